@@ -1,0 +1,49 @@
+// The driver: options, start-up, the main loop with its fixed step and the top-level modes.
+#pragma once
+#include <cstdint>
+
+struct SDL_Window;
+
+// Scoped by name only, so AppMode::Playing and GamePhase's Playing can coexist.
+namespace AppMode {
+enum : int32_t { Title = 0, Playing = 1, EnterName = 2 };
+}
+
+struct Options {
+    int startLevel;       // 0-based
+    int fullscreen;
+    int scale;
+    int testSteps;
+    const char* scriptPath;  // or null
+    const char* outputDir;
+    const char* titleCapturePath;  // or null
+    const char* languageCode;      // or null
+};
+
+struct AppState {
+    int32_t mode;            // AppMode
+    int32_t titleClock;
+    int32_t paused;
+    int32_t musicOn;
+    int32_t newEntryRank;
+    char nameBuffer[16];
+    int32_t startButtonWasDown;
+    int32_t heldKeyBits;
+    int32_t previousStepBits;
+    int32_t enterFlag;       // Enter or Start pressed this frame; seen by the first step only
+    int32_t quitFlag;
+    int32_t fullscreen;
+    SDL_Window* window;
+};
+extern AppState app;
+extern Options options;
+
+// Returns 0 and fills options, or 1 when the usage text must be printed.
+int parseOptions(int argc, char** argv, Options& out);
+void printUsage(const char* programName);
+int runProgram(int argc, char** argv);
+// One fixed step of the current mode (Title, Playing, EnterName).
+void runFixedStep(int32_t controlBits);
+// Leaves for name entry or the title screen once a finished game has waited long enough.
+void endOfGameCheck();
+void returnToTitle();

@@ -1,0 +1,31 @@
+// The high-score table and the settings file in the user's data directory.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+struct HighScoreEntry {
+    char name[16];
+    int32_t score;
+    int32_t level;
+};
+enum { HighScoreRows = 10 };
+extern HighScoreEntry highScores[HighScoreRows];
+
+void prepareDataFiles(const char* home);
+void loadHighScores();
+// Fills code (16 bytes) and returns 1 when the settings file requests a language.
+int readLanguageSetting(char* code);
+void saveLanguageSetting(const char* code);
+void commitHighScore();
+
+// Readers and writers on memory and streams, also used by the tests and fuzzers.
+void setDefaultHighScores();
+void parseHighScores(const char* data, size_t length);
+int parseLanguageSetting(const char* data, size_t length, char* code);
+// Row a score would take (0..9), or -1.
+int highScoreRank(int32_t score);
+// Returns 1 when the table was written and safely moved into place.
+int saveHighScores(const char* path);
+const char* highScorePath();
+const char* settingsPath();

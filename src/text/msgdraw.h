@@ -1,0 +1,29 @@
+// Localised messages drawn from the current language's text atlas, and its title picture.
+#pragma once
+#include "gfx/draw.h"
+#include "text/font.h"
+
+enum { MaxMessagePieces = 16, MaxMessageArgs = 4 };
+
+struct MessagePiece {
+    int piece;            // index into pieceRects, or -1
+    const char* text;     // bitmap-font argument, or null
+    int subMessage;       // inserted message, or -1
+    float width;          // advance at scale 1
+};
+
+struct MessageLayout {
+    MessagePiece pieces[MaxMessagePieces];
+    int count;
+    float total;
+    float pieceScale;
+};
+
+// args may hold fewer entries than placeholders; missing ones draw as "".
+void layoutMessage(int id, int large, const char* const* args, int argCount, MessageLayout& out);
+int drawMessage(int id, int x, int y, int large, int align, PackedColor colour,
+                const char* arg1 = nullptr, const char* arg2 = nullptr);
+int drawMessageFit(int id, int x, int y, int large, int align, PackedColor colour, int maxWidth,
+                   const char* arg1 = nullptr, const char* arg2 = nullptr);
+int drawMessageScaled(int id, int x, int y, int align, PackedColor colour, int maxWidth, float scale);
+int drawTitlePicture(int x, int y, int height);
