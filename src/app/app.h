@@ -47,3 +47,6 @@ void runFixedStep(int32_t controlBits);
 // Leaves for name entry or the title screen once a finished game has waited long enough.
 void endOfGameCheck();
 void returnToTitle();
+// Adds elapsed seconds to the capped accumulator and runs the steps it allows.
+int runFrameSteps(double elapsed, int32_t controlBits);
+void resetFrameClock();

@@ -1,0 +1,253 @@
+// The driver: options, start-up order, the window and renderer, the main loop and its fixed step.
+#include "app/app.h"
+
+#include <SDL.h>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "app/files.h"
+#include "app/headless.h"
+#include "app/input.h"
+#include "app/wintitle.h"
+#include "audio/sound.h"
+#include "common/bounded.h"
+#include "game/game.h"
+#include "gfx/assets.h"
+#include "screens/gameview.h"
+#include "screens/title.h"
+#include "text/language.h"
+#include "text/messages.h"
+
+AppState app = {AppMode::Title, 0, 0, 1, -1, {0}, 0, 0, 0, 0, 0, 0, nullptr};
+Options options = {0, 0, 0, 0, nullptr, ".", nullptr, nullptr};
+
+static const double FixedStep = 1.0 / 60.0;
+static const double AccumulatorCap = 0.25;
+static const int LogicalW = 1000, LogicalH = 736;
+
+static SDL_Renderer* renderer;  // the interactive run's renderer
+static double accumulator;      // seconds not yet consumed by fixed steps
+
+// strtol rules (sign, stops at the first non-digit, no number gives 0), held to int range.
+static int readNumber(const char* text) {
+    long v = strtol(text, nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return (int)v;
+}
+
+// Called once with the whole command line; 1 means "print the usage text and stop".
+int parseOptions(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; i++) {
+        const char* a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!strcmp(a, "--fuldskaerm")) { out.fullscreen = 1; continue; }
+        int takesValue = !strcmp(a, "--bane") || !strcmp(a, "--skala") || !strcmp(a, "--test") ||
+                         !strcmp(a, "--script") || !strcmp(a, "--ud") ||
+                         !strcmp(a, "--titelbillede") || !strcmp(a, "--sprog");
+        if (!takesValue || !value) return 1;
+        i++;
+        if (!strcmp(a, "--bane")) {
+            int n = readNumber(value);
+            out.startLevel = n >= 1 && n <= 50 ? n - 1 : 0;
+        } else if (!strcmp(a, "--skala")) {
+            out.scale = readNumber(value);
+        } else if (!strcmp(a, "--test")) {
+            out.testSteps = readNumber(value);
+        } else if (!strcmp(a, "--script")) {
+            out.scriptPath = value;
+        } else if (!strcmp(a, "--ud")) {
+            out.outputDir = value;
+        } else if (!strcmp(a, "--titelbillede")) {
+            out.titleCapturePath = value;
+        } else {
+            out.languageCode = value;
+        }
+    }
+    return 0;
+}
+
+void printUsage(const char* programName) {
+    printf("Vinterkort\n\nBrug: %s [--bane N] [--fuldskaerm] [--skala N] "
+           "[--sprog da|sv|nb|fi|is|en|de|nl|es|pt|fr|uk|th|ja|zh|hi|ar]\n",
+           programName);
+}
+
+// Window scale from the desktop height: its height, not its width, decides.
+static float windowScale() {
+    if (options.scale != 0) return (float)options.scale;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1.0f;
+    if (mode.h >= 1592) return 2.0f;
+    if (mode.h >= 1151) return 1.4f;
+    return 1.0f;
+}
+
+void returnToTitle() {
+    app.mode = AppMode::Title;
+    app.titleClock = 0;
+    if (app.musicOn) playMusic(TitleTune);
+    app.paused = 0;
+}
+
+// Called right after each stepGame: a finished game leaves for name entry or the title.
+void endOfGameCheck() {
+    int phase = game.phase, steps = game.phaseSteps;
+    int fire = (phase == GameOver && steps > 200) || (phase == Victory && steps > 900);
+    if (app.enterFlag && ((phase == GameOver && steps > 30) || (phase == Victory && steps > 120)))
+        fire = 1;
+    if (!fire) return;
+    app.newEntryRank = -1;
+    int rank = highScoreRank(game.score);
+    if (rank < 0) {
+        app.mode = AppMode::Title;
+        app.titleClock = 0;
+        if (app.musicOn) playMusic(TitleTune);
+        return;
+    }
+    app.newEntryRank = rank;
+    app.mode = AppMode::EnterName;
+    app.nameBuffer[0] = 0;
+    SDL_StartTextInput();
+}
+
+void runFixedStep(int32_t controlBits) {
+    app.titleClock += 1;
+    switch (app.mode) {
+    case AppMode::Title:
+        if (app.enterFlag || ((controlBits & DrawFast) && !(app.previousStepBits & DrawFast))) {
+            playSound(MenuSelect);
+            startGame(options.startLevel);
+            app.mode = AppMode::Playing;
+            app.paused = 0;
+        }
+        break;
+    case AppMode::Playing:
+        if (!app.paused) {
+            stepGame(buildControlInput(controlBits, app.previousStepBits, app.enterFlag));
+            endOfGameCheck();
+        }
+        break;
+    case AppMode::EnterName:
+        if (app.enterFlag) commitHighScore();
+        break;
+    }
+}
+
+int runFrameSteps(double elapsed, int32_t controlBits) {
+    accumulator += elapsed;
+    if (accumulator > AccumulatorCap) accumulator = AccumulatorCap;
+    int steps = 0;
+    while (accumulator >= FixedStep) {
+        runFixedStep(controlBits);
+        app.enterFlag = 0;
+        app.previousStepBits = controlBits;
+        accumulator -= FixedStep;
+        steps++;
+    }
+    return steps;
+}
+
+void resetFrameClock() { accumulator = 0.0; }
+
+static void drawFrame() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    switch (app.mode) {
+    case AppMode::Title: drawTitleScreen(); break;
+    case AppMode::Playing: drawPlayScreen(); break;
+    case AppMode::EnterName: drawNameEntryScreen(); break;
+    }
+    SDL_RenderPresent(renderer);
+}
+
+static void mainLoop() {
+    double frequency = (double)SDL_GetPerformanceFrequency();
+    uint64_t previous = SDL_GetPerformanceCounter();
+    resetFrameClock();
+    app.mode = AppMode::Title;
+    app.titleClock = 0;
+    for (;;) {
+        app.enterFlag = 0;
+        app.quitFlag = 0;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(event);
+        int32_t bits = app.heldKeyBits | sampleController();
+        uint64_t now = SDL_GetPerformanceCounter();
+        runFrameSteps((double)(now - previous) / frequency, bits);
+        previous = now;
+        drawFrame();
+        uint32_t flags = SDL_GetWindowFlags(app.window);
+        if (!(flags & SDL_WINDOW_SHOWN) || (flags & SDL_WINDOW_MINIMIZED)) SDL_Delay(10);
+        if (app.quitFlag) break;
+    }
+}
+
+// Window and renderer of the interactive run; a failure here is reported like SDL_Init's.
+static int openWindow() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Vinterkort");
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "vinterkort");
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "vinterkort");
+    float s = windowScale();
+    int w = (int)(1000 * s), h = (int)(s * 736);
+    uint32_t flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    app.fullscreen = options.fullscreen;
+    app.window = SDL_CreateWindow(gameTitle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                  h, flags);
+    if (!app.window) return 0;
+    renderer = SDL_CreateRenderer(app.window, -1,
+                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(app.window, -1, 0);
+    if (!renderer) return 0;
+    char title[256];
+    copyText(title, sizeof title, SDL_GetWindowTitle(app.window));
+    setWindowTitle(app.window, title);
+    SDL_RenderSetLogicalSize(renderer, LogicalW, LogicalH);
+    return 1;
+}
+
+static int runInteractive() {
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!openWindow()) {
+        fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    loadAssets(renderer);
+    openAudio();
+    playMusic(TitleTune);
+    openFirstController();
+    mainLoop();
+    closeController();
+    SDL_Quit();
+    return 0;
+}
+
+int runProgram(int argc, char** argv) {
+    if (parseOptions(argc, argv, options)) {
+        printUsage(argc > 0 ? argv[0] : "vinterkort");
+        return 0;
+    }
+    srand((unsigned)time(nullptr));
+    const char* home = getenv("HOME");
+    if (home) prepareDataFiles(home);
+    loadHighScores();
+    char stored[16];
+    const char* requested = options.languageCode;
+    if (!requested && readLanguageSetting(stored)) requested = stored;
+    chooseStartLanguage(requested);
+    if (options.testSteps != 0)
+        return runTestRun(options.testSteps, options.scriptPath, options.outputDir,
+                          options.startLevel);
+    const char* soundTest = getenv("VINTERKORT_LYDPROEVE");
+    if (soundTest) return runSoundTest(soundTest);
+    if (options.titleCapturePath) return runTitleCapture(options.titleCapturePath);
+    return runInteractive();
+}

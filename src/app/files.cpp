@@ -1,0 +1,183 @@
+// The high-score table and the settings file in the user's data directory.
+#include "app/files.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "audio/sound.h"
+#include "common/bounded.h"
+#include "game/game.h"
+
+HighScoreEntry highScores[HighScoreRows];
+
+static char dataDir[900];        // "" when HOME is not set
+static char scorePath[1024];     // rekorder.txt
+static char settingPath[1024];   // indstillinger.txt
+
+static const HighScoreEntry defaultRows[HighScoreRows] = {
+    {"Julemanden", 50000, 11}, {"Nissefar", 45000, 10}, {"Nissemor", 40000, 9},
+    {"Rudolf", 35000, 8},      {"Pibbo", 30000, 7},     {"Pyrus", 25000, 6},
+    {"Gertrud", 20000, 5},     {"Fjodor", 15000, 4},    {"Nissepigen", 10000, 3},
+    {"Tomte", 5000, 2},
+};
+
+const char* highScorePath() { return scorePath; }
+const char* settingsPath() { return settingPath; }
+
+void prepareDataFiles(const char* home) {
+    char path[900];
+    formatText(path, sizeof path, "%s/.local", home);
+    mkdir(path, 0755);
+    formatText(path, sizeof path, "%s/.local/share", home);
+    mkdir(path, 0755);
+    formatText(dataDir, sizeof dataDir, "%s/.local/share/vinterkort", home);
+    mkdir(dataDir, 0755);
+    formatText(scorePath, sizeof scorePath, "%s/rekorder.txt", dataDir);
+    formatText(settingPath, sizeof settingPath, "%s/indstillinger.txt", dataDir);
+}
+
+void setDefaultHighScores() { memcpy(highScores, defaultRows, sizeof highScores); }
+
+// Like fgets with a buffer of size bytes: a longer line comes out in pieces. Returns 0 at the end.
+static int nextLine(const char*& p, const char* end, char* line, size_t size) {
+    if (p >= end) return 0;
+    size_t n = 0;
+    while (p < end && n + 1 < size) {
+        char c = *p++;
+        line[n++] = c;
+        if (c == '\n') break;
+    }
+    line[n] = 0;
+    return 1;
+}
+
+// A name cut at 15 bytes may end inside a UTF-8 character; that partial character is dropped.
+static void dropPartialCharacter(char* name) {
+    size_t n = strlen(name), lead = n;
+    while (lead > 0 && n - lead < 3 && ((unsigned char)name[lead - 1] & 0xC0) == 0x80) lead--;
+    if (lead == 0) return;
+    unsigned char c = (unsigned char)name[lead - 1];
+    size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (n - (lead - 1) < need) name[lead - 1] = 0;
+}
+
+void parseHighScores(const char* data, size_t length) {
+    const char* p = data;
+    const char* end = data + length;
+    char line[128];
+    for (int i = 0; i < HighScoreRows; i++) {
+        if (!nextLine(p, end, line, sizeof line)) break;
+        int score = 0, level = 0;
+        char name[16] = {0};
+        if (sscanf(line, "%d %d %15[^\n]", &score, &level, name) == 3) {
+            dropPartialCharacter(name);
+            copyText(highScores[i].name, sizeof highScores[i].name, name);
+            highScores[i].score = score;
+            highScores[i].level = level;
+        }
+    }
+}
+
+// Reads at most max bytes of a file into buf; returns the count, or -1 when it cannot be opened.
+static long readSmallFile(const char* path, char* buf, size_t max) {
+    FILE* f = fopen(path, "rb");
+    if (!f) return -1;
+    size_t n = fread(buf, 1, max, f);
+    fclose(f);
+    return (long)n;
+}
+
+void loadHighScores() {
+    setDefaultHighScores();
+    if (!scorePath[0]) return;
+    // Ten lines of at most 127 bytes each are all that can count.
+    static char buf[10 * 128];
+    long n = readSmallFile(scorePath, buf, sizeof buf);
+    if (n >= 0) parseHighScores(buf, (size_t)n);
+}
+
+static void settingLine(const char* line, char* code) {
+    char word[16];
+    if (sscanf(line, "sprog %15s", word) == 1) copyText(code, 16, word);
+}
+
+int parseLanguageSetting(const char* data, size_t length, char* code) {
+    const char* p = data;
+    const char* end = data + length;
+    char line[64];
+    code[0] = 0;
+    while (nextLine(p, end, line, sizeof line)) settingLine(line, code);
+    return code[0] != 0;
+}
+
+int readLanguageSetting(char* code) {
+    code[0] = 0;
+    if (!settingPath[0]) return 0;
+    FILE* f = fopen(settingPath, "rb");
+    if (!f) return 0;
+    char line[64];
+    while (fgets(line, sizeof line, f)) settingLine(line, code);
+    fclose(f);
+    return code[0] != 0;
+}
+
+// Replaces path with text safely: a temporary file in the same directory, every write checked,
+// flushed to disk and renamed over the old one. On any failure the old file stays as it was.
+static int replaceFile(const char* path, const char* text, size_t length) {
+    char tmp[1100];
+    formatText(tmp, sizeof tmp, "%s.tmp", path);
+    FILE* f = fopen(tmp, "wb");
+    if (!f) return 0;
+    int ok = fwrite(text, 1, length, f) == length;
+    ok = fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = fclose(f) == 0 && ok;
+    if (ok) ok = rename(tmp, path) == 0;
+    if (!ok) unlink(tmp);
+    return ok;
+}
+
+int saveHighScores(const char* path) {
+    char text[HighScoreRows * 48];
+    size_t used = 0;
+    for (int i = 0; i < HighScoreRows; i++) {
+        const HighScoreEntry& e = highScores[i];
+        used += (size_t)formatText(text + used, sizeof text - used, "%d %d %s\n", e.score, e.level,
+                                   e.name);
+    }
+    return replaceFile(path, text, used);
+}
+
+void saveLanguageSetting(const char* code) {
+    if (!settingPath[0]) return;
+    char text[64];
+    int n = formatText(text, sizeof text, "sprog %s\n", code);
+    replaceFile(settingPath, text, (size_t)n);
+}
+
+// Row a score would take: the first row scoring strictly lower (a tie goes below), or -1.
+int highScoreRank(int32_t score) {
+    for (int r = 0; r < HighScoreRows; r++)
+        if (highScores[r].score < score) return r;
+    return -1;
+}
+
+void commitHighScore() {
+    SDL_StopTextInput();
+    int r = app.newEntryRank;
+    if (r >= 0 && r < HighScoreRows) {
+        for (int i = HighScoreRows - 1; i > r; i--) highScores[i] = highScores[i - 1];
+        HighScoreEntry& e = highScores[r];
+        copyText(e.name, sizeof e.name, app.nameBuffer[0] ? app.nameBuffer : "Pibbo");
+        e.score = game.score;
+        e.level = game.level + 1;
+        if (scorePath[0]) saveHighScores(scorePath);
+    }
+    app.mode = AppMode::Title;
+    app.titleClock = 420;
+    if (app.musicOn) playMusic(TitleTune);
+}

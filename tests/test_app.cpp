@@ -1,0 +1,154 @@
+// Driver tests: options, the fixed-step clock, modes and the end-of-game check, name editing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/files.h"
+#include "app/input.h"
+#include "game/game.h"
+
+static int parse(std::vector<std::string> args, Options& out) {
+    std::vector<char*> argv;
+    static std::string prog = "vinterkort";
+    argv.push_back(&prog[0]);
+    for (std::string& a : args) argv.push_back(&a[0]);
+    out = Options{0, 0, 0, 0, nullptr, ".", nullptr, nullptr};
+    return parseOptions((int)argv.size(), argv.data(), out);
+}
+
+TEST(Options, StartLevelAndUsage) {
+    struct Case { std::vector<std::string> args; int usage; int startLevel; };
+    const Case cases[] = {
+        {{"--bane", "0"}, 0, 0},      {{"--bane", "51"}, 0, 0}, {{"--bane", "abc"}, 0, 0},
+        {{"--bane", "50"}, 0, 49},    {{"--bane", "7x"}, 0, 6}, {{"--bane"}, 1, 0},
+        {{"--hjælp"}, 1, 0},          {{"--bane", "3", "--bane", "4"}, 0, 3},
+        {{"--test", "5", "foo"}, 1, 0}, {{"--fuldskaerm", "--bane", "-2"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        EXPECT_EQ(parse(c.args, o), c.usage) << c.args[0];
+        if (!c.usage) {
+            EXPECT_EQ(o.startLevel, c.startLevel) << c.args[0];
+        }
+    }
+}
+
+TEST(Options, ValuesAreTaken) {
+    Options o;
+    ASSERT_EQ(parse({"--skala", "3", "--test", "-3", "--script", "s.txt", "--ud", "/tmp/x",
+                     "--titelbillede", "t.bmp", "--sprog", "de", "--fuldskaerm"}, o), 0);
+    EXPECT_EQ(o.scale, 3);
+    EXPECT_EQ(o.testSteps, -3);
+    EXPECT_STREQ(o.scriptPath, "s.txt");
+    EXPECT_STREQ(o.outputDir, "/tmp/x");
+    EXPECT_STREQ(o.titleCapturePath, "t.bmp");
+    EXPECT_STREQ(o.languageCode, "de");
+    EXPECT_EQ(o.fullscreen, 1);
+}
+
+TEST(FixedStep, StallRunsAtMostFifteenSteps) {
+    app.mode = AppMode::Title;
+    resetFrameClock();
+    EXPECT_EQ(runFrameSteps(2.0, 0), 15);
+    EXPECT_EQ(runFrameSteps(0.0, 0), 0);
+    resetFrameClock();
+    EXPECT_EQ(runFrameSteps(1.0 / 60.0 * 3.5, 0), 3);
+    EXPECT_EQ(runFrameSteps(1.0 / 60.0 * 0.5, 0), 1);
+}
+
+TEST(FixedStep, EnterIsSeenByTheFirstStepOnly) {
+    app.mode = AppMode::EnterName;
+    app.titleClock = 0;
+    app.enterFlag = 1;
+    resetFrameClock();
+    app.newEntryRank = -1;
+    // The first step commits (mode becomes Title with clock 420); later steps see no Enter.
+    runFrameSteps(3.0 / 60.0, 0);
+    EXPECT_EQ(app.mode, AppMode::Title);
+    EXPECT_EQ(app.titleClock, 422);
+    EXPECT_EQ(app.enterFlag, 0);
+}
+
+TEST(FixedStep, HeldFastButtonDoesNotRestartAGame) {
+    app.mode = AppMode::Title;
+    app.enterFlag = 0;
+    app.previousStepBits = DrawFast;
+    runFixedStep(DrawFast);
+    EXPECT_EQ(app.mode, AppMode::Title);
+    app.previousStepBits = 0;
+    runFixedStep(DrawFast);
+    EXPECT_EQ(app.mode, AppMode::Playing);
+    app.mode = AppMode::Title;
+}
+
+static void finishedGame(int phase, int steps, int score) {
+    setDefaultHighScores();
+    game.phase = phase;
+    game.phaseSteps = steps;
+    game.score = score;
+    app.mode = AppMode::Playing;
+    app.musicOn = 0;
+}
+
+TEST(EndOfGame, WaitsAndRanks) {
+    struct Case { int phase, steps, enter, score, mode, rank; };
+    const Case cases[] = {
+        {GameOver, 200, 0, 99999, AppMode::Playing, -1},
+        {GameOver, 201, 0, 99999, AppMode::EnterName, 0},
+        {GameOver, 30, 1, 99999, AppMode::Playing, -1},
+        {GameOver, 31, 1, 99999, AppMode::EnterName, 0},
+        {Victory, 120, 1, 99999, AppMode::Playing, -1},
+        {Victory, 121, 1, 99999, AppMode::EnterName, 0},
+        {Victory, 901, 0, 99999, AppMode::EnterName, 0},
+        {GameOver, 201, 0, 5000, AppMode::Title, -1},   // a tie with row 9 stays out
+        {GameOver, 201, 0, 5001, AppMode::EnterName, 9},
+        {Playing, 999, 1, 99999, AppMode::Playing, -1},
+    };
+    for (const Case& c : cases) {
+        finishedGame(c.phase, c.steps, c.score);
+        app.newEntryRank = -1;
+        app.enterFlag = c.enter;
+        endOfGameCheck();
+        EXPECT_EQ(app.mode, c.mode) << c.phase << " " << c.steps << " " << c.score;
+        EXPECT_EQ(app.newEntryRank, c.rank) << c.phase << " " << c.steps << " " << c.score;
+    }
+    app.enterFlag = 0;
+    app.mode = AppMode::Title;
+}
+
+TEST(Input, ControlInputRules) {
+    ControlInput in = buildControlInput(MoveRight | MoveLeft | DrawFast, DrawFast, 0);
+    EXPECT_TRUE(in.right && in.left && in.fast);
+    EXPECT_EQ(in.actionPressed, 0);
+    EXPECT_EQ(buildControlInput(DrawSlow, 0, 0).actionPressed, 1);
+    EXPECT_EQ(buildControlInput(MoveUp, 0, 0).actionPressed, 0);
+    EXPECT_EQ(buildControlInput(0, 0, 1).actionPressed, 1);
+    EXPECT_EQ(buildScriptedInput(MoveUp, 0).actionPressed, 1);
+    EXPECT_EQ(buildScriptedInput(MoveUp, MoveUp).actionPressed, 0);
+    EXPECT_EQ(keyBit('x'), DrawFast);
+    EXPECT_EQ(keyBit('k'), DrawSlow);
+    EXPECT_EQ(keyBit('q'), 0);
+}
+
+TEST(Input, NameEditing) {
+    app.nameBuffer[0] = 0;
+    removeLastNameChar();
+    EXPECT_STREQ(app.nameBuffer, "");
+    appendNameText("Bjørn");
+    EXPECT_STREQ(app.nameBuffer, "Bjørn");
+    removeLastNameChar();
+    removeLastNameChar();
+    EXPECT_STREQ(app.nameBuffer, "Bj");  // the two bytes of ø go together
+    appendNameText("abcdefgh");
+    EXPECT_STREQ(app.nameBuffer, "Bjabcdefgh");  // 10 bytes
+    appendNameText("é");
+    EXPECT_STREQ(app.nameBuffer, "Bjabcdefgh");  // a two-byte letter would pass 11
+    appendNameText("i");
+    EXPECT_STREQ(app.nameBuffer, "Bjabcdefghi");
+    app.nameBuffer[0] = 0;
+    appendNameText("a\nb");
+    appendNameText("\t");
+    EXPECT_STREQ(app.nameBuffer, "");  // control characters would break the file's lines
+}
