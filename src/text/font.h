@@ -11,6 +11,8 @@ enum { GlyphCount = 791, GlyphQuestion = 31 };
 uint32_t decodeUtf8(const char*& p);
 int glyphIndex(uint32_t codePoint);
 int glyphWidth(int glyph, int large);
+// Top-left corner of a glyph's cell in its atlas, in atlas pixels (twice the display size).
+void glyphCell(int glyph, int large, int* x, int* y);
 int measureText(const char* text, int large);
 int drawText(const char* text, int large, int align, PackedColor colour, float x, float y, float scale);
 int drawTextAt(const char* text, int x, int y, int large, int align, PackedColor colour);

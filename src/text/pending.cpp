@@ -14,12 +14,6 @@ const char* messageText(int, int) { return "Vinterkort"; }
 const char* gameTitle() { return "Vinterkort"; }
 const char* formatNumber(int32_t) { return ""; }
 const char* messageReference(int) { return ""; }
-uint32_t decodeUtf8(const char*& p) { return (uint8_t)*p++; }
-int glyphIndex(uint32_t) { return 31; }
-int glyphWidth(int, int) { return 10; }
-int measureText(const char*, int) { return 5; }
-int drawText(const char*, int, int, PackedColor, float, float, float) { return 0; }
-int drawTextAt(const char*, int, int, int, int, PackedColor) { return 0; }
 void layoutMessage(int, int, const char* const*, int, MessageLayout& out) { out = {}; }
 int drawMessage(int, int, int, int, int, PackedColor, const char*, const char*) { return 0; }
 int drawMessageFit(int, int, int, int, int, PackedColor, int, const char*, const char*) { return 0; }
