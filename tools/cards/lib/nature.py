@@ -1,0 +1,321 @@
+"""Outdoor scenery: skies, moon and stars, snowy hills and ground, trees, snowfall, snowmen."""
+import math
+
+from .core import (PAL, W, H, circle, ellipse, fs, glow, hexc, limb, line, mix, poly, rrect,
+                   setc, shade, smooth, vgrad)
+
+SKIES = {
+    # name: (top, middle, horizon)
+    "night": ("#0f1a36", "#22356a", "#4a5f97"),
+    "deep": ("#090f24", "#15244a", "#2c4076"),
+    "dusk": ("#2a2d5e", "#7a5f96", "#f0a77e"),
+    "evening": ("#1d2c5a", "#45558f", "#c6a0b0"),
+    "dawn": ("#5d7fb8", "#e7b3a4", "#f8dcae"),
+    "day": ("#6f9fd0", "#a9c8e4", "#e4eef4"),
+    "grey": ("#8d9aaf", "#b7c1cf", "#dde3ea"),
+    "sunset": ("#3c3f78", "#d77a6a", "#f6c27a"),
+}
+
+
+def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W):
+    """Fill a rectangle (the whole card by default) with one of the SKIES gradients."""
+    t, m, b = SKIES.get(kind, SKIES["night"])
+    vgrad(cr, x0, y0, x1 - x0, y1 - y0, [(0, t), (0.55, m), (1, b)])
+
+
+def stars(cr, rng, n=80, x0=0, y0=0, x1=W, y1=H * 0.55, big=6):
+    """Scatter n small stars (and `big` twinkling four-point stars) in the rectangle."""
+    for i in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        r = rng.choice((0.8, 1.0, 1.2, 1.5))
+        circle(cr, x, y, r)
+        setc(cr, "#fff8dc", rng.uniform(0.5, 1.0)); cr.fill()
+    for i in range(big):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        twinkle(cr, x, y, rng.uniform(4, 8))
+
+
+def twinkle(cr, x, y, r, col="#fff6d0"):
+    """A four-pointed twinkling star with a soft glow."""
+    glow(cr, x, y, r * 2.5, col, 0.35)
+    pts = []
+    for i in range(8):
+        a = i * math.pi / 4
+        rr = r if i % 2 == 0 else r * 0.22
+        pts.append((x + math.cos(a) * rr, y + math.sin(a) * rr))
+    poly(cr, pts); setc(cr, col); cr.fill()
+
+
+def moon(cr, x, y, r, crescent=False, col="#fbf0c8", sky_col=None):
+    """A glowing moon; crescent=True cuts a crescent using sky_col (the colour behind it)."""
+    glow(cr, x, y, r * 3.2, col, 0.35)
+    circle(cr, x, y, r); setc(cr, col); cr.fill()
+    if crescent:
+        circle(cr, x + r * 0.45, y - r * 0.2, r * 0.88); setc(cr, sky_col or "night"); cr.fill()
+    else:
+        for dx, dy, rr in ((-0.3, -0.2, 0.18), (0.25, 0.3, 0.12), (0.1, -0.35, 0.08)):
+            circle(cr, x + dx * r, y + dy * r, rr * r); setc(cr, shade(col, 0.92)); cr.fill()
+
+
+def sun(cr, x, y, r, col="#ffe3a0"):
+    """A low winter sun with a wide soft glow."""
+    glow(cr, x, y, r * 5, col, 0.5)
+    circle(cr, x, y, r); setc(cr, col); cr.fill()
+
+
+def hills(cr, rng, base_y, amp=40, col="snow", shadow="snow_sh", x0=-20, x1=W + 20,
+          bumps=4, bottom=H, lw=0, ink="ink"):
+    """A band of rolling snowy hills whose top wanders around base_y, filled down to bottom,
+    with a soft shadow along the ridges. Returns the list of ridge points."""
+    n = bumps * 2 + 1
+    pts = []
+    for i in range(n + 1):
+        x = x0 + (x1 - x0) * i / n
+        pts.append((x, base_y - amp * (0.5 + 0.5 * math.sin(i * 1.7 + rng.uniform(0, 6.28)))
+                    * rng.uniform(0.5, 1.0)))
+    cr.move_to(x0, bottom)
+    cr.line_to(*pts[0])
+    for i in range(len(pts) - 1):
+        a, b = pts[i], pts[i + 1]
+        mx = (a[0] + b[0]) / 2
+        cr.curve_to(mx, a[1], mx, b[1], b[0], b[1])
+    cr.line_to(x1, bottom)
+    cr.close_path()
+    fs(cr, col, lw, ink)
+    # shadow strokes just under the ridge give the printed-card depth
+    for i in range(len(pts) - 1):
+        a, b = pts[i], pts[i + 1]
+        if b[1] > a[1]:
+            cr.move_to(a[0] + 10, a[1] + 8)
+            cr.curve_to((a[0] + b[0]) / 2, a[1] + 10, (a[0] + b[0]) / 2, b[1] + 4, b[0], b[1] + 30)
+            setc(cr, shadow, 0.5); cr.set_line_width(7); cr.stroke()
+    return pts
+
+
+def ridge_y(pts, x):
+    """Height of a hills() ridge at x (approximate, for standing things on a hill)."""
+    for i in range(len(pts) - 1):
+        a, b = pts[i], pts[i + 1]
+        if a[0] <= x <= b[0]:
+            t = (x - a[0]) / (b[0] - a[0])
+            t = t * t * (3 - 2 * t)
+            return a[1] + (b[1] - a[1]) * t
+    return pts[-1][1]
+
+
+def ground(cr, y, col="snow", shadow="snow_sh", x0=0, x1=W, bottom=H, rng=None, wave=6):
+    """Flat snowy ground from y down to bottom, gently waved, with a few blue shadow drifts."""
+    cr.move_to(x0, bottom)
+    steps = 12
+    for i in range(steps + 1):
+        x = x0 + (x1 - x0) * i / steps
+        dy = math.sin(i * 1.3 + (rng.uniform(0, 6) if rng else 0)) * wave
+        cr.line_to(x, y + dy)
+    cr.line_to(x1, bottom)
+    cr.close_path()
+    setc(cr, col); cr.fill()
+    if rng:
+        for i in range(int((x1 - x0) / 90)):
+            x = rng.uniform(x0, x1)
+            yy = rng.uniform(y + 15, bottom - 5)
+            ellipse(cr, x, yy, rng.uniform(30, 90), rng.uniform(3, 7))
+            setc(cr, shadow, 0.45); cr.fill()
+
+
+def fir(cr, x, y, h, col="fir", snow=True, lw=1.6, tiers=None, width=0.62, trunk=True):
+    """A spruce of height h standing at (x, y): stacked drooping tiers, snow on each tier."""
+    tiers = tiers or max(3, min(6, int(h / 28)))
+    w = h * width
+    top = y - h
+    dark = shade(col, 0.72)
+    if trunk:
+        cr.rectangle(x - h * 0.04, y - h * 0.12, h * 0.08, h * 0.13); fs(cr, "wood_dk", lw)
+    th = (h * 0.9) / tiers
+    for i in range(tiers):
+        t0 = top + i * th * 0.82
+        t1 = top + (i + 1) * th * 1.05 + th * 0.2
+        half = w / 2 * (0.35 + 0.65 * (i + 1) / tiers)
+        cr.move_to(x, t0)
+        cr.curve_to(x + half * 0.3, t0 + th * 0.4, x + half * 0.8, t1 - th * 0.3, x + half, t1)
+        cr.curve_to(x + half * 0.5, t1 - th * 0.12, x + half * 0.2, t1 + th * 0.05, x, t1 - th * 0.06)
+        cr.curve_to(x - half * 0.2, t1 + th * 0.05, x - half * 0.5, t1 - th * 0.12, x - half, t1)
+        cr.curve_to(x - half * 0.8, t1 - th * 0.3, x - half * 0.3, t0 + th * 0.4, x, t0)
+        cr.close_path()
+        fs(cr, col, lw)
+        cr.move_to(x + half * 0.05, t0 + th * 0.3)
+        cr.curve_to(x + half * 0.3, t0 + th * 0.6, x + half * 0.6, t1 - th * 0.2, x + half * 0.9, t1 - 1)
+        cr.line_to(x + half * 0.2, t1 - th * 0.1); cr.close_path()
+        setc(cr, dark, 0.55); cr.fill()
+        if snow:
+            cr.move_to(x - half * 0.85, t1 - th * 0.12)
+            cr.curve_to(x - half * 0.5, t1 - th * 0.35, x - half * 0.2, t1 - th * 0.22, x, t1 - th * 0.3)
+            cr.curve_to(x + half * 0.2, t1 - th * 0.22, x + half * 0.5, t1 - th * 0.35, x + half * 0.85, t1 - th * 0.12)
+            cr.curve_to(x + half * 0.5, t1 - th * 0.2, x, t1 - th * 0.12, x - half * 0.85, t1 - th * 0.12)
+            cr.close_path()
+            setc(cr, "snow"); cr.fill()
+    if snow:
+        ellipse(cr, x, top + th * 0.22, w * 0.06, th * 0.14); setc(cr, "snow"); cr.fill()
+    return {"top": (x, top), "base": (x, y), "width": w}
+
+
+def far_firs(cr, rng, y, x0=0, x1=W, h=(40, 80), col="#5e7f8f", n=None, snow=False):
+    """A distant row of simple spruce silhouettes along y (flat colour, no outline)."""
+    n = n or int((x1 - x0) / 22)
+    for i in range(n):
+        x = x0 + (x1 - x0) * (i + rng.uniform(0, 1)) / n
+        hh = rng.uniform(*h)
+        steps = 4
+        right = []
+        for k in range(steps):
+            yy = y - hh + hh * (k + 1) / steps
+            ww = hh * 0.24 * (k + 1) / steps + 2
+            right += [(x + ww, yy), (x + ww * 0.35, yy - hh * 0.06)]
+        right[-1] = (x + hh * 0.03, y)
+        left = [(2 * x - px, py) for (px, py) in reversed(right)]
+        poly(cr, [(x, y - hh)] + right + left)
+        setc(cr, col); cr.fill()
+        if snow:
+            poly(cr, [(x, y - hh), (x + hh * 0.08, y - hh * 0.7), (x - hh * 0.08, y - hh * 0.7)])
+            setc(cr, "snow", 0.8); cr.fill()
+
+
+def bare_tree(cr, rng, x, y, h, col="#5a4436", snow=True, spread=1.0, depth=6, lw_base=None):
+    """A leafless deciduous tree (recursive branches) with snow along the upper sides."""
+    lw0 = lw_base or h * 0.075
+
+    def branch(x0, y0, ang, length, width, d):
+        x1 = x0 + math.cos(ang) * length
+        y1 = y0 - math.sin(ang) * length
+        mx = (x0 + x1) / 2 + rng.uniform(-1, 1) * length * 0.12
+        my = (y0 + y1) / 2 + rng.uniform(-1, 1) * length * 0.12
+        cr.move_to(x0, y0); cr.curve_to(mx, my, mx, my, x1, y1)
+        setc(cr, col); cr.set_line_width(width); cr.set_line_cap(1); cr.stroke()
+        if snow and width > 1.5 and abs(math.cos(ang)) > 0.25:
+            cr.move_to(x0, y0 - width * 0.45); cr.curve_to(mx, my - width * 0.45, mx, my - width * 0.45, x1, y1 - width * 0.4)
+            setc(cr, "snow", 0.95); cr.set_line_width(max(1.0, width * 0.4)); cr.stroke()
+        if d > 0:
+            k = rng.choice((2, 2, 3))
+            for i in range(k):
+                na = ang + (i - (k - 1) / 2) * rng.uniform(0.35, 0.6) * spread + rng.uniform(-0.15, 0.15)
+                branch(x1, y1, na, length * rng.uniform(0.62, 0.78), width * 0.66, d - 1)
+
+    branch(x, y, math.pi / 2 + rng.uniform(-0.05, 0.05), h * 0.35, lw0, depth)
+
+
+def bush(cr, rng, x, y, w, col="#3f6a48", snow=True, berries=None):
+    """A low round bush (holly with berries when berries is a colour), snow on top."""
+    n = 5
+    for i in range(n):
+        bx = x - w / 2 + w * (i + 0.5) / n
+        r = w / n * rng.uniform(0.75, 1.0)
+        circle(cr, bx, y - r * 0.8, r); fs(cr, col, 1.4)
+    if snow:
+        for i in range(n):
+            bx = x - w / 2 + w * (i + 0.5) / n
+            r = w / n * 0.8
+            ellipse(cr, bx, y - r * 1.5, r * 0.8, r * 0.35); setc(cr, "snow"); cr.fill()
+    if berries:
+        for i in range(int(w / 10)):
+            circle(cr, x + rng.uniform(-w / 2.4, w / 2.4), y - rng.uniform(4, w / n * 1.4), 2.3)
+            fs(cr, berries, 0.8)
+
+
+def snowfall(cr, rng, n=150, x0=0, y0=0, x1=W, y1=H, size=(1.2, 3.6), alpha=(0.55, 0.95)):
+    """Falling snowflakes as soft dots scattered over the rectangle."""
+    for i in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        r = rng.uniform(*size)
+        circle(cr, x, y, r); setc(cr, "white", rng.uniform(*alpha)); cr.fill()
+
+
+def snowflake(cr, x, y, r, col="white", lw=1.6):
+    """A drawn six-armed snowflake crystal (decoration or a big foreground flake)."""
+    setc(cr, col); cr.set_line_width(lw); cr.set_line_cap(1)
+    for i in range(6):
+        a = i * math.pi / 3
+        ex, ey = x + math.cos(a) * r, y + math.sin(a) * r
+        cr.move_to(x, y); cr.line_to(ex, ey)
+        for t in (0.5, 0.75):
+            bx, by = x + math.cos(a) * r * t, y + math.sin(a) * r * t
+            for d in (-0.6, 0.6):
+                cr.move_to(bx, by)
+                cr.line_to(bx + math.cos(a + d) * r * 0.25, by + math.sin(a + d) * r * 0.25)
+    cr.stroke()
+
+
+def snowman(cr, x, y, s=1.0, scarf="red", hat="black", broom=True, arms=True, buttons="black",
+            smile=True):
+    """A three-ball snowman about 120*s tall with a carrot nose, hat (colour or None), scarf
+    and stick arms. Returns anchors head and hands."""
+    lw = max(1.2, 2.0 * s)
+    r1, r2, r3 = 32 * s, 23 * s, 16 * s
+    y1 = y - r1
+    y2 = y1 - r1 - r2 * 0.7
+    y3 = y2 - r2 - r3 * 0.75
+    hands = ((x - 50 * s, y2 - 25 * s), (x + 50 * s, y2 - 20 * s))
+    if arms:
+        for (hx, hy), sx in zip(hands, (-1, 1)):
+            limb(cr, [(x + sx * r2 * 0.8, y2), (hx, hy)], 2.5 * s, "#6a4a2e", lw * 0.5)
+            limb(cr, [(x + sx * r2 * 0.8 + (hx - x - sx * r2 * 0.8) * 0.7, hy + (y2 - hy) * 0.3),
+                      (hx + sx * 2 * s, hy + (y2 - hy) * 0.3 - 9 * s)], 2 * s, "#6a4a2e", lw * 0.4)
+    if broom:
+        bx, by = hands[1]
+        limb(cr, [(bx + 4 * s, by - 30 * s), (bx - 8 * s, y)], 3 * s, "wood_lt", lw * 0.5)
+        poly(cr, [(bx - 20 * s, y), (bx - 8 * s, y - 28 * s), (bx + 2 * s, y - 26 * s), (bx + 6 * s, y)])
+        fs(cr, "ochre", lw * 0.7)
+    for cy, r in ((y1, r1), (y2, r2), (y3, r3)):
+        circle(cr, x, cy, r); fs(cr, "snow", lw)
+        ellipse(cr, x + r * 0.3, cy + r * 0.35, r * 0.6, r * 0.45); setc(cr, "snow_sh", 0.55); cr.fill()
+    if buttons:
+        for by in (y2 - r2 * 0.3, y2 + r2 * 0.3, y1 - r1 * 0.45):
+            circle(cr, x, by, 3 * s); fs(cr, buttons, 0)
+    for ex in (-5, 5):
+        circle(cr, x + ex * s, y3 - 3 * s, 2.2 * s); fs(cr, "ink", 0)
+    poly(cr, [(x, y3), (x + 17 * s, y3 + 3 * s), (x, y3 + 5 * s)]); fs(cr, "#ee8a2a", lw * 0.6)
+    if smile:
+        for i in range(5):
+            a = math.pi * (0.25 + 0.5 * i / 4)
+            circle(cr, x + math.cos(a) * 9 * s, y3 + 2 * s + math.sin(a) * 7 * s, 1.2 * s)
+            fs(cr, "ink", 0)
+    if scarf:
+        ellipse(cr, x, y2 - r2 * 0.85, r2 * 0.85, 6 * s); fs(cr, scarf, lw)
+        poly(cr, [(x + 6 * s, y2 - r2 * 0.8), (x + 14 * s, y2 - r2 * 0.8), (x + 18 * s, y2 + 8 * s),
+                  (x + 9 * s, y2 + 9 * s)]); fs(cr, scarf, lw)
+    if hat:
+        rrect(cr, x - 17 * s, y3 - r3 * 0.85 - 3 * s, 34 * s, 6 * s, 3 * s); fs(cr, hat, lw)
+        rrect(cr, x - 11 * s, y3 - r3 * 0.85 - 24 * s, 22 * s, 23 * s, 3 * s); fs(cr, hat, lw)
+        cr.rectangle(x - 11 * s, y3 - r3 * 0.85 - 8 * s, 22 * s, 4 * s); fs(cr, "red", 0)
+    return {"head": (x, y3), "lhand": hands[0], "rhand": hands[1], "top": (x, y3 - r3 - 24 * s)}
+
+
+def ice(cr, x, y, rx, ry, col="#a9cde6"):
+    """A frozen pond (ellipse) with pale glints."""
+    ellipse(cr, x, y, rx, ry); fs(cr, col, 2.0, shade(col, 0.7))
+    ellipse(cr, x, y + ry * 0.1, rx * 0.92, ry * 0.8); setc(cr, shade(col, 1.15), 0.7); cr.fill()
+    for i in range(5):
+        gx = x - rx * 0.6 + i * rx * 0.3
+        line(cr, gx, y - ry * 0.3, gx + rx * 0.12, y - ry * 0.45, "white", 2.0, 0.8)
+
+
+def stream(cr, pts, width=30, col="#5f87ad", bank="snow"):
+    """A winding open stream along the points (drawn as a thick curve with snow banks)."""
+    for w, c, a in ((width + 10, "snow_sh", 0.8), (width, col, 1.0), (width * 0.35, shade(col, 1.3), 0.6)):
+        smooth(cr, pts, close=False)
+        setc(cr, c, a); cr.set_line_width(w); cr.set_line_cap(1); cr.stroke()
+
+
+def path_track(cr, pts, width=40, col="snow_sh"):
+    """A trodden path or sledge track in the snow along the points (soft blue-grey)."""
+    smooth(cr, pts, close=False)
+    setc(cr, col, 0.7); cr.set_line_width(width); cr.set_line_cap(1); cr.stroke()
+
+
+def cloud(cr, x, y, w, col="white", a=0.85, rng=None):
+    """A soft flat-bottomed winter cloud about w wide centred at (x, y)."""
+    n = 5
+    for i in range(n):
+        t = (i + 0.5) / n
+        r = w * (0.13 + 0.1 * math.sin(t * math.pi)) * (rng.uniform(0.85, 1.15) if rng else 1.0)
+        circle(cr, x - w / 2 + w * t, y - r * 0.5, r)
+    cr.rectangle(x - w / 2, y - w * 0.1, w, w * 0.1)
+    setc(cr, col, a); cr.fill()    # one fill for all puffs, so overlaps show no seams

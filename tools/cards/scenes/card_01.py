@@ -1,0 +1,68 @@
+"""Santa has come to the farmhouse door with his sack; the children open it in the warm light."""
+from lib import *
+
+NAME = "Santa at the door"
+
+
+def draw(cr, rng):
+    sky(cr, "night")
+    stars(cr, rng, 90, y1=250, big=7)
+    moon(cr, 120, 90, 34, crescent=True, sky_col="#15224a")
+    hills(cr, rng, 300, 40, bumps=3)
+    far_firs(cr, rng, 318, 0, 960, (30, 70), "#3f5d72", snow=True)
+    # sleigh and reindeer waiting on the hill behind
+    sleigh(cr, 880, 372, 0.5, facing="left")
+    reindeer(cr, 770, 366, 0.55, facing="left", harness="red")
+    reindeer(cr, 700, 368, 0.55, facing="left", harness="red", head="down")
+    ground(cr, 380, rng=rng)
+    # the farmhouse, big, seen close: wall with door on the left half
+    x0, x1, top, base = -20, 560, 150, 520
+    poly(cr, [(x0 - 30, top + 10), (270, top - 130), (x1 + 40, top + 10)]); fs(cr, "#7a3328", 2)
+    roof_snow(cr, [(x0 - 30, top + 10), (270, top - 130), (x1 + 40, top + 10)], 16)
+    cr.rectangle(x0, top, x1 - x0, base - top); fs(cr, "#e3c99a", 2)
+    for i in range(1, 13):
+        line(cr, x0, top + i * 28, x1, top + i * 28, "#cbb080", 1.2)
+    window(cr, 220, 40, 90, 70, True, curtains="red")
+    # open door with light pouring out
+    dx, dw, dh = 300, 130, 250
+    glow(cr, dx + dw / 2, base - dh / 2, 260, "warm", 0.55)
+    cr.rectangle(dx - 12, base - dh - 12, dw + 24, dh + 12); fs(cr, "white", 2)
+    cr.rectangle(dx, base - dh, dw, dh); fs(cr, "#ffcf72", 2)
+    # hall inside: a little tree and a lamp
+    xmas_tree(cr, rng, dx + 96, base - 4, 120, flags=False, pot=True)
+    cr.rectangle(dx, base - 60, dw, 60); setc(cr, "#b8864e", 0.8); cr.fill()
+    # door leaf swung open
+    poly(cr, [(dx, base - dh), (dx - 60, base - dh + 20), (dx - 60, base + 10), (dx, base)]); fs(cr, "#6a3a22", 2)
+    wreath(cr, dx - 30, base - dh + 70, 18)
+    # two children in the doorway
+    person(cr, dx + 40, base, 1.15, child=True, facing="left", coat="#d9623a", hair="#e0b860", arms="wave")
+    person(cr, dx + 90, base, 1.0, child=True, facing="left", coat="#5a7fb0", hair="#7a5230", skirt=True,
+           arms="hold")
+    window(cr, 70, 250, 90, 90, True, curtains="green", candle=True)
+    # firewood stacked under the eaves, a string of hearts along the gutter
+    for r in range(4):
+        for k in range(9 - (r % 2)):
+            cx = 22 + k * 22 + (r % 2) * 11
+            circle(cr, cx, 508 - r * 20, 10); fs(cr, "#a87a4a", 1.3)
+            circle(cr, cx, 508 - r * 20, 5); setc(cr, "#d8b080"); cr.fill()
+    rrect(cr, 10, 430, 206, 9, 4); setc(cr, "snow"); cr.fill()
+    paper_chain(cr, 0, 165, 560, 165, 26, ("red", "white"))
+    woven_heart(cr, 200, 200, 40, "red", "white")
+    woven_heart(cr, 470, 200, 40, "green", "white")
+    # steps and lanterns
+    rrect(cr, dx - 40, base, dw + 80, 18, 4); fs(cr, "#b9b2a8", 1.8)
+    rrect(cr, dx - 60, base + 16, dw + 120, 18, 4); fs(cr, "#a9a298", 1.8)
+    ellipse(cr, dx + dw / 2, base + 2, 110, 6); setc(cr, "snow"); cr.fill()
+    lantern(cr, dx - 90, base + 16, 1.2)
+    # Santa on the step with his sack, waving
+    sack(cr, 560, 600, 1.2)
+    santa(cr, 490, 560, 1.45, facing="left", arms=((-22, -74), (18, -36)))
+    # elves peeping over the fence and a snowman by the path
+    fence(cr, 640, 960, 560, 46)
+    elf(cr, 700, 560, 1.0, facing="left", arms="hold", coat="#6d7f96")
+    elf(cr, 760, 560, 0.9, facing="left", arms="up", girl=True, coat="#5a8a5a")
+    snowman(cr, 880, 610, 0.9, scarf="green")
+    path_track(cr, [(560, 640), (620, 600), (760, 590), (960, 600)], 30)
+    bush(cr, rng, 120, 640, 200, berries="red")
+    penguin(cr, 620, 635, 0.9, facing="left", wave=True)
+    snowfall(cr, rng, 160)

@@ -1,0 +1,46 @@
+"""The family sits down to Christmas dinner; Grandpa carves the duck while a nisse peeks in."""
+from lib import *
+
+NAME = "Christmas dinner"
+
+
+def draw(cr, rng):
+    wall(cr, rng, 440, col="#7a2f2e", pattern="stripes")
+    floor(cr, 440, "#8a5a38")
+    room_window(cr, rng, 60, 70, 150, 190, kind="deep", curtains="#e8dcc0", frame="#f0e6d6", candle=True)
+    frame_picture(cr, rng, 330, 70, 110, 80, "portrait")
+    frame_picture(cr, rng, 520, 80, 120, 80)
+    xmas_tree(cr, rng, 860, 450, 330, pot=True)
+    paper_chain(cr, 0, 20, 470, 60, 40, ("gold", "red"))
+    paper_chain(cr, 470, 60, 960, 20, 40, ("gold", "red"))
+    lamp_hanging(cr, 470, 0, 1.2, col="#c8902e")
+    # family seated behind the table (their laps hidden by the cloth)
+    seats = [(330, 420, dict(coat="#3a5a8c", old=True, skirt=True, apron="white", facing="right", arms="hold")),
+             (455, 400, dict(coat="#d9623a", child=True, hat=None, facing="front", arms="up", scarf=None)),
+             (585, 400, dict(coat="#5a8a5a", child=True, skirt=True, hair="#e0b860", facing="front", arms="hold",
+                             scarf=None)),
+             (700, 420, dict(coat="#8a4a7a", skirt=True, facing="left", arms="hold", hair="#5a3a20", scarf=None))]
+    rug(cr, 480, 600, 640, 70, "#3a6a4a", "gold")
+    for x, y, kw in seats:
+        person(cr, x, y + 40, 1.4 if not kw.get("child") else 1.6, legs="sit", **kw)
+    # Grandpa stands at the end carving
+    g = person(cr, 120, 610, 1.35, facing="right", old=True, coat="#4a4050", arms=((-8, -70), (22, -52)),
+               glasses=True, scarf="red")
+    top = table(cr, 190, 760, 452, 100, cloth="white", cloth_hem="red", drape=60)
+    line(cr, g["rhand"][0], g["rhand"][1], g["rhand"][0] + 24, g["rhand"][1] + 14, "#b8b8c0", 3)
+    roast(cr, 260, top, 130, "duck")
+    bowl(cr, 340, top, 64, "white", "cabbage", "blue")
+    bowl(cr, 600, top, 64, "white", "potatoes", "blue")
+    for x in (455, 700):
+        plate(cr, x, top, 54)
+    jug(cr, 720, top, 48, "white", "blue")
+    glass(cr, 480, top); glass(cr, 670, top, 24, "#e89a3a")
+    for cx in (395, 655):
+        candlestick(cr, cx, top - 20, 40, candle_h=36)
+    advent_wreath(cr, 520, top, 80, lit=4)
+    # the nisse peeking out from under the tablecloth, the cat waiting for scraps
+    elf(cr, 820, 620, 1.4, facing="left", arms=((-15, -30), (30, -70)), beard=True, coat="#6d7f96")
+    cat(cr, 90, 630, 1.4, fur="#3a3a40")
+    present_pile(cr, rng, 860, 470, 3, 40)
+    penguin(cr, 600, 628, 0.9, facing="left")
+    dog(cr, 420, 630, 1.2, facing="right", fur="#d8b080")

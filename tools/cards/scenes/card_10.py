@@ -1,0 +1,66 @@
+"""On Christmas Eve the family walks with lanterns up the snowy road to the lit village church."""
+import math
+from lib import *
+
+NAME = "On the way to church"
+
+
+def stone_wall(cr, rng, x0, x1, y, h=34):
+    cr.rectangle(x0, y - h, x1 - x0, h); fs(cr, "#8a8a92", 1.6)
+    x = x0
+    while x < x1:
+        w = rng.uniform(20, 36)
+        for row in range(2):
+            ellipse(cr, x + w / 2 + row * 8, y - h * (0.27 + 0.5 * row), w / 2 - 1, h * 0.22)
+            fs(cr, rng.choice(["#9a9aa2", "#7a7a84", "#a8a4a0"]), 1.0)
+        x += w
+    rrect(cr, x0 - 4, y - h - 8, x1 - x0 + 8, 12, 6); fs(cr, "snow", 1.2)
+
+
+def draw(cr, rng):
+    sky(cr, "evening")
+    stars(cr, rng, 90, y1=260, big=6)
+    star(cr, 140, 70, 16, "#fff4c0", lw=0)
+    pts = hills(cr, rng, 300, 50, "#e4e8f2", "#b8c4da", bumps=2)
+    far_firs(cr, rng, 320, 0, 960, (40, 70), "#566a88", snow=True)
+    # the church on its hill with a glowing doorway
+    hills(cr, rng, 350, 30, "snow", "snow_sh", x0=420, x1=1000, bumps=2)
+    ch = church(cr, 760, 380, 260, 120, lit=True)
+    dx, dy = ch["door"]
+    cr.move_to(dx - 16, dy); cr.line_to(dx - 16, dy - 40); cr.arc(dx, dy - 40, 16, math.pi, 0); cr.line_to(dx + 16, dy)
+    cr.close_path(); fs(cr, "#ffd27a", 1.6)
+    glow(cr, dx, dy - 30, 90, "warm", 0.5)
+    stone_wall(cr, rng, 420, 960, 420)
+    for x, h in ((440, 150), (950, 190)):
+        fir(cr, x, 420, h)
+    ground(cr, 430, rng=rng, wave=3)
+    path_track(cr, [(-20, 640), (200, 560), (420, 500), (600, 450), (640, 430)], 80, "#d8e0ec")
+    # far walkers near the church
+    for i, (px, py) in enumerate(((600, 452), (570, 462))):
+        person(cr, px, py, 0.35, facing="right", coat=["#3a5a8c", "#7a3a2e"][i], hat="bobble")
+    lantern(cr, 612, 440, 0.35)
+    # the family in front: father with a lantern, mother, two children, grandma; a nisse trailing behind
+    walkers = [(500, 540, dict(coat="#2f4a6a", hat="#3a3a44", arms="reach", scarf="red")),
+               (430, 556, dict(coat="#8a3a3a", skirt=True, hat="#e8dcc0", arms="hold", scarf="gold")),
+               (365, 572, dict(coat="#5a8a5a", child=True, hat="bobble", arms="wave")),
+               (300, 584, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", arms="down")),
+               (230, 598, dict(coat="#4a4050", old=True, skirt=True, hat="#6a5a80", arms="hold", scarf="red"))]
+    for i, (x, y, kw) in enumerate(walkers):
+        a = person(cr, x, y, 1.0, facing="right", legs="walk" if i % 2 == 0 else "stand", **kw)
+        if i == 0:
+            lantern(cr, a["rhand"][0] + 4, a["rhand"][1] - 2, 0.9, hanging=True)
+    e = elf(cr, 130, 620, 1.2, facing="right", legs="walk", arms="reach", coat="#6d7f96")
+    lantern(cr, e["rhand"][0] + 2, e["rhand"][1] - 2, 0.7, hanging=True)
+    # bare trees and a lamp along the road
+    bare_tree(cr, rng, 40, 520, 260, "#4a3a40")
+    bare_tree(cr, rng, 250, 470, 170, "#4a3a40")
+    lamp_post(cr, 600, 600, 130)
+    horse(cr, 860, 500, 0.75, facing="left", body="#6a4a30", harness="red")
+    sleigh(cr, 930, 508, 0.45, col="#2f6a3c", sack=False, facing="left")
+    smooth(cr, [(835, 440), (880, 436), (890, 470), (840, 474)]); fs(cr, "#b23a2e", 1.4)
+    for i, (px, c) in enumerate(((700, "#8a3a3a"), (730, "#3a5a8c"), (680, "#5a8a5a"))):
+        person(cr, px, 420 + i * 4, 0.4, facing="right", coat=c, hat="bobble", skirt=i == 0)
+    fence(cr, 640, 960, 610, 36)
+    bush(cr, rng, 860, 640, 140, berries="red")
+    penguin(cr, 700, 630, 0.9, wave=True)
+    snowfall(cr, rng, 140)

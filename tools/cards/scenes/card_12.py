@@ -1,0 +1,95 @@
+"""The elves dance a ring dance in the hayloft by lantern light while an old nisse fiddles."""
+import math
+from lib import *
+
+NAME = "Elf dance in the hayloft"
+
+
+def fiddle(cr, x, y, ang=-0.6):
+    cr.save(); cr.translate(x, y); cr.rotate(ang)
+    smooth(cr, [(-16, -8), (-6, -10), (0, -6), (8, -10), (18, -8), (18, 8), (8, 10), (0, 6), (-6, 10), (-16, 8)])
+    fs(cr, "#a0521e", 1.4)
+    cr.rectangle(18, -2.5, 26, 5); fs(cr, "#2a1a14", 1.2)
+    circle(cr, 46, 0, 3.5); fs(cr, "#2a1a14", 1.0)
+    cr.restore()
+
+
+def mouse(cr, x, y, facing=1):
+    ellipse(cr, x, y - 6, 9, 6); fs(cr, "#9a9098", 1.2)
+    circle(cr, x + 8 * facing, y - 10, 4); fs(cr, "#9a9098", 1.2)
+    circle(cr, x + 6 * facing, y - 15, 3); fs(cr, "#e8a8b0", 1.0)
+    circle(cr, x + 10 * facing, y - 10, 1); fs(cr, "ink", 0)
+    cr.move_to(x - 9 * facing, y - 4); cr.curve_to(x - 20 * facing, y, x - 22 * facing, y - 10, x - 28 * facing, y - 8)
+    setc(cr, "#9a9098"); cr.set_line_width(1.4); cr.stroke()
+
+
+def draw(cr, rng):
+    # sloping roof planks of the loft
+    cr.rectangle(0, 0, 960, 640); setc(cr, "#6e4628"); cr.fill()
+    for i in range(24):
+        x = i * 42
+        poly(cr, [(480 + (x - 480) * 0.2, 0), (480 + (x + 42 - 480) * 0.2, 0), (x + 42, 420), (x, 420)])
+        fs(cr, "#7e5232" if i % 2 else "#744a2c", 1.0)
+    # rafters
+    for sx in (-1, 1):
+        for k in range(3):
+            x0 = 480 + sx * (120 + k * 170)
+            line(cr, 480, -40, x0 + sx * 200, 420, "#4a2e18", 14)
+    # the gable hatch with moonlight
+    outside_view(cr, rng, 400, 60, 160, 130, "night", houses=False)
+    cr.rectangle(400, 60, 160, 130); fs(cr, None, 8, "#4a2e18")
+    glow(cr, 480, 130, 180, "#c8d8ff", 0.2)
+    cr.rectangle(0, 420, 960, 220); setc(cr, "#d8b060"); cr.fill()
+    hay_pile(cr, rng, 120, 440, 320, 140)
+    hay_pile(cr, rng, 850, 440, 300, 160)
+    for i in range(300):
+        x, y = rng.uniform(0, 960), rng.uniform(425, 640)
+        a = rng.uniform(-1, 1)
+        line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#e6c46a", "#a98440", "#f0d890"]), 1.4)
+    # lantern on a bale in the middle of the ring
+    hay_bale(cr, 480, 540, 100, 50)
+    lantern(cr, 480, 490, 1.3)
+    glow(cr, 480, 470, 320, "warm", 0.35)
+    # the ring of dancing elves (back row smaller, front row bigger)
+    ring = [(330, 470, 1.05, "right", "#5a8a5a", "up", "dance"),
+            (420, 455, 1.0, "front", "#b0603a", "up", "stand"),
+            (545, 455, 1.0, "front", "#7a6aa0", "up", "dance"),
+            (635, 470, 1.05, "left", "#6d7f96", "up", "stand"),
+            (700, 600, 1.5, "left", "#8a5a6a", "up", "dance"),
+            (260, 600, 1.5, "right", "#3a6a9a", "up", "dance")]
+    for i, (x, y, s, f, c, arms, legs) in enumerate(ring):
+        elf(cr, x, y, s, facing=f, coat=c, arms=arms, legs=legs, girl=i % 2 == 1,
+            cap_flop=1.0 if i % 2 else -1.0, mouth="open" if i % 3 == 0 else "smile")
+    # the fiddler on a bale
+    hay_bale(cr, 860, 600, 110, 50)
+    f = elf(cr, 860, 550, 1.4, facing="left", legs="sit", arms=((10, -48), (22, -40)), beard=True,
+            coat="#4a4050", eyes_closed=True)
+    fiddle(cr, f["lhand"][0] - 6, f["lhand"][1] + 4, 0.5)
+    line(cr, f["rhand"][0] - 30, f["rhand"][1] - 20, f["rhand"][0] + 20, f["rhand"][1] + 10, "#d8c8a0", 2)
+    # music notes and mice
+    for i in range(4):
+        nx, ny = 800 - i * 40, 430 - i * 22
+        ellipse(cr, nx, ny, 5, 4); fs(cr, "gold", 1.0)
+        line(cr, nx + 5, ny, nx + 5, ny - 18, "gold", 2)
+    mouse(cr, 90, 610); mouse(cr, 130, 618, -1)
+    mouse(cr, 560, 625)
+    penguin(cr, 420, 630, 0.95, wave=True)
+    lantern(cr, 300, 40, 1.1, hanging=True)
+    lantern(cr, 660, 40, 1.1, hanging=True)
+    line(cr, 300, 0, 300, 40, "ink", 1.2); line(cr, 660, 0, 660, 40, "ink", 1.2)
+    cr.move_to(180, 200); cr.curve_to(330, 250, 630, 250, 780, 200)
+    setc(cr, "ink"); cr.set_line_width(1.0); cr.stroke()
+    for i in range(9):
+        tt = (i + 0.5) / 9
+        sx = 180 + 600 * tt
+        sy = 200 + 4 * tt * (1 - tt) * 37
+        if 380 < sx < 580:
+            continue
+        star(cr, sx, sy + 12, 10, ["#f2e6c8", "red", "gold"][i % 3], lw=1.0, shine=False)
+    cat(cr, 150, 318, 1.3, fur="#e0a050", sleeping=True)
+    for i, (sx, c) in enumerate(((40, "#e8dcc0"), (900, "#d8c8a0"))):
+        smooth(cr, [(sx - 26, 470), (sx - 30, 430), (sx - 16, 400), (sx + 16, 400), (sx + 30, 430), (sx + 26, 470)])
+        fs(cr, c, 1.6)
+    woven_heart(cr, 160, 120, 50, "red", "white")
+    woven_heart(cr, 800, 110, 46, "green", "white")
+    line(cr, 160, 0, 160, 90, "ink", 1.2); line(cr, 800, 0, 800, 84, "ink", 1.2)

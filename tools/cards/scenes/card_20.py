@@ -1,0 +1,76 @@
+"""The cook lifts the golden Christmas roast from the oven while the elves peel and stir."""
+from lib import *
+
+NAME = "The Christmas roast"
+
+
+def range_stove(cr, x, y, w=300, h=230):
+    cr.rectangle(x - w / 2, y - h, w, h); fs(cr, "#2e2e34", 2)
+    rrect(cr, x - w / 2 - 8, y - h - 12, w + 16, 16, 4); fs(cr, "#4a4a52", 2)
+    for i in range(3):
+        ellipse(cr, x - w / 3 + i * w / 3, y - h - 12, 30, 6); fs(cr, "#1a1a1e", 1.4)
+    # open oven door glowing
+    rrect(cr, x - w * 0.42, y - h * 0.78, w * 0.5, h * 0.5, 8); fs(cr, "#ffb050", 2)
+    glow(cr, x - w * 0.17, y - h * 0.53, 200, "#ffb050", 0.5)
+    for k in range(2):
+        line(cr, x - w * 0.4, y - h * 0.62 + k * 36, x + w * 0.06, y - h * 0.62 + k * 36, "#6a4030", 3)
+    poly(cr, [(x - w * 0.42, y - h * 0.28), (x + w * 0.08, y - h * 0.28), (x + w * 0.16, y - h * 0.08),
+              (x - w * 0.5, y - h * 0.08)]); fs(cr, "#3a3a42", 2)
+    rrect(cr, x + w * 0.14, y - h * 0.78, w * 0.3, h * 0.5, 8); fs(cr, "#3a3a42", 2)
+    line(cr, x + w * 0.18, y - h * 0.4, x + w * 0.4, y - h * 0.4, "#9a9aa2", 4)
+    cr.rectangle(x - 20, y - h - 420, 40, 408); fs(cr, "#2e2e34", 2)
+
+
+def draw(cr, rng):
+    wall(cr, rng, 430, col="#cfe0cc", pattern=None, panel=False)
+    for i in range(12):
+        for j in range(24):
+            cr.rectangle(j * 40 + (i % 2) * 20, 250 + i * 15, 38, 13)
+            setc(cr, "#f4f6f2" if (i + j) % 5 else "#bcd4e6"); cr.fill()
+    floor(cr, 430, "#8a6a4a")
+    for i in range(12):
+        for j in range(8):
+            pass
+    line(cr, 830, 90, 950, 90, "wood_dk", 6)
+    for i, x in enumerate((845, 870, 895, 920, 940)):
+        line(cr, x, 90, x, 104, "ink", 1.2)
+        if i % 2 == 0:
+            rrect(cr, x - 7, 104, 14, 60, 7); fs(cr, "#9a3a2a", 1.4)
+            line(cr, x - 7, 124, x + 7, 124, "#6a2a1a", 1.2)
+        else:
+            for k in range(5):
+                line(cr, x, 104, x - 10 + k * 5, 150, "#5a7a3a", 2)
+    paper_chain(cr, 250, 20, 960, 10, 40, ("red", "white"))
+    room_window(cr, rng, 40, 50, 170, 150, kind="evening", curtains="#c8402e", candle=True)
+    range_stove(cr, 660, 440)
+    pot(cr, 600, 208, 70, steam=True)
+    pot(cr, 740, 208, 60, "#8a3a2a", steam=True)
+    shelf(cr, rng, 250, 480, 130, ("jar", "plate", "jar", "tin"))
+    for i, x in enumerate((870, 900, 930)):
+        line(cr, x, 230, x, 260, "ink", 1.2)
+    ellipse(cr, 880, 290, 26, 30); fs(cr, "#c88a3a", 1.4)
+    line(cr, 880, 260, 880, 320, "wood_dk", 3)
+    ellipse(cr, 930, 300, 16, 36); fs(cr, "#9a9aa2", 1.4)
+    # the cook with oven gloves carrying the roast pork on its tray
+    c = person(cr, 400, 625, 1.9, facing="right", coat="#4a6a9a", skirt=True, apron="white", hair="#8a5a30",
+               arms=((18, -40), (34, -42)), scarf=None)
+    hx, hy = c["rhand"]
+    rrect(cr, hx - 70, hy - 4, 160, 12, 4); fs(cr, "#9a9aa2", 1.6)
+    roast(cr, hx + 10, hy - 4, 130, "pork")
+    for k in range(3):
+        cr.move_to(hx - 10 + k * 30, hy - 50); cr.curve_to(hx - 70 + k * 30, hy - 80, hx - 50 + k * 30, hy - 90, hx - 60 + k * 30, hy - 120)
+        setc(cr, "white", 0.6); cr.set_line_width(4); cr.stroke()
+    for hpos in (c["lhand"], c["rhand"]):
+        circle(cr, hpos[0], hpos[1], 8); fs(cr, "red", 1.4)
+    # worktable with potatoes and red cabbage, elves helping
+    top = table(cr, 20, 300, 520, 100, cloth=None, wood="wood_lt")
+    bowl(cr, 90, top, 80, "white", "potatoes", "blue")
+    bowl(cr, 200, top, 80, "white", "cabbage", "blue")
+    elf(cr, 140, 620, 1.5, facing="right", arms="hold", coat="#5a8a5a", apron="white")
+    circle(cr, 170, 566, 9); fs(cr, "#f0d890", 1.2)
+    e = elf(cr, 840, 620, 1.6, facing="left", arms="reach", beard=True, coat="#8a5a6a", apron="cream")
+    line(cr, e["rhand"][0], e["rhand"][1], e["rhand"][0] - 50, e["rhand"][1] - 30, "wood_lt", 4)
+    ellipse(cr, e["rhand"][0] - 54, e["rhand"][1] - 32, 9, 6); fs(cr, "wood_lt", 1.2)
+    basket(cr, 620, 630, 90, "#f0d890")
+    dog(cr, 720, 636, 1.1, facing="left", fur="#c89a60")
+    penguin(cr, 330, 634, 0.9, wave=True)

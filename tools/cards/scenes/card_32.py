@@ -1,0 +1,111 @@
+"""On a bright frosty day a nisse rows across the open fjord with a little Christmas tree and
+presents in his boat, while the elves on the jetty wave him in and swans glide by."""
+from lib import *
+from lib_extra import boat, barrel
+
+NAME = "The elf in the boat"
+
+
+def swan(cr, x, y, s=1.0, facing=1):
+    cr.save(); cr.translate(x, y); cr.scale(s * facing, s)
+    smooth(cr, [(-26, -4), (-20, -18), (6, -20), (20, -10), (22, -2), (0, 2), (-20, 2)]); fs(cr, "white", 1.4)
+    cr.move_to(14, -12); cr.curve_to(26, -24, 10, -36, 20, -46)
+    setc(cr, "ink"); cr.set_line_width(6.5); cr.stroke()
+    cr.move_to(14, -12); cr.curve_to(26, -24, 10, -36, 20, -46)
+    setc(cr, "white"); cr.set_line_width(4); cr.stroke()
+    poly(cr, [(20, -48), (30, -44), (20, -42)]); fs(cr, "ochre", 1.0)
+    circle(cr, 21, -46, 1.2); fs(cr, "ink", 0)
+    cr.restore()
+
+
+def floe(cr, x, y, w):
+    smooth(cr, [(x - w / 2, y), (x - w * 0.3, y - 7), (x + w * 0.2, y - 8), (x + w / 2, y - 2),
+                (x + w * 0.3, y + 5), (x - w * 0.3, y + 4)])
+    fs(cr, "#f3f7fa", 1.4)
+    ellipse(cr, x, y + 6, w * 0.45, 2.5); setc(cr, "#3e6a90", 0.6); cr.fill()
+
+
+def jetty(cr, x0, x1, y, h=14):
+    for px in range(int(x0) + 10, int(x1), 46):
+        cr.rectangle(px, y, 10, 70); fs(cr, "wood_dk", 1.4)
+    cr.rectangle(x0, y - h, x1 - x0, h); fs(cr, "wood_lt", 1.8)
+    for px in range(int(x0), int(x1), 22):
+        line(cr, px, y - h, px, y, "ink", 0.8)
+    rrect(cr, x0 - 2, y - h - 6, x1 - x0 + 4, 8, 4); fs(cr, "snow", 1.0)
+
+
+def draw(cr, rng):
+    sky(cr, "day", 0, 320)
+    sun(cr, 220, 110, 34)
+    for cx, cy, w in ((600, 80, 170), (860, 140, 110)):
+        for dx, dy, r in ((0, 0, 1.0), (-0.35, 0.15, 0.7), (0.35, 0.12, 0.75)):
+            ellipse(cr, cx + dx * w, cy + dy * w * 0.4, w * 0.45 * r, w * 0.16 * r)
+            setc(cr, "white", 0.8); cr.fill()
+    # far shore: mountains and a village along the fjord
+    poly(cr, [(-20, 320), (120, 190), (230, 260), (380, 170), (560, 280), (700, 200), (860, 260),
+              (980, 220), (980, 320)])
+    fs(cr, "#e9eef5", 1.2, ink="#8fa2bb")
+    poly(cr, [(120, 190), (150, 240), (170, 222), (230, 260), (180, 290), (60, 300)]); setc(cr, "#c5d3e5"); cr.fill()
+    poly(cr, [(380, 170), (420, 250), (450, 230), (560, 280), (420, 300)]); setc(cr, "#c5d3e5"); cr.fill()
+    far_firs(cr, rng, 326, 0, 960, (20, 40), "#6f8f98", snow=True)
+    town(cr, rng, 560, 800, 328, 0.4, lit=False)
+    # the water
+    vgrad(cr, 0, 326, 960, 314, [(0, "#7aa3c8"), (1, "#2f5a80")])
+    for i in range(50):
+        y = rng.uniform(334, 630)
+        x = rng.uniform(0, 900)
+        line(cr, x, y, x + rng.uniform(20, 70), y, "#cfe0ee", 1.6, 0.6)
+    # the sun's path on the water
+    for i in range(8):
+        y = 340 + i * 12
+        line(cr, 190 - i * 3, y, 250 + i * 3, y, "#fff2c8", 2.2, 0.7)
+    # near shore on the right with the red boathouse
+    smooth(cr, [(560, 640), (600, 500), (700, 430), (820, 400), (980, 390), (980, 640)]); fs(cr, "snow", 1.8)
+    barn(cr, 860, 420, 150, 80, lw=1.6)
+    jetty(cr, 560, 800, 480)
+    # elves waiting on the jetty
+    elf(cr, 640, 466, 1.0, facing="left", arms="wave", coat="#4f8f50", girl=True, scarf="white")
+    elf(cr, 700, 466, 1.05, facing="left", arms="up", coat="#b0603a")
+    barrel(cr, 760, 466, 36, 46)
+    lantern(cr, 786, 466, 0.6)
+    # swans and floes on the water
+    swan(cr, 380, 390, 0.8, 1)
+    swan(cr, 430, 400, 0.65, 1)
+    for fx, fy, w in ((110, 420, 90), (300, 470, 60), (520, 380, 70), (60, 520, 120), (180, 560, 70)):
+        floe(cr, fx, fy, w)
+    # the boat: the nisse sits and rows, tree and presents in the stern
+    bx, by, k = 340, 560, 1.3
+    ellipse(cr, bx, by + 14 * k, 120 * k, 10 * k); setc(cr, "#234a70", 0.6); cr.fill()
+    e = elf(cr, bx - 6 * k, by - 50 * k, 1.3 * k, facing="right", legs="sit", beard=True, coat="#6d7f96",
+            arms=((-18, -30), (-12, -32)), scarf="red")
+    fir(cr, bx - 82 * k, by - 26 * k, 96 * k, trunk=False)
+    star(cr, bx - 82 * k, by - 126 * k, 8 * k, "gold", lw=1.2)
+    present(cr, bx + 62 * k, by - 26 * k, 34 * k, 30 * k, "red", "gold")
+    present(cr, bx + 88 * k, by - 26 * k, 24 * k, 22 * k, "blue_lt", "white")
+    boat(cr, bx, by, 250 * k, col="#b5442f", facing=1)
+    hx, hy = e["rhand"]
+    for ex in (-130, 70):
+        ox, oy = bx + ex * k, by + 10 * k
+        line(cr, hx, hy, ox, oy, "ink", 6)
+        line(cr, hx, hy, ox, oy, "wood_lt", 3.6)
+        cr.save(); cr.translate(ox, oy + 2); cr.rotate(0.4 if ex < 0 else -0.4)
+        ellipse(cr, 0, 0, 18 * k, 6 * k); fs(cr, "wood_lt", 1.3); cr.restore()
+        for j in range(3):
+            ellipse(cr, ox, oy + 10, (20 + j * 12) * k, (4 + j * 2) * k); fs(cr, None, 1.4, ink="#e6f0f8")
+    # a gull on a post and Pibbo fishing from the shore
+    for px, py in ((60, 560), (110, 590)):
+        cr.rectangle(px, py, 14, 70); fs(cr, "wood_dk", 1.4)
+        ellipse(cr, px + 7, py, 7, 3); fs(cr, "snow", 1.0)
+    bird(cr, 68, 560, 1.4, kind="dove", facing="right")
+    duck_y = 610
+    for dx in (200, 240, 270):
+        ellipse(cr, dx, duck_y, 14, 7); fs(cr, "#8a6a48", 1.2)
+        circle(cr, dx + 10, duck_y - 9, 6); fs(cr, "#2f6a3c", 1.2)
+        poly(cr, [(dx + 15, duck_y - 9), (dx + 22, duck_y - 7), (dx + 15, duck_y - 6)]); fs(cr, "ochre", 0.8)
+    smooth(cr, [(700, 640), (760, 600), (880, 590), (980, 610), (980, 640)]); fs(cr, "snow", 1.6)
+    p = penguin(cr, 740, 628, 1.0, facing="left")
+    cr.move_to(730, 600); cr.line_to(640, 560); setc(cr, "wood_dk"); cr.set_line_width(2.5); cr.stroke()
+    line(cr, 640, 560, 636, 610, "ink", 0.8)
+    for fx in (830, 870):
+        fir(cr, fx, 620, 90)
+    bush(cr, rng, 930, 640, 100, berries="red")

@@ -1,0 +1,111 @@
+"""In the blue evening a family strolls with a lantern along the snowy bank of the stream; the
+lit farm twinkles behind the birches, a nisse waves from the little bridge and the lights
+shimmer in the dark water."""
+import math
+from lib import *
+
+NAME = "An evening walk by the stream"
+
+
+def open_stream(cr, pts, w0, w1, col="#27476e", bank="#b8c8de"):
+    """A stream widening from w0 (far end, first point) to w1 (near end), with snowy edges."""
+    n = len(pts)
+    left, right = [], []
+    for i, (x, y) in enumerate(pts):
+        t = i / (n - 1)
+        w = w0 + (w1 - w0) * t * t
+        if i < n - 1:
+            dx, dy = pts[i + 1][0] - x, pts[i + 1][1] - y
+        else:
+            dx, dy = x - pts[i - 1][0], y - pts[i - 1][1]
+        ln = math.hypot(dx, dy)
+        nx, ny = -dy / ln, dx / ln
+        left.append((x + nx * w / 2, y + ny * w / 2))
+        right.append((x - nx * w / 2, y - ny * w / 2))
+    outline = left + list(reversed(right))
+    smooth(cr, [(x, y + 4) for x, y in outline]); setc(cr, bank); cr.fill()
+    smooth(cr, outline); fs(cr, col, 1.6)
+    return left, right
+
+
+def draw(cr, rng):
+    sky(cr, "evening", 0, 330)
+    stars(cr, rng, 70, y1=200, big=5)
+    moon(cr, 760, 90, 24, crescent=True, sky_col=(0.13, 0.19, 0.38))
+    hills(cr, rng, 270, 40, "#d8e0ee", "#a8b6d2", bumps=3)
+    far_firs(cr, rng, 300, 0, 960, (40, 80), "#2e4468", snow=True)
+    # the farm on the far bank, lit up
+    house(cr, 700, 320, 160, 70, "#e8d4a8", "#7a3328", windows=2, smoke=True, candles=True)
+    barn(cr, 860, 320, 130, 70, lit=True)
+    ground(cr, 320, "#e6ecf5", "#b4c2da", rng=rng, wave=3)
+    # the stream winding down towards us
+    pts = [(520, 330), (470, 360), (520, 400), (620, 440), (600, 500), (480, 560), (420, 640), (400, 700)]
+    open_stream(cr, pts, 18, 260)
+    # reflections of the farm lights and the moon in the water
+    for rx, ry in ((520, 380), (600, 430), (560, 500)):
+        for k in range(4):
+            line(cr, rx - 12 + k * 3, ry + k * 8, rx + 14 - k * 3, ry + k * 8, "warm", 2, 0.6)
+    for i in range(18):
+        x, y = rng.uniform(440, 620), rng.uniform(440, 630)
+        line(cr, x, y, x + rng.uniform(12, 30), y, "#6f93bb", 1.4, 0.6)
+    # ice rims and stones
+    for sx, sy, r in ((470, 590, 16), (600, 520, 12), (520, 420, 9), (320, 640, 22)):
+        ellipse(cr, sx, sy, r * 1.4, r * 0.8); fs(cr, "#7a8090", 1.2)
+        ellipse(cr, sx, sy - r * 0.4, r * 1.2, r * 0.4); fs(cr, "snow", 0)
+    # reeds along the banks
+    for rx, ry in ((420, 600), (436, 596), (640, 560), (656, 548), (450, 350), (545, 330), (690, 470)):
+        for k in range(4):
+            x = rx + k * 5
+            line(cr, x, ry, x - 4 + k * 2, ry - 30 - k * 5, "#8a7a5a", 1.6)
+        ellipse(cr, rx + 7, ry - 34, 2.5, 7); fs(cr, "#6a4a2a", 0.8)
+    # an upturned rowing boat asleep under snow, and a fence down to the water
+    smooth(cr, [(250, 430), (290, 404), (370, 402), (410, 424), (330, 434)]); fs(cr, "#7a3328", 1.6)
+    smooth(cr, [(258, 418), (298, 396), (362, 394), (402, 414), (330, 410)]); fs(cr, "snow", 1.0)
+    fence(cr, 280, 440, 330, 28, "#6a5a50", rails=1)
+    # the little wooden footbridge across the middle
+    bx0, bx1, by = 470, 690, 450
+    cr.move_to(bx0, by); cr.curve_to(bx0 + 60, by - 30, bx1 - 60, by - 30, bx1, by)
+    cr.line_to(bx1, by + 14); cr.curve_to(bx1 - 60, by - 16, bx0 + 60, by - 16, bx0, by + 14); cr.close_path()
+    fs(cr, "#8a5a34", 1.6)
+    for k in range(9):
+        t = k / 8
+        x = bx0 + (bx1 - bx0) * t
+        y = by - 22 * math.sin(math.pi * t)
+        line(cr, x, y, x, y - 30, "wood_dk", 3)
+    cr.move_to(bx0, by - 30); cr.curve_to(bx0 + 60, by - 60, bx1 - 60, by - 60, bx1, by - 30)
+    setc(cr, "ink"); cr.set_line_width(5); cr.stroke()
+    cr.move_to(bx0, by - 30); cr.curve_to(bx0 + 60, by - 60, bx1 - 60, by - 60, bx1, by - 30)
+    setc(cr, "wood_lt"); cr.set_line_width(3); cr.stroke()
+    cr.move_to(bx0, by - 34); cr.curve_to(bx0 + 60, by - 64, bx1 - 60, by - 64, bx1, by - 34)
+    setc(cr, "snow"); cr.set_line_width(3); cr.stroke()
+    elf(cr, 600, by - 18, 0.8, facing="left", arms="wave", coat="#6d7f96")
+    # birches along the bank
+    for x, y, h in ((120, 420, 260), (230, 380, 180), (860, 470, 260), (760, 420, 170)):
+        bare_tree(cr, rng, x, y, h, "#e8e4da", spread=0.75)
+        for i in range(5):
+            yy = y - 20 - i * h * 0.12
+            line(cr, x - 3, yy, x + 3, yy - 2, "ink", 2)
+    # the family walking along the left bank with a lantern
+    path_track(cr, [(-20, 500), (120, 520), (260, 560), (330, 640)], 70, "#c6d2e6")
+    f = person(cr, 250, 560, 1.15, facing="right", coat="#2f4a6a", hat="#3a3a44", arms="reach", legs="walk")
+    lantern(cr, f["rhand"][0] + 2, f["rhand"][1] - 2, 0.8, hanging=True)
+    glow(cr, f["rhand"][0], f["rhand"][1] + 20, 140, "warm", 0.45)
+    person(cr, 180, 540, 1.1, facing="right", coat="#7a3a5a", skirt=True, hat="#e8dcc0", arms="hold",
+           scarf="gold")
+    person(cr, 110, 530, 0.95, child=True, facing="right", coat="#c8802e", hat="bobble", arms="wave",
+           legs="walk")
+    dog(cr, 310, 610, 0.95, facing="right", fur="#3a2e2a")
+    # on the right bank: a bench under a lamp and a hare
+    cr.rectangle(790, 560, 120, 10); fs(cr, "wood", 1.4)
+    for lx in (800, 890):
+        cr.rectangle(lx, 570, 8, 30); fs(cr, "wood_dk", 1.2)
+    rrect(cr, 786, 552, 128, 10, 5); fs(cr, "snow", 1.0)
+    lamp_post(cr, 940, 610, 170)
+    bush(cr, rng, 720, 640, 130, berries="red")
+    fir(cr, 40, 660, 150, col="#2a5a40")
+    for i in range(7):
+        tx, ty = 620 + i * 26, 620 - i * 6
+        ellipse(cr, tx, ty, 3, 5); setc(cr, "snow_sh2", 0.8); cr.fill()
+    penguin(cr, 860, 556, 0.85, facing="left", wave=True)
+    bird(cr, 820, 556, 1.2, kind="bullfinch", facing="left")
+    snowfall(cr, rng, 80, alpha=(0.4, 0.8))

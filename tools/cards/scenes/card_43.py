@@ -1,0 +1,119 @@
+"""In a clearing deep in the night forest the elves sit on logs round a crackling fire, roasting
+chestnuts in a long-handled pan; one plays the fiddle and the forest animals creep closer."""
+import math
+from lib import *
+from lib_extra import log_pile
+
+NAME = "Chestnuts over the fire"
+
+
+def chestnut(cr, x, y, r=6):
+    smooth(cr, [(x - r, y), (x - r * 0.6, y - r), (x, y - r * 1.3), (x + r * 0.6, y - r), (x + r, y),
+                (x, y + r * 0.5)])
+    fs(cr, "#7a3a1a", 1.0)
+    ellipse(cr, x, y + r * 0.1, r * 0.7, r * 0.35); setc(cr, "#d9b07a"); cr.fill()
+
+
+def fox(cr, x, y, s=1.0, facing=1):
+    cr.save(); cr.translate(x, y); cr.scale(s * facing, s)
+    smooth(cr, [(-20, -10), (-44, -8), (-50, -22), (-36, -24), (-20, -18)]); fs(cr, "#d9703a", 1.3)
+    ellipse(cr, -48, -16, 5, 4); fs(cr, "white", 0)
+    smooth(cr, [(-20, -6), (-22, -26), (-4, -32), (12, -28), (14, -6)]); fs(cr, "#d9703a", 1.4)
+    for lx in (-14, 8):
+        limb(cr, [(lx, -8), (lx, 0)], 4, "#3a2a22", 1.0)
+    poly(cr, [(6, -30), (14, -46), (28, -40), (34, -34), (24, -28), (12, -24)]); fs(cr, "#d9703a", 1.3)
+    poly(cr, [(10, -40), (10, -52), (18, -44)]); fs(cr, "#d9703a", 1.2)
+    poly(cr, [(24, -32), (34, -34), (26, -28)]); fs(cr, "white", 0.8)
+    circle(cr, 34, -34, 1.8); fs(cr, "ink", 0)
+    circle(cr, 20, -38, 1.4); fs(cr, "ink", 0)
+    cr.restore()
+
+
+def hedgehog(cr, x, y, s=1.0, facing=1):
+    cr.save(); cr.translate(x, y); cr.scale(s * facing, s)
+    for k in range(9):
+        a = math.pi + k * math.pi / 8
+        line(cr, 0, -8, math.cos(a) * 20, -8 + math.sin(a) * 16, "#5a4030", 3)
+    ellipse(cr, 0, -8, 16, 10); fs(cr, "#7a5a40", 1.2)
+    poly(cr, [(12, -10), (24, -4), (12, -2)]); fs(cr, "#d9b07a", 1.0)
+    circle(cr, 24, -4, 1.8); fs(cr, "ink", 0)
+    circle(cr, 15, -8, 1.2); fs(cr, "ink", 0)
+    cr.restore()
+
+
+def fiddle(cr, x, y, ang=-0.6, s=1.0):
+    cr.save(); cr.translate(x, y); cr.rotate(ang); cr.scale(s, s)
+    smooth(cr, [(-10, -14), (-6, -4), (-10, 6), (0, 16), (10, 6), (6, -4), (10, -14), (0, -20)])
+    fs(cr, "#b5602a", 1.2)
+    cr.rectangle(-2, -40, 4, 22); fs(cr, "#3a2a22", 1.0)
+    cr.restore()
+
+
+def draw(cr, rng):
+    sky(cr, "deep")
+    stars(cr, rng, 140, y1=300, big=8)
+    far_firs(cr, rng, 300, 0, 960, (90, 170), "#142848")
+    ground(cr, 330, "#c8d4e8", "#98a8c8", rng=rng, wave=4)
+    # dark firs ring the clearing
+    for x, y, h in ((60, 420, 320), (200, 360, 220), (760, 360, 230), (900, 430, 330), (330, 340, 150),
+                    (640, 340, 160)):
+        fir(cr, x, y, h, col="#1c3e30")
+    # the firelight on the snow
+    fx, fy = 480, 500
+    glow(cr, fx, fy - 40, 420, "#ffb050", 0.35)
+    glow(cr, fx, fy - 30, 200, "#ffd27a", 0.4)
+    ellipse(cr, fx, fy + 6, 150, 34); setc(cr, "#f0c890", 0.5); cr.fill()
+    # logs to sit on
+    for lx0, ly, lw in ((180, 520, 200), (640, 530, 200), (360, 430, 240)):
+        rrect(cr, lx0, ly - 22, lw, 26, 12); fs(cr, "#6a4428", 1.6)
+        ellipse(cr, lx0 + lw, ly - 9, 7, 13); fs(cr, "#d9b07a", 1.2)
+        rrect(cr, lx0 + 4, ly - 28, lw - 8, 8, 4); fs(cr, "snow", 0)
+    # elves on the back log
+    elf(cr, 400, 410, 1.0, facing="front", legs="sit", arms="hold", coat="#6d7f96", mouth="open")
+    e_f = elf(cr, 560, 410, 1.0, facing="left", legs="sit", arms=((6, -40), (26, -52)), coat="#8a5a6a",
+              beard=True, cap="red_dk", eyes_closed=True)
+    hx0, hy0 = e_f["head"]
+    fiddle(cr, hx0 - 20, hy0 + 22, -1.1, 0.9)
+    line(cr, e_f["rhand"][0], e_f["rhand"][1], e_f["rhand"][0] - 40, e_f["rhand"][1] + 30, "wood_lt", 2)
+    # the fire with stones round it
+    for k in range(10):
+        a = k * math.pi / 5
+        ellipse(cr, fx + math.cos(a) * 60, fy + 4 + math.sin(a) * 16, 14, 9); fs(cr, "#6a6e78", 1.2)
+    fire_flames(cr, fx, fy, 90, 90)
+    for i in range(12):
+        x = fx + rng.uniform(-50, 50)
+        y = fy - 100 - rng.uniform(0, 140)
+        circle(cr, x, y, rng.uniform(1.2, 2.4)); setc(cr, "#ffc060", 0.8); cr.fill()
+    # the elf holding the pan of chestnuts over the flames
+    e1 = elf(cr, 280, 520, 1.3, facing="right", legs="sit", arms=((20, -34), (30, -36)), coat="#4f8f50",
+             scarf="red")
+    hx, hy = e1["rhand"]
+    line(cr, hx - 10, hy + 4, fx - 20, fy - 60, "ink", 6)
+    line(cr, hx - 10, hy + 4, fx - 20, fy - 60, "#3a3a40", 4)
+    ellipse(cr, fx, fy - 62, 36, 10); fs(cr, "#2e2e34", 1.6)
+    for i in range(7):
+        chestnut(cr, fx - 22 + i * 7, fy - 68 + (i % 2) * 2, 5)
+    # an elf girl on the right log peeling a hot chestnut, blowing on her fingers
+    e2 = elf(cr, 700, 530, 1.3, facing="left", legs="sit", arms="hold", coat="#b0603a", girl=True,
+             mouth="open")
+    chestnut(cr, e2["rhand"][0] - 2, e2["rhand"][1] - 2, 7)
+    for k in range(3):
+        cr.move_to(e2["rhand"][0] + 4 + k * 5, e2["rhand"][1] - 12)
+        cr.curve_to(e2["rhand"][0] + k * 5, e2["rhand"][1] - 20, e2["rhand"][0] + 8 + k * 5,
+                    e2["rhand"][1] - 26, e2["rhand"][0] + 4 + k * 5, e2["rhand"][1] - 34)
+        setc(cr, "white", 0.6); cr.set_line_width(1.4); cr.stroke()
+    # a sack of chestnuts, a paper cone of roasted ones, the kettle
+    smooth(cr, [(120, 620), (110, 580), (130, 550), (170, 548), (186, 580), (180, 620)]); fs(cr, "#b08a5a", 1.6)
+    for i in range(6):
+        chestnut(cr, 130 + i * 9, 552 - (i % 2) * 4, 6)
+    poly(cr, [(780, 600), (830, 560), (846, 578)]); fs(cr, "paper", 1.4)
+    for i in range(3):
+        chestnut(cr, 826 + i * 6, 566 + i * 3, 5)
+    pot(cr, 600, 560, 44, steam=True)
+    log_pile(cr, 880, 620, 3, r=12)
+    # forest guests
+    fox(cr, 900, 470, 1.1, -1)
+    hedgehog(cr, 340, 610, 1.1, 1)
+    bird(cr, 200, 300, 1.4, kind="robin", facing="right")
+    penguin(cr, 560, 630, 0.9, facing="left", wave=True)
+    snowfall(cr, rng, 50, alpha=(0.4, 0.8))

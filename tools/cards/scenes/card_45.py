@@ -1,0 +1,95 @@
+"""Christmas Eve in the parlour: three generations crowd the big red sofa by the tree to open
+presents, the baby on Grandma's knee, the dog in a paper crown and a nisse hiding behind the
+tree."""
+from lib import *
+
+NAME = "The whole family at Christmas"
+
+
+def sofa(cr, x0, x1, y, col="#a8322b"):
+    """A long sofa standing on the floor y; returns the seat height."""
+    seat = y - 62
+    rrect(cr, x0 + 10, y - 170, x1 - x0 - 20, 120, 26); fs(cr, col, 2)
+    for k in range(3):
+        cx = x0 + (x1 - x0) * (k + 0.5) / 3
+        for b in range(3):
+            circle(cr, cx - 30 + b * 30, y - 130, 3); fs(cr, shade(col, 0.75), 0)
+    rrect(cr, x0 + 20, seat - 14, x1 - x0 - 40, 50, 10); fs(cr, shade(col, 1.1), 2)
+    for lx in (x0 + 30, x1 - 40):
+        cr.rectangle(lx, y - 14, 10, 14); fs(cr, "wood_dk", 1.4)
+    return seat
+
+
+def arm(cr, x, y, col="#a8322b"):
+    rrect(cr, x - 26, y - 120, 52, 100, 22); fs(cr, col, 2)
+
+
+def draw(cr, rng):
+    wall(cr, rng, 440, col="#35664a", pattern="sprig", accent="gold")
+    floor(cr, 440, "#8a5a34", vanish=480)
+    rug(cr, 470, 570, 760, 120, "#c8802e", "cream")
+    room_window(cr, rng, 40, 70, 150, 200, kind="night", curtains="#e8c25a", candle=True)
+    frame_picture(cr, rng, 300, 70, 110, 80, kind="landscape")
+    frame_picture(cr, rng, 430, 60, 60, 80, kind="portrait")
+    frame_picture(cr, rng, 510, 80, 60, 70, kind="portrait")
+    paper_chain(cr, 0, 26, 960, 26, 40, ("red", "gold", "white"))
+    # the tree on the right with the nisse peeking out
+    xmas_tree(cr, rng, 820, 520, 400)
+    elf(cr, 920, 480, 0.9, facing="left", arms="wave", coat="#6d7f96")
+    present_pile(cr, rng, 820, 560, n=6, size=44)
+    # the sofa and the family on it
+    seat = sofa(cr, 180, 660, 500)
+    people = [
+        (250, dict(coat="#4a5a4a", old=True, glasses=True, arms="hold")),            # Grandpa
+        (330, dict(coat="#6a5a80", old=True, skirt=True, arms="hold", glasses=True)),  # Grandma
+        (430, dict(coat="#2f4a6a", arms="wave")),                                     # Father
+        (520, dict(coat="#7a3a5a", skirt=True, arms="hold")),                          # Mother
+    ]
+    anchors = []
+    for x, kw in people:
+        anchors.append(person(cr, x, seat + 4, 1.05, facing="front", legs="sit", scarf=None, **kw))
+    # the baby on Grandma's knee
+    gx, gy = anchors[1]["rhand"]
+    circle(cr, gx - 8, gy - 10, 10); fs(cr, "skin", 1.4)
+    smooth(cr, [(gx - 18, gy - 14), (gx - 8, gy - 24), (gx + 2, gy - 14), (gx + 4, gy + 10), (gx - 20, gy + 10)])
+    fs(cr, "white", 1.4)
+    circle(cr, gx - 8, gy - 12, 9); fs(cr, "skin", 1.2)
+    for dx in (-11, -5):
+        circle(cr, gx + dx, gy - 13, 1.1); fs(cr, "ink", 0)
+    cr.arc(gx - 8, gy - 22, 7, 3.5, 5.9); fs(cr, None, 1.0)
+    # Grandpa holds a present, Mother a woven heart
+    present(cr, anchors[0]["rhand"][0], anchors[0]["rhand"][1] + 8, 30, 24, "blue", "white")
+    woven_heart(cr, anchors[3]["rhand"][0], anchors[3]["rhand"][1] - 6, 28, "red", "white", handle=False)
+    arm(cr, 190, 500)
+    arm(cr, 650, 500)
+    # the children on the floor tearing paper
+    c1 = person(cr, 300, 610, 1.1, child=True, facing="right", legs="kneel", coat="#c62f2b", arms="up",
+                skirt=True, scarf=None, hair="#e0b040")
+    toy_horse(cr, c1["rhand"][0] + 6, c1["rhand"][1] + 20, 0.6, "blue")
+    c2 = person(cr, 470, 615, 1.15, child=True, facing="left", coat="#4f8f50", arms="hold", scarf="red")
+    present(cr, 420, 620, 50, 40, "gold", "red", lid=False)
+    teddy(cr, 560, 630, 0.8)
+    # torn paper and ribbons everywhere
+    for i in range(14):
+        x, y = rng.uniform(180, 720), rng.uniform(560, 630)
+        cr.save(); cr.translate(x, y); cr.rotate(rng.uniform(-1, 1))
+        poly(cr, [(-12, -8), (10, -10), (14, 6), (-8, 10)])
+        fs(cr, rng.choice(["red", "gold", "#3a5a8c", "green", "white"]), 1.0)
+        cr.restore()
+    for i in range(4):
+        x = rng.uniform(200, 700)
+        cr.move_to(x, 600); cr.curve_to(x + 20, 580, x + 30, 630, x + 50, 606)
+        setc(cr, rng.choice(["red", "gold"])); cr.set_line_width(2.5); cr.stroke()
+    # the dog in a paper crown, the cat in an empty box, Pibbo unwrapping his own present
+    dog(cr, 120, 620, 1.1, facing="right", fur="#c8a070")
+    poly(cr, [(134, 562), (138, 546), (144, 556), (150, 544), (154, 556), (160, 546), (162, 564)])
+    fs(cr, "gold", 1.2)
+    cr.rectangle(660, 600, 70, 40); fs(cr, "#b5834f", 1.6)
+    cat(cr, 694, 606, 0.8, fur="#3a3a40")
+    penguin(cr, 770, 632, 0.85, facing="left", wave=True)
+    present(cr, 740, 636, 26, 20, "red", "white")
+    # standard lamp by the sofa
+    limb(cr, [(110, 500), (110, 260)], 4, "gold_dk", 1.2)
+    poly(cr, [(76, 270), (144, 270), (130, 220), (90, 220)]); fs(cr, "#e8c25a", 1.6)
+    glow(cr, 110, 270, 140, "warm", 0.35)
+    ellipse(cr, 110, 500, 22, 6); fs(cr, "gold_dk", 1.2)

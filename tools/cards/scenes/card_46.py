@@ -1,0 +1,88 @@
+"""In the green winter twilight the whole village skates on the frozen lake between lantern
+poles: children hand in hand, an elf pushing a chair sled, another wobbling on his first skates."""
+from lib import *
+from lib_extra import skates, string_lights
+
+NAME = "Skating on the lake"
+
+
+def skater(fig, cr, x, y, s, **kw):
+    """Any figure on skates: draws the figure, then blades under its feet."""
+    a = fig(cr, x, y, s, **kw)
+    f = 1 if kw.get("facing", "right") != "left" else -1
+    legs = kw.get("legs", "stand")
+    k = s * (1.35 if fig is person and not kw.get("child") else 0.95 if fig is person else 1.0)
+    for fx, fy in LEG_POSES.get(legs, LEG_POSES["stand"]):
+        px, py = x + fx * k * f, y + fy * k
+        line(cr, px - 7 * k * f, py + 1.5, px + 12 * k * f, py + 1.5, "#8a949e", 2.2)
+        line(cr, px + 12 * k * f, py + 1.5, px + 14 * k * f, py - 2, "#8a949e", 2.2)
+    return a
+
+
+def draw(cr, rng):
+    vgrad(cr, 0, 0, 960, 330, [(0, "#1f4a5a"), (0.6, "#6a9a9a"), (1, "#f0e0a0")])
+    stars(cr, rng, 30, y1=120, big=3)
+    moon(cr, 840, 80, 20, col="#fff6d8")
+    hills(cr, rng, 280, 40, "#e6eef0", "#a8c4cc", bumps=3)
+    far_firs(cr, rng, 300, 0, 960, (40, 80), "#2e5a5a", snow=True)
+    house(cr, 120, 320, 100, 50, "#c9664a", "#3a3a44", windows=1, lit=True, smoke=True)
+    church(cr, 300, 318, 90, 36, lit=True)
+    ground(cr, 320, "#f2f6f6", "#b8d0d6", rng=rng, wave=3)
+    # the frozen lake
+    ellipse(cr, 480, 480, 560, 140); fs(cr, "#b8dce8", 1.8)
+    ellipse(cr, 480, 480, 540, 126); setc(cr, "#cfe8f0"); cr.fill()
+    for i in range(40):
+        x = rng.uniform(80, 880)
+        y = rng.uniform(400, 580)
+        if ((x - 480) / 520) ** 2 + ((y - 480) / 120) ** 2 < 1:
+            cr.arc(x, y, rng.uniform(20, 60), rng.uniform(0, 3), rng.uniform(3, 6))
+            setc(cr, "white", 0.6); cr.set_line_width(1.2); cr.stroke()
+    # reflections of the sky glow
+    ellipse(cr, 480, 420, 300, 16); setc(cr, "#f6ecc0", 0.35); cr.fill()
+    # lantern poles with lights strung between them round the rink
+    poles = [(160, 400), (360, 360), (600, 360), (800, 400)]
+    for i in range(len(poles) - 1):
+        (x0, y0), (x1, y1) = poles[i], poles[i + 1]
+        string_lights(cr, x0, y0 - 100, x1, y1 - 100, 16, 10)
+    for px, py in poles:
+        limb(cr, [(px, py), (px, py - 104)], 4, "wood_dk", 1.2)
+        lantern(cr, px, py - 100, 0.6, hanging=True)
+        glow(cr, px, py - 80, 70, "warm", 0.45)
+    # far skaters
+    for i, (x, y, c) in enumerate(((300, 420, "#c62f2b"), (340, 424, "#3a5a8c"), (640, 418, "#e8c25a"))):
+        skater(person, cr, x, y, 0.5, facing="right" if i < 2 else "left", coat=c, hat="bobble", arms="up",
+               child=i == 1)
+    # a couple gliding hand in hand
+    skater(person, cr, 560, 500, 1.0, facing="right", coat="#2f4a6a", hat="#3a3a44", arms="reach", legs="run",
+           scarf="red")
+    skater(person, cr, 500, 494, 1.0, facing="right", coat="#7a3a5a", skirt=True, hat="#f3e8cf", arms="reach",
+           legs="dance", scarf="gold")
+    # children in a chain and an elf pushing a chair sled
+    for i, (x, c) in enumerate(((220, "#c8802e"), (270, "#4f8f50"), (320, "#3a5a8c"))):
+        skater(person, cr, x, 540 + i * 6, 0.95, child=True, facing="right", coat=c, hat="bobble",
+               arms="up" if i == 1 else "reach", legs="run" if i % 2 else "dance", skirt=i == 0)
+    # the elf on his first skates, arms flailing, and one helping him up
+    skater(elf, cr, 720, 560, 1.25, facing="left", arms="up", legs="dance", coat="#6d7f96", mouth="open",
+           cap_flop=-1.0)
+    skater(elf, cr, 800, 566, 1.2, facing="left", arms="reach", legs="stand", coat="#b0603a", girl=True)
+    # the snowy near shore: a bench, boots and skates, a cocoa stand, the dog
+    smooth(cr, [(-20, 600), (200, 590), (500, 610), (800, 596), (980, 604), (980, 640), (-20, 640)])
+    fs(cr, "snow", 1.6)
+    cr.rectangle(40, 584, 140, 10); fs(cr, "wood", 1.4)
+    for lx in (50, 160):
+        cr.rectangle(lx, 594, 8, 30); fs(cr, "wood_dk", 1.2)
+    e = elf(cr, 100, 584, 1.0, facing="right", legs="sit", arms="hold", coat="#8a5a6a", beard=True)
+    skates(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.8)
+    for bx in (200, 226):
+        rrect(cr, bx, 612, 22, 18, 4); fs(cr, "#5a3a28", 1.2)
+    skates(cr, 270, 630, 1.0)
+    cr.rectangle(840, 520, 110, 80); fs(cr, "#a8322b", 1.6)
+    poly(cr, [(830, 524), (895, 490), (960, 524)]); fs(cr, "snow", 1.6)
+    cr.rectangle(850, 540, 90, 30); fs(cr, "#ffd98a", 1.2)
+    pot(cr, 880, 570, 40, steam=True)
+    for i in range(3):
+        glass(cr, 910 + i * 12, 570, 12, "#6a3a22")
+    dog(cr, 420, 634, 0.9, facing="left", fur="#c8a070")
+    penguin(cr, 620, 632, 0.9, facing="left", wave=True)
+    bush(cr, rng, 720, 640, 110, berries="red")
+    snowfall(cr, rng, 60, alpha=(0.4, 0.8))

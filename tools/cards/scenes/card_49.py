@@ -1,0 +1,122 @@
+"""A bright, cold day on the big sledging hill: children and elves whizz down on sledges and a
+long toboggan, one tumbles head first into a drift, others trudge back up with their sledges."""
+import math
+from lib import *
+
+NAME = "The sledging hill"
+
+
+def toboggan(cr, x, y, ang, w=200, col="#b5442f"):
+    """A long curled toboggan at (x, y) (its middle, on the slope), tilted by ang."""
+    cr.save(); cr.translate(x, y); cr.rotate(ang)
+    cr.move_to(-w / 2, -6); cr.line_to(w / 2 - 10, -6)
+    cr.curve_to(w / 2 + 20, -6, w / 2 + 22, -40, w / 2 + 2, -40)
+    cr.curve_to(w / 2 - 8, -40, w / 2 - 8, -30, w / 2 + 2, -28)
+    cr.line_to(w / 2 + 6, -14); cr.line_to(-w / 2, -14); cr.close_path()
+    fs(cr, col, 1.8)
+    for k in range(5):
+        line(cr, -w / 2 + 10 + k * w / 5, -14, -w / 2 + 10 + k * w / 5, -6, "ink", 1)
+    cr.restore()
+
+
+def draw(cr, rng):
+    sky(cr, "day")
+    sun(cr, 860, 90, 40)
+    for cx, cy, w in ((260, 70, 160), (560, 120, 120)):
+        for dx, dy, r in ((0, 0, 1.0), (-0.35, 0.15, 0.7), (0.35, 0.12, 0.75)):
+            ellipse(cr, cx + dx * w, cy + dy * w * 0.4, w * 0.45 * r, w * 0.16 * r)
+            setc(cr, "white", 0.85); cr.fill()
+    # far valley with the village on the right
+    hills(cr, rng, 330, 30, "#eef3f8", "#c0d0e2", bumps=3)
+    far_firs(cr, rng, 350, 400, 960, (30, 60), "#6f8f98", snow=True)
+    town(cr, rng, 620, 940, 380, 0.5, lit=False)
+    church(cr, 520, 380, 80, 34, lit=False)
+    # the big hill sloping down from top left
+    slope = [(-20, 170), (120, 160), (260, 200), (420, 290), (600, 390), (780, 470), (980, 520)]
+    smooth(cr, slope + [(980, 640), (-20, 640)]); fs(cr, "snow", 1.8)
+    smooth(cr, [(120, 175), (260, 214), (420, 305), (600, 404), (780, 486), (980, 536), (980, 560),
+                (600, 430), (300, 250)])
+    setc(cr, "snow_sh", 0.7); cr.fill()
+
+    def on_slope(x):
+        for (x0, y0), (x1, y1) in zip(slope, slope[1:]):
+            if x0 <= x <= x1:
+                return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+        return slope[-1][1]
+
+    def ang_at(x):
+        return math.atan2(on_slope(x + 10) - on_slope(x - 10), 20)
+
+    # sledge tracks running down
+    for off in (40, 70, 110):
+        pts = [(x, on_slope(x) + off) for x in range(60, 980, 80)]
+        path_track(cr, pts, 6, "snow_sh2")
+    # firs at the top and along the side
+    for x, h in ((40, 160), (110, 120), (200, 90)):
+        fir(cr, x, on_slope(x) + 10, h)
+    # an elf and a child already at the top, waving
+    elf(cr, 150, on_slope(150) + 30, 0.9, facing="right", arms="up", coat="#4f8f50")
+    # the long toboggan with three elves whizzing down (drawn in the slope's tilted frame)
+    tx = 420
+    ty = on_slope(tx) + 50
+    cr.save(); cr.translate(tx, ty); cr.rotate(ang_at(tx) * 0.45)
+    for i, (dx, coat) in enumerate(((-60, "#6d7f96"), (-10, "#8a5a6a"), (40, "#b0603a"))):
+        elf(cr, dx, -14, 1.0, facing="right", legs="sit", arms="up" if i == 0 else "hold", coat=coat,
+            cap_flop=-1.3, mouth="open", girl=i == 1)
+    toboggan(cr, 0, 0, 0, 220)
+    cr.restore()
+    # a child on a sledge, further down and faster
+    sx = 640
+    sy = on_slope(sx) + 90
+    cr.save(); cr.translate(sx, sy); cr.rotate(ang_at(sx) * 0.45)
+    person(cr, 0, -28, 1.0, child=True, facing="right", legs="sit", coat="#c62f2b", hat="bobble",
+           arms="hold", scarf="gold")
+    sledge(cr, 0, 0, 1.1, col="#2f6a3c")
+    cr.restore()
+    for i in range(10):
+        circle(cr, sx - 70 - rng.uniform(0, 60), sy - rng.uniform(0, 30), rng.uniform(2, 5))
+        setc(cr, "white", 0.9); cr.fill()
+    # one has tumbled head first into a drift: only legs and sledge show
+    cx, cy = 860, 600
+    ellipse(cr, cx, cy, 70, 26); fs(cr, "snow", 1.6)
+    for k, lx in enumerate((-12, 12)):
+        limb(cr, [(cx + lx, cy - 10), (cx + lx * 1.6, cy - 50)], 8, "#4a4050", 1.6)
+        ellipse(cr, cx + lx * 1.6, cy - 54, 7, 5); fs(cr, "#3a2a22", 1.4)
+    cr.save(); cr.translate(cx - 100, cy + 20); cr.rotate(0.5)
+    sledge(cr, 0, 0, 0.8, col="#e6b23c"); cr.restore()
+    circle(cr, cx + 40, cy - 10, 7); fs(cr, "white", 1.2)
+    person(cr, 780, 610, 0.95, child=True, facing="right", coat="#3a5a8c", hat="#e8c25a", arms="up",
+           skirt=True)
+    # trudging back up with sledges
+    for x, coat, kind in ((240, "#c8802e", "child"), (320, "#4f8f50", "elf")):
+        y = on_slope(x) + 150
+        if kind == "child":
+            a2 = person(cr, x, y, 1.0, child=True, facing="left", coat=coat, hat="bobble",
+                        arms=((-20, -34), (-14, -36)), legs="walk")
+        else:
+            a2 = elf(cr, x, y, 1.1, facing="left", coat=coat, arms=((-20, -34), (-14, -36)), legs="walk")
+        s2 = sledge(cr, x + 80, y + 14, 0.8, col="#b5442f", facing="left")
+        cr.move_to(*a2["lhand"]); cr.line_to(*s2["rope"])
+        setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
+    # a snow fort down on the flat with a snowball fight going on
+    e = elf(cr, 180, 556, 1.1, facing="right", arms="wave", coat="#6d7f96", girl=True)
+    circle(cr, e["rhand"][0] + 4, e["rhand"][1] - 6, 7); fs(cr, "snow", 1.2)
+    for row in range(2):
+        for i in range(6 - row):
+            rrect(cr, 110 + i * 34 + row * 17, 560 - row * 22, 34, 22, 4); fs(cr, "snow", 1.4)
+    for k in range(4):
+        circle(cr, 240 + k * 60, 500 - k * 14 + (k % 2) * 10, 5); fs(cr, "snow", 1.0)
+    person(cr, 480, 560, 1.0, child=True, facing="left", coat="#7a3a5a", hat="#f3e8cf", arms="wave",
+           legs="run")
+    for k in range(5):
+        circle(cr, 130 + k * 14, 570 + (k % 2) * 3, 6); fs(cr, "snow", 1.0)
+    # foreground: a snowman at the foot, a dog chasing, Pibbo sliding on his belly
+    snowman(cr, 60, 630, 0.8, scarf="green", hat="#b5442f", broom=False)
+    dog(cr, 560, 626, 1.0, facing="right", fur="#3a2e2a")
+    cr.save(); cr.translate(430, 620); cr.rotate(-1.3)
+    penguin(cr, 0, 0, 0.9, facing="right")
+    cr.restore()
+    line(cr, 370, 628, 410, 624, "snow_sh2", 3)
+    bird(cr, 880, 140, 1.2, kind="crow", flying=True, facing="left")
+    bird(cr, 920, 170, 1.0, kind="crow", flying=True, facing="left")
+    snowfall(cr, rng, 30, size=(1, 2), alpha=(0.3, 0.6))
