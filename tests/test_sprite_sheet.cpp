@@ -1,0 +1,194 @@
+// The embedded art as the game decodes it: sheet layout, clear cell borders, living
+// animations, and the stored formats of the logo, hero and frost pattern.
+#include <gtest/gtest.h>
+
+#include <stb/stb_image.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "embedded.h"
+
+namespace {
+
+// A decoded embedded picture, freed when it goes out of scope.
+struct Decoded {
+    uint8_t* px = nullptr;
+    int w = 0, h = 0, stored = 0;
+    Decoded(const uint8_t* bytes, int length, int want) {
+        px = stbi_load_from_memory(bytes, length, &w, &h, &stored, want);
+    }
+    ~Decoded() { stbi_image_free(px); }
+    Decoded(const Decoded&) = delete;
+    Decoded& operator=(const Decoded&) = delete;
+};
+
+const Decoded& sheet() {
+    static Decoded d(asset_sprites, asset_sprites_len, 4);
+    return d;
+}
+
+int cellX(int cell) { return cell <= 20 ? 96 * cell : 96 * (cell - 21); }
+int cellY(int cell) { return cell <= 20 ? 0 : 96; }
+const uint8_t* sheetPixel(int x, int y) { return sheet().px + (y * 2048 + x) * 4; }
+const uint8_t* cellPixel(int cell, int x, int y) { return sheetPixel(cellX(cell) + x, cellY(cell) + y); }
+
+// Pixels of the cell at least as opaque as `alpha`.
+int coverage(int cell, int alpha) {
+    int n = 0;
+    for (int y = 0; y < 96; y++)
+        for (int x = 0; x < 96; x++) n += cellPixel(cell, x, y)[3] >= alpha;
+    return n;
+}
+
+long alphaSum(int cell) {
+    long sum = 0;
+    for (int y = 0; y < 96; y++)
+        for (int x = 0; x < 96; x++) sum += cellPixel(cell, x, y)[3];
+    return sum;
+}
+
+bool sameCell(int a, int b) {
+    for (int y = 0; y < 96; y++)
+        if (memcmp(cellPixel(a, 0, y), cellPixel(b, 0, y), 96 * 4) != 0) return false;
+    return true;
+}
+
+// Mean red, green and blue over the cell's mostly opaque pixels.
+void meanColour(int cell, double out[3]) {
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = 0; y < 96; y++)
+        for (int x = 0; x < 96; x++) {
+            const uint8_t* p = cellPixel(cell, x, y);
+            if (p[3] < 200) continue;
+            for (int c = 0; c < 3; c++) sum[c] += p[c];
+            n++;
+        }
+    for (int c = 0; c < 3; c++) out[c] = n ? sum[c] / n : 0;
+}
+
+struct Animation { const char* name; int first, count; };
+const Animation Animations[] = {
+    {"PlayerIdle", 0, 4}, {"PlayerWalk", 4, 8}, {"PlayerTumble", 12, 8}, {"PlayerWave", 20, 4},
+    {"Star", 25, 4},      {"SnowPuff", 29, 6},  {"Snowflake", 35, 4},
+};
+
+}  // namespace
+
+TEST(SpriteSheet, StoredAsRgbaOfTwoRows) {
+    ASSERT_NE(sheet().px, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(sheet().w, 2048);
+    EXPECT_EQ(sheet().h, 192);
+    EXPECT_EQ(sheet().stored, 4);
+}
+
+TEST(SpriteSheet, NothingOutsideTheCells) {
+    ASSERT_NE(sheet().px, nullptr);
+    struct Strip { int x0, y0, y1; } strips[] = {{2016, 0, 96}, {1824, 96, 192}};
+    for (const Strip& s : strips)
+        for (int y = s.y0; y < s.y1; y++)
+            for (int x = s.x0; x < 2048; x++) ASSERT_EQ(sheetPixel(x, y)[3], 0) << x << "," << y;
+}
+
+// Linear filtering reads one texel beyond a cell's edge, so each cell keeps its own
+// border ring clear and no cell bleeds into its neighbour.
+TEST(SpriteSheet, EveryCellKeepsAClearBorder) {
+    ASSERT_NE(sheet().px, nullptr);
+    for (int cell = 0; cell < 40; cell++)
+        for (int i = 0; i < 96; i++) {
+            const int ring[4][2] = {{i, 0}, {i, 95}, {0, i}, {95, i}};
+            for (const auto& p : ring)
+                ASSERT_EQ(cellPixel(cell, p[0], p[1])[3], 0) << "cell " << cell << " at " << p[0] << "," << p[1];
+        }
+}
+
+// A figure drawn at 22 to 70 pixels must fill its cell well; only the last puff frame,
+// the faint specks, is nearly empty (but not blank).
+TEST(SpriteSheet, FiguresFillTheirCells) {
+    ASSERT_NE(sheet().px, nullptr);
+    struct Case { int first, last, minOpaque; } cases[] = {
+        {0, 24, 2200},  // Pibbo: well over a quarter of the cell
+        {25, 28, 700},  // star glints: thin rays
+        {29, 32, 1200}, // snow puff while it is a cloud
+        {35, 38, 1500}, // snowflakes
+        {39, 39, 2500}, // bell
+    };
+    for (const Case& c : cases)
+        for (int cell = c.first; cell <= c.last; cell++)
+            EXPECT_GE(coverage(cell, 128), c.minOpaque) << "cell " << cell;
+    EXPECT_GT(coverage(34, 1), 20);
+}
+
+TEST(SpriteSheet, NeighbouringFramesDiffer) {
+    ASSERT_NE(sheet().px, nullptr);
+    for (const Animation& a : Animations)
+        for (int k = 0; k < a.count; k++) {
+            int cell = a.first + k, next = a.first + (k + 1) % a.count;
+            EXPECT_FALSE(sameCell(cell, next)) << a.name << " frames " << cell << " and " << next;
+        }
+}
+
+// The puff bursts to its largest cloud at the third frame, then thins to faint specks.
+TEST(SpriteSheet, SnowPuffDispersesAfterItsBurst) {
+    ASSERT_NE(sheet().px, nullptr);
+    EXPECT_LT(alphaSum(29), alphaSum(30));
+    EXPECT_LT(alphaSum(30), alphaSum(31));
+    for (int cell = 31; cell < 34; cell++) EXPECT_GT(alphaSum(cell), alphaSum(cell + 1)) << cell;
+    EXPECT_LT(coverage(34, 160), 1) << "the last frame holds only faint specks";
+}
+
+TEST(SpriteSheet, ColoursOfTheFigures) {
+    ASSERT_NE(sheet().px, nullptr);
+    double c[3];
+    for (int cell = 25; cell <= 38; cell++) {
+        if (cell >= 29 && cell <= 34) continue;  // puffs are white
+        meanColour(cell, c);
+        EXPECT_GT(c[2], c[0] + 20) << "cell " << cell << " should be blue-white";
+    }
+    meanColour(39, c);
+    EXPECT_GT(c[0], c[2] + 60) << "the bell is golden";
+    // the red cap shows in every frame of Pibbo, the lives head included
+    for (int cell = 0; cell <= 24; cell++) {
+        int red = 0;
+        for (int y = 0; y < 96; y++)
+            for (int x = 0; x < 96; x++) {
+                const uint8_t* p = cellPixel(cell, x, y);
+                red += p[3] > 200 && p[0] > 170 && p[1] < 90 && p[2] < 90;
+            }
+        EXPECT_GT(red, 60) << "cell " << cell;
+    }
+}
+
+TEST(EmbeddedArt, LogoHeroAndFrostAsStored) {
+    struct Case { const char* name; const uint8_t* bytes; int length, w, h, stored; } cases[] = {
+        {"logo", asset_logo, asset_logo_len, 1103, 360, 4},
+        {"hero", asset_hero, asset_hero_len, 289, 300, 4},
+        {"frost", asset_frost, asset_frost_len, 960, 640, 1},
+    };
+    for (const Case& c : cases) {
+        Decoded d(c.bytes, c.length, 0);
+        ASSERT_NE(d.px, nullptr) << c.name << ": " << stbi_failure_reason();
+        EXPECT_EQ(d.w, c.w) << c.name;
+        EXPECT_EQ(d.h, c.h) << c.name;
+        EXPECT_EQ(d.stored, c.stored) << c.name;
+        if (c.stored == 4) {  // drawn over cards: the corners are see-through
+            const int corners[4][2] = {{0, 0}, {c.w - 1, 0}, {0, c.h - 1}, {c.w - 1, c.h - 1}};
+            for (const auto& p : corners) EXPECT_EQ(d.px[(p[1] * c.w + p[0]) * 4 + 3], 0) << c.name;
+        }
+    }
+}
+
+// Light frost lines on a dark ground: most of the glass dark, a fair share bright.
+TEST(EmbeddedArt, FrostPatternIsLightLinesOnDarkGrey) {
+    Decoded d(asset_frost, asset_frost_len, 1);
+    ASSERT_NE(d.px, nullptr);
+    int dark = 0, bright = 0;
+    for (int i = 0; i < 960 * 640; i++) {
+        dark += d.px[i] < 100;
+        bright += d.px[i] > 200;
+    }
+    EXPECT_GT(dark, 960 * 640 / 2);
+    EXPECT_GT(bright, 960 * 640 / 50);
+    EXPECT_LT(bright, 960 * 640 / 4);
+}
