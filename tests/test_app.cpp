@@ -140,6 +140,8 @@ TEST(Input, NameEditing) {
     EXPECT_STREQ(app.nameBuffer, "Bjørn");
     removeLastNameChar();
     removeLastNameChar();
+    EXPECT_STREQ(app.nameBuffer, "Bjø");
+    removeLastNameChar();
     EXPECT_STREQ(app.nameBuffer, "Bj");  // the two bytes of ø go together
     appendNameText("abcdefgh");
     EXPECT_STREQ(app.nameBuffer, "Bjabcdefgh");  // 10 bytes
