@@ -25,3 +25,12 @@ void drawLogo(int centreX, int top, int height);
 void drawHero(int centreX, int top, int height);
 void drawThickLine(PackedColor colour, float x1, float y1, float x2, float y2, float width);
 void drawSnowfall(int clock, int alphaScale);
+
+// One flake of drawSnowfall: its square (screen pixels) and its alpha.
+struct SnowBox { float x, y, side; int alpha; };
+// Flake index 0..139 at the given clock: every flake's lane, speed, size and brightness come
+// from a hash of its index alone, so the snow needs no stored state.
+SnowBox snowflakeBox(int index, int clock, int alphaScale);
+// Where drawLogo and drawHero put a picture of W x H scaled to height, centred on centreX.
+struct PictureBox { int x, y, w, h; };
+PictureBox pictureBox(int pictureW, int pictureH, int centreX, int top, int height);

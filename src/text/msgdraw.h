@@ -25,5 +25,8 @@ int drawMessage(int id, int x, int y, int large, int align, PackedColor colour,
                 const char* arg1 = nullptr, const char* arg2 = nullptr);
 int drawMessageFit(int id, int x, int y, int large, int align, PackedColor colour, int maxWidth,
                    const char* arg1 = nullptr, const char* arg2 = nullptr);
+// Each piece's slot left edge in list order; right-to-left rows start at the right end.
+void placeMessagePieces(const MessageLayout& layout, float left, float scale, int rightToLeft,
+                        float* slotLeft);
 int drawMessageScaled(int id, int x, int y, int align, PackedColor colour, int maxWidth, float scale);
 int drawTitlePicture(int x, int y, int height);

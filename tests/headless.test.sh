@@ -1,0 +1,57 @@
+# Headless outputs: frames, sound and status lines of scripted runs; the sound test; the capture.
+set -eu
+bin="$1"
+t="$(mktemp -d)"
+trap 'rm -rf "$t"' EXIT
+check() { if ! eval "$1"; then echo "FAILED: $1"; exit 1; fi; }
+bytes() { stat -c %s "$1"; }
+
+# One step without a script: the last frame, 800 samples, the two lines.
+HOME="$t" "$bin" --test 1 --ud "$t" > "$t/out1"
+check '[ -f "$t/f00000.bmp" ]'
+check '[ "$(bytes "$t/lyd.raw")" = 1600 ]'
+check '[ "$(wc -l < "$t/out1")" = 2 ]'
+check 'grep -q "^pibbo 120,159 tegner 0 nspor 0 sidste -1,-1 lunte -1.0$" "$t/out1"'
+check 'grep -q "^tilstand 0, bane 1, point 0, liv 3, afdækket 0 %$" "$t/out1"'
+check '[ "$(head -c 2 "$t/f00000.bmp")" = BM ]'
+
+# No steps: no frame, an empty sound file, still the two lines.
+mkdir "$t/neg"
+HOME="$t" "$bin" --test -3 --ud "$t/neg" > "$t/out2"
+check '[ -z "$(ls "$t/neg" | grep bmp || true)" ]'
+check '[ "$(bytes "$t/neg/lyd.raw")" = 0 ]'
+check '[ "$(wc -l < "$t/out2")" = 2 ]'
+
+# Script lines hold their bits; "s" saves a frame; out-of-range steps are ignored.
+mkdir "$t/s"
+printf '5 1\n10 0 s\n250000 2 s\nnonsense\n' > "$t/script"
+HOME="$t" "$bin" --test 12 --script "$t/script" --ud "$t/s" > "$t/out3"
+check '[ -f "$t/s/f00010.bmp" ] && [ -f "$t/s/f00011.bmp" ]'
+check '[ "$(ls "$t/s" | grep -c bmp)" = 2 ]'
+
+# A missing output directory: nothing written, the run still completes and prints.
+HOME="$t" "$bin" --test 3 --ud "$t/does/not/exist" > "$t/out4"
+check '[ "$(wc -l < "$t/out4")" = 2 ]'
+
+# --bane 50 starts the last level; --test with --titelbillede runs only the test.
+HOME="$t" "$bin" --bane 50 --test 1 --titelbillede "$t/never.bmp" --ud "$t" > "$t/out5"
+check 'grep -q "bane 50," "$t/out5"'
+check '[ ! -f "$t/never.bmp" ]'
+
+# The sound test: five tunes of twelve seconds; an unwritable file is an error.
+HOME="$t" VINTERKORT_LYDPROEVE="$t/tunes.raw" "$bin" --titelbillede "$t/never2.bmp"
+check '[ "$(bytes "$t/tunes.raw")" = 5760000 ]'
+check '[ ! -f "$t/never2.bmp" ]'
+if HOME="$t" VINTERKORT_LYDPROEVE="$t/no/such/dir/x.raw" "$bin" 2> "$t/err"; then
+    echo "FAILED: unwritable sound-test file reported success"; exit 1
+fi
+check '[ -s "$t/err" ]'
+
+# The title capture writes its two pictures.
+HOME="$t" "$bin" --titelbillede "$t/title.bmp"
+check '[ "$(head -c 2 "$t/title.bmp")" = BM ] && [ "$(head -c 2 "$t/title.bmp.2.bmp")" = BM ]'
+
+# Usage text for unknown arguments and a value option without value; status 0, no window.
+HOME="$t" "$bin" --bane > "$t/usage"
+check 'grep -q "^Brug: " "$t/usage"'
+echo ok
