@@ -204,7 +204,7 @@ TEST(Fuse, CatchesOnTwentyFirstAdvance) {
         ASSERT_EQ(game.phase, Playing) << advance;
         EXPECT_NEAR(game.fuse, 0.45f * advance, 1e-4f);
     }
-    EXPECT_LT(game.fuse, 9.0f);
+    EXPECT_EQ(game.fuse, 8.999998f);  // twenty single-precision additions fall just short of 9
     stepGame(inputOf(0));
     EXPECT_EQ(game.phase, Dying);
     EXPECT_EQ(game.hitX, 10);

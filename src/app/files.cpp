@@ -73,8 +73,10 @@ void parseHighScores(const char* data, size_t length) {
         if (!nextLine(p, end, line, sizeof line)) break;
         int score = 0, level = 0;
         char name[16] = {0};
-        if (sscanf(line, "%d %d %15[^\n]", &score, &level, name) == 3) {
-            dropPartialCharacter(name);
+        if (sscanf(line, "%d %d %15[^\n]", &score, &level, name) != 3) continue;
+        // A name that was nothing but a cut character counts as no name: the row stays default.
+        dropPartialCharacter(name);
+        if (name[0]) {
             copyText(highScores[i].name, sizeof highScores[i].name, name);
             highScores[i].score = score;
             highScores[i].level = level;
