@@ -175,24 +175,28 @@ TEST_F(CardCacheTest, RealCardsDecodeToTheirTexturesAndThumbnails) {
     if (checked == 0) GTEST_SKIP() << "card pictures not made yet";
 }
 
-TEST_F(CardCacheTest, UndecodableCardLeavesNullHandlesNotReleasedOnes) {
-    int bad = -1, good = -1;
-    for (int n = 0; n < 50; n++) {
-        bool ok = cardDecodes(n);
-        if (ok && good < 0) good = n;
-        if (!ok && bad < 0) bad = n;
-    }
-    if (bad < 0) GTEST_SKIP() << "every card decodes";
-    if (good >= 0) {
-        cardTexture(good);
-        cardTexture(good + 1);
-        cardTexture(good + 2);
-    }
-    int slot = cardCacheSlot(bad);  // reuses the entry of the first (good) card
-    EXPECT_EQ(cardCache.entries[slot].card, bad);
-    EXPECT_EQ(cardCache.entries[slot].picture, nullptr);
-    EXPECT_EQ(cardCache.entries[slot].thumbnail, nullptr);
+TEST_F(CardCacheTest, EntryFilledFromPixelsOrLeftNullWhenDecodingFailed) {
+    std::vector<uint8_t> card = solidCard(200, 100, 50);
+    card[(5 * 960 + 5) * 4] = 0;  // one dark pixel in the first block: red 199 there
+    CardCacheEntry e = {-1, nullptr, nullptr, 0};
+    fillCacheEntry(e, 12, card.data());
+    ASSERT_NE(e.picture, nullptr);
+    ASSERT_NE(e.thumbnail, nullptr);
+    EXPECT_EQ(e.card, 12);
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(e.thumbnail, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
     clearCanvas(0, 0, 0);
-    SDL_RenderCopy(testCanvas().renderer, cardTexture(bad), nullptr, nullptr);  // draws nothing
+    SDL_Rect at = {10, 10, 60, 40};
+    SDL_RenderCopy(testCanvas().renderer, e.thumbnail, nullptr, &at);
+    EXPECT_EQ(canvasPixel(10, 10) & 0xFFFFFF, 0x3264C7u);  // (199, 100, 50)
+    EXPECT_EQ(canvasPixel(11, 10) & 0xFFFFFF, 0x3264C8u);  // (200, 100, 50)
+    // the same entry refilled for a card that did not decode: released, then null
+    fillCacheEntry(e, 13, nullptr);
+    EXPECT_EQ(e.card, 13);
+    EXPECT_EQ(e.picture, nullptr);
+    EXPECT_EQ(e.thumbnail, nullptr);
+    clearCanvas(0, 0, 0);
+    SDL_RenderCopy(testCanvas().renderer, e.picture, nullptr, nullptr);  // draws nothing
     EXPECT_EQ(canvasPixel(500, 300) & 0xFFFFFF, 0u);
 }

@@ -62,20 +62,19 @@ static SDL_Texture* uploadTexture(const uint8_t* pixels, int w, int h) {
     return t;
 }
 
-// Refills an entry with card k. A card that will not decode leaves both handles null, so the
-// entry never points at the textures just destroyed; drawing with them draws nothing.
-static void loadEntry(CardCacheEntry& e, int k) {
+// Refills an entry with card k from its decoded pixels. A card that would not decode (null
+// pixels) leaves both handles null, so the entry never points at the textures just destroyed;
+// drawing with them draws nothing.
+void fillCacheEntry(CardCacheEntry& e, int k, const uint8_t* pixels) {
     if (e.picture) SDL_DestroyTexture(e.picture);
     if (e.thumbnail) SDL_DestroyTexture(e.thumbnail);
     e.picture = nullptr;
     e.thumbnail = nullptr;
-    uint8_t* pixels = decodeCard(k);
     if (pixels) {
         e.picture = uploadTexture(pixels, 960, 640);
         static uint8_t thumb[ThumbBytes];  // uploaded at once, so one buffer serves every miss
         makeThumbnail(pixels, thumb);
         e.thumbnail = uploadTexture(thumb, ThumbW, ThumbH);
-        free(pixels);
     }
     e.card = k;
 }
@@ -91,7 +90,9 @@ int cardCacheSlot(int n) {
         slot = 0;
         if (cardCache.entries[1].lastUse < cardCache.entries[slot].lastUse) slot = 1;
         if (cardCache.entries[2].lastUse < cardCache.entries[slot].lastUse) slot = 2;
-        loadEntry(cardCache.entries[slot], k);
+        uint8_t* pixels = decodeCard(k);
+        fillCacheEntry(cardCache.entries[slot], k, pixels);
+        free(pixels);
     }
     cardCache.useClock++;
     cardCache.entries[slot].lastUse = cardCache.useClock;

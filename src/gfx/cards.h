@@ -22,5 +22,8 @@ uint8_t* decodeCard(int n);
 int cardCacheSlot(int n);
 SDL_Texture* cardTexture(int n);
 SDL_Texture* cardThumbnail(int n);
+// Replaces an entry's textures with card k's picture and thumbnail made from its decoded
+// pixels; null pixels leave null handles.
+void fillCacheEntry(CardCacheEntry& entry, int k, const uint8_t* pixels);
 // 60 x 40 box average of a 960 x 640 RGBA picture into out (9,600 bytes).
 void makeThumbnail(const uint8_t* card, uint8_t* out);
