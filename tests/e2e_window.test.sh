@@ -54,25 +54,43 @@ near() {  # near SHOT X Y R G B: the pixel is within 6 of the colour
         [ $((b - $6)) -le 6 ] && [ $(($6 - b)) -le 6 ]
 }
 key() { xdotool key --delay 60 "$@"; }
+# waitfor SHOT SECONDS CHECK...: screenshots until the check holds, for slow (sanitized) builds.
+waitfor() {
+    local name="$1" limit="$2"
+    shift 2
+    local end=$((SECONDS + limit))
+    while :; do
+        shot "$name"
+        "$@" && return 0
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.3
+    done
+}
 hold() { local s="$1"; shift; xdotool keydown "$@"; sleep "$s"; xdotool keyup "$@"; }
 
 # Title screen: the instructions band with its gold rim, the dark credits strip.
-sleep 1.5
-shot title
-gold title 500 290 || fail "title band rim ($(px title 500 290))"
+waitfor title 20 gold title 500 290 || fail "title band rim ($(px title 500 290))"
 gold title 500 600 || fail "title prompt band rim"
 
 # Enter starts the first level: the framed card and the introduction band.
 key Return
-sleep 0.8
-shot intro
+waitfor intro 10 gold intro 10 250 || fail "no introduction band"
 near intro 15 400 210 170 90 || fail "card frame ($(px intro 15 400))"
 near intro 18 400 90 20 16 || fail "inner frame ($(px intro 18 400))"
 gold intro 10 250 || fail "introduction band rim ($(px intro 10 250))"
 
-# Skip the introduction, walk left, draw a line into the frost and back to the border.
+# Skip the introduction. Lose two lives from the start cell: a short line up into the frost,
+# then standing still until the fuse arrives; each time Pibbo comes back to where he began.
 key Return
-sleep 0.3
+sleep 0.5
+for life in 1 2; do
+    xdotool keydown x
+    hold 0.25 Up
+    xdotool keyup x
+    sleep 3.6
+done
+
+# Walk left, draw a line into the frost and back to the border: the corner is uncovered.
 shot before
 hold 1.9 Left
 xdotool keydown x
@@ -89,32 +107,26 @@ done
 
 # P pauses with a notice band; P again goes on. M toggles the music.
 key p
-sleep 0.4
-shot paused
-gold paused 500 300 && gold paused 500 379 || fail "pause band ($(px paused 500 300))"
+waitfor paused 5 gold paused 500 300 || fail "no pause band"
+gold paused 500 379 || fail "pause band lower rim ($(px paused 500 379))"
 key p m
 sleep 0.3
 
-# Lose all three lives: start a line into the frost and stand still until the fuse arrives.
-for life in 1 2 3; do
+# The last life: back along the new line's edge and into the frost, then stand still. After
+# game over the record leads to the name entry by itself (Enter there would already confirm).
+for attempt in 1 2 3 4 5; do
     xdotool keydown x
-    hold 0.25 Right
+    hold 1.2 Right
     xdotool keyup x
-    sleep 3.6
+    waitfor entry 9 gold entry 500 220 && break
 done
-sleep 1
-key Return
-sleep 1
-shot entry
-gold entry 500 220 || fail "name entry band ($(px entry 500 220))"
+waitfor entry 10 gold entry 500 220 || fail "name entry band ($(px entry 500 220))"
 
 # Type a name with a non-ASCII letter and confirm it.
 xdotool type --delay 80 "Bjørn"
 sleep 0.3
 key Return
-sleep 1
-shot scores
-gold scores 500 290 || fail "title after name entry"
+waitfor scores 10 gold scores 500 290 || fail "title after name entry"
 line1="$(head -1 "$t/.local/share/vinterkort/rekorder.txt")"
 case "$line1" in
     *" 1 Bjørn") ;;
@@ -127,9 +139,7 @@ grep -q "^1 1 Elf1$" "$t/.local/share/vinterkort/rekorder.txt" && fail "row 9 wa
 key Return
 sleep 0.8
 key Escape
-sleep 0.6
-shot back
-gold back 500 290 || fail "Escape did not return to the title"
+waitfor back 10 gold back 500 290 || fail "Escape did not return to the title"
 key Escape
 for _ in $(seq 50); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
 wait "$gpid"
