@@ -1,21 +1,17 @@
 // Small fixtures shared by the game simulation tests: quiet levels, grids, inputs, rand replay.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <cstring>
+#include "app/input.h"
 #include "audio/sound.h"
 #include "game/game_local.h"
 
-// The control bits of a test script turned into one step's input.
+// The control bits of a test script turned into one step's input: the bits were already held
+// the step before, so only action (standing for Enter, 0 or 1) presses the action button.
 inline ControlInput inputOf(int bits, int action = 0) {
-    ControlInput in;
-    in.left = bits & MoveLeft;
-    in.right = bits & MoveRight;
-    in.up = bits & MoveUp;
-    in.down = bits & MoveDown;
-    in.fast = bits & DrawFast;
-    in.slow = bits & DrawSlow;
-    in.actionPressed = action;
-    return in;
+    return buildControlInput(bits, bits, action);
 }
 
 // Level 0 in play with no sparks and the storm parked in the bottom-right corner
@@ -73,6 +69,15 @@ inline void layVerticalTrail(int x, int startY, int fromY, int toY) {
     }
     game.playerX = x;
     game.playerY = toY;
+}
+
+// The player stands at (x, y) with the line behind it finished: no drawing, no trail, no fuse.
+inline void expectLineFinishedAt(int x, int y) {
+    EXPECT_EQ(game.drawing, 0);
+    EXPECT_EQ(game.trailLength, 0);
+    EXPECT_EQ(game.fuse, -1.0f);
+    EXPECT_EQ(game.playerX, x);
+    EXPECT_EQ(game.playerY, y);
 }
 
 // How many rand() calls were made since srand(seed): the next value is looked up in

@@ -8,27 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "audio/sound.h"
-#include "audio/synth.h"
+#include "audio_helpers.h"
 
 namespace {
 
-// Every test starts from the engine's start-up state: no tune, free slots, default volumes.
-class Sound : public ::testing::Test {
-protected:
-    void SetUp() override {
-        memset(&audio, 0, sizeof audio);
-        audio.currentTrack = -1;
-        audio.musicVolume = 0.8f;
-        audio.effectsVolume = 1.0f;
-    }
-};
-
-std::vector<int16_t> render(int count) {
-    std::vector<int16_t> out(count);
-    mixAudio(out.data(), count);
-    return out;
-}
+class Sound : public AudioStartState {};
 
 // A tune whose channel 0 plays text: pitched on a pulse, or drums on noise.
 TuneDefinition oneChannelTune(int tempo, int waveform, const char* text) {

@@ -5,21 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "audio/sound.h"
-#include "audio/synth.h"
+#include "audio_helpers.h"
 
 namespace {
 
-// Every test starts from the engine's start-up state: no tune, free slots, default volumes.
-class Synth : public ::testing::Test {
-protected:
-    void SetUp() override {
-        memset(&audio, 0, sizeof audio);
-        audio.currentTrack = -1;
-        audio.musicVolume = 0.8f;
-        audio.effectsVolume = 1.0f;
-    }
-};
+class Synth : public AudioStartState {};
 
 // A voice at a steady frequency and volume.
 Voice steadyVoice(int waveform, double frequency, float volume, int length) {
@@ -33,12 +23,6 @@ Voice steadyVoice(int waveform, double frequency, float volume, int length) {
     v.endVolume = volume;
     v.length = length;
     return v;
-}
-
-std::vector<int16_t> render(int count) {
-    std::vector<int16_t> out(count);
-    mixAudio(out.data(), count);
-    return out;
 }
 
 int peak(const std::vector<int16_t>& samples) {

@@ -198,22 +198,6 @@ TEST(FontAtlas, PicturesMatchTheLayout) {
     }
 }
 
-// Bounding box of the pixels that differ from the cleared background.
-struct Box { int left, top, right, bottom, count; };
-Box changedPixels(uint32_t background) {
-    Box b = {1000, 736, -1, -1, 0};
-    for (int y = 0; y < 736; y++)
-        for (int x = 0; x < 1000; x++) {
-            if (canvasPixel(x, y) == background) continue;
-            b.count++;
-            if (x < b.left) b.left = x;
-            if (x > b.right) b.right = x;
-            if (y < b.top) b.top = y;
-            if (y > b.bottom) b.bottom = y;
-        }
-    return b;
-}
-
 class FontCanvas : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -228,7 +212,7 @@ protected:
 
 TEST_F(FontCanvas, DigitIsTintedWithADarkOutline) {
     EXPECT_EQ(drawTextAt("8", 100, 100, 0, Left, packColor(255, 40, 40)), 18);
-    Box b = changedPixels(background);
+    CanvasBox b = changedPixels(background);
     ASSERT_GT(b.count, 0);
     EXPECT_GE(b.left, 100);
     EXPECT_LT(b.right, 118);
@@ -256,7 +240,7 @@ TEST_F(FontCanvas, AlignmentPlacesTheCellsAroundX) {
     for (const auto& c : cases) {
         clearCanvas(40, 80, 130);
         EXPECT_EQ(drawTextAt("88", 300, 200, 0, c.align, 0xFFFFFFFFu), 31);
-        Box b = changedPixels(background);
+        CanvasBox b = changedPixels(background);
         ASSERT_GT(b.count, 0) << c.align;
         // The ink keeps inside the cells and reaches within a few pixels of both ends.
         EXPECT_GE(b.left, c.left) << c.align;
@@ -268,7 +252,7 @@ TEST_F(FontCanvas, AlignmentPlacesTheCellsAroundX) {
 
 TEST_F(FontCanvas, ScaleStretchesCellsAndAdvances) {
     EXPECT_EQ(drawText("88", 1, Left, 0xFFFFFFFFu, 50.0f, 300.0f, 2.0f), 2 * 53);
-    Box b = changedPixels(background);
+    CanvasBox b = changedPixels(background);
     EXPECT_GE(b.left, 50);
     EXPECT_LT(b.right, 50 + 2 * 53);
     EXPECT_GE(b.right, 50 + 2 * 53 - 12);

@@ -35,11 +35,7 @@ TEST(Claim, StraightLineAtSixty) {
         EXPECT_EQ(countCells(Edge, 0, 0, 0, 159), 0);
         EXPECT_EQ(countCells(Edge, 0, 159, 59, 159), 0);
         EXPECT_EQ(countCells(Edge, 61, 0, 239, 0), 179);
-        EXPECT_EQ(game.drawing, 0);
-        EXPECT_EQ(game.trailLength, 0);
-        EXPECT_EQ(game.fuse, -1.0f);
-        EXPECT_EQ(game.playerX, 60);
-        EXPECT_EQ(game.playerY, 0);
+        expectLineFinishedAt(60, 0);
     }
 }
 

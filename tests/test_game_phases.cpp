@@ -109,12 +109,8 @@ TEST(Dying, LineOfFiftyPointsIsLost) {
         EXPECT_EQ(game.phase, Playing);
         EXPECT_EQ(countCells(Frost, 120, 109, 120, 158), 50);
         EXPECT_EQ(countCells(Trail), 0);
-        EXPECT_EQ(game.playerX, c.x);
-        EXPECT_EQ(game.playerY, c.y);
-        EXPECT_EQ(game.drawing, 0);
-        EXPECT_EQ(game.trailLength, 0);
+        expectLineFinishedAt(c.x, c.y);
         EXPECT_EQ(game.idleSteps, 0);
-        EXPECT_EQ(game.fuse, -1.0f);
         EXPECT_EQ(game.shieldSteps, 120);
         EXPECT_EQ(game.lives, 2);
     }

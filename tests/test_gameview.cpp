@@ -17,21 +17,6 @@ namespace {
 
 uint32_t cellColour(int cell) { return packColor(40 + 5 * cell, 250 - 5 * cell, 7 * cell); }
 
-// A sheet with each cell one opaque colour, so a drawn sprite shows which cell it was.
-SDL_Texture* makeTestSheet() {
-    std::vector<uint32_t> px(2048 * 192, 0);
-    for (int cell = 0; cell < SpriteCellCount; cell++) {
-        const SpriteRect& r = spriteCells[cell];
-        for (int y = 0; y < 96; y++)
-            for (int x = 0; x < 96; x++) px[(r.y + y) * 2048 + r.x + x] = cellColour(cell) | 0xFF000000u;
-    }
-    SDL_Texture* t = SDL_CreateTexture(testCanvas().renderer, SDL_PIXELFORMAT_ABGR8888,
-                                       SDL_TEXTUREACCESS_STATIC, 2048, 192);
-    SDL_UpdateTexture(t, nullptr, px.data(), 2048 * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-
 class GameViewTest : public ::testing::Test {
 protected:
     SDL_Texture* savedSheet = nullptr;
@@ -47,7 +32,7 @@ protected:
         app.paused = 0;
         edgeRects.count = 0;
         savedSheet = assets.spriteSheet;
-        assets.spriteSheet = makeTestSheet();
+        assets.spriteSheet = makeCellSheet(cellColour);
     }
     void TearDown() override {
         SDL_DestroyTexture(assets.spriteSheet);
@@ -201,10 +186,7 @@ TEST_F(GameViewTest, FrostFadesOutAfterALevelIsWon) {
 
 TEST_F(GameViewTest, FrostOnScreenAndNothingButTheCardOnceWon) {
     std::vector<uint32_t> blue(960 * 640, 0xFFFF0000u);  // ABGR bytes: opaque blue
-    game.frostTexture = SDL_CreateTexture(testCanvas().renderer, SDL_PIXELFORMAT_ABGR8888,
-                                          SDL_TEXTUREACCESS_STATIC, 960, 640);
-    SDL_UpdateTexture(game.frostTexture, nullptr, blue.data(), 960 * 4);
-    SDL_SetTextureBlendMode(game.frostTexture, SDL_BLENDMODE_BLEND);
+    game.frostTexture = makeTexture(960, 640, blue.data());
     frame();
     EXPECT_EQ(rgb(500, 380), 0xFF0000u);
 
@@ -384,13 +366,8 @@ TEST_F(GameViewTest, EveryPlanGivesTheSamePixels) {
     std::vector<uint32_t> px(960 * 640), thumbPx(60 * 40);
     for (int i = 0; i < 960 * 640; i++) px[i] = 0xFF000000u | (uint32_t)(i * 2654435761u >> 8);
     for (int i = 0; i < 60 * 40; i++) thumbPx[i] = 0xFF000000u | (uint32_t)(i * 40503u * 977u);
-    SDL_Texture* detail = SDL_CreateTexture(testCanvas().renderer, SDL_PIXELFORMAT_ABGR8888,
-                                            SDL_TEXTUREACCESS_STATIC, 960, 640);
-    SDL_UpdateTexture(detail, nullptr, px.data(), 960 * 4);
-    SDL_Texture* detailThumb = SDL_CreateTexture(testCanvas().renderer, SDL_PIXELFORMAT_ABGR8888,
-                                                 SDL_TEXTUREACCESS_STATIC, 60, 40);
-    SDL_UpdateTexture(detailThumb, nullptr, thumbPx.data(), 60 * 4);
-    for (SDL_Texture* t : {detail, detailThumb}) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Texture* detail = makeTexture(960, 640, px.data());
+    SDL_Texture* detailThumb = makeTexture(60, 40, thumbPx.data());
     for (int level : {7, 8, 7}) {
         game.level = level;
         int slot = cardCacheSlot(level);

@@ -48,23 +48,18 @@ bool hasLargeVariant(int id) {
     return false;
 }
 
-// The columns and rows of the canvas that differ from the black background.
-struct Ink {
-    int left = 1000, right = -1, top = 736, bottom = -1;
-    bool any() const { return right >= 0; }
-};
+// The columns and rows of the canvas whose colour differs from the black background.
+CanvasBox inkOnCanvas() { return changedPixels(0, 0xFFFFFF); }
 
-Ink inkOnCanvas() {
-    Ink ink;
-    for (int y = 0; y < 736; y++)
-        for (int x = 0; x < 1000; x++)
-            if ((canvasPixel(x, y) & 0xFFFFFF) != 0) {
-                if (x < ink.left) ink.left = x;
-                if (x > ink.right) ink.right = x;
-                if (y < ink.top) ink.top = y;
-                if (y > ink.bottom) ink.bottom = y;
-            }
-    return ink;
+// "Level 3 of 50" in the current language: atlas pieces with the two numbers between them.
+void layoutLevelLine(MessageLayout& layout) {
+    const char* args[] = {"3", "50"};
+    layoutMessage(MessageId::HudLevelOf, 0, args, 2, layout);
+    ASSERT_EQ(layout.count, 4);
+    EXPECT_GE(layout.pieces[0].piece, 0);
+    EXPECT_STREQ(layout.pieces[1].text, "3");
+    EXPECT_GE(layout.pieces[2].piece, 0);
+    EXPECT_STREQ(layout.pieces[3].text, "50");
 }
 
 class MessageDrawing : public ::testing::Test {
@@ -171,14 +166,8 @@ TEST(ArgumentRing, SeventeenCallsReuseTheFirstBuffer) {
 }
 
 TEST_F(MessageDrawing, EnglishLevelLineRunsLeftToRightCentred) {
-    const char* args[] = {"3", "50"};
     MessageLayout layout;
-    layoutMessage(MessageId::HudLevelOf, 0, args, 2, layout);
-    ASSERT_EQ(layout.count, 4);
-    EXPECT_GE(layout.pieces[0].piece, 0);
-    EXPECT_STREQ(layout.pieces[1].text, "3");
-    EXPECT_GE(layout.pieces[2].piece, 0);
-    EXPECT_STREQ(layout.pieces[3].text, "50");
+    ASSERT_NO_FATAL_FAILURE(layoutLevelLine(layout));
     EXPECT_FLOAT_EQ(layout.pieces[1].width, (float)(measureText("3", 0) - 4));
     float slots[MaxMessagePieces];
     placeMessagePieces(layout, 100.0f, 1.0f, 0, slots);
@@ -188,7 +177,7 @@ TEST_F(MessageDrawing, EnglishLevelLineRunsLeftToRightCentred) {
 
     int w = drawMessage(MessageId::HudLevelOf, 500, 300, 0, Centre, White, "3", "50");
     EXPECT_EQ(w, (int)layout.total);
-    Ink ink = inkOnCanvas();
+    CanvasBox ink = inkOnCanvas();
     ASSERT_TRUE(ink.any());
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 500.0, 4.0);
     EXPECT_NEAR(ink.right - ink.left, w, 8);
@@ -199,14 +188,8 @@ TEST_F(MessageDrawing, EnglishLevelLineRunsLeftToRightCentred) {
 
 TEST_F(MessageDrawing, HebrewLevelLineRunsRightToLeft) {
     setCurrentLanguage(Hebrew);
-    const char* args[] = {"3", "50"};
     MessageLayout layout;
-    layoutMessage(MessageId::HudLevelOf, 0, args, 2, layout);
-    ASSERT_EQ(layout.count, 4);
-    EXPECT_GE(layout.pieces[0].piece, 0);
-    EXPECT_STREQ(layout.pieces[1].text, "3");
-    EXPECT_GE(layout.pieces[2].piece, 0);
-    EXPECT_STREQ(layout.pieces[3].text, "50");
+    ASSERT_NO_FATAL_FAILURE(layoutLevelLine(layout));
     float slots[MaxMessagePieces];
     placeMessagePieces(layout, 200.0f, 1.0f, languageTable[Hebrew].rightToLeft, slots);
     // The first piece is rightmost and "50" starts at the left edge.
@@ -218,10 +201,10 @@ TEST_F(MessageDrawing, HebrewLevelLineRunsRightToLeft) {
     // ink matches the number drawn on its own there.
     int w = drawMessage(MessageId::HudLevelOf, 500, 300, 0, Centre, White, "3", "50");
     float left = 500.0f - 0.5f * (float)w;
-    Ink whole = inkOnCanvas();
+    CanvasBox whole = inkOnCanvas();
     clearCanvas(0, 0, 0);
     drawText("50", 0, Left, White, left - 3.0f, 300.0f, 1.0f);
-    Ink number = inkOnCanvas();
+    CanvasBox number = inkOnCanvas();
     EXPECT_NEAR(whole.left, number.left, 1);
 }
 
@@ -301,11 +284,11 @@ TEST_F(MessageDrawing, WideMessagesShrinkAboutTheirMiddle) {
     int w = drawMessageFit(MessageId::IntroStory, 0, 300, 0, Left, White, limit);
     EXPECT_GE(w, limit - 1);
     EXPECT_LE(w, limit);
-    Ink fitted = inkOnCanvas();
+    CanvasBox fitted = inkOnCanvas();
     // The same pieces at the same scale, drawn with their top 4 lower, without any fitting.
     clearCanvas(0, 0, 0);
     drawMessageScaled(MessageId::IntroStory, 0, 304, Left, White, 0, s);
-    Ink moved = inkOnCanvas();
+    CanvasBox moved = inkOnCanvas();
     ASSERT_TRUE(fitted.any());
     EXPECT_NEAR(fitted.top, moved.top, 1);
     EXPECT_NEAR(fitted.bottom, moved.bottom, 1);
@@ -322,10 +305,10 @@ TEST_F(MessageDrawing, LargeLinesMoveBySeventeenTimesTheShrink) {
     float s = (float)limit / layout.total;
     ASSERT_NEAR((1.0f - s) * 17.0f, 8.0f, 0.05f);
     drawMessageFit(MessageId::AllCardsFound, 0, 300, 1, Left, White, limit);
-    Ink fitted = inkOnCanvas();
+    CanvasBox fitted = inkOnCanvas();
     clearCanvas(0, 0, 0);
     drawMessageFit(MessageId::AllCardsFound, 0, 0, 1, Left, White, 0);
-    Ink full = inkOnCanvas();
+    CanvasBox full = inkOnCanvas();
     ASSERT_TRUE(fitted.any() && full.any());
     // Shrunk about the top by s, then 8 lower (sampling moves ink by up to a pixel or two).
     EXPECT_NEAR(fitted.top, 300 + 8 + full.top * s, 2.0);
@@ -373,19 +356,19 @@ TEST_F(MessageDrawing, ScaledLevelNameKeepsWithinItsLimit) {
     int limited = drawMessageScaled(level, 500, 200, Centre, White, 300, 1.9f);
     EXPECT_GE(limited, 299);
     EXPECT_LE(limited, 300);
-    Ink ink = inkOnCanvas();
+    CanvasBox ink = inkOnCanvas();
     EXPECT_GE(ink.left, 500 - 150 - 3);
     EXPECT_LE(ink.right, 500 + 150 + 3);
 }
 
 TEST_F(MessageDrawing, ChangingLanguageSwitchesAtlas) {
     int en = drawMessage(MessageId::Paused, 500, 300, 1, Centre, White);
-    Ink before = inkOnCanvas();
+    CanvasBox before = inkOnCanvas();
     const int ja = 30;
     setCurrentLanguage(ja);
     clearCanvas(0, 0, 0);
     int other = drawMessage(MessageId::Paused, 500, 300, 1, Centre, White);
-    Ink after = inkOnCanvas();
+    CanvasBox after = inkOnCanvas();
     EXPECT_NE(en, other);
     ASSERT_TRUE(after.any());
     EXPECT_NEAR(after.right - after.left, other, 10);
@@ -403,7 +386,7 @@ TEST_F(MessageDrawing, TitlePictureMeasuresWithoutDrawing) {
     EXPECT_FALSE(inkOnCanvas().any());
     setCurrentLanguage(English);
     int w = drawTitlePicture(10, 20, 104);
-    Ink ink = inkOnCanvas();
+    CanvasBox ink = inkOnCanvas();
     ASSERT_TRUE(ink.any());
     EXPECT_GE(ink.left, 10);
     EXPECT_LE(ink.right, 10 + w);

@@ -20,28 +20,10 @@ namespace {
 
 SDL_Texture* solidTexture(int w, int h, uint32_t abgr) {
     std::vector<uint32_t> px(w * h, abgr | 0xFF000000u);
-    SDL_Texture* t = SDL_CreateTexture(testCanvas().renderer, SDL_PIXELFORMAT_ABGR8888,
-                                       SDL_TEXTUREACCESS_STATIC, w, h);
-    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    return makeTexture(w, h, px.data());
 }
 
 uint32_t cellColour(int cell) { return packColor(255 - 6 * cell, 6 * cell, 90); }
-
-SDL_Texture* makeTestSheet() {
-    std::vector<uint32_t> px(2048 * 192, 0);
-    for (int cell = 0; cell < SpriteCellCount; cell++) {
-        const SpriteRect& r = spriteCells[cell];
-        for (int y = 0; y < 96; y++)
-            for (int x = 0; x < 96; x++) px[(r.y + y) * 2048 + r.x + x] = cellColour(cell) | 0xFF000000u;
-    }
-    SDL_Texture* t = SDL_CreateTexture(testCanvas().renderer, SDL_PIXELFORMAT_ABGR8888,
-                                       SDL_TEXTUREACCESS_STATIC, 2048, 192);
-    SDL_UpdateTexture(t, nullptr, px.data(), 2048 * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
 
 int channel(uint32_t c, int k) { return (c >> (8 * k)) & 255; }
 
@@ -67,7 +49,7 @@ protected:
             cardCache.entries[i] = {cards[i], solidTexture(960, 640, colours[i]),
                                     solidTexture(60, 40, colours[i]), 0};
         savedSheet = assets.spriteSheet;
-        assets.spriteSheet = makeTestSheet();
+        assets.spriteSheet = makeCellSheet(cellColour);
         memset(&game, 0, sizeof game);
         game.phase = GameOver;
         app.nameBuffer[0] = 0;
