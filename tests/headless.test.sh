@@ -54,4 +54,9 @@ check '[ "$(head -c 2 "$t/title.bmp")" = BM ] && [ "$(head -c 2 "$t/title.bmp.2.
 # Usage text for unknown arguments and a value option without value; status 0, no window.
 HOME="$t" "$bin" --bane > "$t/usage"
 check 'grep -q "^Brug: " "$t/usage"'
+# No display at all: the interactive game reports it and fails instead of running unseen.
+if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$t" "$bin" 2> "$t/nodisplay"; then
+    echo "FAILED: started without a display"; exit 1
+fi
+check 'grep -q "^SDL: " "$t/nodisplay"'
 echo ok

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/app.h"
 #include "app/files.h"
@@ -125,4 +128,24 @@ TEST(Settings, SaveAndReadBack) {
     char code[16];
     EXPECT_EQ(readLanguageSetting(code), 1);
     EXPECT_STREQ(code, "uk");
+}
+
+// A file-size limit makes the writes fail part-way: the table on disk must stay whole.
+TEST(HighScores, WriteFailingPartWayLeavesTheOldFile) {
+    std::string dir = makeTempDir();
+    std::string path = dir + "/rekorder.txt";
+    writeFile(path, "12 3 Gammel\n");
+    setDefaultHighScores();
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 40;
+    setrlimit(RLIMIT_FSIZE, &small);
+    int saved = saveHighScores(path.c_str());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(readFile(path), "12 3 Gammel\n");
+    EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);  // no temporary file left behind
 }

@@ -210,9 +210,25 @@ static int openWindow() {
     return 1;
 }
 
+// Without a display SDL falls back to its invisible "offscreen" driver; a game nobody can see
+// is a failure to start, unless that driver was asked for by name.
+static int realDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && !strcmp(asked, driver))) return 1;
+    if (strcmp(driver, "offscreen") && strcmp(driver, "dummy")) return 1;
+    SDL_SetError("no display available (is DISPLAY or WAYLAND_DISPLAY set?)");
+    return 0;
+}
+
 static int runInteractive() {
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!realDisplay()) {
+        fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        SDL_Quit();
         return 1;
     }
     if (!openWindow()) {
