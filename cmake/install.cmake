@@ -13,6 +13,8 @@ endif()
 set(VK_APP_ID io.github.vinterkort.Vinterkort)
 set(VK_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
+# bin rather than Debian's games directory: the desktop entry's plain Exec=vinterkort then
+# finds the game on every distribution's PATH, and the package and cmake --install agree.
 install(TARGETS vinterkort RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/vinterkort.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${VK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -8,6 +8,9 @@
 #include "app/files.h"
 
 static char scoreDir[200];
+// VK_FUZZ_ROUNDTRIP=0 skips the reload comparison, so a long run can go on looking for
+// memory faults while a known round-trip fault is being fixed.
+static bool checkRoundTrip = true;
 static char scoreFile[256];
 
 static void removeScoreDir() {
@@ -23,17 +26,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!mkdtemp(scoreDir)) abort();
     snprintf(scoreFile, sizeof scoreFile, "%s/rekorder.txt", scoreDir);
     atexit(removeScoreDir);
+    const char* roundTrip = getenv("VK_FUZZ_ROUNDTRIP");
+    checkRoundTrip = !(roundTrip && strcmp(roundTrip, "0") == 0);
     return 0;
 }
 
 // Every name must end inside its 16 bytes and hold some text: an empty name is never written
 // by the game and would not survive a reload.
-static void checkRows() {
+static void checkRows(bool nonEmpty) {
     for (int i = 0; i < HighScoreRows; i++) {
         const char* name = highScores[i].name;
         if (!memchr(name, 0, sizeof highScores[i].name)) abort();
         size_t n = strlen(name);
-        if (n < 1 || n > 15) abort();
+        if (n > 15 || (nonEmpty && n < 1)) abort();
         if (strchr(name, '\n')) abort();
     }
 }
@@ -49,7 +54,8 @@ static size_t readBack(char* buf, size_t max) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setDefaultHighScores();
     parseHighScores(reinterpret_cast<const char*>(data), size);
-    checkRows();
+    checkRows(checkRoundTrip);
+    if (!checkRoundTrip) return 0;
     HighScoreEntry parsed[HighScoreRows];
     memcpy(parsed, highScores, sizeof parsed);
 

@@ -41,7 +41,7 @@ TEST(HighScores, NamesAreCutAndTrimmed) {
         {"1 1 aååååååå\n", "aååååååå"},         // 15 bytes, whole
         {"1 1 aaååååååå\n", "aaåååååå"},        // cut inside the last å: dropped
         {"1 1 ab€€€€€\n", "ab€€€€"},           // cut inside a three-byte character
-        {"1 1 \xC3\n", "Julemanden"},           // nothing left of the name: the row stays default
+        {"1 1 a\xC3\xC3\n", "a\xC3\xC3"},      // not cut, so kept as written: it survives a save
     };
     for (const Case& c : cases) {
         parse(c.line);

@@ -73,8 +73,11 @@ VK_HOT_LOOP void countFrostAndTrail(int* frost, int* trail) {
     *trail = t;
 }
 
-// Returns "" when the state is sound, else what is wrong.
-const char* brokenInvariant(char* why, size_t size) {
+// Returns "" when the state is sound, else what is wrong. frozen is the count of Frost and
+// Trail cells after the previous step when that step was in play too and this one claimed
+// nothing: walking and drawing only turn Frost into Trail, so the sum must not move. It is -1
+// when there is nothing to compare with; the count of this step is left in frozen.
+const char* brokenInvariant(int* frozen, char* why, size_t size) {
     if ((game.drawing != 0) != (game.trailLength > 0)) {
         snprintf(why, size, "drawing %d with trailLength %d", game.drawing, game.trailLength);
         return why;
@@ -115,6 +118,11 @@ const char* brokenInvariant(char* why, size_t size) {
         snprintf(why, size, "%d Trail cells for a line of %d points", trail, game.trailLength);
         return why;
     }
+    if (*frozen >= 0 && frost + trail != *frozen) {
+        snprintf(why, size, "%d Frost and Trail cells, %d before, with no claim", frost + trail, *frozen);
+        return why;
+    }
+    *frozen = frost + trail;
     int percent = (InteriorFrost - (frost + trail)) * 100 / InteriorFrost;
     if (percent != game.uncoveredPercent) {
         snprintf(why, size, "uncoveredPercent %d, the grid says %d", game.uncoveredPercent, percent);
@@ -130,29 +138,48 @@ struct SoakTally {
     int deaths = 0;
 };
 
+// A new game at the level: the first one is set up for real; later ones copy that fresh
+// state back (keeping the live frost buffer), since decoding the card and tinting its frost
+// again for each of the hundreds of games would take most of the run's time.
+void newGame(int level, GameState& fresh, bool first) {
+    if (first) {
+        startGame(level);
+        fresh = game;
+        return;
+    }
+    uint8_t* pixels = game.frostPixels;
+    SDL_Texture* texture = game.frostTexture;
+    game = fresh;
+    game.frostPixels = pixels;
+    game.frostTexture = texture;
+}
+
 // Plays StepsPerLevel steps from the start of a level, starting a new game there whenever one
 // ends. Returns false at the first broken invariant, after reporting it.
 bool soakLevel(int level, SoakTally& tally) {
+    static GameState fresh;
     srand(1000u + (unsigned)level);
     InputStream input{2463534242u + 7919u * (uint32_t)level};
-    startGame(level);
+    newGame(level, fresh, true);
     tally.games++;
     char why[160];
+    int frozen = -1;
     for (int step = 0; step < StepsPerLevel; step++) {
         int before = game.phase;
-        int levelBefore = game.level;
+        int trailBefore = game.trailLength;
         stepGame(nextInput(input));
+        bool claimed = trailBefore > 0 && game.trailLength == 0;
+        if (before != Playing || claimed) frozen = -1;
         if (before == Playing && game.phase == Dying) tally.deaths++;
-        if (game.level != levelBefore || (before == Playing && game.phase == LevelComplete))
-            tally.levelsCompleted += game.phase == LevelComplete;
+        if (before == Playing && game.phase == LevelComplete) tally.levelsCompleted++;
         if (game.phase == GameOver || game.phase == Victory) {
-            startGame(level);
+            newGame(level, fresh, false);
             tally.games++;
             continue;
         }
         if (game.phase != Playing) continue;
         tally.playingSteps++;
-        if (*brokenInvariant(why, sizeof why)) {
+        if (*brokenInvariant(&frozen, why, sizeof why)) {
             ADD_FAILURE() << "level " << level + 1 << ", step " << step << " (game level "
                           << game.level + 1 << "): " << why;
             return false;
@@ -168,6 +195,7 @@ TEST(Soak, EveryLevelKeepsGridLinePlayerAndSparksInAgreement) {
     printf("soak: %d levels x %d steps, %ld in play, %d games, %d deaths, %d levels completed\n",
            LevelCount, StepsPerLevel, tally.playingSteps, tally.games, tally.deaths,
            tally.levelsCompleted);
+    if (HasFailure()) return;
     // The input must really exercise the game: most steps in play, deaths and claims happening.
     EXPECT_GT(tally.playingSteps, (long)LevelCount * StepsPerLevel / 2);
     EXPECT_GT(tally.deaths, LevelCount);

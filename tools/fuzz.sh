@@ -17,20 +17,22 @@ esac
 targets="highscores settings script utf8 tune"
 cmake -S . -B build-fuzz -DVK_FUZZ=ON -DVK_TESTS=OFF -DVK_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target $(failed=""
-for t in $targets; do echo "fuzz_$t"; done)
+cmake --build build-fuzz -j"$(nproc)" --target $(for t in $targets; do echo "fuzz_$t"; done)
 mkdir -p build-fuzz/crashes
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 failed=""
 for t in $targets; do
-    dirs="fuzz/corpus/$t"
-    if [ "$mode" = long ]; then
-        # New inputs go to the build tree; the checked-in seeds stay as they are.
-        mkdir -p "build-fuzz/corpus/$t"
-        dirs="build-fuzz/corpus/$t $dirs"
+    # New inputs go to the first directory, in the build tree, so the checked-in seeds stay as
+    # they are: a short run starts afresh each time, a long run keeps building on its finds.
+    work="build-fuzz/corpus/$t"
+    if [ "$mode" = short ]; then
+        work="build-fuzz/corpus-short/$t"
+        rm -rf "$work"
     fi
+    mkdir -p "$work"
+    dirs="$work fuzz/corpus/$t"
     echo "== fuzz_$t: $runs inputs"
     # A fixed seed keeps the short run the same on every machine.
     build-fuzz/fuzz/fuzz_$t -runs="$runs" -seed=1 -max_len=4096 -print_final_stats=1 \

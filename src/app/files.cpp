@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,9 @@ const char* highScorePath() { return scorePath; }
 const char* settingsPath() { return settingPath; }
 
 void prepareDataFiles(const char* home) {
+    // A HOME so long that the paths would be cut must not lead us into some other directory.
+    if (strlen(home) + strlen("/.local/share/vinterkort/indstillinger.txt") >= sizeof dataDir)
+        return;
     char path[900];
     formatText(path, sizeof path, "%s/.local", home);
     mkdir(path, 0755);
@@ -73,9 +77,11 @@ void parseHighScores(const char* data, size_t length) {
         if (!nextLine(p, end, line, sizeof line)) break;
         int score = 0, level = 0;
         char name[16] = {0};
-        if (sscanf(line, "%d %d %15[^\n]", &score, &level, name) != 3) continue;
-        // A name that was nothing but a cut character counts as no name: the row stays default.
-        dropPartialCharacter(name);
+        int used = 0;
+        if (sscanf(line, "%d %d %15[^\n]%n", &score, &level, name, &used) != 3) continue;
+        // Only a name the 15-byte limit cut short can end inside a character; a name that was
+        // nothing but that cut character counts as no name, and the row stays default.
+        if (line[used] != '\n' && line[used] != 0) dropPartialCharacter(name);
         if (name[0]) {
             copyText(highScores[i].name, sizeof highScores[i].name, name);
             highScores[i].score = score;
@@ -84,9 +90,24 @@ void parseHighScores(const char* data, size_t length) {
     }
 }
 
+// Opens a data file for reading only when it is a regular file: a FIFO or a device in its
+// place must not block or flood the start-up.
+static FILE* openDataFile(const char* path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* f = fdopen(fd, "rb");
+    if (!f) close(fd);
+    return f;
+}
+
 // Reads at most max bytes of a file into buf; returns the count, or -1 when it cannot be opened.
 static long readSmallFile(const char* path, char* buf, size_t max) {
-    FILE* f = fopen(path, "rb");
+    FILE* f = openDataFile(path);
     if (!f) return -1;
     size_t n = fread(buf, 1, max, f);
     fclose(f);
@@ -119,10 +140,11 @@ int parseLanguageSetting(const char* data, size_t length, char* code) {
 int readLanguageSetting(char* code) {
     code[0] = 0;
     if (!settingPath[0]) return 0;
-    FILE* f = fopen(settingPath, "rb");
+    FILE* f = openDataFile(settingPath);
     if (!f) return 0;
     char line[64];
-    while (fgets(line, sizeof line, f)) settingLine(line, code);
+    // Our own file is one line; a huge one is read only as far as any sane settings go.
+    for (int lines = 0; lines < 65536 && fgets(line, sizeof line, f); lines++) settingLine(line, code);
     fclose(f);
     return code[0] != 0;
 }
