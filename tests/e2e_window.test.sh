@@ -83,6 +83,13 @@ gold intro 10 250 || fail "introduction band rim ($(px intro 10 250))"
 # then standing still until the fuse arrives; each time Pibbo comes back to where he began.
 key Return
 sleep 0.5
+# P pauses with a notice band; P again goes on. M toggles the music.
+key p
+waitfor paused 5 gold paused 500 300 || fail "no pause band"
+gold paused 500 379 || fail "pause band lower rim ($(px paused 500 379))"
+key p m
+sleep 0.3
+
 for life in 1 2; do
     xdotool keydown x
     hold 0.25 Up
@@ -104,13 +111,6 @@ for p in "70 650" "90 640" "110 655" "60 630" "100 620"; do
     [ "$(px before $p)" != "$(px claimed $p)" ] && changed=$((changed + 1))
 done
 [ "$changed" -ge 3 ] || fail "no area uncovered in the lower left corner"
-
-# P pauses with a notice band; P again goes on. M toggles the music.
-key p
-waitfor paused 5 gold paused 500 300 || fail "no pause band"
-gold paused 500 379 || fail "pause band lower rim ($(px paused 500 379))"
-key p m
-sleep 0.3
 
 # The last life: back along the new line's edge and into the frost, then stand still. After
 # game over the record leads to the name entry by itself (Enter there would already confirm).
