@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <stb/stb_image.h>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "embedded.h"
 #include "gfx/cards.h"
 #include "support.h"
 
@@ -199,4 +202,28 @@ TEST_F(CardCacheTest, EntryFilledFromPixelsOrLeftNullWhenDecodingFailed) {
     clearCanvas(0, 0, 0);
     SDL_RenderCopy(testCanvas().renderer, e.picture, nullptr, nullptr);  // draws nothing
     EXPECT_EQ(canvasPixel(500, 300) & 0xFFFFFF, 0u);
+}
+
+// Every embedded card is a 960 x 640 picture with three components in its file, and each
+// decodes whole, both through the decoder directly and through decodeCard.
+TEST(EmbeddedCards, AllFiftyDecodeTo960By640WithThreeComponents) {
+    for (int k = 0; k < 50; k++) {
+        int w = 0, h = 0, comp = 0;
+        ASSERT_EQ(stbi_info_from_memory(cardBytes[k], *cardLengths[k], &w, &h, &comp), 1)
+            << "card " << k << ": " << stbi_failure_reason();
+        EXPECT_EQ(w, 960) << "card " << k;
+        EXPECT_EQ(h, 640) << "card " << k;
+        EXPECT_EQ(comp, 3) << "card " << k;
+        w = h = comp = 0;
+        uint8_t* pixels = stbi_load_from_memory(cardBytes[k], *cardLengths[k], &w, &h, &comp, 4);
+        ASSERT_NE(pixels, nullptr) << "card " << k << ": " << stbi_failure_reason();
+        EXPECT_EQ(w, 960) << "card " << k;
+        EXPECT_EQ(h, 640) << "card " << k;
+        EXPECT_EQ(comp, 3) << "card " << k;
+        uint8_t* card = decodeCard(k);
+        ASSERT_NE(card, nullptr) << "card " << k;
+        EXPECT_EQ(memcmp(card, pixels, 960 * 640 * 4), 0) << "card " << k;
+        stbi_image_free(pixels);
+        free(card);
+    }
 }

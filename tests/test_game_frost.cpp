@@ -4,6 +4,7 @@
 #include <vector>
 #include "game_helpers.h"
 #include "gfx/assets.h"
+#include "gfx/cards.h"
 #include "support.h"
 
 static const uint8_t* frostPixel(int px, int py) { return game.frostPixels + (py * CardW + px) * 4; }
@@ -183,4 +184,89 @@ TEST(FrostTexture, MadeOnceAndUploaded) {
     uint32_t expected = p[0] | (p[1] << 8) | (p[2] << 16) | (255u << 24);
     EXPECT_EQ(canvasPixel(CardScreenX + 500, CardScreenY + 300), expected);
     EXPECT_EQ(canvasPixel(CardScreenX + 1, CardScreenY + 300) & 0xffffff, 0u);
+}
+
+// The colour pass written out pixel by pixel, exactly as the formulas read, to hold the
+// restructured pass in frost.cpp to the same bytes.
+static std::vector<uint8_t> referenceTint(const uint8_t* card, const uint8_t* pattern) {
+    float blocks[20][30][3];
+    for (int by = 0; by < 20; by++) {
+        for (int bx = 0; bx < 30; bx++) {
+            for (int c = 0; c < 3; c++) {
+                int sum = 0;
+                for (int j = 0; j < 16; j++)
+                    for (int i = 0; i < 16; i++)
+                        sum += card[((32 * by + 2 * j) * CardW + 32 * bx + 2 * i) * 4 + c];
+                blocks[by][bx][c] = sum * (1.0f / 256.0f);
+            }
+        }
+    }
+    std::vector<uint8_t> out(CardW * CardH * 4);
+    for (int py = 0; py < CardH; py++) {
+        float gy = (py + 0.5f) * 0.03125f - 0.5f;
+        int by0 = (int)(gy > 0 ? gy : 0.0f);
+        int by1 = (by0 < 18 ? by0 : 18) + 1;
+        float fy = gy - by0;
+        fy = fy < 0 ? 0.0f : fy > 1 ? 1.0f : fy;
+        for (int px = 0; px < CardW; px++) {
+            float gx = (px + 0.5f) * 0.03125f - 0.5f;
+            int bx0 = (int)(gx > 0 ? gx : 0.0f);
+            int bx1 = (bx0 < 28 ? bx0 : 28) + 1;
+            float fx = gx - bx0;
+            fx = fx < 0 ? 0.0f : fx > 1 ? 1.0f : fx;
+            float m[3];
+            for (int c = 0; c < 3; c++) {
+                float top = blocks[by0][bx0][c] * (1 - fx) + blocks[by0][bx1][c] * fx;
+                float bottom = blocks[by1][bx0][c] * (1 - fx) + blocks[by1][bx1][c] * fx;
+                m[c] = top * (1 - fy) + bottom * fy;
+            }
+            float v = pattern[py * CardW + px] / 255.0f;
+            float k = v * 0.08f + 0.84f;
+            float h = v * 95.0f;
+            float rgb[3] = {(m[0] * 0.28f + 158.4f) * k + h * 0.85f,
+                            (m[1] * 0.28f + 169.92f) * k + h * 0.85f,
+                            (m[2] * 0.28f + 181.44f) * k + h};
+            uint8_t* p = &out[(py * CardW + px) * 4];
+            for (int c = 0; c < 3; c++) p[c] = rgb[c] >= 255 ? 255 : (uint8_t)(int)rgb[c];
+            p[3] = 255;
+        }
+    }
+    return out;
+}
+
+// A card that is a real one (with the game's own fern pattern) or a synthetic one whose
+// blocks all differ and whose ferns run through every grey value.
+TEST(FrostColour, EveryPixelMatchesTheFormulas) {
+    testCanvas();
+    ASSERT_NE(frostPatternPixels(), nullptr);
+    uint8_t* real = decodeCard(7);
+    ASSERT_NE(real, nullptr);
+    std::vector<uint8_t> synthetic(CardW * CardH * 4), ramp(CardW * CardH);
+    for (int py = 0; py < CardH; py++) {
+        for (int px = 0; px < CardW; px++) {
+            uint8_t* p = &synthetic[(py * CardW + px) * 4];
+            p[0] = (uint8_t)(px * 7 + py * 3);
+            p[1] = (uint8_t)((px ^ py) * 13);
+            p[2] = (uint8_t)(255 - (px + 2 * py) % 256);
+            p[3] = 255;
+            ramp[py * CardW + px] = (uint8_t)((px + 5 * py) % 256);
+        }
+    }
+    struct Case { const char* name; const uint8_t* card; const uint8_t* pattern; };
+    const Case cases[] = {{"card 7", real, frostPatternPixels()},
+                          {"synthetic", synthetic.data(), ramp.data()}};
+    quietLevel();
+    for (const Case& c : cases) {
+        tintFrost(c.card, c.pattern);
+        std::vector<uint8_t> want = referenceTint(c.card, c.pattern);
+        int wrong = 0, first = -1;
+        for (size_t i = 0; i < want.size(); i++) {
+            if (game.frostPixels[i] != want[i]) {
+                wrong++;
+                if (first < 0) first = (int)i;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.name << ", first differing byte " << first;
+    }
+    free(real);
 }

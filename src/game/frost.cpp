@@ -5,6 +5,9 @@
 #include "gfx/assets.h"
 #include "gfx/cards.h"
 #include "game/game_local.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 enum { FrostPitch = CardW * 4, FrostBytes = CardW * CardH * 4, BlockRows = 20, BlockCols = 30 };
 
@@ -29,8 +32,9 @@ static void measureBlocks(const uint8_t* card) {
 }
 
 // Position of a pixel between block centres on one axis: the lower block, the
-// upper block (clamped at the far side) and the blend between them.
-struct BlockSpan { int lo, hi; float f; };
+// upper block (clamped at the far side), the blend towards the upper one and
+// what is left for the lower one.
+struct BlockSpan { int lo, hi; float f, rest; };
 
 static BlockSpan blockSpan(int p, int lastBlock) {
     float g = (p + 0.5f) * 0.03125f - 0.5f;
@@ -40,37 +44,108 @@ static BlockSpan blockSpan(int p, int lastBlock) {
     s.lo = lo;
     s.hi = (lo < lastBlock - 1 ? lo : lastBlock - 1) + 1;
     s.f = f < 0.0f ? 0.0f : f > 1.0f ? 1.0f : f;
+    s.rest = 1.0f - s.f;
     return s;
 }
 
-// One channel of the block colours blended bilinearly at the pixel.
-static float blendChannel(const BlockSpan& ys, const BlockSpan& xs, float BlockColour::*channel) {
-    const BlockColour(&c)[BlockRows][BlockCols] = game.blockColours;
-    float top = c[ys.lo][xs.lo].*channel * (1.0f - xs.f) + c[ys.lo][xs.hi].*channel * xs.f;
-    float bottom = c[ys.hi][xs.lo].*channel * (1.0f - xs.f) + c[ys.hi][xs.hi].*channel * xs.f;
-    return top * (1.0f - ys.f) + bottom * ys.f;
+// One blend per channel, each a row of floats over every pixel column.
+struct ColourRow { float r[CardW], g[CardW], b[CardW]; };
+
+// Scratch of the colour pass, kept off the stack: the column spans, the horizontal blends
+// of the two block rows around the current pixel row, and that row's pale wash before the
+// ferns are pressed in.
+static struct {
+    BlockSpan columns[CardW];
+    ColourRow top, bottom, wash;
+} tint;
+
+// The horizontal blend of one block row at every pixel column.
+static void blendBlockRow(int by, ColourRow& out) {
+    const BlockColour* c = game.blockColours[by];
+    for (int px = 0; px < CardW; px++) {
+        const BlockSpan& xs = tint.columns[px];
+        const BlockColour& a = c[xs.lo];
+        const BlockColour& b = c[xs.hi];
+        out.r[px] = a.r * xs.rest + b.r * xs.f;
+        out.g[px] = a.g * xs.rest + b.g * xs.f;
+        out.b[px] = a.b * xs.rest + b.b * xs.f;
+    }
 }
 
+// The wash of one pixel row: the block colours blended vertically, scaled and lifted.
+static void washRow(const BlockSpan& ys) {
+    const ColourRow& t = tint.top;
+    const ColourRow& b = tint.bottom;
+    ColourRow& w = tint.wash;
+    for (int px = 0; px < CardW; px++) {
+        w.r[px] = (t.r[px] * ys.rest + b.r[px] * ys.f) * 0.28f + 158.4f;
+        w.g[px] = (t.g[px] * ys.rest + b.g[px] * ys.f) * 0.28f + 169.92f;
+        w.b[px] = (t.b[px] * ys.rest + b.b[px] * ys.f) * 0.28f + 181.44f;
+    }
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time with the very same single-precision steps: the packed multiplies,
+// adds and the division are rounded exactly as the single ones, capping at 255 before the
+// truncation gives what colourByte gives, and the bytes land in red, green, blue, alpha order.
+static void fernRow(uint8_t* out, const uint8_t* grey) {
+    const __m128 scale = _mm_set1_ps(255.0f), kStep = _mm_set1_ps(0.08f), kBase = _mm_set1_ps(0.84f);
+    const __m128 fern = _mm_set1_ps(95.0f), warm = _mm_set1_ps(0.85f), cap = _mm_set1_ps(255.0f);
+    const __m128i opaque = _mm_set1_epi32((int)0xFF000000u), zero = _mm_setzero_si128();
+    for (int px = 0; px < CardW; px += 4) {
+        __m128 v = _mm_setzero_ps();
+        if (grey) {
+            int32_t four;
+            memcpy(&four, grey + px, 4);
+            __m128i g = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), zero);
+            v = _mm_div_ps(_mm_cvtepi32_ps(g), scale);
+        }
+        __m128 k = _mm_add_ps(_mm_mul_ps(v, kStep), kBase);
+        __m128 h = _mm_mul_ps(v, fern);
+        __m128 hWarm = _mm_mul_ps(h, warm);
+        __m128 r = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(tint.wash.r + px), k), hWarm);
+        __m128 g = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(tint.wash.g + px), k), hWarm);
+        __m128 b = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(tint.wash.b + px), k), h);
+        __m128i ri = _mm_cvttps_epi32(_mm_min_ps(r, cap));
+        __m128i gi = _mm_cvttps_epi32(_mm_min_ps(g, cap));
+        __m128i bi = _mm_cvttps_epi32(_mm_min_ps(b, cap));
+        __m128i rgba = _mm_or_si128(_mm_or_si128(ri, _mm_slli_epi32(gi, 8)),
+                                    _mm_or_si128(_mm_slli_epi32(bi, 16), opaque));
+        _mm_storeu_si128((__m128i*)(out + 4 * px), rgba);
+    }
+}
+#else
 static uint8_t colourByte(float v) { return v >= 255.0f ? 255 : (uint8_t)(int)v; }
 
-// A pale blue-white wash of the card's coarse colours with the ferns pressed in.
-static void tintPixel(uint8_t* out, const BlockSpan& ys, const BlockSpan& xs, float v) {
+// The ferns pressed into one washed pixel; v is the pattern's grey value scaled to 0..1.
+static void fernPixel(uint8_t* out, int px, float v) {
     float k = v * 0.08f + 0.84f;
     float h = v * 95.0f;
-    out[0] = colourByte((blendChannel(ys, xs, &BlockColour::r) * 0.28f + 158.4f) * k + h * 0.85f);
-    out[1] = colourByte((blendChannel(ys, xs, &BlockColour::g) * 0.28f + 169.92f) * k + h * 0.85f);
-    out[2] = colourByte((blendChannel(ys, xs, &BlockColour::b) * 0.28f + 181.44f) * k + h);
+    out[0] = colourByte(tint.wash.r[px] * k + h * 0.85f);
+    out[1] = colourByte(tint.wash.g[px] * k + h * 0.85f);
+    out[2] = colourByte(tint.wash.b[px] * k + h);
     out[3] = 255;
 }
 
+static void fernRow(uint8_t* out, const uint8_t* grey) {
+    for (int px = 0; px < CardW; px++) fernPixel(out + 4 * px, px, grey ? grey[px] / 255.0f : 0.0f);
+}
+#endif
+
+// A pale blue-white wash of the card's coarse colours with the ferns pressed in. The
+// horizontal blends change only with the block row and the wash only with the pixel row,
+// so each is worked out once and every pixel is left with the fern terms.
 static void tintOverlay(const uint8_t* pattern) {
+    for (int px = 0; px < CardW; px++) tint.columns[px] = blockSpan(px, BlockCols - 1);
+    int blendedLo = -1, blendedHi = -1;
     for (int py = 0; py < CardH; py++) {
         BlockSpan ys = blockSpan(py, BlockRows - 1);
-        for (int px = 0; px < CardW; px++) {
-            BlockSpan xs = blockSpan(px, BlockCols - 1);
-            float v = pattern ? pattern[py * CardW + px] / 255.0f : 0.0f;
-            tintPixel(game.frostPixels + py * FrostPitch + px * 4, ys, xs, v);
-        }
+        if (ys.lo != blendedLo) blendBlockRow(ys.lo, tint.top);
+        if (ys.hi != blendedHi) blendBlockRow(ys.hi, tint.bottom);
+        blendedLo = ys.lo;
+        blendedHi = ys.hi;
+        washRow(ys);
+        fernRow(game.frostPixels + py * FrostPitch, pattern ? pattern + py * CardW : nullptr);
     }
 }
 
@@ -106,14 +181,28 @@ void buildFrostOverlay(int level) {
 // Trail, clear elsewhere, then the whole buffer goes to the texture.
 void refreshFrostAlpha() {
     if (!game.frostPixels) return;
+    // Whole pixels are rewritten four bytes at a time: the colour bytes kept by
+    // a mask, the alpha set from one row of per-pixel values shared by the four
+    // pixel rows of a cell row.
+    static const uint8_t alphaBytes[4] = {0, 0, 0, 255};
+    static const uint8_t colourBytes[4] = {255, 255, 255, 0};
+    uint32_t alphaBits, colourBits;
+    memcpy(&alphaBits, alphaBytes, 4);
+    memcpy(&colourBits, colourBytes, 4);
+    static uint32_t rowAlpha[CardW];
     for (int y = 0; y < GridH; y++) {
         for (int x = 0; x < GridW; x++) {
             uint8_t c = cellAt(x, y);
-            uint8_t a = (c == Frost || c == Trail) ? 255 : 0;
-            uint8_t* p = game.frostPixels + (4 * y * CardW + 4 * x) * 4 + 3;
-            for (int row = 0; row < 4; row++) {
-                uint8_t* q = p + row * FrostPitch;
-                q[0] = q[4] = q[8] = q[12] = a;
+            uint32_t a = (c == Frost || c == Trail) ? alphaBits : 0;
+            rowAlpha[4 * x] = rowAlpha[4 * x + 1] = rowAlpha[4 * x + 2] = rowAlpha[4 * x + 3] = a;
+        }
+        for (int row = 0; row < 4; row++) {
+            uint8_t* q = game.frostPixels + (4 * y + row) * FrostPitch;
+            for (int px = 0; px < CardW; px++) {
+                uint32_t v;
+                memcpy(&v, q + 4 * px, 4);
+                v = (v & colourBits) | rowAlpha[px];
+                memcpy(q + 4 * px, &v, 4);
             }
         }
     }

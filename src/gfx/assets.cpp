@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <stb/stb_image.h>
 
+#include <atomic>
+
 #include "embedded.h"
 
 AssetTextures assets;
@@ -33,23 +35,92 @@ SDL_Texture* loadEmbeddedTexture(const uint8_t* bytes, int length) {
     return texture;
 }
 
+// The six fixed pictures are decoded on two threads: the largest on a worker, the rest here
+// while textures are made from whatever has arrived, always in the same order. Only the
+// decoder runs on the worker; every renderer call stays on this thread.
+struct Picture {
+    const uint8_t* bytes;
+    int length;
+    int channels;       // asked of the decoder: 4, or 1 for the grey frost pattern
+    bool onWorker;
+    uint8_t* pixels;
+    int width, height;
+    const char* failure;  // the decoder's reason, taken on the thread that decoded
+    std::atomic<bool> done;  // set by the decoding thread once the fields above are final
+};
+
+enum { SpritePic, LogoPic, HeroPic, SmallGlyphPic, LargeGlyphPic, FrostPic, PictureCount };
+
+static void decodePicture(Picture& p) {
+    int channels = 0;
+    p.pixels = stbi_load_from_memory(p.bytes, p.length, &p.width, &p.height, &channels, p.channels);
+    p.failure = p.pixels ? nullptr : stbi_failure_reason();
+    p.done.store(true, std::memory_order_release);
+}
+
+static int decodeOnWorker(void* data) {
+    Picture* pictures = (Picture*)data;
+    for (int i = 0; i < PictureCount; i++)
+        if (pictures[i].onWorker) decodePicture(pictures[i]);
+    return 0;
+}
+
+static SDL_Texture* textureFromPicture(Picture& p) {
+    if (!p.pixels) {
+        SDL_Log("Kunne ikke læse indlejret billede: %s", p.failure);
+        return nullptr;
+    }
+    SDL_Texture* texture = createStaticTexture(p.pixels, p.width, p.height);
+    stbi_image_free(p.pixels);
+    p.pixels = nullptr;
+    return texture;
+}
+
+// Hands out the decoded pictures in their fixed order for as long as the next one is there;
+// returns how far it got.
+static int placePictures(Picture* pictures, int next) {
+    SDL_Texture** slots[] = {&assets.spriteSheet, &assets.logoTexture, &assets.heroTexture,
+                             &assets.smallGlyphAtlas, &assets.largeGlyphAtlas};
+    for (; next < PictureCount && pictures[next].done.load(std::memory_order_acquire); next++) {
+        if (next == FrostPic) {
+            static const uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                              255, 255, 255, 255, 255, 255, 255, 255};
+            assets.whiteTexture = createStaticTexture(white, 2, 2);
+            // Level setup reads the pattern as 960 x 640 grey bytes; a failure leaves it null quietly.
+            assets.frostPattern = pictures[FrostPic].pixels;
+        } else {
+            *slots[next] = textureFromPicture(pictures[next]);
+        }
+    }
+    return next;
+}
+
 // Called once by start-up (and by the capture modes) before anything is drawn.
 void loadAssets(SDL_Renderer* renderer) {
     assets.renderer = renderer;
     // Set before the first texture exists so that every later texture is filtered when scaled.
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
-    assets.spriteSheet = loadEmbeddedTexture(asset_sprites, asset_sprites_len);
-    assets.logoTexture = loadEmbeddedTexture(asset_logo, asset_logo_len);
-    assets.heroTexture = loadEmbeddedTexture(asset_hero, asset_hero_len);
-    assets.smallGlyphAtlas = loadEmbeddedTexture(asset_glyphs_small, asset_glyphs_small_len);
-    assets.largeGlyphAtlas = loadEmbeddedTexture(asset_glyphs_large, asset_glyphs_large_len);
-    static const uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
-                                      255, 255, 255, 255, 255, 255, 255, 255};
-    assets.whiteTexture = createStaticTexture(white, 2, 2);
-    // Level setup reads the pattern as 960 x 640 grey bytes; a failure leaves it null quietly.
-    int width = 0, height = 0, channels = 0;
-    assets.frostPattern = stbi_load_from_memory(asset_frost, asset_frost_len, &width, &height,
-                                                &channels, 1);
+    // The large glyph atlas alone is over half of the decoding; the others share this thread.
+    Picture pictures[PictureCount] = {
+        {asset_sprites, asset_sprites_len, 4, false, nullptr, 0, 0, nullptr, {false}},
+        {asset_logo, asset_logo_len, 4, false, nullptr, 0, 0, nullptr, {false}},
+        {asset_hero, asset_hero_len, 4, false, nullptr, 0, 0, nullptr, {false}},
+        {asset_glyphs_small, asset_glyphs_small_len, 4, false, nullptr, 0, 0, nullptr, {false}},
+        {asset_glyphs_large, asset_glyphs_large_len, 4, true, nullptr, 0, 0, nullptr, {false}},
+        {asset_frost, asset_frost_len, 1, false, nullptr, 0, 0, nullptr, {false}},
+    };
+    SDL_Thread* worker = SDL_CreateThread(decodeOnWorker, "vk-decode", pictures);
+    // Without a worker everything is decoded here, in order.
+    if (!worker)
+        for (Picture& p : pictures) p.onWorker = false;
+    int placed = 0;
+    for (Picture& p : pictures) {
+        if (p.onWorker) continue;
+        decodePicture(p);
+        placed = placePictures(pictures, placed);
+    }
+    if (worker) SDL_WaitThread(worker, nullptr);
+    placePictures(pictures, placed);
 }
 
 // Level setup shades the frost with this; null means "all black".

@@ -3,6 +3,7 @@
 #include "text/msgdraw.h"
 
 #include <SDL.h>
+#include <stb/stb_image.h>
 #include <cstdlib>
 
 #include "gfx/assets.h"
@@ -24,14 +25,80 @@ static int validMessage(int id) { return id >= 0 && id < MessageId::MessageCount
 
 static const LanguageEntry& currentRow() { return languageTable[currentLanguage()]; }
 
-// Replaces the atlas texture after a change of language; a failed decode is retried next time.
-static void ensureAtlas() {
+// A language picture decoded to RGBA bytes; the decoder may run on a worker thread, the
+// texture is always made here, on the renderer's thread.
+struct DecodedPicture {
+    const uint8_t* bytes;
+    int length;
+    uint8_t* pixels;
+    int width, height;
+    const char* failure;  // the decoder's reason, taken on the thread that decoded
+};
+
+static void decodeLanguagePicture(DecodedPicture& p) {
+    int channels = 0;
+    p.pixels = stbi_load_from_memory(p.bytes, p.length, &p.width, &p.height, &channels, 4);
+    p.failure = p.pixels ? nullptr : stbi_failure_reason();
+}
+
+static int decodeOnWorker(void* data) {
+    decodeLanguagePicture(*(DecodedPicture*)data);
+    return 0;
+}
+
+// Same texture kind as every other picture: RGBA bytes in memory order, alpha-blended.
+static SDL_Texture* textureFromDecoded(DecodedPicture& p) {
+    if (!p.pixels) {
+        SDL_Log("Kunne ikke læse indlejret billede: %s", p.failure);
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(assets.renderer, SDL_PIXELFORMAT_ABGR8888,
+                                             SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, p.pixels, p.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    stbi_image_free(p.pixels);
+    p.pixels = nullptr;
+    return texture;
+}
+
+// A change of language needs a new atlas and a new title picture, and the title screen asks
+// for both on the same frame: whichever is stale is decoded, the two side by side.
+static void loadLanguagePictures() {
     int language = currentLanguage();
-    if (atlasTexture && atlasLanguage == language) return;
-    if (atlasTexture) SDL_DestroyTexture(atlasTexture);
+    int needAtlas = !atlasTexture || atlasLanguage != language;
+    int needTitle = titleLanguage != language;
+    if (!needAtlas && !needTitle) return;
     const LanguageEntry& row = languageTable[language];
-    atlasTexture = loadEmbeddedTexture(row.textAtlas, row.textAtlasSize);
-    atlasLanguage = atlasTexture ? language : -1;
+    DecodedPicture atlas = {row.textAtlas, row.textAtlasSize, nullptr, 0, 0, nullptr};
+    DecodedPicture title = {row.titlePicture, row.titlePictureSize, nullptr, 0, 0, nullptr};
+    SDL_Thread* worker = nullptr;
+    if (needAtlas && needTitle) worker = SDL_CreateThread(decodeOnWorker, "vk-title", &title);
+    if (needTitle && !worker) decodeLanguagePicture(title);
+    if (needAtlas) decodeLanguagePicture(atlas);
+    if (worker) SDL_WaitThread(worker, nullptr);
+    if (needAtlas) {
+        // A failed decode is retried next time.
+        if (atlasTexture) SDL_DestroyTexture(atlasTexture);
+        atlasTexture = textureFromDecoded(atlas);
+        atlasLanguage = atlasTexture ? language : -1;
+    }
+    if (needTitle) {
+        // A failed decode is not retried until the language changes again; it measures 0 wide.
+        if (titleTexture) SDL_DestroyTexture(titleTexture);
+        titleTexture = textureFromDecoded(title);
+        titleLanguage = language;
+        titleWidth = titleHeight = 0;
+        if (titleTexture)
+            SDL_QueryTexture(titleTexture, nullptr, nullptr, &titleWidth, &titleHeight);
+    }
+}
+
+// Replaces the atlas texture after a change of language.
+static void ensureAtlas() {
+    if (atlasTexture && atlasLanguage == currentLanguage()) return;
+    loadLanguagePictures();
 }
 
 // Where a message's piece list starts in a row, and the scale its pieces are drawn at. A large
@@ -196,17 +263,10 @@ int drawMessageScaled(int id, int x, int y, int align, PackedColor colour, int m
     return (int)(w * s);
 }
 
-// Replaces the title texture after a change of language; a failed decode is not retried
-// until the language changes again, and then measures 0 wide.
+// Replaces the title texture after a change of language.
 static void ensureTitle() {
-    int language = currentLanguage();
-    if (titleLanguage == language) return;
-    if (titleTexture) SDL_DestroyTexture(titleTexture);
-    const LanguageEntry& row = languageTable[language];
-    titleTexture = loadEmbeddedTexture(row.titlePicture, row.titlePictureSize);
-    titleLanguage = language;
-    titleWidth = titleHeight = 0;
-    if (titleTexture) SDL_QueryTexture(titleTexture, nullptr, nullptr, &titleWidth, &titleHeight);
+    if (titleLanguage == currentLanguage()) return;
+    loadLanguagePictures();
 }
 
 // The title screen measures first (x below -999) and then draws centred.
