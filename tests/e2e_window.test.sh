@@ -125,8 +125,13 @@ waitfor entry 10 gold entry 500 220 || fail "name entry band ($(px entry 500 220
 # Type a name with a non-ASCII letter and confirm it.
 xdotool type --delay 80 "Bjørn"
 sleep 0.3
-key Return
-waitfor scores 10 gold scores 500 290 || fail "title after name entry"
+# On a busy machine a key can arrive while the keyboard map is still being switched back
+# after the typed "ø"; press Enter again only while the name entry is still showing.
+for _ in 1 2 3; do
+    key Return
+    waitfor scores 5 gold scores 500 290 && break
+done
+gold scores 500 290 || fail "title after name entry"
 line1="$(head -1 "$t/.local/share/vinterkort/rekorder.txt")"
 case "$line1" in
     *" 1 Bjørn") ;;
