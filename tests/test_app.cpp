@@ -9,11 +9,14 @@
 #include "app/input.h"
 #include "game/game.h"
 
-static int parse(std::vector<std::string> args, Options& out) {
+// The parsed options point into the arguments, so they are kept until the next parse.
+static int parse(const std::vector<std::string>& args, Options& out) {
+    static std::vector<std::string> held;
+    held = args;
     std::vector<char*> argv;
     static std::string prog = "vinterkort";
     argv.push_back(&prog[0]);
-    for (std::string& a : args) argv.push_back(&a[0]);
+    for (std::string& a : held) argv.push_back(&a[0]);
     out = Options{0, 0, 0, 0, nullptr, ".", nullptr, nullptr};
     return parseOptions((int)argv.size(), argv.data(), out);
 }
