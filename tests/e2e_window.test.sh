@@ -124,7 +124,7 @@ waitfor entry 10 gold entry 500 220 || fail "name entry band ($(px entry 500 220
 
 # Type a name with a non-ASCII letter and confirm it.
 xdotool type --delay 80 "Bjørn"
-sleep 0.3
+sleep 1
 # On a busy machine a key can arrive while the keyboard map is still being switched back
 # after the typed "ø"; press Enter again only while the name entry is still showing.
 for _ in 1 2 3; do
@@ -140,11 +140,19 @@ esac
 [ "$(wc -l < "$t/.local/share/vinterkort/rekorder.txt")" = 10 ] || fail "table is not ten lines"
 grep -q "^1 1 Elf1$" "$t/.local/share/vinterkort/rekorder.txt" && fail "row 9 was not dropped"
 
-# A new game, Escape back to the title, Escape again quits with status 0.
-key Return
-sleep 0.8
-key Escape
-waitfor back 10 gold back 500 290 || fail "Escape did not return to the title"
+# A new game, Escape back to the title, Escape again quits with status 0. Keys are repeated
+# only while the screen shows they have not arrived yet.
+for _ in 1 2 3; do
+    key Return
+    waitfor game 4 near game 15 400 210 170 90 && break
+done
+near game 15 400 210 170 90 || fail "Enter on the title did not start a game"
+for _ in 1 2 3; do
+    key Escape
+    waitfor back 4 gold back 500 290 && break
+    near back 15 400 210 170 90 || break
+done
+gold back 500 290 || fail "Escape did not return to the title"
 key Escape
 for _ in $(seq 50); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
 wait "$gpid"
