@@ -123,7 +123,10 @@ done
 waitfor entry 10 gold entry 500 220 || fail "name entry band ($(px entry 500 220))"
 
 # Type a name with a non-ASCII letter and confirm it.
-xdotool type --delay 80 "Bjørn"
+# xdotool maps "ø" onto a spare key for the moment; a slow (sanitized) game needs time to
+# see that mapping, so the letters go slowly.
+sleep 0.5
+xdotool type --delay 300 "Bjørn"
 sleep 1
 # On a busy machine a key can arrive while the keyboard map is still being switched back
 # after the typed "ø"; press Enter again only while the name entry is still showing.
