@@ -2,22 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+
+#include "bench_canvas.h"
 #include <cstdlib>
 
 #include "game/game.h"
 #include "gfx/assets.h"
 #include "gfx/cards.h"
 
-static SDL_Renderer* canvas() {
-    static SDL_Renderer* renderer = nullptr;
-    if (!renderer) {
-        SDL_Init(0);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(s);
-        loadAssets(renderer);
-    }
-    return renderer;
-}
 
 // One card to a fresh RGBA buffer, in the same heap conditions as the others below.
 static void BM_DecodeCard(benchmark::State& state) {

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+
+#include "bench_canvas.h"
 #include <cstdlib>
 
 #include "app/app.h"
@@ -11,17 +13,6 @@
 #include "screens/gameview.h"
 #include "screens/title.h"
 
-// The 1000 x 736 software canvas with the assets loaded, made once per program.
-static SDL_Renderer* canvas() {
-    static SDL_Renderer* renderer = nullptr;
-    if (!renderer) {
-        SDL_Init(0);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(s);
-        loadAssets(renderer);
-    }
-    return renderer;
-}
 
 // A level in play: the first card with its frost, the border, a storm and a line being drawn.
 static void busyLevel() {

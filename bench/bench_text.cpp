@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "bench_canvas.h"
+
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "text/font.h"
@@ -11,17 +13,6 @@
 #include "text/messages.h"
 #include "text/msgdraw.h"
 
-// The 1000 x 736 software canvas with the assets loaded, made once per program.
-static SDL_Renderer* canvas() {
-    static SDL_Renderer* renderer = nullptr;
-    if (!renderer) {
-        SDL_Init(0);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(s);
-        loadAssets(renderer);
-    }
-    return renderer;
-}
 
 // What the title screen does on its first frame in a new language: the first message decodes
 // the atlas, measuring the title picture decodes that.
