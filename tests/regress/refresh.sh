@@ -1,15 +1,15 @@
 #!/bin/bash
-# Rewrites the expected output of every scripted regression case from the given binary.
-# Use it only after a change of game behaviour that is meant to change these results.
+# Rewrites every stored output (printed lines and digests) from the given binary.
+# Use it only after a change that is meant to move them, and say why in the commit message.
+#   bash tests/regress/refresh.sh build/vinterkort
 set -eu
-bin="$(realpath "$1")"
-cd "$(dirname "$0")"
-for args in *.args; do
-    name="${args%.args}"
-    out="$(mktemp -d)"
-    script=()
-    [ -f "$name.script" ] && script=(--script "$name.script")
-    HOME="$out" "$bin" $(cat "$args") "${script[@]}" --ud "$out" > "$name.expected" 2>/dev/null
-    rm -rf "$out"
-    echo "refreshed $name"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+bash "$here/cases.sh" "$1" "$out"
+for args in "$here"/*.args; do
+    name="$(basename "$args" .args)"
+    cp "$out/$name/stdout" "$here/$name.expected"
 done
+cp "$out/digests.txt" "$here/digests.txt"
+git -C "$here" status --short -- . || true
