@@ -73,7 +73,7 @@ static void BM_TitleScreen(benchmark::State& state) {
     app.titleClock = 451;
     for (auto _ : state) {
         SDL_RenderClear(canvas());
-        drawTitleScreen();
+        drawTitleScreen(screenView());
         SDL_RenderFlush(canvas());
     }
 }

@@ -329,12 +329,12 @@ TEST_F(GameViewTest, PlayScreenNoticesByState) {
     for (auto& c : cases) {
         game.phase = c.phase;
         game.phaseSteps = 100;
-        app.paused = c.paused;
-        frame(drawPlayScreen);
+        static int paused;
+        paused = c.paused;
+        frame([] { drawPlayScreen(paused); });
         EXPECT_GT((int)(rgb(2, c.bandRow) & 255), 150) << c.phase;  // a gold rim row
-        app.paused = 0;
         game.phase = LevelComplete;
-        frame(drawPlayScreen);
+        frame([] { drawPlayScreen(0); });
         EXPECT_LT((int)(rgb(2, c.bandRow) & 255), 150) << c.phase;
     }
 }

@@ -74,7 +74,7 @@ protected:
     static uint32_t titlePixel(int clock, int x, int y) {
         app.titleClock = clock;
         clearCanvas(0, 0, 0);
-        drawTitleScreen();
+        drawTitleScreen(screenView());
         return canvasPixel(x, y);
     }
 };
@@ -181,7 +181,7 @@ TEST_F(TitleTest, NameEntryDrawsItsBandOverTheFrozenGame) {
     drawGameView();
     uint32_t before = canvasPixel(2, 220), above = canvasPixel(2, 219);
     clearCanvas(0, 0, 0);
-    drawNameEntryScreen();
+    drawNameEntryScreen(screenView());
     EXPECT_NE(canvasPixel(2, 220), before);
     EXPECT_GT(channel(canvasPixel(2, 479), 0), 180);
     EXPECT_EQ(canvasPixel(2, 219), above);

@@ -26,7 +26,6 @@ Options options = {0, 0, 0, 0, nullptr, ".", nullptr, nullptr};
 
 static const double FixedStep = 1.0 / 60.0;
 static const double AccumulatorCap = 0.25;
-static const int LogicalW = 1000, LogicalH = 736;
 
 static SDL_Renderer* renderer;  // the interactive run's renderer
 static double accumulator;      // seconds not yet consumed by fixed steps
@@ -86,11 +85,17 @@ static float windowScale() {
     return 1.0f;
 }
 
-void returnToTitle() {
+void returnToTitle(int clock) {
     app.mode = AppMode::Title;
-    app.titleClock = 0;
+    app.titleClock = clock;
     if (app.musicOn) playMusic(TitleTune);
     app.paused = 0;
+}
+
+void commitHighScore() {
+    SDL_StopTextInput();
+    insertHighScore(app.newEntryRank, app.nameBuffer, game.score, game.level + 1);
+    returnToTitle(HighScorePageClock);
 }
 
 // Called right after each stepGame: a finished game leaves for name entry or the title.
@@ -103,9 +108,7 @@ void endOfGameCheck() {
     app.newEntryRank = -1;
     int rank = highScoreRank(game.score);
     if (rank < 0) {
-        app.mode = AppMode::Title;
-        app.titleClock = 0;
-        if (app.musicOn) playMusic(TitleTune);
+        returnToTitle(0);
         return;
     }
     app.newEntryRank = rank;
@@ -153,13 +156,18 @@ int runFrameSteps(double elapsed, int32_t controlBits) {
 
 void resetFrameClock() { accumulator = 0.0; }
 
+ScreenView screenView() {
+    return {app.titleClock, app.paused, app.newEntryRank, app.nameBuffer, highScores};
+}
+
 static void drawFrame() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    ScreenView view = screenView();
     switch (app.mode) {
-    case AppMode::Title: drawTitleScreen(); break;
-    case AppMode::Playing: drawPlayScreen(); break;
-    case AppMode::EnterName: drawNameEntryScreen(); break;
+    case AppMode::Title: drawTitleScreen(view); break;
+    case AppMode::Playing: drawPlayScreen(view.paused); break;
+    case AppMode::EnterName: drawNameEntryScreen(view); break;
     }
     SDL_RenderPresent(renderer);
 }
@@ -192,7 +200,7 @@ static int openWindow() {
     SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "vinterkort");
     SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "vinterkort");
     float s = windowScale();
-    int w = (int)(1000 * s), h = (int)(s * 736);
+    int w = (int)(ScreenW * s), h = (int)(s * ScreenH);
     uint32_t flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     app.fullscreen = options.fullscreen;
@@ -206,7 +214,7 @@ static int openWindow() {
     char title[256];
     copyText(title, sizeof title, SDL_GetWindowTitle(app.window));
     setWindowTitle(app.window, title);
-    SDL_RenderSetLogicalSize(renderer, LogicalW, LogicalH);
+    SDL_RenderSetLogicalSize(renderer, ScreenW, ScreenH);
     return 1;
 }
 

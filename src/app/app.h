@@ -38,6 +38,10 @@ struct AppState {
 extern AppState app;
 extern Options options;
 
+struct ScreenView;
+// The screens' view of the driver's state, as the next frame should show it.
+ScreenView screenView();
+
 // Returns 0 and fills options, or 1 when the usage text must be printed.
 int parseOptions(int argc, char** argv, Options& out);
 void printUsage(const char* programName);
@@ -46,7 +50,12 @@ int runProgram(int argc, char** argv);
 void runFixedStep(int32_t controlBits);
 // Leaves for name entry or the title screen once a finished game has waited long enough.
 void endOfGameCheck();
-void returnToTitle();
+// Every way back to the title screen: the clock opens it on its first card (0) or on the
+// high-score page (HighScorePageClock), and the title tune starts.
+enum { HighScorePageClock = 420 };
+void returnToTitle(int clock);
+// Ends name entry: the row goes into the table and its file, and the title shows the table.
+void commitHighScore();
 // Adds elapsed seconds to the capped accumulator and runs the steps it allows.
 int runFrameSteps(double elapsed, int32_t controlBits);
 void resetFrameClock();

@@ -8,10 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/app.h"
-#include "audio/sound.h"
 #include "common/bounded.h"
-#include "game/game.h"
 
 HighScoreEntry highScores[HighScoreRows];
 
@@ -190,18 +187,12 @@ int highScoreRank(int32_t score) {
     return -1;
 }
 
-void commitHighScore() {
-    SDL_StopTextInput();
-    int r = app.newEntryRank;
-    if (r >= 0 && r < HighScoreRows) {
-        for (int i = HighScoreRows - 1; i > r; i--) highScores[i] = highScores[i - 1];
-        HighScoreEntry& e = highScores[r];
-        copyText(e.name, sizeof e.name, app.nameBuffer[0] ? app.nameBuffer : "Pibbo");
-        e.score = game.score;
-        e.level = game.level + 1;
-        if (scorePath[0]) saveHighScores(scorePath);
-    }
-    app.mode = AppMode::Title;
-    app.titleClock = 420;
-    if (app.musicOn) playMusic(TitleTune);
+void insertHighScore(int r, const char* name, int32_t score, int32_t level) {
+    if (r < 0 || r >= HighScoreRows) return;
+    for (int i = HighScoreRows - 1; i > r; i--) highScores[i] = highScores[i - 1];
+    HighScoreEntry& e = highScores[r];
+    copyText(e.name, sizeof e.name, name[0] ? name : "Pibbo");
+    e.score = score;
+    e.level = level;
+    if (scorePath[0]) saveHighScores(scorePath);
 }

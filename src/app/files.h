@@ -4,12 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-struct HighScoreEntry {
-    char name[16];
-    int32_t score;
-    int32_t level;
-};
-enum { HighScoreRows = 10 };
+#include "common/scores.h"
+
 extern HighScoreEntry highScores[HighScoreRows];
 
 void prepareDataFiles(const char* home);
@@ -17,7 +13,8 @@ void loadHighScores();
 // Fills code (16 bytes) and returns 1 when the settings file requests a language.
 int readLanguageSetting(char* code);
 void saveLanguageSetting(const char* code);
-void commitHighScore();
+// Puts the finished game's row in at rank (0..9; anything else does nothing) and saves the file.
+void insertHighScore(int rank, const char* name, int32_t score, int32_t level);
 
 // Readers and writers on memory and streams, also used by the tests and fuzzers.
 void setDefaultHighScores();

@@ -70,7 +70,7 @@ struct Canvas {
 
 static Canvas openCanvas() {
     Canvas c;
-    c.surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
+    c.surface = SDL_CreateRGBSurfaceWithFormat(0, ScreenW, ScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
     c.renderer = c.surface ? SDL_CreateSoftwareRenderer(c.surface) : nullptr;
     return c;
 }
@@ -83,7 +83,7 @@ static void saveCanvas(const Canvas& c, const char* path) {
 static void saveFrame(const Canvas& c, const char* outputDir, int step) {
     SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
     SDL_RenderClear(c.renderer);
-    drawPlayScreen();
+    drawPlayScreen(app.paused);
     SDL_RenderPresent(c.renderer);
     char path[600];
     formatText(path, sizeof path, "%s/f%05d.bmp", outputDir, step);
@@ -163,10 +163,10 @@ int runTitleCapture(const char* path) {
     }
     loadAssets(canvas.renderer);
     app.titleClock = 31;
-    drawTitleScreen();
+    drawTitleScreen(screenView());
     saveCanvas(canvas, path);
     app.titleClock = 451;
-    drawTitleScreen();
+    drawTitleScreen(screenView());
     char second[1100];
     formatText(second, sizeof second, "%s.2.bmp", path);
     saveCanvas(canvas, second);

@@ -112,7 +112,7 @@ static void commandKey(const SDL_KeyboardEvent& key) {
         changeLanguage((key.keysym.mod & KMOD_SHIFT) != 0);
     } else if (sym == SDLK_ESCAPE) {
         if (mode == AppMode::Title) app.quitFlag = 1;
-        else if (mode == AppMode::Playing) returnToTitle();
+        else if (mode == AppMode::Playing) returnToTitle(0);
         else commitHighScore();
     }
 }

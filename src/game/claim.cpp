@@ -37,8 +37,8 @@ static void markStormRegions() {
 static void startFlake(int x, int y) {
     for (Flake& f : game.flakes) {
         if (f.life > 0) continue;
-        f.x = (float)(4 * x + CardScreenX);
-        f.y = (float)(4 * y + CardScreenY);
+        f.x = (float)cellScreenX(x);
+        f.y = (float)cellScreenY(y);
         f.vy = randomUnit() * 0.6f - 0.8f;
         f.life = rand() % 30 + 50;
         f.kind = rand() % 4;

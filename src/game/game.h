@@ -26,6 +26,15 @@ enum {
     LevelCount = 50
 };
 
+// Every frame is drawn on this logical screen, whatever the window's size.
+enum { ScreenW = 1000, ScreenH = 736 };
+// Left and top logical pixel of a cell: the card sits at (CardScreenX, CardScreenY), 4 pixels a cell.
+inline int cellScreenX(int x) { return 4 * x + CardScreenX; }
+inline int cellScreenY(int y) { return 4 * y + CardScreenY; }
+// The same for positions between cells (storms move in fractions of a cell).
+inline float cellScreenX(float x) { return 4 * x + CardScreenX; }
+inline float cellScreenY(float y) { return 4 * y + CardScreenY; }
+
 struct TrailPoint { int32_t x, y; };
 
 struct Spark {

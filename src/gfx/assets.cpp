@@ -11,8 +11,7 @@
 
 AssetTextures assets;
 
-// Every texture the game makes: RGBA bytes in memory order, uploaded once, alpha-blended.
-static SDL_Texture* createStaticTexture(const uint8_t* pixels, int width, int height) {
+SDL_Texture* createStaticTexture(const uint8_t* pixels, int width, int height) {
     SDL_Texture* texture = SDL_CreateTexture(assets.renderer, SDL_PIXELFORMAT_ABGR8888,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
@@ -21,59 +20,54 @@ static SDL_Texture* createStaticTexture(const uint8_t* pixels, int width, int he
     return texture;
 }
 
-// Used for the fixed pictures here and for the language atlases and title pictures; a picture
-// that will not decode is logged once and leaves a null handle, which simply draws nothing.
-SDL_Texture* loadEmbeddedTexture(const uint8_t* bytes, int length) {
-    int width = 0, height = 0, channels = 0;
-    uint8_t* pixels = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);
-    if (!pixels) {
-        SDL_Log("Kunne ikke læse indlejret billede: %s", stbi_failure_reason());
+void decodePicture(DecodedPicture& p) {
+    int channels = 0;
+    p.pixels = stbi_load_from_memory(p.bytes, p.length, &p.width, &p.height, &channels, p.channels);
+    p.failure = p.pixels ? nullptr : stbi_failure_reason();
+}
+
+void releasePicture(DecodedPicture& p) {
+    stbi_image_free(p.pixels);
+    p.pixels = nullptr;
+}
+
+SDL_Texture* textureFromPicture(DecodedPicture& p) {
+    if (!p.pixels) {
+        SDL_Log("Kunne ikke læse indlejret billede: %s", p.failure);
         return nullptr;
     }
-    SDL_Texture* texture = createStaticTexture(pixels, width, height);
-    stbi_image_free(pixels);
+    SDL_Texture* texture = createStaticTexture(p.pixels, p.width, p.height);
+    releasePicture(p);
     return texture;
+}
+
+SDL_Texture* loadEmbeddedTexture(const uint8_t* bytes, int length) {
+    DecodedPicture p = {bytes, length, 4, nullptr, 0, 0, nullptr};
+    decodePicture(p);
+    return textureFromPicture(p);
 }
 
 // The six fixed pictures are decoded on two threads: the largest on a worker, the rest here
 // while textures are made from whatever has arrived, always in the same order. Only the
 // decoder runs on the worker; every renderer call stays on this thread.
 struct Picture {
-    const uint8_t* bytes;
-    int length;
-    int channels;       // asked of the decoder: 4, or 1 for the grey frost pattern
+    DecodedPicture picture;
     bool onWorker;
-    uint8_t* pixels;
-    int width, height;
-    const char* failure;  // the decoder's reason, taken on the thread that decoded
-    std::atomic<bool> done;  // set by the decoding thread once the fields above are final
+    std::atomic<bool> done;  // set by the decoding thread once the picture is final
 };
 
 enum { SpritePic, LogoPic, HeroPic, SmallGlyphPic, LargeGlyphPic, FrostPic, PictureCount };
 
-static void decodePicture(Picture& p) {
-    int channels = 0;
-    p.pixels = stbi_load_from_memory(p.bytes, p.length, &p.width, &p.height, &channels, p.channels);
-    p.failure = p.pixels ? nullptr : stbi_failure_reason();
+static void decodeFixed(Picture& p) {
+    decodePicture(p.picture);
     p.done.store(true, std::memory_order_release);
 }
 
 static int decodeOnWorker(void* data) {
     Picture* pictures = (Picture*)data;
     for (int i = 0; i < PictureCount; i++)
-        if (pictures[i].onWorker) decodePicture(pictures[i]);
+        if (pictures[i].onWorker) decodeFixed(pictures[i]);
     return 0;
-}
-
-static SDL_Texture* textureFromPicture(Picture& p) {
-    if (!p.pixels) {
-        SDL_Log("Kunne ikke læse indlejret billede: %s", p.failure);
-        return nullptr;
-    }
-    SDL_Texture* texture = createStaticTexture(p.pixels, p.width, p.height);
-    stbi_image_free(p.pixels);
-    p.pixels = nullptr;
-    return texture;
 }
 
 // Hands out the decoded pictures in their fixed order for as long as the next one is there;
@@ -87,9 +81,9 @@ static int placePictures(Picture* pictures, int next) {
                                               255, 255, 255, 255, 255, 255, 255, 255};
             assets.whiteTexture = createStaticTexture(white, 2, 2);
             // Level setup reads the pattern as 960 x 640 grey bytes; a failure leaves it null quietly.
-            assets.frostPattern = pictures[FrostPic].pixels;
+            assets.frostPattern = pictures[FrostPic].picture.pixels;
         } else {
-            *slots[next] = textureFromPicture(pictures[next]);
+            *slots[next] = textureFromPicture(pictures[next].picture);
         }
     }
     return next;
@@ -102,12 +96,12 @@ void loadAssets(SDL_Renderer* renderer) {
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
     // The large glyph atlas alone is over half of the decoding; the others share this thread.
     Picture pictures[PictureCount] = {
-        {asset_sprites, asset_sprites_len, 4, false, nullptr, 0, 0, nullptr, {false}},
-        {asset_logo, asset_logo_len, 4, false, nullptr, 0, 0, nullptr, {false}},
-        {asset_hero, asset_hero_len, 4, false, nullptr, 0, 0, nullptr, {false}},
-        {asset_glyphs_small, asset_glyphs_small_len, 4, false, nullptr, 0, 0, nullptr, {false}},
-        {asset_glyphs_large, asset_glyphs_large_len, 4, true, nullptr, 0, 0, nullptr, {false}},
-        {asset_frost, asset_frost_len, 1, false, nullptr, 0, 0, nullptr, {false}},
+        {{asset_sprites, asset_sprites_len, 4, nullptr, 0, 0, nullptr}, false, {false}},
+        {{asset_logo, asset_logo_len, 4, nullptr, 0, 0, nullptr}, false, {false}},
+        {{asset_hero, asset_hero_len, 4, nullptr, 0, 0, nullptr}, false, {false}},
+        {{asset_glyphs_small, asset_glyphs_small_len, 4, nullptr, 0, 0, nullptr}, false, {false}},
+        {{asset_glyphs_large, asset_glyphs_large_len, 4, nullptr, 0, 0, nullptr}, true, {false}},
+        {{asset_frost, asset_frost_len, 1, nullptr, 0, 0, nullptr}, false, {false}},
     };
     SDL_Thread* worker = SDL_CreateThread(decodeOnWorker, "vk-decode", pictures);
     // Without a worker everything is decoded here, in order.
@@ -116,7 +110,7 @@ void loadAssets(SDL_Renderer* renderer) {
     int placed = 0;
     for (Picture& p : pictures) {
         if (p.onWorker) continue;
-        decodePicture(p);
+        decodeFixed(p);
         placed = placePictures(pictures, placed);
     }
     if (worker) SDL_WaitThread(worker, nullptr);

@@ -18,5 +18,23 @@ struct AssetTextures {
 extern AssetTextures assets;
 
 void loadAssets(SDL_Renderer* renderer);
+
+// The one way a picture becomes pixels and then a texture. Decoding touches no renderer, so it
+// may run on a worker thread; the texture is always made on the renderer's thread.
+struct DecodedPicture {
+    const uint8_t* bytes;
+    int length;
+    int channels;         // asked of the decoder: 4 (RGBA) or 1 (grey)
+    uint8_t* pixels;      // the decoder's buffer (free with releasePicture), or null
+    int width, height;
+    const char* failure;  // the decoder's reason, taken on the thread that decoded
+};
+void decodePicture(DecodedPicture& p);
+void releasePicture(DecodedPicture& p);
+// RGBA bytes in memory order, uploaded once, alpha-blended: every picture texture is one of these.
+SDL_Texture* createStaticTexture(const uint8_t* pixels, int width, int height);
+// Makes the texture and frees the pixels. A picture that did not decode is logged once and
+// leaves a null handle, which simply draws nothing.
+SDL_Texture* textureFromPicture(DecodedPicture& p);
 SDL_Texture* loadEmbeddedTexture(const uint8_t* bytes, int length);
 const uint8_t* frostPatternPixels();

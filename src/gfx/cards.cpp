@@ -2,7 +2,6 @@
 #include "gfx/cards.h"
 
 #include <SDL.h>
-#include <stb/stb_image.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -21,15 +20,14 @@ int normaliseCard(int n) { return ((n % 50) + 50) % 50; }
 // free() it without knowing the decoder's allocator.
 uint8_t* decodeCard(int n) {
     int k = normaliseCard(n);
-    int w = 0, h = 0, channels = 0;
-    uint8_t* decoded = stbi_load_from_memory(cardBytes[k], *cardLengths[k], &w, &h, &channels, 4);
-    if (!decoded) return nullptr;
+    DecodedPicture p = {cardBytes[k], *cardLengths[k], 4, nullptr, 0, 0, nullptr};
+    decodePicture(p);
     uint8_t* copy = nullptr;
-    if (w == 960 && h == 640) {
+    if (p.pixels && p.width == 960 && p.height == 640) {
         copy = (uint8_t*)malloc(CardBytes);
-        if (copy) memcpy(copy, decoded, CardBytes);
+        if (copy) memcpy(copy, p.pixels, CardBytes);
     }
-    stbi_image_free(decoded);
+    releasePicture(p);
     return copy;
 }
 
@@ -54,14 +52,6 @@ void makeThumbnail(const uint8_t* card, uint8_t* out) {
     }
 }
 
-static SDL_Texture* uploadTexture(const uint8_t* pixels, int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(assets.renderer, SDL_PIXELFORMAT_ABGR8888,
-                                       SDL_TEXTUREACCESS_STATIC, w, h);
-    SDL_UpdateTexture(t, nullptr, pixels, w * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-
 // Refills an entry with card k from its decoded pixels. A card that would not decode (null
 // pixels) leaves both handles null, so the entry never points at the textures just destroyed;
 // drawing with them draws nothing.
@@ -71,10 +61,10 @@ void fillCacheEntry(CardCacheEntry& e, int k, const uint8_t* pixels) {
     e.picture = nullptr;
     e.thumbnail = nullptr;
     if (pixels) {
-        e.picture = uploadTexture(pixels, 960, 640);
+        e.picture = createStaticTexture(pixels, 960, 640);
         static uint8_t thumb[ThumbBytes];  // uploaded at once, so one buffer serves every miss
         makeThumbnail(pixels, thumb);
-        e.thumbnail = uploadTexture(thumb, ThumbW, ThumbH);
+        e.thumbnail = createStaticTexture(thumb, ThumbW, ThumbH);
     }
     e.card = k;
 }

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include "app/app.h"
 #include "common/bounded.h"
 #include "game/game.h"
 #include "gfx/assets.h"
@@ -44,7 +43,7 @@ static bool isEdge(const GameState& g, int x, int y) { return g.cells[y * GridW 
 void addEdgeShadows(const GameState& g) {
     for (int y = 0; y < GridH; y++)
         for (int x = 0; x < GridW; x++)
-            if (isEdge(g, x, y)) addRect(4 * x + 19, 4 * y + 59, 6, 6);
+            if (isEdge(g, x, y)) addRect(cellScreenX(x) - 1, cellScreenY(y) - 1, 6, 6);
 }
 
 // A 2-pixel dot at each edge cell's centre, joined to its right and lower edge neighbours.
@@ -52,22 +51,24 @@ void addEdgeLines(const GameState& g) {
     for (int y = 0; y < GridH; y++) {
         for (int x = 0; x < GridW; x++) {
             if (!isEdge(g, x, y)) continue;
-            addRect(4 * x + 21, 4 * y + 61, 2, 2);
-            if (x < GridW - 1 && isEdge(g, x + 1, y)) addRect(4 * x + 21, 4 * y + 61, 6, 2);
-            if (y < GridH - 1 && isEdge(g, x, y + 1)) addRect(4 * x + 21, 4 * y + 61, 2, 6);
+            int sx = cellScreenX(x) + 1, sy = cellScreenY(y) + 1;
+            addRect(sx, sy, 2, 2);
+            if (x < GridW - 1 && isEdge(g, x + 1, y)) addRect(sx, sy, 6, 2);
+            if (y < GridH - 1 && isEdge(g, x, y + 1)) addRect(sx, sy, 2, 6);
         }
     }
 }
 
 void addTrailShadows(const GameState& g) {
-    addRect(4 * g.drawStartX + 19, 4 * g.drawStartY + 59, 6, 6);
-    for (int i = 0; i < g.trailLength; i++) addRect(4 * g.trail[i].x + 19, 4 * g.trail[i].y + 59, 6, 6);
+    addRect(cellScreenX(g.drawStartX) - 1, cellScreenY(g.drawStartY) - 1, 6, 6);
+    for (int i = 0; i < g.trailLength; i++)
+        addRect(cellScreenX(g.trail[i].x) - 1, cellScreenY(g.trail[i].y) - 1, 6, 6);
 }
 
 // The line being drawn is striped red and white in groups of three points, red first.
 void addTrailStripes(const GameState& g, int stripe) {
     for (int i = 0; i < g.trailLength; i++)
-        if ((i / 3) % 2 == stripe) addRect(4 * g.trail[i].x + 20, 4 * g.trail[i].y + 60, 4, 4);
+        if ((i / 3) % 2 == stripe) addRect(cellScreenX(g.trail[i].x), cellScreenY(g.trail[i].y), 4, 4);
 }
 
 static bool cardPhase(const GameState& g) { return g.phase == LevelComplete || g.phase == Victory; }
@@ -167,8 +168,8 @@ static bool screenIsUnscaled(SDL_Renderer* r) {
     SDL_RenderGetScale(r, &sx, &sy);
     SDL_RenderGetViewport(r, &view);
     if (SDL_GetRendererOutputSize(r, &w, &h) != 0) return false;
-    return sx == 1.0f && sy == 1.0f && w == 1000 && h == 736 && view.x == 0 && view.y == 0 &&
-           view.w == 1000 && view.h == 736 && SDL_RenderTargetSupported(r);
+    return sx == 1.0f && sy == 1.0f && w == ScreenW && h == ScreenH && view.x == 0 && view.y == 0 &&
+           view.w == ScreenW && view.h == ScreenH && SDL_RenderTargetSupported(r);
 }
 
 // Stretches the thumbnail into the backdrop texture when the level's card has changed.
@@ -176,7 +177,7 @@ static bool prepareBackdrop(SDL_Texture* thumbnail, int card) {
     SDL_Renderer* r = assets.renderer;
     if (backdrop.renderer != r) {  // the first game frame (a texture for life, like the assets)
         backdrop.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                             1000, 736);
+                                             ScreenW, ScreenH);
         if (backdrop.texture) SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_NONE);
         backdrop.renderer = r;
         backdrop.card = -1;
@@ -228,8 +229,8 @@ static void drawLines(const GameState& g) {
     flushEdgeRects(packColor(255, 214, 120, 255));
 }
 
-static float cellCentreX(int x) { return (float)(4 * x + 22); }
-static float cellCentreY(int y) { return (float)(4 * y + 62); }
+static float cellCentreX(int x) { return (float)(cellScreenX(x) + 2); }
+static float cellCentreY(int y) { return (float)(cellScreenY(y) + 2); }
 
 static void drawTrail(const GameState& g) {
     if (g.trailLength == 0) return;
@@ -254,8 +255,8 @@ static void drawSparks(const GameState& g) {
     }
 }
 
-static float stormX(float cells) { return 4 * cells + 20; }
-static float stormY(float cells) { return 4 * cells + 60; }
+static float stormX(float cells) { return cellScreenX(cells); }
+static float stormY(float cells) { return cellScreenY(cells); }
 
 // The storm's last twelve positions, oldest first, fading and cycling through the palette.
 static void drawStormTrace(const Snowstorm& st, int s) {
@@ -288,12 +289,12 @@ static void drawStorms(const GameState& g) {
 
 // The hero stands 14 pixels above its cell centre, so its feet meet the line.
 static void drawHeroSprite(const GameState& g) {
-    float cx = (float)(4 * g.playerX + 22), cy = (float)(4 * g.playerY + 48);
+    float cx = (float)(cellScreenX(g.playerX) + 2), cy = (float)(cellScreenY(g.playerY) - 12);
     int cell = heroCell(g);
     if (cell >= 0) drawSprite(cell, g.facingLeft, 255, cx, cy, g.phase == Dying ? 46 : 44);
     int burst = snowBurstCell(g);
     if (burst >= 0)
-        drawSprite(burst, 0, 255, (float)(4 * g.hitX + 20), (float)(4 * g.hitY + 60), 60);
+        drawSprite(burst, 0, 255, (float)cellScreenX(g.hitX), (float)cellScreenY(g.hitY), 60);
 }
 
 static void drawRisingFlakes(const GameState& g) {
@@ -367,9 +368,9 @@ void drawGameViewUsing(int plan) {
 }
 
 // The Playing mode's screen (and the frames a scripted run saves).
-void drawPlayScreen() {
+void drawPlayScreen(int paused) {
     drawGameView();
-    if (app.paused) {
+    if (paused) {
         drawBand(300, 80);
         drawMessage(MessageId::Paused, 500, 316, 1, Centre, White);
     }

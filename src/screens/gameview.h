@@ -8,7 +8,7 @@
 struct GameState;
 
 void drawGameView();
-void drawPlayScreen();
+void drawPlayScreen(int paused);
 
 // How much of the work under the card is skipped. Every plan gives the same pixels:
 // - FrameRims fills only the rims of the frame rectangles that the card leaves visible (the

@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 
-#include "app/app.h"
-#include "app/files.h"
 #include "common/bounded.h"
 #include "game/game.h"
 #include "gfx/assets.h"
@@ -77,7 +75,7 @@ static int drawTitle() {
     return 190;
 }
 
-static void drawHighScorePage() {
+static void drawHighScorePage(const HighScoreEntry* highScores) {
     drawMessage(MessageId::HighScores, 500, 298, 1, Centre, Gold);
     char text[24];
     for (int i = 0; i < HighScoreRows; i++) {
@@ -105,8 +103,8 @@ static void drawInstructionPage(int c) {
     drawSpriteRotated(Snowflake + 3, 230, 890, 526, 34, (float)(2 * c));
 }
 
-void drawTitleScreen() {
-    int c = app.titleClock;
+void drawTitleScreen(const ScreenView& view) {
+    int c = view.titleClock;
     TitleTiming t = titleTiming(c);
     drawSlideshow(t);
     for (int k = 0; k < 26; k++) fillRect(0, 8 * k, 1000, 8, packColor(20, 4, 6, 190 - 7 * k));
@@ -119,7 +117,7 @@ void drawTitleScreen() {
     }
     drawBand(290, 290);
     if (t.page == 1)
-        drawHighScorePage();
+        drawHighScorePage(view.highScores);
     else
         drawInstructionPage(c);
     drawBand(600, 64);
@@ -131,13 +129,13 @@ void drawTitleScreen() {
 }
 
 // The finished game stays frozen underneath while the player types a name.
-void drawNameEntryScreen() {
+void drawNameEntryScreen(const ScreenView& view) {
     drawGameView();
     drawBand(220, 260);
     drawMessage(nameEntryHeading(game.phase), 500, 236, 1, Centre, Gold);
     drawMessage(MessageId::PointsCount, 500, 292, 1, Centre, White, formatNumber(game.score));
     drawMessage(MessageId::TypeYourName, 500, 356, 0, Centre, Parchment);
     char name[24];
-    nameWithCursor(name, app.nameBuffer, app.titleClock);
+    nameWithCursor(name, view.nameBuffer, view.titleClock);
     drawTextAt(name, 500, 398, 1, Centre, White);
 }

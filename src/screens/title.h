@@ -1,8 +1,20 @@
 // The title screen (slideshow, instructions, high scores) and the name-entry screen.
 #pragma once
+#include <cstdint>
 
-void drawTitleScreen();
-void drawNameEntryScreen();
+#include "common/scores.h"
+
+// What the driver lets the screens see, filled for each frame; the screens only read it.
+struct ScreenView {
+    int32_t titleClock;                // drives the slideshow, the pages and the name cursor
+    int32_t paused;                    // the game is paused
+    int32_t newEntryRank;              // row the entered name will take, -1 when none
+    const char* nameBuffer;            // the name being typed
+    const HighScoreEntry* highScores;  // HighScoreRows rows, best first
+};
+
+void drawTitleScreen(const ScreenView& view);
+void drawNameEntryScreen(const ScreenView& view);
 
 // What the title clock shows; the title screen changes nothing but its clock.
 struct TitleTiming {

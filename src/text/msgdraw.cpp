@@ -3,7 +3,6 @@
 #include "text/msgdraw.h"
 
 #include <SDL.h>
-#include <stb/stb_image.h>
 #include <cstdlib>
 
 #include "gfx/assets.h"
@@ -25,42 +24,9 @@ static int validMessage(int id) { return id >= 0 && id < MessageId::MessageCount
 
 static const LanguageEntry& currentRow() { return languageTable[currentLanguage()]; }
 
-// A language picture decoded to RGBA bytes; the decoder may run on a worker thread, the
-// texture is always made here, on the renderer's thread.
-struct DecodedPicture {
-    const uint8_t* bytes;
-    int length;
-    uint8_t* pixels;
-    int width, height;
-    const char* failure;  // the decoder's reason, taken on the thread that decoded
-};
-
-static void decodeLanguagePicture(DecodedPicture& p) {
-    int channels = 0;
-    p.pixels = stbi_load_from_memory(p.bytes, p.length, &p.width, &p.height, &channels, 4);
-    p.failure = p.pixels ? nullptr : stbi_failure_reason();
-}
-
 static int decodeOnWorker(void* data) {
-    decodeLanguagePicture(*(DecodedPicture*)data);
+    decodePicture(*(DecodedPicture*)data);
     return 0;
-}
-
-// Same texture kind as every other picture: RGBA bytes in memory order, alpha-blended.
-static SDL_Texture* textureFromDecoded(DecodedPicture& p) {
-    if (!p.pixels) {
-        SDL_Log("Kunne ikke læse indlejret billede: %s", p.failure);
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTexture(assets.renderer, SDL_PIXELFORMAT_ABGR8888,
-                                             SDL_TEXTUREACCESS_STATIC, p.width, p.height);
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, p.pixels, p.width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    stbi_image_free(p.pixels);
-    p.pixels = nullptr;
-    return texture;
 }
 
 // A change of language needs a new atlas and a new title picture, and the title screen asks
@@ -71,23 +37,23 @@ static void loadLanguagePictures() {
     int needTitle = titleLanguage != language;
     if (!needAtlas && !needTitle) return;
     const LanguageEntry& row = languageTable[language];
-    DecodedPicture atlas = {row.textAtlas, row.textAtlasSize, nullptr, 0, 0, nullptr};
-    DecodedPicture title = {row.titlePicture, row.titlePictureSize, nullptr, 0, 0, nullptr};
+    DecodedPicture atlas = {row.textAtlas, row.textAtlasSize, 4, nullptr, 0, 0, nullptr};
+    DecodedPicture title = {row.titlePicture, row.titlePictureSize, 4, nullptr, 0, 0, nullptr};
     SDL_Thread* worker = nullptr;
     if (needAtlas && needTitle) worker = SDL_CreateThread(decodeOnWorker, "vk-title", &title);
-    if (needTitle && !worker) decodeLanguagePicture(title);
-    if (needAtlas) decodeLanguagePicture(atlas);
+    if (needTitle && !worker) decodePicture(title);
+    if (needAtlas) decodePicture(atlas);
     if (worker) SDL_WaitThread(worker, nullptr);
     if (needAtlas) {
         // A failed decode is retried next time.
         if (atlasTexture) SDL_DestroyTexture(atlasTexture);
-        atlasTexture = textureFromDecoded(atlas);
+        atlasTexture = textureFromPicture(atlas);
         atlasLanguage = atlasTexture ? language : -1;
     }
     if (needTitle) {
         // A failed decode is not retried until the language changes again; it measures 0 wide.
         if (titleTexture) SDL_DestroyTexture(titleTexture);
-        titleTexture = textureFromDecoded(title);
+        titleTexture = textureFromPicture(title);
         titleLanguage = language;
         titleWidth = titleHeight = 0;
         if (titleTexture)
