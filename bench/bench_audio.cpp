@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "audio/sound.h"
+#include "audio/audio_local.h"
 #include "audio/synth.h"
 
 // Long effects, one of them noise; any that ends is started again so four always play.

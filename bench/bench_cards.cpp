@@ -6,7 +6,7 @@
 #include "bench_canvas.h"
 #include <cstdlib>
 
-#include "game/game.h"
+#include "game/game_local.h"
 #include "gfx/assets.h"
 #include "gfx/cards.h"
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "game/game.h"
+#include "game/game_local.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
-#include "screens/gameview.h"
+#include "screens/screens_local.h"
 #include "screens/title.h"
 
 

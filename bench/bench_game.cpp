@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
-#include "app/headless.h"
+#include "app/app_local.h"
 #include "app/input.h"
 #include "audio/synth.h"
-#include "game/game.h"
+#include "game/game_local.h"
 
 // A busy level: two storms, five sparks, the player walking the bottom border.
 static void BM_StepPlaying(benchmark::State& state) {
@@ -68,7 +68,9 @@ static const char busyScript[] =
 static void runBusyPlay(benchmark::State& state, bool withSound) {
     enum { Steps = 7200, StepSamples = 800 };
     static int16_t sound[StepSamples];
-    parseScript(busyScript, sizeof busyScript - 1);
+    FILE* f = fmemopen(const_cast<char*>(busyScript), sizeof busyScript - 1, "rb");
+    readScriptFrom(f);
+    fclose(f);
     for (auto _ : state) {
         srand(1);
         startGame(0);

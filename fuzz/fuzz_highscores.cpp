@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "app/files.h"
+#include "app/app_local.h"
 
 static char scoreDir[200];
 // VK_FUZZ_ROUNDTRIP=0 skips the reload comparison, so a long run can go on looking for

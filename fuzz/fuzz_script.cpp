@@ -1,9 +1,10 @@
 // Fuzz target: the test-script reader and the tables it fills.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/headless.h"
+#include "app/app_local.h"
 
 enum { Chunk = 4096 };  // steps looked at together; a chunk untouched is skipped whole
 
@@ -36,7 +37,12 @@ static size_t checkSteps(int from, int to, bool saveAllowed) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    parseScript(reinterpret_cast<const char*>(data), size);
+    // The test run's own stream reader, fed from memory; glibc gives no stream for zero bytes.
+    FILE* f = size ? fmemopen(const_cast<uint8_t*>(data), size, "rb") : nullptr;
+    if (f) {
+        readScriptFrom(f);
+        fclose(f);
+    }
     bool saveAllowed = memchr(data, 's', size) != nullptr;
     size_t set = 0;
     for (int from = 0; from < ScriptSteps; from += Chunk) {

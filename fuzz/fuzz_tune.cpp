@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "audio/sound.h"
+#include "audio/audio_local.h"
 #include "audio/synth.h"
 
 enum { MaxChannels = 4, Reads = 64, MixSamples = 512 };

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "audio/sound.h"
+#include "audio/audio_local.h"
 #include "audio/synth.h"
 
 // Every test starts from the engine's start-up state: no tune, free slots, default volumes.

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "app/input.h"
-#include "audio/sound.h"
+#include "audio/audio_local.h"
 #include "game/game_local.h"
 
 // The control bits of a test script turned into one step's input: the bits were already held

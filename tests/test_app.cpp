@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/files.h"
+#include "app/app_local.h"
 #include "app/input.h"
-#include "game/game.h"
+#include "game/game_local.h"
 
 // The parsed options point into the arguments, so they are kept until the next parse.
 static int parse(const std::vector<std::string>& args, Options& out) {

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "audio/sound.h"
+#include "audio/audio_local.h"
 #include "audio/synth.h"
 
 // Reads a channel's progress under the lock, as any main-thread reader must.

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "app/app.h"
-#include "app/files.h"
-#include "game/game.h"
+#include "app/app_local.h"
+#include "game/game_local.h"
 #include "support.h"
 
 static void parse(const std::string& text) {
@@ -112,9 +112,12 @@ TEST(Settings, LastMatchingLineWins) {
         {"sprog de\nsprog fr\n", "fr"}, {"sprog\n", ""}, {"xyz\nsprog pt_BR\n", "pt_BR"},
         {"sprog da\nnothing\n", "da"}, {"", ""},
     };
+    std::string dir = makeTempDir();
+    prepareDataFiles(dir.c_str());
     for (const Case& c : cases) {
+        writeFile(settingsPath(), c.text);
         char code[16];
-        int found = parseLanguageSetting(c.text, strlen(c.text), code);
+        int found = readLanguageSetting(code);
         EXPECT_STREQ(code, c.code) << c.text;
         EXPECT_EQ(found, c.code[0] != 0);
     }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "game/game.h"
+#include "game/game_local.h"
 #include "gfx/assets.h"
 #include "gfx/cards.h"
 #include "gfx/draw.h"
-#include "screens/gameview.h"
+#include "screens/screens_local.h"
 #include "support.h"
 
 namespace {

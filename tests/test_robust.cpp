@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "app/app.h"
-#include "app/files.h"
-#include "game/game.h"
+#include "app/app_local.h"
+#include "game/game_local.h"
 #include "support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/game.h"
+#include "game/game_local.h"
 
 namespace {
 

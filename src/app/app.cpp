@@ -8,7 +8,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/files.h"
+#include "app/app_local.h"
 #include "app/headless.h"
 #include "app/input.h"
 #include "app/wintitle.h"

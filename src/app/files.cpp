@@ -1,5 +1,5 @@
 // The high-score table and the settings file in the user's data directory.
-#include "app/files.h"
+#include "app/app_local.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -125,12 +125,12 @@ static void settingLine(const char* line, char* code) {
     if (sscanf(line, "sprog %15s", word) == 1) copyText(code, 16, word);
 }
 
-int parseLanguageSetting(const char* data, size_t length, char* code) {
-    const char* p = data;
-    const char* end = data + length;
-    char line[64];
+// The one reader of the settings format: the game hands it the file, the fuzzer a memory stream.
+int readLanguageSettingFrom(FILE* f, char* code) {
     code[0] = 0;
-    while (nextLine(p, end, line, sizeof line)) settingLine(line, code);
+    char line[64];
+    // Our own file is one line; a huge one is read only as far as any sane settings go.
+    for (int lines = 0; lines < 65536 && fgets(line, sizeof line, f); lines++) settingLine(line, code);
     return code[0] != 0;
 }
 
@@ -139,11 +139,9 @@ int readLanguageSetting(char* code) {
     if (!settingPath[0]) return 0;
     FILE* f = openDataFile(settingPath);
     if (!f) return 0;
-    char line[64];
-    // Our own file is one line; a huge one is read only as far as any sane settings go.
-    for (int lines = 0; lines < 65536 && fgets(line, sizeof line, f); lines++) settingLine(line, code);
+    int found = readLanguageSettingFrom(f, code);
     fclose(f);
-    return code[0] != 0;
+    return found;
 }
 
 // Replaces path with text safely: a temporary file in the same directory, every write checked,

@@ -16,13 +16,3 @@ void saveLanguageSetting(const char* code);
 // Puts the finished game's row in at rank (0..9; anything else does nothing) and saves the file.
 void insertHighScore(int rank, const char* name, int32_t score, int32_t level);
 
-// Readers and writers on memory and streams, also used by the tests and fuzzers.
-void setDefaultHighScores();
-void parseHighScores(const char* data, size_t length);
-int parseLanguageSetting(const char* data, size_t length, char* code);
-// Row a score would take (0..9), or -1.
-int highScoreRank(int32_t score);
-// Returns 1 when the table was written and safely moved into place.
-int saveHighScores(const char* path);
-const char* highScorePath();
-const char* settingsPath();

@@ -1,5 +1,5 @@
 // Headless modes: the scripted test run, the sound test and the title capture.
-#include "app/headless.h"
+#include "app/app_local.h"
 
 #include <SDL.h>
 #include <cerrno>
@@ -37,29 +37,17 @@ static void scriptLine(const char* line) {
     script.saveFrame[step] = flag == 's';
 }
 
-// Lines "%d %d %c" read as by fgets with a 128-byte buffer.
-void parseScript(const char* data, size_t length) {
-    const char* p = data;
-    const char* end = data + length;
+// The one reader of the script format: the test run hands it the file, the fuzzer a memory stream.
+void readScriptFrom(FILE* f) {
     char line[128];
-    while (p < end) {
-        size_t n = 0;
-        while (p < end && n + 1 < sizeof line) {
-            char c = *p++;
-            line[n++] = c;
-            if (c == '\n') break;
-        }
-        line[n] = 0;
-        scriptLine(line);
-    }
+    while (fgets(line, sizeof line, f)) scriptLine(line);
 }
 
 static void loadScript(const char* path) {
     if (!path) return;
     FILE* f = fopen(path, "rb");
     if (!f) return;
-    char line[128];
-    while (fgets(line, sizeof line, f)) scriptLine(line);
+    readScriptFrom(f);
     fclose(f);
 }
 

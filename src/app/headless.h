@@ -8,11 +8,3 @@ enum { ScriptSteps = 200000 };
 int runTestRun(int steps, const char* scriptPath, const char* outputDir, int startLevel);
 int runSoundTest(const char* path);
 int runTitleCapture(const char* path);
-// Script lines "%d %d %c"; exposed for tests and fuzzing.
-void parseScript(const char* data, size_t length);
-struct ScriptTables {
-    int32_t bits[ScriptSteps];
-    uint8_t hasBits[ScriptSteps];
-    uint8_t saveFrame[ScriptSteps];
-};
-extern ScriptTables script;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/app.h"
-#include "app/files.h"
+#include "app/app_local.h"
 #include "app/wintitle.h"
 #include "audio/sound.h"
 #include "common/bounded.h"

@@ -1,5 +1,5 @@
 // Sound effects and music playback: the effect table, the effect player and the note sequencer.
-#include "audio/sound.h"
+#include "audio/audio_local.h"
 
 #include <cmath>
 #include <cstdlib>

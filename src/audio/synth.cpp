@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <cmath>
 
-#include "audio/sound.h"
+#include "audio/audio_local.h"
 
 // The open playback device; 0 while none is open (headless modes, or no sound card).
 static SDL_AudioDeviceID audioDevice = 0;

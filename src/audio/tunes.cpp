@@ -2,7 +2,7 @@
 // drums from repeated patterns.
 #include <cstring>
 
-#include "audio/sound.h"
+#include "audio/audio_local.h"
 #include "common/bounded.h"
 
 // Chords of the accompaniment. Rest and ShortG only open and close the third level tune.

@@ -118,10 +118,3 @@ void stepGame(const ControlInput& input);
 void printPlayerDebug();
 TrailPoint nearestEdge(int x, int y);
 
-// Called inside the step; exposed so tests can drive them directly.
-void claimArea();
-void placeSparks();
-void spawnSpark();
-void moveSpark(Spark& spark);
-void buildFrostOverlay(int level);
-void refreshFrostAlpha();

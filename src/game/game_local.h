@@ -56,3 +56,11 @@ void setupStorm(int index, int level);
 // Frost colours from a 960 x 640 RGBA card and grey fern pattern, either may be
 // null; buildFrostOverlay passes the level's card (frost.cpp).
 void tintFrost(const uint8_t* card, const uint8_t* pattern);
+
+// Parts of the step that the tests also drive directly.
+void claimArea();
+void placeSparks();
+void spawnSpark();
+void moveSpark(Spark& spark);
+void buildFrostOverlay(int level);
+void refreshFrostAlpha();

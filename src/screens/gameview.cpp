@@ -1,5 +1,6 @@
 // The game view and the play screen: every frame of a running game, drawn from the GameState.
 #include "screens/gameview.h"
+#include "screens/screens_local.h"
 
 #include <SDL.h>
 

@@ -9,6 +9,7 @@
 #include "gfx/cards.h"
 #include "gfx/draw.h"
 #include "screens/gameview.h"
+#include "screens/screens_local.h"
 #include "text/font.h"
 #include "text/language.h"
 #include "text/messages.h"
