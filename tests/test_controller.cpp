@@ -199,8 +199,10 @@ TEST_F(Controller, StartUpOpensTheFirstGameController) {
     plugFlightStick();
     Pad& first = plug(0);
     Pad& second = plug(1);
+    // Their hot-plug events are dropped, so that only the start-up search can open a pad.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     openFirstController();
-    // The pads' hot-plug events are still queued; they find a controller open and change nothing.
     EXPECT_EQ(pollFrameInput(), 0);
     press(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     EXPECT_EQ(pollFrameInput(), 0);
@@ -404,17 +406,20 @@ TEST_F(Controller, UnpluggedMidGameANewPadTakesOver) {
     EXPECT_GT(game.playerX, x);
     // Its first Start is an Enter, though the lost pad's Start was down when it went.
     press(second, SDL_CONTROLLER_BUTTON_START);
-    pollFrameInput();
+    EXPECT_EQ(pollFrameInput(), MoveRight);
     EXPECT_EQ(app.enterFlag, 1);
-    press(second, SDL_CONTROLLER_BUTTON_START, false);
 
-    // A pad added while one is open is ignored, and its removal leaves the open one alone.
+    // A pad added while one is open is ignored, and its removal leaves the open one alone:
+    // the Start still held there gives no second Enter.
     Pad& third = plug(2);
     press(third, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     press(third, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(frameWithStep(), MoveRight);
     unplug(third);
-    EXPECT_EQ(frameWithStep(), MoveRight);
+    EXPECT_EQ(pollFrameInput(), MoveRight);
+    EXPECT_EQ(app.enterFlag, 0);
+    EXPECT_EQ(app.startButtonWasDown, 1);
+    press(second, SDL_CONTROLLER_BUTTON_START, false);
 
     // With another pad already attached, losing the open one hands over in the same frame.
     Pad& fourth = plug(3);
@@ -439,12 +444,11 @@ TEST_F(Controller, CatchRumblesGentlyOnce) {
     EXPECT_GT(pad.low, 0);
     EXPECT_LE(pad.low, 0x4000) << "gentle: at most a quarter of the motor";
     EXPECT_LE(pad.high, 0x4000);
+    // In play the frozen steps last almost two seconds, so the motors stop long before they
+    // end; they are given that time here, since SDL merely extends a rumble still running.
+    SDL_Delay(250);
     while (game.phase == Dying) frameWithStep();
     EXPECT_EQ(pad.rumbles, 1) << "the frozen steps after the catch add nothing";
-    // In play the frozen steps last almost two seconds, long enough for the motors to stop;
-    // here they are given that time, since SDL only extends a rumble that is still running.
-    SDL_Delay(250);
-    frameWithStep();
 
     game.shieldSteps = 0;
     sparkBesidePlayer();
@@ -479,7 +483,10 @@ TEST_F(Controller, OnlyACatchRumbles) {
     };
     Pad& pad = plug(0);
     frameWithStep();
+    SDL_GameController* open = SDL_GameControllerFromInstanceID(pad.id);
     for (const Case& c : cases) {
+        // Each case starts with the motors still, or SDL would only extend a running rumble.
+        SDL_GameControllerRumble(open, 0, 0, 0);
         int before = pad.rumbles;
         rumbleOnCatch(c.before, c.after);
         EXPECT_EQ(pad.rumbles - before, c.rumbles) << c.name;
