@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -172,14 +173,15 @@ protected:
         }
         int index = SDL_JoystickAttachVirtualEx(&desc);
         EXPECT_GE(index, 0) << SDL_GetError();
-        EXPECT_GE(SDL_GameControllerAddMapping(padMapping(SDL_JoystickGetDeviceGUID(index)).c_str()),
-                  0) << SDL_GetError();
+        std::string mapping = padMapping(SDL_JoystickGetDeviceGUID(index));
+        EXPECT_GE(SDL_GameControllerAddMapping(mapping.c_str()), 0) << SDL_GetError();
         EXPECT_TRUE(SDL_IsGameController(index));
         pad.joystick = SDL_JoystickOpen(index);
         pad.id = SDL_JoystickInstanceID(pad.joystick);
         return pad;
     }
 
+    // A joystick that SDL does not take for a game controller unless it is given a mapping.
     void plugFlightStick() {
         SDL_VirtualJoystickDesc desc;
         SDL_zero(desc);
@@ -187,16 +189,18 @@ protected:
         desc.type = SDL_JOYSTICK_TYPE_FLIGHT_STICK;
         desc.naxes = 3;
         desc.nbuttons = 4;
+        desc.vendor_id = 0x1209;
+        desc.product_id = 0x7675;
         desc.name = "Vinterkort test stick";
         int index = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_EQ(index, 0);
-        ASSERT_FALSE(SDL_IsGameController(index));
+        ASSERT_EQ(index, 0) << SDL_GetError();
         stick = SDL_JoystickOpen(index);
     }
 };
 
 TEST_F(Controller, StartUpOpensTheFirstGameController) {
     plugFlightStick();
+    ASSERT_FALSE(SDL_IsGameController(0));
     Pad& first = plug(0);
     Pad& second = plug(1);
     // Their hot-plug events are dropped, so that only the start-up search can open a pad.
@@ -214,12 +218,36 @@ TEST_F(Controller, HotPlugWhileNoneIsOpen) {
     openFirstController();
     EXPECT_EQ(pollFrameInput(), 0);
     plugFlightStick();
+    ASSERT_FALSE(SDL_IsGameController(0));
     EXPECT_EQ(pollFrameInput(), 0);
     // The pad arrives as device 1, behind the stick: the event's index must be the one opened.
     Pad& pad = plug(0);
     EXPECT_EQ(pollFrameInput(), 0);
     press(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(pollFrameInput(), DrawFast);
+}
+
+// What the README tells the owner of an unknown pad: a mapping line in the environment.
+TEST_F(Controller, EnvironmentMappingTurnsAStickIntoAPad) {
+    plugFlightStick();
+    char guid[33];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(stick), guid, sizeof guid);
+    detach(stick);
+    stick = nullptr;
+    SDL_Quit();
+    std::string line =
+        std::string(guid) + ",Vinterkort test stick,a:b2,b:b1,start:b3,leftx:a0,lefty:a1,";
+    setenv("SDL_GAMECONTROLLERCONFIG", line.c_str(), 1);
+    int failed = SDL_Init(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+    ASSERT_EQ(failed, 0) << SDL_GetError();
+    plugFlightStick();
+    ASSERT_TRUE(SDL_IsGameController(0));
+    openFirstController();
+    EXPECT_EQ(pollFrameInput(), 0);
+    SDL_JoystickSetVirtualButton(stick, 2, 1);
+    SDL_JoystickSetVirtualAxis(stick, 1, 32767);
+    EXPECT_EQ(pollFrameInput(), DrawFast | MoveDown);
 }
 
 TEST_F(Controller, EveryButtonAndStickRow) {
