@@ -136,8 +136,8 @@ static void openController(int deviceIndex) {
 }
 
 // A pad whose battery ran out or whose cable was pulled must not strand the player: another
-// pad already attached takes over, or else the next one plugged in. Start starts released,
-// so a new pad's first press is an Enter.
+// pad already attached takes over, or else the next one plugged in. Start counts as released,
+// so the first press on the next pad is an Enter.
 static void controllerUnplugged() {
     closeController();
     app.startButtonWasDown = 0;
@@ -185,7 +185,7 @@ int32_t pollFrameInput() {
     return app.heldKeyBits | sampleController();
 }
 
-// Felt, not heard over: a quarter of the heavy motor, less of the light one, for a moment.
+// A quarter of the heavy motor and an eighth of the light one for 180 ms: felt, not startling.
 void rumbleOnCatch(int32_t phaseBefore, int32_t phaseAfter) {
     if (phaseAfter != Dying || phaseBefore == Dying || !controller) return;
     if (SDL_GameControllerHasRumble(controller))
