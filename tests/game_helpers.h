@@ -45,6 +45,10 @@ inline void quietLevel(int level = 0) {
     }
 }
 
+// A spark on the edge two cells right of the player of a quiet level, heading for him:
+// the next step in play catches him.
+inline void sparkBesidePlayer() { game.sparks[0] = {1, 122, 159, -1, 0, -1, 0.9f, 0}; }
+
 inline void fillGrid(uint8_t code) { memset(game.cells, code, sizeof game.cells); }
 inline void setCell(int x, int y, uint8_t code) { game.cells[cellIndex(x, y)] = code; }
 

@@ -161,7 +161,7 @@ TEST(Sparks, CatchNextToPlayerUnlessShielded) {
     for (const Case& c : cases) {
         quietLevel();
         game.shieldSteps = c.shield;
-        game.sparks[0] = {1, 122, 159, -1, 0, -1, 0.9f, 0};
+        sparkBesidePlayer();
         stepGame(inputOf(0));
         SCOPED_TRACE(c.shield);
         EXPECT_EQ(game.sparks[0].x, 121);
@@ -176,7 +176,7 @@ TEST(Sparks, CatchNextToPlayerUnlessShielded) {
 
 TEST(Sparks, CatchEndsTheStepAtOnce) {
     quietLevel();
-    game.sparks[0] = {1, 122, 159, -1, 0, -1, 0.9f, 0};
+    sparkBesidePlayer();
     game.sparks[1] = {1, 50, 0, 1, 0, 1, 0.9f, 0};
     int clock = game.storms[0].clock;
     stepGame(inputOf(0));

@@ -55,7 +55,7 @@ TEST(Playing, ShieldCountsDown) {
 
 // Puts the game in Dying as a spark next to the walking player would.
 static void caughtBySpark() {
-    game.sparks[0] = {1, 122, 159, -1, 0, -1, 0.9f, 0};
+    sparkBesidePlayer();
     stepGame(inputOf(0));
     ASSERT_EQ(game.phase, Dying);
 }

@@ -130,7 +130,9 @@ void runFixedStep(int32_t controlBits) {
         break;
     case AppMode::Playing:
         if (!app.paused) {
+            int32_t phaseBefore = game.phase;
             stepGame(buildControlInput(controlBits, app.previousStepBits, app.enterFlag));
+            rumbleOnCatch(phaseBefore, game.phase);
             endOfGameCheck();
         }
         break;
@@ -179,11 +181,7 @@ static void mainLoop() {
     app.mode = AppMode::Title;
     app.titleClock = 0;
     for (;;) {
-        app.enterFlag = 0;
-        app.quitFlag = 0;
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handleEvent(event);
-        int32_t bits = app.heldKeyBits | sampleController();
+        int32_t bits = pollFrameInput();
         uint64_t now = SDL_GetPerformanceCounter();
         runFrameSteps((double)(now - previous) / frequency, bits);
         previous = now;

@@ -12,7 +12,10 @@
 #include "text/language.h"
 #include "text/messages.h"
 
-static SDL_GameController* controller;  // the one open controller, kept until shut-down
+// The one open controller, kept until it is unplugged or the game ends; its instance tells its
+// own removal apart from that of other pads.
+static SDL_GameController* controller;
+static SDL_JoystickID controllerId = -1;
 
 struct KeyBinding { int32_t key; int32_t bit; };
 // Matched by key code, so letters follow the keyboard layout; right Shift and Ctrl stay free.
@@ -126,11 +129,29 @@ static void keyEvent(const SDL_KeyboardEvent& key) {
     if (key.type == SDL_KEYDOWN && !key.repeat) commandKey(key);
 }
 
+static void openController(int deviceIndex) {
+    controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_Joystick* joystick = controller ? SDL_GameControllerGetJoystick(controller) : nullptr;
+    controllerId = joystick ? SDL_JoystickInstanceID(joystick) : -1;
+}
+
+// A pad whose battery ran out or whose cable was pulled must not strand the player: another
+// pad already attached takes over, or else the next one plugged in. Start counts as released,
+// so the first press on the next pad is an Enter.
+static void controllerUnplugged() {
+    closeController();
+    app.startButtonWasDown = 0;
+    openFirstController();
+}
+
 void handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: app.quitFlag = 1; break;
     case SDL_CONTROLLERDEVICEADDED:
-        if (!controller) controller = SDL_GameControllerOpen(event.cdevice.which);
+        if (!controller) openController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (controller && event.cdevice.which == controllerId) controllerUnplugged();
         break;
     case SDL_TEXTINPUT:
         if (app.mode == AppMode::EnterName) appendNameText(event.text.text);
@@ -144,7 +165,7 @@ void handleEvent(const SDL_Event& event) {
 void openFirstController() {
     for (int i = 0; i < SDL_NumJoysticks(); i++) {
         if (SDL_IsGameController(i)) {
-            controller = SDL_GameControllerOpen(i);
+            openController(i);
             return;
         }
     }
@@ -153,6 +174,22 @@ void openFirstController() {
 void closeController() {
     if (controller) SDL_GameControllerClose(controller);
     controller = nullptr;
+    controllerId = -1;
+}
+
+int32_t pollFrameInput() {
+    app.enterFlag = 0;
+    app.quitFlag = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    return app.heldKeyBits | sampleController();
+}
+
+// A quarter of the heavy motor and an eighth of the light one for 180 ms: felt, not startling.
+void rumbleOnCatch(int32_t phaseBefore, int32_t phaseAfter) {
+    if (phaseAfter != Dying || phaseBefore == Dying || !controller) return;
+    if (SDL_GameControllerHasRumble(controller))
+        SDL_GameControllerRumble(controller, 0x4000, 0x2000, 180);
 }
 
 struct PadBinding { SDL_GameControllerButton button; int32_t bit; };
@@ -163,7 +200,6 @@ static const PadBinding padBindings[] = {
     {SDL_CONTROLLER_BUTTON_A, DrawFast},           {SDL_CONTROLLER_BUTTON_X, DrawFast},
 };
 
-// Once per frame; an unplugged controller stays open and simply reports nothing pressed.
 int32_t sampleController() {
     if (!controller) return 0;
     int32_t bits = 0;
