@@ -1,12 +1,14 @@
 // Driver tests: options, the fixed-step clock, modes and the end-of-game check, name editing.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/files.h"
 #include "app/input.h"
+#include "common/bounded.h"
 #include "game/game.h"
 
 // The parsed options point into the arguments, so they are kept until the next parse.
@@ -151,9 +153,56 @@ TEST(Input, NameEditing) {
     appendNameText("é");
     EXPECT_STREQ(app.nameBuffer, "Bjabcdefgh");  // a two-byte letter would pass 11
     appendNameText("i");
-    EXPECT_STREQ(app.nameBuffer, "Bjabcdefghi");
+    EXPECT_STREQ(app.nameBuffer, "Bjabcdefgh");  // and nothing after it is taken until a Backspace
+    removeLastNameChar();
+    appendNameText("i");
+    appendNameText("j");
+    EXPECT_STREQ(app.nameBuffer, "Bjabcdefgij");
+    app.nameFull = 0;
     app.nameBuffer[0] = 0;
     appendNameText("a\nb");
     appendNameText("\t");
     EXPECT_STREQ(app.nameBuffer, "");  // control characters would break the file's lines
+}
+
+static void typeText(const char* text) {
+    SDL_Event e = {};
+    e.type = SDL_TEXTINPUT;
+    copyText(e.text.text, sizeof e.text.text, text);
+    handleEvent(e);
+}
+
+static void pressBackspace() {
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    handleEvent(e);
+}
+
+// Letter by letter, as a keyboard sends them, into a name entry opened by a finished game.
+TEST(Input, RefusedLetterStopsTheNameUntilBackspace) {
+    finishedGame(GameOver, 201, 99999);
+    app.nameFull = 1;  // left over from an earlier entry
+    endOfGameCheck();
+    ASSERT_EQ(app.mode, AppMode::EnterName);
+    const char* letters[] = {"Å", "s", "e", " ", "Ø", "d", "e", "g", "å", "r", "d"};
+    for (const char* l : letters) typeText(l);
+    EXPECT_STREQ(app.nameBuffer, "Åse Ødeg");  // not "Åse Ødegr": r came after the refused å
+    pressBackspace();
+    EXPECT_STREQ(app.nameBuffer, "Åse Øde");
+    typeText("å");
+    EXPECT_STREQ(app.nameBuffer, "Åse Ødeå");  // 11 bytes: room again after the Backspace
+    typeText("r");
+    EXPECT_STREQ(app.nameBuffer, "Åse Ødeå");
+    // A refusal on an empty name (one text too long) is also lifted by a Backspace.
+    app.nameBuffer[0] = 0;
+    typeText("abcdefghijkl");
+    typeText("a");
+    EXPECT_STREQ(app.nameBuffer, "");
+    pressBackspace();
+    typeText("a");
+    EXPECT_STREQ(app.nameBuffer, "a");
+    SDL_StopTextInput();
+    app.mode = AppMode::Title;
 }

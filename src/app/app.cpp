@@ -21,7 +21,7 @@
 #include "text/language.h"
 #include "text/messages.h"
 
-AppState app = {AppMode::Title, 0, 0, 1, -1, {0}, 0, 0, 0, 0, 0, 0, nullptr};
+AppState app = {AppMode::Title, 0, 0, 1, -1, {0}, 0, 0, 0, 0, 0, 0, 0, nullptr};
 Options options = {0, 0, 0, 0, nullptr, ".", nullptr, nullptr};
 
 static const double FixedStep = 1.0 / 60.0;
@@ -111,6 +111,7 @@ void endOfGameCheck() {
     app.newEntryRank = rank;
     app.mode = AppMode::EnterName;
     app.nameBuffer[0] = 0;
+    app.nameFull = 0;
     SDL_StartTextInput();
 }
 

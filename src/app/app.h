@@ -27,6 +27,7 @@ struct AppState {
     int32_t musicOn;
     int32_t newEntryRank;
     char nameBuffer[16];
+    int32_t nameFull;        // a typed text found no room: the name takes no more until a Backspace
     int32_t startButtonWasDown;
     int32_t heldKeyBits;
     int32_t previousStepBits;
