@@ -206,3 +206,63 @@ TEST(Input, RefusedLetterStopsTheNameUntilBackspace) {
     SDL_StopTextInput();
     app.mode = AppMode::Title;
 }
+
+TEST(WindowScale, HeldToWhatFitsTheDesktop) {
+    struct Case { int requested, w, h; float scale; };
+    const Case cases[] = {
+        {3, 3840, 2160, 2.0f},        {3, 3000, 2208, 3.0f},     {2, 1920, 1080, 1.0f},
+        {2147483647, 7680, 4320, 5.0f}, {-5, 3840, 2160, 1.0f},  {-2147483647 - 1, 1920, 1080, 1.0f},
+        {4, 800, 600, 1.0f},          {2, 0, 0, 1.0f},           {1, 1920, 1080, 1.0f},
+        // Automatic: the height decides, then the desktop caps it.
+        {0, 1024, 768, 1.0f},         {0, 1920, 1200, 1.4f},     {0, 2560, 1600, 2.0f},
+        {0, 1200, 1920, 1.2f},        {0, 800, 600, 0.8f},       {0, 0, 0, 1.0f},
+        {0, 1366, 1591, 1.366f},
+    };
+    for (const Case& c : cases) {
+        float s = chooseWindowScale(c.requested, c.w, c.h);
+        EXPECT_FLOAT_EQ(s, c.scale) << c.requested << " on " << c.w << " x " << c.h;
+        if (c.w > 0 && (c.requested == 0 || c.w >= 1000)) {
+            EXPECT_LE((int)(1000 * s), c.w) << c.requested << " on " << c.w << " x " << c.h;
+            EXPECT_LE((int)(s * 736), c.h) << c.requested << " on " << c.w << " x " << c.h;
+        }
+        EXPECT_GE((int)(s * 736), 588) << c.requested;  // never a window of a pixel or two
+    }
+}
+
+// SDL's dummy driver reports a 1024 x 768 desktop, so no request goes past one screen.
+TEST(WindowScale, FromTheRealDesktop) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
+    int saved = options.scale;
+    const int requests[] = {0, 1, 3, 2147483647, -1};
+    for (int r : requests) {
+        options.scale = r;
+        float s = windowScale();
+        EXPECT_FLOAT_EQ(s, chooseWindowScale(r, mode.w, mode.h)) << r;
+        EXPECT_LE((int)(s * 736), mode.h) << r;
+        EXPECT_GE(s, 1.0f) << r;
+    }
+    options.scale = saved;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// An invisible driver nobody asked for is no display; SDL's own reason, if any, stays.
+TEST(Display, NoDisplayKeepsThePlatformsReason) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    ASSERT_STREQ(driver, "dummy");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ(realDisplay(), 1);  // asked for by name
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    SDL_SetError("Couldn't open X11 display :7");
+    EXPECT_EQ(realDisplay(), 0);
+    EXPECT_STREQ(SDL_GetError(),
+                 "no display available (is DISPLAY or WAYLAND_DISPLAY set?): "
+                 "Couldn't open X11 display :7");
+    SDL_ClearError();
+    EXPECT_EQ(realDisplay(), 0);
+    EXPECT_STREQ(SDL_GetError(), "no display available (is DISPLAY or WAYLAND_DISPLAY set?)");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
