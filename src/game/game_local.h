@@ -56,3 +56,5 @@ void setupStorm(int index, int level);
 // Frost colours from a 960 x 640 RGBA card and grey fern pattern, either may be
 // null; buildFrostOverlay passes the level's card (frost.cpp).
 void tintFrost(const uint8_t* card, const uint8_t* pattern);
+// Where buildFrostOverlay gets the overlay's pixels (malloc); a test can make it fail.
+extern void* (*frostAllocate)(size_t bytes);
