@@ -231,6 +231,7 @@ TEST(WindowScale, HeldToWhatFitsTheDesktop) {
 
 // SDL's dummy driver reports a 1024 x 768 desktop, so no request goes past one screen.
 TEST(WindowScale, FromTheRealDesktop) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_DisplayMode mode;
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
@@ -249,10 +250,9 @@ TEST(WindowScale, FromTheRealDesktop) {
 
 // An invisible driver nobody asked for is no display; SDL's own reason, if any, stays.
 TEST(Display, NoDisplayKeepsThePlatformsReason) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    const char* driver = SDL_GetCurrentVideoDriver();
-    ASSERT_STREQ(driver, "dummy");
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
     EXPECT_EQ(realDisplay(), 1);  // asked for by name
     setenv("SDL_VIDEODRIVER", "x11", 1);
     SDL_SetError("Couldn't open X11 display :7");
