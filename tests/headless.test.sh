@@ -51,6 +51,33 @@ check '[ -s "$t/err" ]'
 HOME="$t" "$bin" --titelbillede "$t/title.bmp"
 check '[ "$(head -c 2 "$t/title.bmp")" = BM ] && [ "$(head -c 2 "$t/title.bmp.2.bmp")" = BM ]'
 
+# An empty VINTERKORT_LYDPROEVE names no file: the title capture runs as if it were unset.
+HOME="$t" VINTERKORT_LYDPROEVE= "$bin" --titelbillede "$t/empty.bmp"
+check '[ "$(head -c 2 "$t/empty.bmp")" = BM ] && [ -f "$t/empty.bmp.2.bmp" ]'
+
+# The language from the locale variables gives the very pictures of the language named with
+# --sprog; LC_ALL outvotes LANG. Nothing else may speak: no settings file, no locale hint.
+mkdir "$t/lang"
+capture() {
+    local name="$1" vars="$2"
+    shift 2
+    # shellcheck disable=SC2086
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u SDL_PREFERRED_LOCALES HOME="$t/lang" \
+        $vars "$bin" --titelbillede "$t/lang/$name.bmp" "$@"
+}
+same() { cmp -s "$t/lang/$1.bmp" "$t/lang/$2.bmp" && cmp -s "$t/lang/$1.bmp.2.bmp" "$t/lang/$2.bmp.2.bmp"; }
+capture env_pt_BR "LANG=pt_BR.UTF-8"
+capture opt_pt_BR "" --sprog pt_BR
+capture opt_pt "" --sprog pt
+capture env_fr "LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8"
+capture opt_fr "" --sprog fr
+capture opt_de "" --sprog de
+check 'same env_pt_BR opt_pt_BR'
+check '! same opt_pt opt_pt_BR'
+check 'same env_fr opt_fr'
+check '! same opt_de opt_fr'
+check '[ ! -e "$t/lang/.local/share/vinterkort/indstillinger.txt" ]'
+
 # Usage text for unknown arguments and a value option without value; status 0, no window.
 HOME="$t" "$bin" --bane > "$t/usage"
 check 'grep -q "^Brug: " "$t/usage"'
@@ -58,5 +85,5 @@ check 'grep -q "^Brug: " "$t/usage"'
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$t" "$bin" 2> "$t/nodisplay"; then
     echo "FAILED: started without a display"; exit 1
 fi
-check 'grep -q "^SDL: " "$t/nodisplay"'
+check 'grep -q "^SDL: no display available" "$t/nodisplay"'
 echo ok

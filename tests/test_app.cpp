@@ -1,12 +1,14 @@
 // Driver tests: options, the fixed-step clock, modes and the end-of-game check, name editing.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/app_local.h"
 #include "app/input.h"
+#include "common/bounded.h"
 #include "game/game_local.h"
 
 // The parsed options point into the arguments, so they are kept until the next parse.
@@ -151,9 +153,116 @@ TEST(Input, NameEditing) {
     appendNameText("é");
     EXPECT_STREQ(app.nameBuffer, "Bjabcdefgh");  // a two-byte letter would pass 11
     appendNameText("i");
-    EXPECT_STREQ(app.nameBuffer, "Bjabcdefghi");
+    EXPECT_STREQ(app.nameBuffer, "Bjabcdefgh");  // and nothing after it is taken until a Backspace
+    removeLastNameChar();
+    appendNameText("i");
+    appendNameText("j");
+    EXPECT_STREQ(app.nameBuffer, "Bjabcdefgij");
+    app.nameFull = 0;
     app.nameBuffer[0] = 0;
     appendNameText("a\nb");
     appendNameText("\t");
     EXPECT_STREQ(app.nameBuffer, "");  // control characters would break the file's lines
+}
+
+static void typeText(const char* text) {
+    SDL_Event e = {};
+    e.type = SDL_TEXTINPUT;
+    copyText(e.text.text, sizeof e.text.text, text);
+    handleEvent(e);
+}
+
+static void pressBackspace() {
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    handleEvent(e);
+}
+
+// Letter by letter, as a keyboard sends them, into a name entry opened by a finished game.
+TEST(Input, RefusedLetterStopsTheNameUntilBackspace) {
+    finishedGame(GameOver, 201, 99999);
+    app.nameFull = 1;  // left over from an earlier entry
+    endOfGameCheck();
+    ASSERT_EQ(app.mode, AppMode::EnterName);
+    const char* letters[] = {"Å", "s", "e", " ", "Ø", "d", "e", "g", "å", "r", "d"};
+    for (const char* l : letters) typeText(l);
+    EXPECT_STREQ(app.nameBuffer, "Åse Ødeg");  // not "Åse Ødegr": r came after the refused å
+    pressBackspace();
+    EXPECT_STREQ(app.nameBuffer, "Åse Øde");
+    typeText("å");
+    EXPECT_STREQ(app.nameBuffer, "Åse Ødeå");  // 11 bytes: room again after the Backspace
+    typeText("r");
+    EXPECT_STREQ(app.nameBuffer, "Åse Ødeå");
+    // A refusal on an empty name (one text too long) is also lifted by a Backspace.
+    app.nameBuffer[0] = 0;
+    typeText("abcdefghijkl");
+    typeText("a");
+    EXPECT_STREQ(app.nameBuffer, "");
+    pressBackspace();
+    typeText("a");
+    EXPECT_STREQ(app.nameBuffer, "a");
+    SDL_StopTextInput();
+    app.mode = AppMode::Title;
+}
+
+TEST(WindowScale, HeldToWhatFitsTheDesktop) {
+    struct Case { int requested, w, h; float scale; };
+    const Case cases[] = {
+        {3, 3840, 2160, 2.0f},        {3, 3000, 2208, 3.0f},     {2, 1920, 1080, 1.0f},
+        {2147483647, 7680, 4320, 5.0f}, {-5, 3840, 2160, 1.0f},  {-2147483647 - 1, 1920, 1080, 1.0f},
+        {4, 800, 600, 1.0f},          {2, 0, 0, 1.0f},           {1, 1920, 1080, 1.0f},
+        // Automatic: the height decides, then the desktop caps it.
+        {0, 1024, 768, 1.0f},         {0, 1920, 1200, 1.4f},     {0, 2560, 1600, 2.0f},
+        {0, 1200, 1920, 1.2f},        {0, 800, 600, 0.8f},       {0, 0, 0, 1.0f},
+        {0, 1366, 1591, 1.366f},
+    };
+    for (const Case& c : cases) {
+        float s = chooseWindowScale(c.requested, c.w, c.h);
+        EXPECT_FLOAT_EQ(s, c.scale) << c.requested << " on " << c.w << " x " << c.h;
+        if (c.w > 0 && (c.requested == 0 || c.w >= 1000)) {
+            EXPECT_LE((int)(1000 * s), c.w) << c.requested << " on " << c.w << " x " << c.h;
+            EXPECT_LE((int)(s * 736), c.h) << c.requested << " on " << c.w << " x " << c.h;
+        }
+        EXPECT_GE((int)(s * 736), 588) << c.requested;  // never a window of a pixel or two
+    }
+}
+
+// SDL's dummy driver reports a 1024 x 768 desktop, so no request goes past one screen.
+TEST(WindowScale, FromTheRealDesktop) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
+    int saved = options.scale;
+    const int requests[] = {0, 1, 3, 2147483647, -1};
+    for (int r : requests) {
+        options.scale = r;
+        float s = windowScale();
+        EXPECT_FLOAT_EQ(s, chooseWindowScale(r, mode.w, mode.h)) << r;
+        EXPECT_LE((int)(s * 736), mode.h) << r;
+        EXPECT_GE(s, 1.0f) << r;
+    }
+    options.scale = saved;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// An invisible driver nobody asked for is no display; SDL's own reason, if any, stays.
+TEST(Display, NoDisplayKeepsThePlatformsReason) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+    EXPECT_EQ(realDisplay(), 1);  // asked for by name
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    SDL_SetError("Couldn't open X11 display :7");
+    EXPECT_EQ(realDisplay(), 0);
+    EXPECT_STREQ(SDL_GetError(),
+                 "no display available (is DISPLAY or WAYLAND_DISPLAY set?): "
+                 "Couldn't open X11 display :7");
+    SDL_ClearError();
+    EXPECT_EQ(realDisplay(), 0);
+    EXPECT_STREQ(SDL_GetError(), "no display available (is DISPLAY or WAYLAND_DISPLAY set?)");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

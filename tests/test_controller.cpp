@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/files.h"
+#include "app/app_local.h"
 #include "app/input.h"
 #include "game_helpers.h"
 

@@ -5,12 +5,15 @@
 #include <cstring>
 #include <string>
 #include <csignal>
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/app.h"
 #include "app/app_local.h"
+#include "common/bounded.h"
 #include "game/game_local.h"
 #include "support.h"
 
@@ -151,4 +154,179 @@ TEST(HighScores, WriteFailingPartWayLeavesTheOldFile) {
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(readFile(path), "12 3 Gammel\n");
     EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);  // no temporary file left behind
+}
+
+// A table with a new first row, as a finished game leaves it, saved through the real commit.
+static void commitRecord(const char* name) {
+    setDefaultHighScores();
+    game.score = 77777;
+    game.level = 4;
+    app.newEntryRank = 0;
+    app.musicOn = 0;
+    copyText(app.nameBuffer, sizeof app.nameBuffer, name);
+    commitHighScore();
+}
+
+static std::string dataDirOf(const std::string& home) { return home + "/.local/share/vinterkort"; }
+
+TEST(HighScores, BlankNameIsStoredAsPibboAndReadsBackWhole) {
+    const char* names[] = {"   ", " \t ", "\v\f\r"};
+    for (const char* name : names) {
+        std::string home = makeTempDir();
+        prepareDataFiles(home.c_str());
+        commitRecord(name);
+        EXPECT_STREQ(highScores[0].name, "Pibbo");
+        HighScoreEntry before[HighScoreRows];
+        memcpy(before, highScores, sizeof before);
+        loadHighScores();
+        for (int i = 0; i < HighScoreRows; i++) EXPECT_STREQ(highScores[i].name, before[i].name) << i;
+        EXPECT_STREQ(highScores[1].name, "Julemanden");
+    }
+    // Blanks around a real name are a name.
+    std::string home = makeTempDir();
+    prepareDataFiles(home.c_str());
+    commitRecord(" Bo ");
+    EXPECT_STREQ(highScores[0].name, " Bo ");
+}
+
+static bool isLink(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+static std::string linkText(const std::string& path) {
+    char buf[1024];
+    ssize_t n = readlink(path.c_str(), buf, sizeof buf);
+    return n < 0 ? "" : std::string(buf, (size_t)n);
+}
+
+static int entriesIn(const std::string& dir) {
+    int n = 0;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) n += strcmp(e->d_name, ".") && strcmp(e->d_name, "..");
+        closedir(d);
+    }
+    return n;
+}
+
+// A file kept elsewhere (dotfiles in a repository, say) and linked in: the save reaches it
+// and the link stays a link.
+TEST(SafeSave, SymbolicLinksAreKeptAndTheirTargetReplaced) {
+    struct Case { const char* name; const char* link; const char* target; };
+    const Case cases[] = {
+        {"relative", "../../../kept/scores.txt", "kept/scores.txt"},
+        {"absolute", nullptr, "kept/scores.txt"},
+        {"dangling", "../../../kept/new.txt", "kept/new.txt"},
+        {"chain", "second", "kept/scores.txt"},
+    };
+    for (const Case& c : cases) {
+        std::string home = makeTempDir();
+        prepareDataFiles(home.c_str());
+        mkdir((home + "/kept").c_str(), 0755);
+        std::string target = home + "/" + c.target;
+        if (strcmp(c.name, "dangling")) writeFile(target, "1 1 Old\n");
+        std::string link = highScorePath();
+        std::string linkTo = c.link ? c.link : target;
+        if (!strcmp(c.name, "chain")) {
+            ASSERT_EQ(symlink("../../../kept/scores.txt", (dataDirOf(home) + "/second").c_str()), 0);
+        }
+        ASSERT_EQ(symlink(linkTo.c_str(), link.c_str()), 0) << c.name;
+        commitRecord("Linn");
+        EXPECT_TRUE(isLink(link)) << c.name;
+        EXPECT_EQ(linkText(link), linkTo) << c.name;
+        EXPECT_EQ(readFile(target).substr(0, 16), "77777 5 Linn\n500") << c.name;
+        EXPECT_EQ(entriesIn(home + "/kept"), 1) << c.name;  // no temporary file left beside it
+        EXPECT_EQ(entriesIn(dataDirOf(home)), !strcmp(c.name, "chain") ? 2 : 1) << c.name;
+    }
+    // The settings file goes the same way.
+    std::string home = makeTempDir();
+    prepareDataFiles(home.c_str());
+    writeFile(home + "/settings", "sprog da\n");
+    ASSERT_EQ(symlink((home + "/settings").c_str(), settingsPath()), 0);
+    saveLanguageSetting("fi");
+    EXPECT_TRUE(isLink(settingsPath()));
+    EXPECT_EQ(readFile(home + "/settings"), "sprog fi\n");
+}
+
+TEST(SafeSave, PermissionBitsAreKept) {
+    const mode_t modes[] = {0600, 0640, 0604, 0644, 0400};
+    for (mode_t mode : modes) {
+        std::string home = makeTempDir();
+        prepareDataFiles(home.c_str());
+        writeFile(highScorePath(), "1 1 Old\n");
+        writeFile(settingsPath(), "sprog da\n");
+        chmod(highScorePath(), mode);
+        chmod(settingsPath(), mode);
+        commitRecord("Mo");
+        saveLanguageSetting("sv");
+        struct stat scores, settings;
+        ASSERT_EQ(stat(highScorePath(), &scores), 0);
+        ASSERT_EQ(stat(settingsPath(), &settings), 0);
+        EXPECT_EQ(scores.st_mode & 07777, mode);
+        EXPECT_EQ(settings.st_mode & 07777, mode);
+        EXPECT_EQ(readFile(highScorePath()).substr(0, 14), "77777 5 Mo\n500");
+        EXPECT_EQ(readFile(settingsPath()), "sprog sv\n");
+    }
+}
+
+// The data directory is read-only. Root writes anywhere, so the save runs in a child that
+// has become nobody (when the tests run as root) and reports through its exit status.
+struct ReadOnlyDirCase {
+    const char* name;
+    mode_t fileMode;
+    rlim_t sizeLimit;  // RLIM_INFINITY, or a file-size limit that stops the first write
+    int saved;
+};
+
+static int saveAsOtherUser(const std::string& path, rlim_t sizeLimit) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {sizeLimit, sizeLimit};
+        if (sizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
+        setDefaultHighScores();
+        copyText(highScores[0].name, sizeof highScores[0].name, "Ny");
+        _exit(saveHighScores(path.c_str()));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SafeSave, ReadOnlyDirectoryRewritesAWritableFileInPlace) {
+    const ReadOnlyDirCase cases[] = {
+        {"writable file", 0644, RLIM_INFINITY, 1},
+        {"write fails at once", 0644, 0, 0},
+        {"read-only file", 0444, RLIM_INFINITY, 0},
+    };
+    // Longer than the new table, so a rewrite in place must also cut off the old tail.
+    std::string old = "1 1 Gammel\n" + std::string(900, '#') + "\n";
+    for (const ReadOnlyDirCase& c : cases) {
+        std::string base = makeTempDir();
+        chmod(base.c_str(), 0755);
+        std::string dir = base + "/data", path = dir + "/rekorder.txt";
+        mkdir(dir.c_str(), 0755);
+        writeFile(path, old);
+        chmod(path.c_str(), c.fileMode);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(dir.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        }
+        chmod(dir.c_str(), 0555);
+        struct stat before, after;
+        stat(path.c_str(), &before);
+        EXPECT_EQ(saveAsOtherUser(path, c.sizeLimit), c.saved) << c.name;
+        stat(path.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;  // the same file, not a replacement
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        // What the same table gives when saved the ordinary way.
+        std::string plain = makeTempDir() + "/plain.txt";
+        setDefaultHighScores();
+        copyText(highScores[0].name, sizeof highScores[0].name, "Ny");
+        ASSERT_EQ(saveHighScores(plain.c_str()), 1);
+        EXPECT_EQ(readFile(path), c.saved ? readFile(plain) : old) << c.name;
+        EXPECT_EQ(entriesIn(dir), 1) << c.name;
+        chmod(dir.c_str(), 0755);
+    }
 }

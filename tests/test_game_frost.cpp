@@ -5,6 +5,7 @@
 #include "game_helpers.h"
 #include "gfx/assets.h"
 #include "gfx/cards.h"
+#include "screens/gameview.h"
 #include "support.h"
 
 static const uint8_t* frostPixel(int px, int py) { return game.frostPixels + (py * CardW + px) * 4; }
@@ -269,4 +270,48 @@ TEST(FrostColour, EveryPixelMatchesTheFormulas) {
         EXPECT_EQ(wrong, 0) << c.name << ", first differing byte " << first;
     }
     free(real);
+}
+
+static void* refuseAllocation(size_t) { return nullptr; }
+
+// Without the overlay's pixels the new level runs without frost: its card shows bare instead
+// of under the previous level's frost.
+TEST(FrostTexture, NoBufferMeansNoFrostOverTheNewCard) {
+    TestCanvas& canvas = testCanvas();
+    assets.renderer = canvas.renderer;
+    game.frostTexture = nullptr;
+    setupLevel(0);
+    ASSERT_NE(game.frostTexture, nullptr);
+    frostAllocate = refuseAllocation;
+    setupLevel(1);
+    frostAllocate = malloc;
+    EXPECT_EQ(game.frostPixels, nullptr);
+    EXPECT_EQ(game.frostTexture, nullptr);
+
+    // The game view against the card alone, below the introduction's band and away from
+    // the hero and the storms.
+    game.stormCount = 0;
+    memset(game.sparks, 0, sizeof game.sparks);
+    SDL_Rect at = {CardScreenX, CardScreenY, CardW, CardH};
+    clearCanvas(0, 0, 0);
+    SDL_RenderCopy(canvas.renderer, cardTexture(1), nullptr, &at);
+    const int xs[] = {100, 333, 700, 900}, ys[] = {470, 520, 590};
+    std::vector<uint32_t> bare;
+    for (int y : ys)
+        for (int x : xs) bare.push_back(canvasPixel(CardScreenX + x, CardScreenY + y));
+    clearCanvas(0, 0, 0);
+    drawGameView();
+    size_t i = 0;
+    for (int y : ys)
+        for (int x : xs) EXPECT_EQ(canvasPixel(CardScreenX + x, CardScreenY + y), bare[i++]) << x << "," << y;
+
+    // The next level that gets its pixels has frost again.
+    setupLevel(2);
+    ASSERT_NE(game.frostPixels, nullptr);
+    ASSERT_NE(game.frostTexture, nullptr);
+    clearCanvas(0, 0, 0);
+    drawGameView();
+    const uint8_t* p = frostPixel(333, 520);
+    EXPECT_EQ(canvasPixel(CardScreenX + 333, CardScreenY + 520),
+              p[0] | (p[1] << 8) | (p[2] << 16) | (255u << 24));
 }

@@ -304,6 +304,51 @@ TEST_F(GameViewTest, ProgressBarAndTargetMark) {
     EXPECT_NE(rgb(866, 31), rgbOf(packColor(255, 222, 120)));
 }
 
+TEST_F(GameViewTest, EmptyProgressBarHasNoFill) {
+    const PackedColor fill = packColor(200, 30, 40);
+    game.uncoveredPercent = 0;
+    frame();
+    for (int y = 34; y < 48; y++) EXPECT_NE(rgb(744, y), rgbOf(fill)) << y;
+    EXPECT_EQ(rgb(744, 40), rgb(760, 40));  // only the bar's frame, like its empty rest
+    game.uncoveredPercent = 1;  // 1 x 150 / 100: a one-pixel fill is a real one
+    frame();
+    EXPECT_EQ(rgb(744, 40), rgbOf(fill));
+    EXPECT_NE(rgb(745, 40), rgbOf(fill));
+}
+
+// On the top edge the hero and the sparks reach into the status bar and stay in front of it:
+// of the lives heads, the level name and the progress bar.
+TEST_F(GameViewTest, HeroAndSparksInFrontOfTheStatusBar) {
+    struct { const char* what; int cellX, hero, x, y; } cases[] = {
+        {"hero over a lives head", 47, 1, 210, 40},
+        {"hero over the level name", 120, 1, 502, 36},
+        {"hero over the progress bar", 200, 1, 822, 40},
+        {"spark over the progress bar", 180, 0, 760, 40},
+        {"spark over the score", 2, 0, 30, 40},
+    };
+    game.level = 3;
+    game.score = 88888;
+    game.uncoveredPercent = 70;
+    for (auto& c : cases) {
+        memset(game.sparks, 0, sizeof game.sparks);
+        game.playerX = c.hero ? c.cellX : 100;
+        game.playerY = c.hero ? 0 : 80;
+        if (!c.hero) game.sparks[0] = {1, c.cellX, 0, 1, 0, 0, 0.0f, 0};
+        frame();
+        uint32_t expected = rgbOf(cellColour(c.hero ? PlayerIdle : Star));
+        for (int dx = -4; dx <= 4; dx += 2)
+            for (int dy = -6; dy <= 6; dy += 3)
+                EXPECT_EQ(rgb(c.x + dx, c.y + dy), expected) << c.what << " " << dx << "," << dy;
+    }
+    // The same at game over, where the hero must not pass for a lives icon.
+    memset(game.sparks, 0, sizeof game.sparks);
+    game.phase = GameOver;
+    game.playerX = 47;
+    game.playerY = 0;
+    frame([] { drawPlayScreen(0); });
+    EXPECT_EQ(rgb(210, 40), rgbOf(cellColour(PlayerIdle)));
+}
+
 TEST_F(GameViewTest, ExtraLifeNoticeRisesAndFades) {
     struct { int phase, flash, shown, y, alpha; } cases[] = {
         {Playing, 30, 1, 78, 240}, {Playing, 119, 1, 100, 255}, {Playing, 31, 1, 78, 255},

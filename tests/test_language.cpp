@@ -98,7 +98,17 @@ TEST(ChooseStartLanguage, RequestThenLocalesThenEnvironment) {
         {"bad request falls through", "xx", "nl_BE", nullptr, nullptr, nullptr, nullptr, 7, 0},
         {"preferred xx ru de", nullptr, "xx,ru,de", nullptr, nullptr, nullptr, nullptr, 19, 1},
         {"preferred de ru", nullptr, "de,ru", nullptr, nullptr, nullptr, nullptr, 6, 0},
-        {"preferred before environment", nullptr, "it_IT", "fr", nullptr, nullptr, "de", 9, 0},
+        {"environment before preferred", nullptr, "it_IT", "fr", nullptr, nullptr, "de", 8, 0},
+        {"LC_ALL outvotes a list from LANG", nullptr, "de_DE", nullptr, "fr_FR.UTF-8", nullptr,
+         "de_DE.UTF-8", 8, 0},
+        {"LANGUAGE outvotes LANG", nullptr, "en_US,da", "da", nullptr, nullptr, "en_US", 0, 0},
+        {"LANG Brazilian", nullptr, "", nullptr, nullptr, nullptr, "pt_BR.UTF-8", 12, 0},
+        {"preferred Brazil", nullptr, "pt_BR", nullptr, nullptr, nullptr, nullptr, 12, 0},
+        {"preferred Portugal", nullptr, "pt_PT", nullptr, nullptr, nullptr, nullptr, 11, 0},
+        {"preferred pt alone", nullptr, "pt", nullptr, nullptr, nullptr, nullptr, 11, 0},
+        {"preferred after unusable environment", nullptr, "xx,sv_FI", "C", nullptr, nullptr, "C", 1, 0},
+        {"preferred Russian after unusable environment", nullptr, "ru_RU", nullptr, "POSIX", nullptr,
+         nullptr, 19, 1},
         {"LC_MESSAGES list", nullptr, "", nullptr, nullptr, "xx:fr_FR.UTF-8", "de_DE", 8, 0},
         {"LANGUAGE before LC_ALL", nullptr, "", "::pl:", "fi_FI", nullptr, nullptr, 13, 0},
         {"LC_ALL before LANG", nullptr, "", "xx", "fi_FI", nullptr, "de", 3, 0},
@@ -115,6 +125,28 @@ TEST(ChooseStartLanguage, RequestThenLocalesThenEnvironment) {
         setOrUnset("LC_MESSAGES", c.lcMessages);
         setOrUnset("LANG", c.lang);
         setCurrentLanguage(0);
+        chooseStartLanguage(c.requested);
+        EXPECT_EQ(currentLanguage(), c.row) << c.name;
+        EXPECT_EQ(russianLocale(), c.russian) << c.name;
+    }
+    setCurrentLanguage(DefaultLanguage);
+}
+
+// The platform's own list, with no hint in the way: on this system it is built from LANG and
+// LANGUAGE only, the very case where LANG used to outvote LC_ALL.
+TEST(ChooseStartLanguage, PlatformListDoesNotOutvoteTheVariables) {
+    const StartCase cases[] = {
+        {"LC_ALL fr, LANG de", nullptr, nullptr, nullptr, "fr_FR.UTF-8", nullptr, "de_DE.UTF-8", 8, 0},
+        {"LANG en_US, LANGUAGE da", nullptr, nullptr, "da", nullptr, nullptr, "en_US", 0, 0},
+        {"LANG pt_BR", nullptr, nullptr, nullptr, nullptr, nullptr, "pt_BR.UTF-8", 12, 0},
+        {"LC_MESSAGES pt_PT, LANG pt_BR", nullptr, nullptr, nullptr, nullptr, "pt_PT", "pt_BR", 11, 0},
+    };
+    for (const StartCase& c : cases) {
+        SDL_ResetHint(SDL_HINT_PREFERRED_LOCALES);
+        setOrUnset("LANGUAGE", c.language);
+        setOrUnset("LC_ALL", c.lcAll);
+        setOrUnset("LC_MESSAGES", c.lcMessages);
+        setOrUnset("LANG", c.lang);
         chooseStartLanguage(c.requested);
         EXPECT_EQ(currentLanguage(), c.row) << c.name;
         EXPECT_EQ(russianLocale(), c.russian) << c.name;

@@ -2,6 +2,7 @@
 #include "app/app.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,7 @@
 #include "text/language.h"
 #include "text/messages.h"
 
-AppState app = {AppMode::Title, 0, 0, 1, -1, {0}, 0, 0, 0, 0, 0, 0, nullptr};
+AppState app = {AppMode::Title, 0, 0, 1, -1, {0}, 0, 0, 0, 0, 0, 0, 0, nullptr};
 Options options = {0, 0, 0, 0, nullptr, ".", nullptr, nullptr};
 
 static const double FixedStep = 1.0 / 60.0;
@@ -75,14 +76,25 @@ void printUsage(const char* programName) {
            programName);
 }
 
-// Window scale from the desktop height: its height, not its width, decides.
-static float windowScale() {
-    if (options.scale != 0) return (float)options.scale;
+// A requested factor is held to 1 .. the largest whole factor whose window fits the desktop
+// (1 when the desktop is unknown or smaller than one window). Automatically the desktop's
+// height decides, and the result is shrunk to fit a narrow or small desktop.
+float chooseWindowScale(int requested, int desktopW, int desktopH) {
+    int known = desktopW > 0 && desktopH > 0;
+    if (requested != 0) {
+        int largest = known ? std::min(desktopW / ScreenW, desktopH / ScreenH) : 1;
+        return (float)std::max(1, std::min(requested, std::max(largest, 1)));
+    }
+    if (!known) return 1.0f;
+    float s = desktopH >= 1592 ? 2.0f : desktopH >= 1151 ? 1.4f : 1.0f;
+    s = std::min(s, (float)desktopW / ScreenW);
+    return std::min(s, (float)desktopH / ScreenH);
+}
+
+float windowScale() {
     SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1.0f;
-    if (mode.h >= 1592) return 2.0f;
-    if (mode.h >= 1151) return 1.4f;
-    return 1.0f;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) mode.w = mode.h = 0;
+    return chooseWindowScale(options.scale, mode.w, mode.h);
 }
 
 void returnToTitle(int clock) {
@@ -114,6 +126,7 @@ void endOfGameCheck() {
     app.newEntryRank = rank;
     app.mode = AppMode::EnterName;
     app.nameBuffer[0] = 0;
+    app.nameFull = 0;
     SDL_StartTextInput();
 }
 
@@ -217,27 +230,28 @@ static int openWindow() {
 }
 
 // Without a display SDL falls back to its invisible "offscreen" driver; a game nobody can see
-// is a failure to start, unless that driver was asked for by name.
-static int realDisplay() {
+// is a failure to start, unless that driver was asked for by name. What SDL said while it
+// looked for a display is kept after our own words.
+int realDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = getenv("SDL_VIDEODRIVER");
     if (!driver || (asked && !strcmp(asked, driver))) return 1;
     if (strcmp(driver, "offscreen") && strcmp(driver, "dummy")) return 1;
-    SDL_SetError("no display available (is DISPLAY or WAYLAND_DISPLAY set?)");
+    char reason[256];
+    copyText(reason, sizeof reason, SDL_GetError());
+    if (reason[0])
+        SDL_SetError("no display available (is DISPLAY or WAYLAND_DISPLAY set?): %s", reason);
+    else
+        SDL_SetError("no display available (is DISPLAY or WAYLAND_DISPLAY set?)");
     return 0;
 }
 
 static int runInteractive() {
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    if (!realDisplay()) {
-        fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    if (!openWindow()) {
+    // Video alone first (SDL starts it first anyway), so that its last word on the display is
+    // not buried under what the controller and audio start-up have to say.
+    SDL_ClearError();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !realDisplay() ||
+        SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) != 0 || !openWindow()) {
         fprintf(stderr, "SDL: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
@@ -268,8 +282,9 @@ int runProgram(int argc, char** argv) {
     if (options.testSteps != 0)
         return runTestRun(options.testSteps, options.scriptPath, options.outputDir,
                           options.startLevel);
+    // An empty value names no file: it is as good as unset.
     const char* soundTest = getenv("VINTERKORT_LYDPROEVE");
-    if (soundTest) return runSoundTest(soundTest);
+    if (soundTest && soundTest[0]) return runSoundTest(soundTest);
     if (options.titleCapturePath) return runTitleCapture(options.titleCapturePath);
     return runInteractive();
 }

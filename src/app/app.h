@@ -27,6 +27,7 @@ struct AppState {
     int32_t musicOn;
     int32_t newEntryRank;
     char nameBuffer[16];
+    int32_t nameFull;        // a typed text found no room: the name takes no more until a Backspace
     int32_t startButtonWasDown;
     int32_t heldKeyBits;
     int32_t previousStepBits;
@@ -59,3 +60,9 @@ void commitHighScore();
 // Adds elapsed seconds to the capped accumulator and runs the steps it allows.
 int runFrameSteps(double elapsed, int32_t controlBits);
 void resetFrameClock();
+// Window scale factor from --skala (0: automatic) and the desktop size (0 x 0 when unknown).
+float chooseWindowScale(int requested, int desktopW, int desktopH);
+// The factor for this run's --skala and the desktop of display 0.
+float windowScale();
+// 0, with the reason as SDL's error, when SDL fell back to an invisible video driver.
+int realDisplay();

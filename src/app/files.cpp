@@ -2,6 +2,7 @@
 #include "app/app_local.h"
 
 #include <SDL.h>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -144,18 +145,69 @@ int readLanguageSetting(char* code) {
     return found;
 }
 
-// Replaces path with text safely: a temporary file in the same directory, every write checked,
-// flushed to disk and renamed over the old one. On any failure the old file stays as it was.
+// Where a save really goes: a symbolic link, or a chain of them, is followed to its target so
+// that the link itself survives the save. 0 when the chain is too long to follow.
+static int followLinks(const char* path, char* out, size_t size) {
+    copyText(out, size, path);
+    for (int hops = 0; hops < 40; hops++) {
+        char target[1024];
+        ssize_t n = readlink(out, target, sizeof target - 1);
+        if (n < 0) return 1;  // not a link, or nothing there yet: this is the place
+        target[n] = 0;
+        char next[1024];
+        const char* slash = strrchr(out, '/');
+        int dirLength = target[0] == '/' || !slash ? 0 : (int)(slash - out) + 1;
+        if (formatText(next, sizeof next, "%.*s%s", dirLength, out, target) >= (int)sizeof next)
+            return 0;
+        copyText(out, size, next);
+    }
+    return 0;
+}
+
+static int writeAll(int fd, const char* text, size_t length) {
+    while (length > 0) {
+        ssize_t n = write(fd, text, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return 0;
+        text += n;
+        length -= (size_t)n;
+    }
+    return 1;
+}
+
+// A directory we may not write in, holding a file we may: the file is rewritten where it is.
+// Nothing is cut off before the whole new text is written, so a failure before the first
+// byte leaves the old contents as they were.
+static int rewriteInPlace(const char* path, const char* text, size_t length) {
+    int fd = open(path, O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat st;
+    int ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && writeAll(fd, text, length);
+    ok = ok && ftruncate(fd, (off_t)length) == 0;
+    ok = fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    return ok;
+}
+
+// Replaces path with text safely: a temporary file beside the real file, with its permission
+// bits, every write checked, flushed to disk and renamed over the old one. On any failure the
+// old file stays as it was.
 static int replaceFile(const char* path, const char* text, size_t length) {
+    char target[1024];
+    if (!followLinks(path, target, sizeof target)) return 0;
     char tmp[1100];
-    formatText(tmp, sizeof tmp, "%s.tmp", path);
-    FILE* f = fopen(tmp, "wb");
-    if (!f) return 0;
-    int ok = fwrite(text, 1, length, f) == length;
-    ok = fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (ok) ok = rename(tmp, path) == 0;
+    formatText(tmp, sizeof tmp, "%s.tmp", target);
+    int fd = open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM) return rewriteInPlace(target, text, length);
+        return 0;
+    }
+    struct stat old;
+    int ok = stat(target, &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
+    ok = writeAll(fd, text, length) && ok;
+    ok = fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    if (ok) ok = rename(tmp, target) == 0;
     if (!ok) unlink(tmp);
     return ok;
 }
@@ -185,11 +237,15 @@ int highScoreRank(int32_t score) {
     return -1;
 }
 
+// Reading a row skips the blanks before its name, so a name of nothing else would read back as
+// no name at all: the row would fall back to its default and another name show twice.
+static int blankName(const char* name) { return name[strspn(name, " \t\n\v\f\r")] == 0; }
+
 void insertHighScore(int r, const char* name, int32_t score, int32_t level) {
     if (r < 0 || r >= HighScoreRows) return;
     for (int i = HighScoreRows - 1; i > r; i--) highScores[i] = highScores[i - 1];
     HighScoreEntry& e = highScores[r];
-    copyText(e.name, sizeof e.name, name[0] ? name : "Pibbo");
+    copyText(e.name, sizeof e.name, blankName(name) ? "Pibbo" : name);
     e.score = score;
     e.level = level;
     if (scorePath[0]) saveHighScores(scorePath);

@@ -56,15 +56,21 @@ ControlInput buildScriptedInput(int32_t bits, int32_t previousBits) {
 }
 
 // Typed text with control characters is refused whole, so a name never breaks a file line.
+// Once a text finds no room, later ones are refused too until a Backspace: a short letter
+// slipping in after a refused long one would store a name nobody typed.
 void appendNameText(const char* text) {
     for (const unsigned char* p = (const unsigned char*)text; *p; p++)
         if (*p < 0x20 || *p == 0x7F) return;
     size_t have = strlen(app.nameBuffer), add = strlen(text);
-    if (have + add > 11) return;
+    if (app.nameFull || have + add > 11) {
+        app.nameFull = 1;
+        return;
+    }
     memcpy(app.nameBuffer + have, text, add + 1);
 }
 
 void removeLastNameChar() {
+    app.nameFull = 0;
     size_t n = strlen(app.nameBuffer);
     while (n > 0) {
         n--;

@@ -165,15 +165,23 @@ static void ensureFrostTexture() {
     if (game.frostTexture) SDL_SetTextureBlendMode(game.frostTexture, SDL_BLENDMODE_BLEND);
 }
 
+void* (*frostAllocate)(size_t bytes) = malloc;
+
 // Called by setupLevel once the grid is fresh. The previous level's pixels are
 // released first; if the new buffer cannot be had the level runs without frost.
 void buildFrostOverlay(int level) {
     free(game.frostPixels);
-    game.frostPixels = (uint8_t*)malloc(FrostBytes);
+    game.frostPixels = (uint8_t*)frostAllocate(FrostBytes);
     uint8_t* card = decodeCard(level);
     tintFrost(card, frostPatternPixels());
     free(card);
-    ensureFrostTexture();
+    if (!game.frostPixels && game.frostTexture) {
+        // Nothing would be uploaded, and the texture would go on showing the last
+        // level's frost over the new card; a later level makes a fresh one.
+        SDL_DestroyTexture(game.frostTexture);
+        game.frostTexture = nullptr;
+    }
+    if (game.frostPixels) ensureFrostTexture();
     refreshFrostAlpha();
 }
 

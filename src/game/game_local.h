@@ -64,3 +64,5 @@ void spawnSpark();
 void moveSpark(Spark& spark);
 void buildFrostOverlay(int level);
 void refreshFrostAlpha();
+// Where buildFrostOverlay gets the overlay's pixels (malloc); a test can make it fail.
+extern void* (*frostAllocate)(size_t bytes);

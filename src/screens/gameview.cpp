@@ -319,8 +319,10 @@ static void drawStatusBar(const GameState& g) {
     drawMessageFit(MessageId::HudUncovered, 978, 6, 0, Right, HudLabel, 230);
     int w = progressFillWidth(g);
     fillRect(742, 32, 154, 18, packColor(40, 8, 8, 220));
-    fillRect(744, 34, w, 14, packColor(200, 30, 40, 255));
-    fillRect(744, 34, w, 5, packColor(255, 120, 120, 120));
+    if (w > 0) {  // the renderer would still paint a pixel column for an empty fill
+        fillRect(744, 34, w, 14, packColor(200, 30, 40, 255));
+        fillRect(744, 34, w, 5, packColor(255, 120, 120, 120));
+    }
     formatText(text, sizeof text, "%d%% / %d%%", g.uncoveredPercent, g.targetPercent);
     drawTextAt(text, 978, 28, 0, Right, g.uncoveredPercent < g.targetPercent ? White : Gold);
     fillRect(targetMarkX(g), 30, 3, 22, Gold);
@@ -353,15 +355,18 @@ void drawGameView() { drawGameViewUsing(PlanFast); }
 void drawGameViewUsing(int plan) {
     const GameState& g = game;
     drawCardLayers(g, plan);
-    if (!cardPhase(g)) {  // a finished level shows the card alone
+    bool play = !cardPhase(g);  // a finished level shows the card alone
+    if (play) {
         drawLines(g);
         drawTrail(g);
+        // Under the sparks and the hero, so that they stay in sight on the top edge.
+        drawStatusBar(g);
         drawSparks(g);
         drawStorms(g);
         drawHeroSprite(g);
     }
     drawRisingFlakes(g);
-    drawStatusBar(g);
+    if (!play) drawStatusBar(g);
     int y = 0, alpha = 0;
     if (extraLifeNotice(g, y, alpha))
         drawMessage(MessageId::ExtraLife, 500, y, 1, Centre, packColor(255, 222, 120, alpha));

@@ -80,7 +80,8 @@ static int findInEnvironment(const char* name) {
 }
 
 // The preferred locales' choice: with a requested row, only whether any of them is Russian;
-// without one, the first locale that names a row (-1 if none does).
+// without one, the first locale that names a row (-1 if none does). The platform gives the
+// country apart from the language; it goes along, since it tells Brazil from Portugal.
 static int searchPreferredLocales(int requested) {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     int found = -1;
@@ -88,7 +89,10 @@ static int searchPreferredLocales(int requested) {
         if (requested >= 0) {
             if (startsWithRu(l->language)) russian = 1;
         } else if (found < 0) {
-            found = findLanguage(l->language);
+            char code[64];
+            if (l->country) formatText(code, sizeof code, "%s_%s", l->language, l->country);
+            else copyText(code, sizeof code, l->language);
+            found = findLanguage(code);
         }
     }
     SDL_free(locales);
@@ -96,17 +100,15 @@ static int searchPreferredLocales(int requested) {
 }
 
 // Called once at start-up, before the window exists, with the --sprog code or the stored one.
+// Without a request the locale variables come before the platform's list: that list is built
+// from LANG and LANGUAGE alone, so it would let LANG outvote LC_ALL.
 void chooseStartLanguage(const char* requested) {
     int row = findLanguage(requested);
     russian = 0;
-    int preferred = searchPreferredLocales(row);
     if (row >= 0) {
+        searchPreferredLocales(row);
         if (startsWithRu(getenv("LANG")) || startsWithRu(getenv("LANGUAGE"))) russian = 1;
         current = row;
-        return;
-    }
-    if (preferred >= 0) {
-        current = preferred;
         return;
     }
     static const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
@@ -117,5 +119,6 @@ void chooseStartLanguage(const char* requested) {
             return;
         }
     }
-    current = findLanguage("en");
+    row = searchPreferredLocales(-1);
+    current = row >= 0 ? row : findLanguage("en");
 }
