@@ -94,6 +94,11 @@ NORMAL = (68, 44, 38.0, 5.0)
 LARGE_SIZE = (116, 80, 38.0 * 17 / 9, 8.0)
 MAX_ADVANCE = ATLAS_WIDTH - 2 * MARGIN
 TITLE_HEIGHT = 208
+# Ink pieces below this area (in pixels at a font size of 100) are marks, not letters: the
+# dots of Arabic letters, Vietnamese tone marks, the dot of an i.
+ISLAND_AREA = 600
+# Titles whose script hangs far above and below its letter bodies.
+HANGING_TITLES = {"ur"}
 
 
 def pin_fonts():
@@ -454,15 +459,20 @@ def title_picture(code, title, path):
     from PIL import Image, ImageChops, ImageFilter
     from gi.repository import Pango, PangoCairo
     _, _, families, weight = script_fonts(code)
+    border, pad = 12, 30
     shaper = Shaper(code, families, weight, 100.0)
     m = shaper.metrics(shaper.layout(title))
     ink_h = m[4] - m[2]
     px = min(130.0 / ink_h * 100.0, 150.0)
+    if code in HANGING_TITLES:
+        # Nastaliq hangs its letters from tall ascenders down to deep descenders, so at the
+        # common ink height its letter bodies come out half the size of every other title's.
+        # Its bodies are as large as the picture allows: ink, border and shadow fill it.
+        px = (TITLE_HEIGHT - 2 * border - 12) / ink_h * 100.0
     shaper = Shaper(code, families, weight, px)
     layout = shaper.layout(title)
     S = Pango.SCALE
     ink, logical = layout.get_extents()
-    border, pad = 12, 30
     width = int(ink.width / S + 2 * pad + 0.999)
     ox = pad - ink.x / S
     oy = (TITLE_HEIGHT - ink.height / S) / 2 - ink.y / S - 4
@@ -501,8 +511,12 @@ def title_picture(code, title, path):
     gold = layer(lambda cr: outline(cr, (0.95, 0.74, 0.22, 1.0), 9))
     red = layer(letters)
 
-    # Snow lies on every top that is open to the sky, thicker here and thinner there.
-    rim = snow_caps(red.getchannel("A"), min(1.0, px / 130.0))
+    # Snow lies on every top that is open to the sky, thicker here and thinner there; dots,
+    # accents and other small marks keep their colour, or they would turn into white blobs.
+    ink = red.getchannel("A")
+    islands = small_islands(ink, ISLAND_AREA * (px / 100.0) ** 2)
+    rim = ImageChops.subtract(snow_caps(ink, min(1.0, px / 130.0)),
+                              islands.filter(ImageFilter.MaxFilter(5)))
     cap = Image.new("RGBA", (width, TITLE_HEIGHT), (255, 255, 255, 0))
     cap.putalpha(rim)
     tint = Image.new("RGBA", (width, TITLE_HEIGHT), (150, 185, 230, 0))
@@ -512,6 +526,34 @@ def title_picture(code, title, path):
     for part in (shadow, light, gold, red, tint, cap):
         out = Image.alpha_composite(out, part)
     out.save(path, optimize=False, compress_level=9)
+
+
+def small_islands(mask, limit):
+    """A mask of the ink's connected pieces (8-neighbour) smaller than limit pixels."""
+    from PIL import Image
+    w, h = mask.size
+    ink = bytearray(1 if v > 128 else 0 for v in mask.tobytes())
+    out = bytearray(w * h)
+    for start in range(w * h):
+        if ink[start] != 1:
+            continue
+        ink[start] = 2
+        stack, piece = [start], []
+        while stack:
+            i = stack.pop()
+            piece.append(i)
+            x, y = i % w, i // w
+            for yy in (y - 1, y, y + 1):
+                if 0 <= yy < h:
+                    for xx in (x - 1, x, x + 1):
+                        j = yy * w + xx
+                        if 0 <= xx < w and ink[j] == 1:
+                            ink[j] = 2
+                            stack.append(j)
+        if len(piece) < limit:
+            for i in piece:
+                out[i] = 255
+    return Image.frombytes("L", (w, h), bytes(out))
 
 
 def snow_caps(mask, thickness):
