@@ -15,6 +15,7 @@
 #include "text/language.h"
 #include "text/messages.h"
 #include "text/msgdraw.h"
+#include "text/shaped.h"
 
 static const PackedColor White = packColor(255, 255, 255);
 static const PackedColor Gold = packColor(255, 222, 120);
@@ -104,7 +105,7 @@ void drawHighScoreRow(const HighScoreEntry& row, int rank, int y, TextSpan spans
     formatText(text, sizeof text, "%2d.", rank);
     int w[TableColumns];
     w[RankColumn] = drawTextAt(text, col[RankColumn].x, y, 0, col[RankColumn].align, Muted);
-    w[NameColumn] = drawTextAt(row.name, col[NameColumn].x, y, 0, col[NameColumn].align, White);
+    w[NameColumn] = drawNameAt(row.name, col[NameColumn].x, y, 0, col[NameColumn].align, White);
     formatText(text, sizeof text, "%d", row.score);
     w[ScoreColumn] = drawTextAt(text, col[ScoreColumn].x, y, 0, col[ScoreColumn].align, Gold);
     w[LevelColumn] = drawMessage(MessageId::HighScoreLevel, col[LevelColumn].x, y, 0,
@@ -165,5 +166,5 @@ void drawNameEntryScreen() {
     drawMessage(MessageId::TypeYourName, 500, 356, 0, Centre, Parchment);
     char name[24];
     nameWithCursor(name, app.nameBuffer, app.titleClock);
-    drawTextAt(name, 500, 398, 1, Centre, White);
+    drawNameAt(name, 500, 398, 1, Centre, White);
 }
