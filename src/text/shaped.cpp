@@ -15,7 +15,7 @@
 #include "text/font.h"
 #include "text/language.h"
 
-enum { MaxChars = 32, MaxFaces = 16, CacheSlots = 24, TextBytes = 64 };
+enum { TextBytes = 64, MaxChars = TextBytes, MaxFaces = 16, CacheSlots = 24 };
 
 // Per size: em and outline in picture pixels (twice the display, like the glyph atlases) and
 // the baseline below the line's top in display pixels, matching the bitmap font's cells.
