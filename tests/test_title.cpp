@@ -286,3 +286,30 @@ TEST_F(TitleTest, HighScoreRowsReadInTheLanguagesOrder) {
     }
     setCurrentLanguage(saved);
 }
+
+// Ranks 1 and 10 line up on the edge next to the names: the right edge in left-to-right
+// languages, the left edge in right-to-left ones.
+TEST_F(TitleTest, RanksLineUpBesideTheNames) {
+    const int saved = currentLanguage();
+    const HighScoreEntry row = {"", 5000, 2};
+    for (int lang : {5, 20}) {
+        setCurrentLanguage(lang);
+        int rtl = languageTable[lang].rightToLeft;
+        int edges[2];
+        for (int k = 0; k < 2; k++) {
+            clearCanvas(0, 0, 0);
+            drawHighScoreRow(row, k == 0 ? 1 : 10, 348, nullptr);
+            int from = rtl ? 650 : 250, to = rtl ? 750 : 345;
+            edges[k] = -1;
+            for (int x = from; x < to; x++)
+                for (int y = 348; y < 376; y++)
+                    if (canvasPixel(x, y) & 0xFFFFFF) {
+                        if (rtl && edges[k] < 0) edges[k] = x;
+                        if (!rtl) edges[k] = x;
+                    }
+        }
+        EXPECT_GT(edges[0], 0) << lang;
+        EXPECT_EQ(edges[0], edges[1]) << lang;
+    }
+    setCurrentLanguage(saved);
+}

@@ -99,10 +99,12 @@ static TextSpan spanOf(const TableColumn& c, int width) {
 }
 
 void drawHighScoreRow(const HighScoreEntry& row, int rank, int y, TextSpan spans[TableColumns]) {
+    int rightToLeft = languageTable[currentLanguage()].rightToLeft;
     TableColumn col[TableColumns];
-    highScoreColumns(languageTable[currentLanguage()].rightToLeft, col);
+    highScoreColumns(rightToLeft, col);
     char text[24];
-    formatText(text, sizeof text, "%2d.", rank);
+    // The padding space lines the ranks up on their right; mirrored, they line up on the left.
+    formatText(text, sizeof text, rightToLeft ? "%d." : "%2d.", rank);
     int w[TableColumns];
     w[RankColumn] = drawTextAt(text, col[RankColumn].x, y, 0, col[RankColumn].align, Muted);
     w[NameColumn] = drawNameAt(row.name, col[NameColumn].x, y, 0, col[NameColumn].align, White);
