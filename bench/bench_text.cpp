@@ -12,6 +12,8 @@
 #include "text/language.h"
 #include "text/messages.h"
 #include "text/msgdraw.h"
+#include "text/shaped.h"
+#include "common/bounded.h"
 
 
 // What the title screen does on its first frame in a new language: the first message decodes
@@ -81,3 +83,40 @@ BENCHMARK(BM_TwentyMessages)
     ->Arg(21)
     ->Arg(30)
     ->Unit(benchmark::kMicrosecond);
+
+// Ten names as the high-score table draws them: Latin ones from the bitmap font (0), or one
+// in each of ten other scripts (1), shaped on first sight and then drawn from their pictures.
+static const char* const latinNames[10] = {"Julemanden", "Nissefar", "Nissemor", "Rudolf", "Pibbo",
+                                           "Pyrus", "Gertrud", "Fjodor", "Nissepigen", "Tomte"};
+static const char* const scriptNames[10] = {"דנה", "سارة", "مینا", "نور", "राम",
+                                            "রাম", "ดาว", "민수", "さくら", "李明"};
+
+static void drawNameRows(const char* const* names) {
+    for (int i = 0; i < 10; i++) drawNameAt(names[i], 350, 348 + 22 * i, 0, Left, packColor(255, 255, 255));
+}
+
+static void BM_NameRows(benchmark::State& state) {
+    canvas();
+    const char* const* names = state.range(0) ? scriptNames : latinNames;
+    drawNameRows(names);  // any shaping happens here, outside the timing
+    SDL_RenderFlush(canvas());
+    for (auto _ : state) {
+        drawNameRows(names);
+        SDL_RenderFlush(canvas());
+    }
+}
+BENCHMARK(BM_NameRows)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A name never seen before: shaped, composed and made into a texture (each iteration a new one).
+static void BM_ShapeNewName(benchmark::State& state) {
+    canvas();
+    drawNameAt("דנה", 500, 300, 1, Centre, packColor(255, 255, 255));  // fonts found and opened
+    char name[24];
+    int n = 0;
+    for (auto _ : state) {
+        formatText(name, sizeof name, "דנה %d", n++);
+        drawNameAt(name, 500, 300, 1, Centre, packColor(255, 255, 255));
+    }
+    SDL_RenderFlush(canvas());
+}
+BENCHMARK(BM_ShapeNewName)->Unit(benchmark::kMicrosecond);

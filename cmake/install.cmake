@@ -3,7 +3,8 @@
 #
 # Layout under the prefix: bin/vinterkort; share/applications/vinterkort.desktop; the icons in
 # share/icons/hicolor; share/metainfo for software centres; the man page in share/man/man6.
-# The program needs nothing else at run time: every picture is compiled into it.
+# Every picture is compiled into the program. At run time it links SDL2, SDL2_ttf and fontconfig,
+# and draws players' names in scripts its own font lacks with the Noto fonts, when installed.
 
 option(VK_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
 if(VK_FUZZ)
@@ -55,6 +56,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/vinterkort/vinterkort)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window title is written through libX11, opened at run time, so the linker cannot see it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libx11-6")
+# The Noto fonts are found through fontconfig for names in other scripts; without them such
+# names show as "?", so they are recommended rather than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libx11-6, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_GENERATOR DEB)
 include(CPack)

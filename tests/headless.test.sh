@@ -77,6 +77,18 @@ check '! same opt_pt opt_pt_BR'
 check 'same env_fr opt_fr'
 check '! same opt_de opt_fr'
 check '[ ! -e "$t/lang/.local/share/vinterkort/indstillinger.txt" ]'
+# Without any fonts a name in another script keeps the bitmap font's "?": the capture is the
+# same as with the name written in question marks, and it is made all the same.
+mkdir -p "$t/nofonts/.local/share/vinterkort" "$t/marks/.local/share/vinterkort"
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fccache</cachedir></fontconfig>\n' "$t" > "$t/empty-fonts.conf"
+printf '99999 7 דנה\n' > "$t/nofonts/.local/share/vinterkort/rekorder.txt"
+printf '99999 7 ???\n' > "$t/marks/.local/share/vinterkort/rekorder.txt"
+HOME="$t/nofonts" FONTCONFIG_FILE="$t/empty-fonts.conf" "$bin" --titelbillede "$t/nofonts.bmp"
+HOME="$t/marks" FONTCONFIG_FILE="$t/empty-fonts.conf" "$bin" --titelbillede "$t/marks.bmp"
+check 'cmp -s "$t/nofonts.bmp.2.bmp" "$t/marks.bmp.2.bmp"'
+# With the fonts the name is drawn shaped, so the high-score page differs.
+HOME="$t/nofonts" "$bin" --titelbillede "$t/fonts.bmp"
+check '! cmp -s "$t/fonts.bmp.2.bmp" "$t/marks.bmp.2.bmp"'
 
 # Usage text for unknown arguments and a value option without value; status 0, no window.
 HOME="$t" "$bin" --bane > "$t/usage"

@@ -12,6 +12,7 @@
 #include "gfx/draw.h"
 #include "screens/screens_local.h"
 #include "support.h"
+#include "text/language.h"
 
 namespace {
 
@@ -436,4 +437,35 @@ TEST_F(GameViewTest, EveryPlanGivesTheSamePixels) {
     SDL_RenderSetScale(testCanvas().renderer, 1.0f, 1.0f);
     SDL_DestroyTexture(detail);
     SDL_DestroyTexture(detailThumb);
+}
+
+// The won level's panel: share and bonus in reading order, so right-to-left languages show
+// the share on the right. Left-to-right languages keep the share left of the middle.
+TEST_F(GameViewTest, LevelCompletePanelReadsInTheLanguagesOrder) {
+    const int saved = currentLanguage();
+    game.phase = LevelComplete;
+    game.phaseSteps = 100;
+    game.uncoveredPercent = 87;
+    game.levelBonus = 9000;
+    struct { int lang, shareRight; } cases[] = {{5, 0}, {13, 0}, {20, 1}, {21, 1}, {22, 1}, {23, 1}};
+    for (auto& c : cases) {
+        setCurrentLanguage(c.lang);
+        frame();
+        // Pure white is the share, the cream of the bonus has less blue.
+        int white = 0, whiteLeft = 0, cream = 0, creamLeft = 0;
+        for (int y = 674; y < 706; y++)
+            for (int x = 20; x < 980; x++) {
+                uint32_t p = rgb(x, y);
+                int r = p & 255, g = (p >> 8) & 255, b = (p >> 16) & 255;
+                if (r > 250 && g > 250 && b > 250) white++, whiteLeft += x < 500;
+                if (r > 250 && g > 230 && g < 250 && b > 190 && b < 220) cream++, creamLeft += x < 500;
+            }
+        ASSERT_GT(white, 20) << c.lang;
+        ASSERT_GT(cream, 20) << c.lang;
+        EXPECT_EQ(whiteLeft == 0, c.shareRight == 1) << c.lang;
+        EXPECT_EQ(whiteLeft == white, c.shareRight == 0) << c.lang;
+        EXPECT_EQ(creamLeft == cream, c.shareRight == 1) << c.lang;
+        EXPECT_EQ(creamLeft == 0, c.shareRight == 0) << c.lang;
+    }
+    setCurrentLanguage(saved);
 }

@@ -14,7 +14,10 @@
 #include "screens/screens_local.h"
 #include "screens/title.h"
 #include "support.h"
+#include "app/files.h"
+#include "text/language.h"
 #include "text/messages.h"
+#include "text/msgdraw.h"
 
 namespace {
 
@@ -185,4 +188,128 @@ TEST_F(TitleTest, NameEntryDrawsItsBandOverTheFrozenGame) {
     EXPECT_NE(canvasPixel(2, 220), before);
     EXPECT_GT(channel(canvasPixel(2, 479), 0), 180);
     EXPECT_EQ(canvasPixel(2, 219), above);
+}
+
+// Every language's "level 50" beside the widest score a whole game can reach (seven digits):
+// the laid-out texts keep at least 8 pixels apart, and nothing is drawn in between.
+TEST_F(TitleTest, HighScoreLevelStandsClearOfTheScoreInEveryLanguage) {
+    const int saved = currentLanguage();
+    const HighScoreEntry widest = {"Pibbo", 9999999, 50};
+    const int y = 348;
+    std::string gaps;
+    for (int lang = 0; lang < LanguageCount; lang++) {
+        setCurrentLanguage(lang);
+        clearCanvas(0, 0, 0);
+        TextSpan spans[TableColumns];
+        drawHighScoreRow(widest, 10, y, spans);
+        const TextSpan& score = spans[ScoreColumn];
+        const TextSpan& level = spans[LevelColumn];
+        int rtl = languageTable[lang].rightToLeft;
+        int gap = rtl ? score.left - level.right : level.left - score.right;
+        EXPECT_GE(gap, 8) << languageCode(lang);
+        gaps += std::string(languageCode(lang)) + " " + std::to_string(gap) + "  ";
+        // Outlines may reach into the 4-pixel margins that neighbouring pieces share.
+        int from = (rtl ? level.right : score.right) + 4, to = (rtl ? score.left : level.left) - 4;
+        int ink = 0;
+        for (int x = from; x < to; x++)
+            for (int py = y - 6; py < y + 36; py++) ink += (canvasPixel(x, py) & 0xFFFFFF) != 0;
+        EXPECT_EQ(ink, 0) << languageCode(lang);
+    }
+    RecordProperty("gaps", gaps);
+    printf("score-to-level gaps: %s\n", gaps.c_str());
+    setCurrentLanguage(saved);
+}
+
+namespace {
+
+// Mean x of the canvas pixels whose colour is within 12 of c in every channel, -1 if none.
+int meanInkX(PackedColor c, int top, int bottom) {
+    long sum = 0, n = 0;
+    for (int py = top; py < bottom; py++)
+        for (int x = 0; x < 1000; x++) {
+            uint32_t p = canvasPixel(x, py);
+            bool close = true;
+            for (int k = 0; k < 3; k++) close = close && abs(channel(p, k) - channel(c, k)) <= 12;
+            if (close) sum += x, n++;
+        }
+    return n ? (int)(sum / n) : -1;
+}
+
+}  // namespace
+
+// Right-to-left readers meet rank, name, score and level from the right; the level's number
+// then stands at the far end, with its word between it and the score. Left-to-right rows keep
+// their anchors.
+TEST_F(TitleTest, HighScoreRowsReadInTheLanguagesOrder) {
+    const int saved = currentLanguage();
+    const HighScoreEntry row = {"Pibbo", 50000, 11};
+    const int y = 348;
+    for (int lang : {5, 13, 20, 21, 22, 23, 30}) {
+        setCurrentLanguage(lang);
+        int rtl = languageTable[lang].rightToLeft;
+        TableColumn col[TableColumns];
+        highScoreColumns(rtl, col);
+        clearCanvas(0, 0, 0);
+        TextSpan s[TableColumns];
+        drawHighScoreRow(row, 1, y, s);
+        const char* code = languageCode(lang);
+        if (!rtl) {
+            const TableColumn want[TableColumns] = {{330, Right}, {350, Left}, {600, Right}, {720, Right}};
+            for (int i = 0; i < TableColumns; i++) {
+                EXPECT_EQ(col[i].x, want[i].x) << code << i;
+                EXPECT_EQ(col[i].align, want[i].align) << code << i;
+            }
+        }
+        for (int i = 0; i + 1 < TableColumns; i++) {
+            if (rtl) EXPECT_GT(s[i].left, s[i + 1].right) << code << i;
+            else EXPECT_LT(s[i].right, s[i + 1].left) << code << i;
+        }
+        // On screen: the gold score and the white name in reading order, the muted rank and
+        // level at the two ends.
+        int scoreX = meanInkX(packColor(255, 222, 120), y, y + 28);
+        int nameX = meanInkX(packColor(255, 255, 255), y, y + 28);
+        ASSERT_GT(scoreX, 0) << code;
+        ASSERT_GT(nameX, 0) << code;
+        EXPECT_EQ(scoreX < nameX, rtl == 1) << code;
+        EXPECT_LT(abs(scoreX - (s[ScoreColumn].left + s[ScoreColumn].right) / 2), 10) << code;
+        if (!rtl) continue;
+        MessageLayout level;
+        const char* args[] = {"11"};
+        layoutMessage(MessageId::HighScoreLevel, 0, args, 1, level);
+        float slots[MaxMessagePieces];
+        placeMessagePieces(level, (float)s[LevelColumn].left, 1.0f, 1, slots);
+        for (int i = 0; i < level.count; i++)
+            if (level.pieces[i].text) {
+                float numberRight = slots[i] + level.pieces[i].width;
+                EXPECT_GT((float)s[ScoreColumn].left - numberRight, 30.0f) << code;
+            }
+    }
+    setCurrentLanguage(saved);
+}
+
+// Ranks 1 and 10 line up on the edge next to the names: the right edge in left-to-right
+// languages, the left edge in right-to-left ones.
+TEST_F(TitleTest, RanksLineUpBesideTheNames) {
+    const int saved = currentLanguage();
+    const HighScoreEntry row = {"", 5000, 2};
+    for (int lang : {5, 20}) {
+        setCurrentLanguage(lang);
+        int rtl = languageTable[lang].rightToLeft;
+        int edges[2];
+        for (int k = 0; k < 2; k++) {
+            clearCanvas(0, 0, 0);
+            drawHighScoreRow(row, k == 0 ? 1 : 10, 348, nullptr);
+            int from = rtl ? 650 : 250, to = rtl ? 750 : 345;
+            edges[k] = -1;
+            for (int x = from; x < to; x++)
+                for (int y = 348; y < 376; y++)
+                    if (canvasPixel(x, y) & 0xFFFFFF) {
+                        if (rtl && edges[k] < 0) edges[k] = x;
+                        if (!rtl) edges[k] = x;
+                    }
+        }
+        EXPECT_GT(edges[0], 0) << lang;
+        EXPECT_EQ(edges[0], edges[1]) << lang;
+    }
+    setCurrentLanguage(saved);
 }

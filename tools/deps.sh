@@ -1,7 +1,7 @@
 # Installs what building (and, with "test", testing) Vinterkort needs on Debian 12.
 # Sourced by tools/play.sh and tools/test.sh; only asks apt for packages that are missing.
 vk_install() {
-    local pkgs="build-essential cmake pkg-config libsdl2-dev libstb-dev"
+    local pkgs="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libstb-dev fonts-noto-core fonts-noto-cjk"
     if [ "$1" = test ]; then
         pkgs="$pkgs libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool x11-utils x11-apps imagemagick clang libclang-rt-14-dev desktop-file-utils appstream"
     fi

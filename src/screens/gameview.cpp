@@ -339,9 +339,15 @@ static void drawPhaseNotices(const GameState& g) {
         drawBand(612, 96);
         drawMessage(MessageId::ChristmasFound, 500, 618, 1, Centre, Gold);
         if (g.levelBonus > 0) {
-            drawMessage(MessageId::UncoveredPercent, 480, 674, 0, Right, White,
+            // The share comes first in reading order: left of the bonus, or right of it in
+            // right-to-left languages.
+            int shareX = 480, shareAlign = Right, bonusX = 520, bonusAlign = Left;
+            readingAnchor(shareX, shareAlign);
+            readingAnchor(bonusX, bonusAlign);
+            drawMessage(MessageId::UncoveredPercent, shareX, 674, 0, shareAlign, White,
                         formatNumber(g.uncoveredPercent));
-            drawMessage(MessageId::BonusPoints, 520, 674, 0, Left, Cream, formatNumber(g.levelBonus));
+            drawMessage(MessageId::BonusPoints, bonusX, 674, 0, bonusAlign, Cream,
+                        formatNumber(g.levelBonus));
         } else {
             drawMessage(MessageId::UncoveredPercent, 500, 674, 0, Centre, White,
                         formatNumber(g.uncoveredPercent));

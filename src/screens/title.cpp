@@ -14,6 +14,7 @@
 #include "text/language.h"
 #include "text/messages.h"
 #include "text/msgdraw.h"
+#include "text/shaped.h"
 
 static const PackedColor White = packColor(255, 255, 255);
 static const PackedColor Gold = packColor(255, 222, 120);
@@ -76,19 +77,48 @@ static int drawTitle() {
     return 190;
 }
 
+// Anchors of the table in a left-to-right language; right-to-left ones read it mirrored about
+// the middle of the screen. The score column stays well clear of the level text: the widest
+// translation of "level 50" must not touch the widest score a whole game can reach.
+static const TableColumn leftToRightColumns[TableColumns] = {
+    {RankRight, Right}, {RankRight + 20, Left}, {ScoreRight, Right}, {LevelRight, Right},
+};
+
+void highScoreColumns(int rightToLeft, TableColumn out[TableColumns]) {
+    for (int i = 0; i < TableColumns; i++) {
+        out[i] = leftToRightColumns[i];
+        mirrorAnchor(rightToLeft, out[i].x, out[i].align);
+    }
+}
+
+static TextSpan spanOf(const TableColumn& c, int width) {
+    if (c.align == Right) return {c.x - width, c.x};
+    if (c.align == Centre) return {c.x - width / 2, c.x - width / 2 + width};
+    return {c.x, c.x + width};
+}
+
+void drawHighScoreRow(const HighScoreEntry& row, int rank, int y, TextSpan spans[TableColumns]) {
+    int rightToLeft = languageTable[currentLanguage()].rightToLeft;
+    TableColumn col[TableColumns];
+    highScoreColumns(rightToLeft, col);
+    char text[24];
+    // The padding space lines the ranks up on their right; mirrored, they line up on the left.
+    formatText(text, sizeof text, rightToLeft ? "%d." : "%2d.", rank);
+    int w[TableColumns];
+    w[RankColumn] = drawTextAt(text, col[RankColumn].x, y, 0, col[RankColumn].align, Muted);
+    w[NameColumn] = drawNameAt(row.name, col[NameColumn].x, y, 0, col[NameColumn].align, White);
+    formatText(text, sizeof text, "%d", row.score);
+    w[ScoreColumn] = drawTextAt(text, col[ScoreColumn].x, y, 0, col[ScoreColumn].align, Gold);
+    w[LevelColumn] = drawMessage(MessageId::HighScoreLevel, col[LevelColumn].x, y, 0,
+                                 col[LevelColumn].align, Muted, formatNumber(row.level));
+    if (!spans) return;
+    for (int i = 0; i < TableColumns; i++) spans[i] = spanOf(col[i], w[i]);
+}
+
 static void drawHighScorePage(const HighScoreEntry* highScores) {
     drawMessage(MessageId::HighScores, 500, 298, 1, Centre, Gold);
-    char text[24];
-    for (int i = 0; i < HighScoreRows; i++) {
-        int y = 348 + 22 * i;
-        formatText(text, sizeof text, "%2d.", i + 1);
-        drawTextAt(text, 330, y, 0, Right, Muted);
-        drawTextAt(highScores[i].name, 350, y, 0, Left, White);
-        formatText(text, sizeof text, "%d", highScores[i].score);
-        drawTextAt(text, 600, y, 0, Right, Gold);
-        drawMessage(MessageId::HighScoreLevel, 700, y, 0, Right, Muted,
-                    formatNumber(highScores[i].level));
-    }
+    for (int i = 0; i < HighScoreRows; i++)
+        drawHighScoreRow(highScores[i], i + 1, 348 + 22 * i, nullptr);
 }
 
 static void drawInstructionPage(int c) {
@@ -138,5 +168,5 @@ void drawNameEntryScreen(const ScreenView& view) {
     drawMessage(MessageId::TypeYourName, 500, 356, 0, Centre, Parchment);
     char name[24];
     nameWithCursor(name, view.nameBuffer, view.titleClock);
-    drawTextAt(name, 500, 398, 1, Centre, White);
+    drawNameAt(name, 500, 398, 1, Centre, White);
 }

@@ -32,3 +32,13 @@ void titlePictureSize(int measuredWidth, int& w, int& h);
 int nameEntryHeading(int phase);
 // The typed name with its blinking cursor, into a buffer of 24 bytes.
 void nameWithCursor(char* out, const char* name, int clock);
+
+// The high-score table's columns: rank, name, score and the level text, each anchored at x with
+// an alignment (a TextAlign); mirrored for right-to-left languages.
+enum { RankColumn, NameColumn, ScoreColumn, LevelColumn, TableColumns };
+enum { RankRight = 330, ScoreRight = 600, LevelRight = 720 };
+struct TableColumn { int x; int align; };
+void highScoreColumns(int rightToLeft, TableColumn out[TableColumns]);
+// Draws one row of the table at y; spans (or null) receive each column's drawn extent.
+struct TextSpan { int left, right; };
+void drawHighScoreRow(const HighScoreEntry& row, int rank, int y, TextSpan spans[TableColumns]);

@@ -245,3 +245,12 @@ int drawTitlePicture(int x, int y, int height) {
     }
     return width;
 }
+
+void mirrorAnchor(int rightToLeft, int& x, int& align) {
+    if (!rightToLeft) return;
+    x = 1000 - x;
+    if (align == Left) align = Right;
+    else if (align == Right) align = Left;
+}
+
+void readingAnchor(int& x, int& align) { mirrorAnchor(currentRow().rightToLeft, x, align); }

@@ -30,3 +30,8 @@ void placeMessagePieces(const MessageLayout& layout, float left, float scale, in
                         float* slotLeft);
 int drawMessageScaled(int id, int x, int y, int align, PackedColor colour, int maxWidth, float scale);
 int drawTitlePicture(int x, int y, int height);
+// Rows of texts side by side read from the right in right-to-left languages: the anchor is
+// mirrored about the middle of the 1000-pixel screen and Left and Right trade places.
+void mirrorAnchor(int rightToLeft, int& x, int& align);
+// The anchor as the current language reads it.
+void readingAnchor(int& x, int& align);
