@@ -211,6 +211,17 @@ def main(argv):
         if name not in wanted:
             continue
         frames = render(painter, steps, cells, tiles)
+        # one palette for the whole loop, taken from frames across it, so colours hold still
+        # and from the sprites themselves, so small figures keep their own colours
+        sample = frames[::max(1, len(frames) // 8)]
+        board = Image.new("RGB", (max(frames[0].width, pic.width),
+                                  frames[0].height * len(sample) + 4 * pic.height))
+        for k, f in enumerate(sample):
+            board.paste(f, (0, k * f.height))
+        for k in range(4):
+            board.paste(pic.convert("RGB"), (0, frames[0].height * len(sample) + k * pic.height))
+        palette = board.quantize(256, method=Image.Quantize.MEDIANCUT)
+        frames = [f.quantize(palette=palette, dither=Image.Dither.NONE) for f in frames]
         path = os.path.join(OUT, name + ".gif")
         # two game steps per GIF frame: 33.3 ms, kept on average by alternating 30 and 40 ms
         durations = [30 if i % 3 != 2 else 40 for i in range(len(frames))]
@@ -219,7 +230,7 @@ def main(argv):
         strip = Image.new("RGB", (frames[0].width, (SCENE_H + 4) * 8), (0, 0, 0))
         for k in range(8):
             f = frames[k * len(frames) // 8]
-            strip.paste(f.crop((0, 0, f.width, SCENE_H)), (0, k * (SCENE_H + 4)))
+            strip.paste(f.convert("RGB").crop((0, 0, f.width, SCENE_H)), (0, k * (SCENE_H + 4)))
         strip.save(os.path.join(OUT, name + "_strip.png"))
         print(path)
     return 0
