@@ -77,7 +77,8 @@ def glow(ctx, radius, inner, strength):
     t = inner / radius
     g.add_color_stop_rgba(0.0, *GLOW, 0.95 * strength)
     g.add_color_stop_rgba(t, *GLOW, 0.9 * strength)
-    g.add_color_stop_rgba(t + (1 - t) * 0.35, *GLOW, 0.45 * strength)
+    g.add_color_stop_rgba(t + (1 - t) * 0.3, *GLOW, 0.42 * strength)
+    g.add_color_stop_rgba(t + (1 - t) * 0.65, *GLOW, 0.12 * strength)
     g.add_color_stop_rgba(1.0, *GLOW, 0.0)
     ctx.new_path()
     ctx.arc(0, 0, radius, 0, 2 * math.pi)
@@ -122,10 +123,10 @@ def star(ctx, ray, diag, halo, core=11.5):
 
 
 STARS = [  # ray, diagonal ray, halo radius: one smooth swell and fade over the four frames
-    (26.0, 14.5, 33.0),
-    (23.5, 16.0, 31.5),
-    (21.0, 17.5, 30.0),
-    (23.5, 16.0, 31.5),
+    (26.0, 14.5, 40.0),
+    (23.5, 16.0, 38.5),
+    (21.0, 17.5, 37.0),
+    (23.5, 16.0, 38.5),
 ]
 
 
