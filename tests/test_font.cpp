@@ -198,6 +198,67 @@ TEST(FontAtlas, PicturesMatchTheLayout) {
     }
 }
 
+// The generator keeps every outline a clear pixel inside the clip that guards the
+// neighbours: ink on the clip line would mean a hook, a descender or a stacked mark was cut.
+TEST(FontAtlas, NoGlyphTouchesItsClipLine) {
+    for (const AtlasSize& a : atlasSizes) {
+        int w = 0, h = 0, n = 0;
+        uint8_t* px = stbi_load_from_memory(a.png, *a.length, &w, &h, &n, 4);
+        ASSERT_NE(px, nullptr);
+        ASSERT_EQ(w, 4096);
+        auto alpha = [&](int x, int y) { return (int)px[(y * w + x) * 4 + 3]; };
+        int cut = 0;
+        for (int i = 0; i < GlyphCount; i++) {
+            int cx = 0, cy = 0;
+            glyphCell(i, a.large, &cx, &cy);
+            int cw = 2 * glyphWidth(i, a.large), ch = 2 * a.cellHeight;
+            int ink = 0;
+            for (int y = cy; y < cy + ch; y++) ink += alpha(cx + 1, y) + alpha(cx + cw - 2, y);
+            for (int x = cx; x < cx + cw; x++) ink += alpha(x, cy + 1) + alpha(x, cy + ch - 2);
+            EXPECT_EQ(ink, 0) << "glyph " << i << " large "
+                              << a.large;
+            cut += ink != 0;
+        }
+        EXPECT_EQ(cut, 0) << "glyphs cut, large " << a.large;
+        stbi_image_free(px);
+    }
+}
+
+// A capital with stacked marks keeps its full height: its letter stands as tall as the plain
+// capital beside it, however the marks above it were fitted in.
+TEST(FontAtlas, StackedCapitalsKeepTheirFullHeight) {
+    const struct { uint32_t plain, stacked; } cases[] = {
+        {'A', 0x1EA4}, {'A', 0x1EB2}, {'E', 0x1EC2}, {'O', 0x1ED6}, {'U', 0x01D5}, {'O', 0x022A},
+    };
+    for (const AtlasSize& a : atlasSizes) {
+        int w = 0, h = 0, n = 0;
+        uint8_t* px = stbi_load_from_memory(a.png, *a.length, &w, &h, &n, 4);
+        ASSERT_NE(px, nullptr);
+        // The height of the white letter body rising from the baseline in the cell's middle
+        // column band: the first row above the baseline that holds no white pixel.
+        auto letterHeight = [&](uint32_t cp) {
+            int cx = 0, cy = 0, glyph = glyphIndex(cp);
+            glyphCell(glyph, a.large, &cx, &cy);
+            int cw = 2 * glyphWidth(glyph, a.large);
+            int base = cy + (a.large ? 70 : 40);
+            int y = base - 1;
+            for (; y > cy; y--) {
+                bool white = false;
+                for (int x = cx; x < cx + cw; x++) {
+                    const uint8_t* p = px + (y * w + x) * 4;
+                    white |= p[3] == 255 && p[0] > 240 && p[1] > 240 && p[2] > 240;
+                }
+                if (!white) break;
+            }
+            return base - y;
+        };
+        for (const auto& c : cases)
+            EXPECT_NEAR(letterHeight(c.stacked), letterHeight(c.plain), 1)
+                << std::hex << c.stacked << " large " << a.large;
+        stbi_image_free(px);
+    }
+}
+
 class FontCanvas : public ::testing::Test {
 protected:
     void SetUp() override {

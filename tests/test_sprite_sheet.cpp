@@ -68,6 +68,21 @@ void meanColour(int cell, double out[3]) {
     for (int c = 0; c < 3; c++) out[c] = n ? sum[c] / n : 0;
 }
 
+// Where the pixels of one kind lie in a cell: their mean position and how many there are.
+struct Spot { double x = 0, y = 0; int n = 0; };
+template <typename Kind> Spot spot(int cell, Kind kind) {
+    Spot s;
+    for (int y = 0; y < 96; y++)
+        for (int x = 0; x < 96; x++)
+            if (kind(cellPixel(cell, x, y))) s.x += x, s.y += y, s.n++;
+    if (s.n) s.x /= s.n, s.y /= s.n;
+    return s;
+}
+bool capRed(const uint8_t* p) { return p[3] > 200 && p[0] > 170 && p[1] < 90 && p[2] < 90; }
+bool footOrange(const uint8_t* p) {
+    return p[3] > 200 && p[0] > 200 && p[1] > 80 && p[1] < 200 && p[2] < 80;
+}
+
 struct Animation { const char* name; int first, count; };
 const Animation Animations[] = {
     {"PlayerIdle", 0, 4}, {"PlayerWalk", 4, 8}, {"PlayerTumble", 12, 8}, {"PlayerWave", 20, 4},
@@ -136,6 +151,55 @@ TEST(SpriteSheet, SnowPuffDispersesAfterItsBurst) {
     EXPECT_LT(alphaSum(30), alphaSum(31));
     for (int cell = 31; cell < 34; cell++) EXPECT_GT(alphaSum(cell), alphaSum(cell + 1)) << cell;
     EXPECT_LT(coverage(34, 160), 1) << "the last frame holds only faint specks";
+}
+
+// The game switches between walk and idle frames from one step to the next (after walking,
+// and while Pibbo waits in the frost), so the walk must keep the cap where standing has it:
+// the motion belongs to the feet and flippers, not to a rocking body.
+TEST(SpriteSheet, WalkKeepsTheCapWhereIdleHasIt) {
+    ASSERT_NE(sheet().px, nullptr);
+    Spot idle = spot(0, capRed);
+    ASSERT_GT(idle.n, 60);
+    for (int cell = 4; cell <= 11; cell++) {
+        Spot walk = spot(cell, capRed);
+        EXPECT_NEAR(walk.x, idle.x, 3.0) << "cell " << cell;
+        EXPECT_NEAR(walk.y, idle.y, 3.0) << "cell " << cell;
+    }
+}
+
+// The last tumble frame is held while the death runs out, so it shows Pibbo landed, cap up
+// and feet down, while the frames before it turn him over.
+TEST(SpriteSheet, TumbleTurnsOverAndLands) {
+    ASSERT_NE(sheet().px, nullptr);
+    Spot cap = spot(19, capRed), feet = spot(19, footOrange);
+    ASSERT_GT(cap.n, 60);
+    ASSERT_GT(feet.n, 30);
+    EXPECT_LT(cap.y, 40);
+    EXPECT_GT(feet.y, 64);
+    int upsideDown = 0;
+    for (int cell = 13; cell <= 18; cell++) upsideDown += spot(cell, capRed).y > spot(cell, footOrange).y;
+    EXPECT_GE(upsideDown, 2);
+}
+
+// Every star frame glows, and by about as much as its neighbours: the twinkle is in the rays,
+// not a halo switched on and off from frame to frame.
+TEST(SpriteSheet, EveryStarFrameGlowsSteadily) {
+    ASSERT_NE(sheet().px, nullptr);
+    auto glow = [](int cell) {
+        int n = 0;
+        for (int y = 0; y < 96; y++)
+            for (int x = 0; x < 96; x++) {
+                const uint8_t* p = cellPixel(cell, x, y);
+                n += p[3] >= 24 && p[3] < 200 && p[2] > p[0] + 40;
+            }
+        return n;
+    };
+    for (int k = 0; k < 4; k++) {
+        int here = glow(25 + k), next = glow(25 + (k + 1) % 4);
+        EXPECT_GT(here, 800) << "cell " << 25 + k;
+        EXPECT_GT(here * 10, next * 7) << "cells " << 25 + k << " and " << 25 + (k + 1) % 4;
+        EXPECT_GT(next * 10, here * 7) << "cells " << 25 + k << " and " << 25 + (k + 1) % 4;
+    }
 }
 
 TEST(SpriteSheet, ColoursOfTheFigures) {

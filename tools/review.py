@@ -56,20 +56,61 @@ def cell_box(cell_id):
     return (96 * (cell_id - 21), 96, 96 * (cell_id - 21) + 96, 192)
 
 
-def frost_background(w, h, card=(120, 90, 80)):
-    """Frost as the game tints it over a card of one colour, using the frost pattern."""
+def block_colours(card):
+    """The card's mean colour per 32 x 32 block, from every second pixel of every second row,
+    as a 30 x 20 picture."""
+    return card.convert("RGB").resize((480, 320), Image.NEAREST, box=(0, 0, 960, 640)) \
+               .resize((30, 20), Image.BOX)
+
+
+def real_frost(level):
+    """The frost overlay the game builds for a level: the frost pattern v pressed into a pale
+    tint of the card's blended block colours m, per channel
+    (m * 0.28 + base) * (0.84 + 0.08 v) + glint * v."""
+    from PIL import ImageChops
+    card = load(os.path.join("cards", f"card{level % 50:02d}.jpg"))
     pattern = load("frost.png")
-    if pattern is None:
-        return Image.new("RGBA", (w, h), (190, 200, 214, 255))
-    grey = pattern.convert("L").crop((120, 80, 120 + min(w, 840), 80 + min(h, 560)))
-    grey = grey.resize((w, h)) if grey.size != (w, h) else grey
+    if card is None or pattern is None:
+        return None
+    v = pattern.convert("L")
+    blocks = block_colours(card).resize((960, 640), Image.BILINEAR)
     channels = []
-    # the overlay's tint is linear in the pattern value v: base * (0.84 + 0.08 v) + glint * v
-    for base, glint in ((card[0] * 0.28 + 158.4, 95 * 0.85), (card[1] * 0.28 + 169.92, 95 * 0.85),
-                        (card[2] * 0.28 + 181.44, 95.0)):
-        channels.append(grey.point(lambda v, b=base, g=glint: min(255, int(b * (0.84 + 0.08 * v / 255)
-                                                                           + g * v / 255))))
-    return Image.merge("RGBA", channels + [Image.new("L", (w, h), 255)])
+    for m, base, glint in zip(blocks.split(), (158.4, 169.92, 181.44), (80.75, 80.75, 95.0)):
+        tint = m.point(lambda c, b=base: min(255, int(c * 0.28 + b + 0.5)))
+        steady = tint.point(lambda c: int(c * 0.84 + 0.5))
+        pressed = ImageChops.multiply(tint, v).point(lambda c: int(c * 0.08 + 0.5))
+        shine = v.point(lambda c, g=glint: int(c * g / 255 + 0.5))
+        channels.append(ImageChops.add(ImageChops.add(steady, pressed), shine))
+    return Image.merge("RGB", channels).convert("RGBA")
+
+
+def luminance(picture):
+    r, g, b = [sum(i * n for i, n in enumerate(c.histogram())) / (c.width * c.height)
+               for c in picture.convert("RGB").split()]
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def palest_card(darkest=False):
+    """The level whose frost is palest on average, where pale sprites are hardest to see (or
+    the darkest, where dark outlines are)."""
+    lums = []
+    for level in range(50):
+        card = load(os.path.join("cards", f"card{level:02d}.jpg"))
+        if card is not None:
+            lums.append((luminance(block_colours(card)), level))
+    if not lums:
+        return 0
+    return (min(lums) if darkest else max(lums))[1]
+
+
+def frost_background(w, h, level=None):
+    """A piece of a level's real frost (the palest by default), or plain frost-grey while the
+    pictures are missing."""
+    frost = real_frost(palest_card() if level is None else level)
+    if frost is None:
+        return Image.new("RGBA", (w, h), (190, 200, 214, 255))
+    piece = frost.crop((120, 80, 120 + min(w, 840), 80 + min(h, 560)))
+    return piece.resize((w, h)) if piece.size != (w, h) else piece
 
 
 def sample_linear(src, size):

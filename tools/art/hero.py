@@ -7,7 +7,7 @@ W, H = 289, 300
 
 
 def hero_pose():
-    return pibbo.Pose(left=128, right=24, beak_open=0.75, pompom=-4, lean=-2)
+    return pibbo.Pose(left=150, right=24, wave=1.0, wave_lines=1.0, beak_open=0.75, pompom=-4, lean=-2)
 
 
 def draw_hero(ctx):

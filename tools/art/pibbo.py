@@ -38,6 +38,8 @@ class Pose:
         self.left = 20.0         # front view: viewer's-left flipper, degrees out from hanging
         self.right = 20.0        # front view: viewer's-right flipper
         self.feet_spread = 0.0   # front view: extra outward foot offset
+        self.wave = 0.0          # front view: the viewer's-left flipper raised overhead (0..1)
+        self.wave_lines = 0.0    # front view: little motion arcs beside the waving flipper
         for k, v in kw.items():
             assert hasattr(self, k), k
             setattr(self, k, v)
@@ -296,8 +298,9 @@ def draw_side(ctx, p):
     ctx.rotate(math.radians(p.lean))
     ctx.translate(0, -41)
 
+    # the far foot stands a little higher and further back, so it shows beside the near one
     fx, fl, fa = p.far_foot
-    side_foot(ctx, -4 + fx, 42 - fl, fa, True)
+    side_foot(ctx, -7 + fx, 40.5 - fl, fa, True)
     if p.far_flipper is not None:
         flipper(ctx, 2, 2 + p.bob, p.far_flipper)
 
@@ -444,9 +447,14 @@ def draw_front(ctx, p):
     ctx.scale(1, p.squash)
     ctx.translate(0, -41)
 
-    # flippers: angle 0 hangs down; the left one turns clockwise-outwards, the right mirrored
-    flipper(ctx, -20, 1, p.left)
+    # flippers: angle 0 hangs down; the left one turns clockwise-outwards, the right mirrored.
+    # A waving flipper reaches up from a raised shoulder and stretches, so it waves overhead.
+    w = p.wave
+    shoulder = (-20 - 2 * w, 1 - 14 * w)
+    flipper(ctx, shoulder[0], shoulder[1], p.left, length=27 + 15 * w, width=6.6 + 0.6 * w)
     flipper(ctx, 20, 1, -p.right)
+    if p.wave_lines:
+        _wave_lines(ctx, shoulder[0], shoulder[1], p.left, 27 + 15 * w, p.wave_lines)
 
     def body():
         smooth_path(ctx, egg_points(0, 13, 25.5, 28, 0.10))
@@ -474,6 +482,25 @@ def draw_front(ctx, p):
 
     front_head_details(ctx, p)
     ctx.restore()
+    ctx.restore()
+
+
+def _wave_lines(ctx, x, y, angle_deg, length, strength):
+    """Two short arcs beside the tip of a waving flipper: it is moving, not just raised."""
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for k, side in ((0, -1), (1, -1)):
+        r = length * (0.68 + 0.2 * k)
+        mid = math.radians(angle_deg + 90) + side * math.radians(22 + 6 * k)
+        ctx.new_path()
+        ctx.arc(0, 0, r, mid - 0.15, mid + 0.15)
+        rgba(ctx, OUTLINE, 0.85 * strength)
+        ctx.set_line_width(LW * 1.7)
+        ctx.stroke_preserve()
+        rgba(ctx, WHITE, strength)
+        ctx.set_line_width(LW * 0.7)
+        ctx.stroke()
     ctx.restore()
 
 
@@ -507,37 +534,44 @@ def idle_poses():
     return [
         Pose(),
         Pose(squash=1.025, bob=-0.3, flipper=10, pompom=-3, head_turn=-1.5),
-        Pose(lean=-1.8, flipper=17, pompom=4, head_turn=1.5, squash=0.99),
+        Pose(lean=0.6, flipper=17, pompom=4, head_turn=1.5, squash=0.99),
         Pose(eyes="closed"),
     ]
 
 
 def walk_poses():
+    """Four frames to a step: both feet planted wide (contact), then the back foot lifted as
+    it passes under the body, and the same for the other foot. The body keeps where it stands
+    when idle, leaning forward a little; the motion is in the feet, the flippers, a small
+    rise at each passing and a small squash at each contact."""
     poses = []
     for i in range(8):
         a = 2 * math.pi * i / 8
         s, c = math.sin(a), math.cos(a)
-        stride = 11.0
-        # a foot lifts while it swings forward (cos > 0 for the near foot), toes up
-        near = (stride * s, max(0.0, c) * 6.5, -16 * max(0.0, c) + 4 * s)
-        far = (-stride * s, max(0.0, -c) * 6.5, -16 * max(0.0, -c) - 4 * s)
+        stride = 17.0
+        # a foot lifts while it swings forward (cos > 0 for the near foot), toes first
+        near = (stride * s, max(0.0, c) * 9.0, -14 * max(0.0, c) + 5 * s)
+        far = (-stride * s, max(0.0, -c) * 9.0, -14 * max(0.0, -c) - 5 * s)
         poses.append(Pose(
-            lean=2.5 + 5.0 * s,               # leaning into the walk, rocking with the steps
-            bob=-3.0 * abs(c),                # rises as a foot passes under the body
-            flipper=20 - 32 * s,              # the near flipper swings against the near foot
+            lean=0.75 + 0.5 * abs(c),         # a slight forward lean, never back
+            bob=-1.2 * abs(c),                # rises as a foot passes under the body
+            squash=1.0 - 0.016 * (1 - abs(c)),
+            flipper=18 - 26 * s,              # the near flipper swings against the near foot
+            far_flipper=18 + 26 * s,
             near_foot=near, far_foot=far,
-            pompom=-14 * c,                   # the cap's tip lags behind the bounce
-            head_turn=3.0 * s,
+            pompom=-8 * abs(c) + 3 * s,       # the cap's tip lags behind the bounce
+            head_turn=0.8 * s,
         ))
     return poses
 
 
 def tumble_poses():
-    """One forward roll over eight frames, curled up so that every frame fits the same circle."""
+    """Knocked head over heels: one turn over seven frames, curled up so that every frame fits
+    the same circle, then a landing on the bottom, dazed and sitting, which the game holds."""
     poses = []
-    for i in range(8):
+    for i in range(7):
         poses.append(Pose(
-            spin=45.0 * i,
+            spin=52.0 * i,
             eyes="x", beak_open=0.9,
             flipper=-70 + 25 * math.sin(i * 1.7),
             far_flipper=-120 + 20 * math.cos(i * 1.3),
@@ -545,14 +579,22 @@ def tumble_poses():
             pompom=-24 + 6 * math.sin(i * math.pi / 4),
             blush=0.4, stars=i / 8, tail=0.4,
         ))
+    poses.append(Pose(
+        lean=-9, bob=6, squash=0.93,
+        eyes="x", beak_open=0.6,
+        flipper=-48, far_flipper=-60,
+        near_foot=(13, 6, -38), far_foot=(15, 4, -30),
+        pompom=-12, head_turn=-4,
+        blush=0.7, stars=7 / 8, tail=0.6,
+    ))
     return poses
 
 
 def wave_poses():
     return [
-        Pose(left=118, right=22, pompom=0, eyes="open", beak_open=0.6),
-        Pose(left=150, right=30, pompom=-8, lean=-2, beak_open=0.8),
-        Pose(left=155, right=150, bob=-4, squash=1.03, eyes="happy", beak_open=1.0, pompom=8,
-             near_foot=(0, 3, -10), far_foot=(0, 3, 10), feet_spread=1.5),
-        Pose(left=100, right=26, pompom=4, lean=2, beak_open=0.5),
+        Pose(left=140, right=22, wave=1.0, pompom=0, eyes="open", beak_open=0.6),
+        Pose(left=150, right=30, wave=1.0, pompom=-8, lean=-2, beak_open=0.8, wave_lines=0.8),
+        Pose(left=145, right=150, wave=1.0, bob=-4, squash=1.03, eyes="happy", beak_open=1.0,
+             pompom=8, near_foot=(0, 3, -10), far_foot=(0, 3, 10), feet_spread=1.5),
+        Pose(left=128, right=26, wave=1.0, pompom=4, lean=2, beak_open=0.5, wave_lines=0.8),
     ]

@@ -44,63 +44,89 @@ def penguin_cell(ctx, draw, pose, scale, cy_units, cx_units=0.0):
 
 
 # ---------------------------------------------------------------- star glint
+# The stars, flakes and puffs are ice-coloured things that must stand out on pale frost: each
+# has a dark, saturated blue rim and a blue glow that is densest right at its edge.
 
-def _star_path(ctx, up, side, waist, angle):
-    ctx.save()
-    ctx.rotate(math.radians(angle))
-    tips = [(0, -up), (side, 0), (0, up), (-side, 0)]
-    ctx.move_to(*tips[0])
-    for i in range(4):
-        a, b = tips[i], tips[(i + 1) % 4]
-        # control points pulled in near the centre give the concave, pinched sides
-        c1 = (a[0] * 0.12 + (waist if b[0] > 0 or a[0] > 0 else -waist) * 0.7,
-              a[1] * 0.12 + (waist if b[1] > 0 or a[1] > 0 else -waist) * 0.7)
-        ctx.curve_to(c1[0], c1[1], c1[0], c1[1], b[0], b[1])
+ICE_RIM = (0.04, 0.19, 0.60)
+GLOW = (0.16, 0.42, 1.0)
+
+
+def _polar(r, deg):
+    a = math.radians(deg)
+    return r * math.sin(a), -r * math.cos(a)
+
+
+def _star_path(ctx, ray, core, tips=4, phase=0.0):
+    """A star with a round core and concave, pointed rays: tips at radius ray, the valleys
+    between them at radius core."""
+    step = 360.0 / tips
+    ctx.move_to(*_polar(ray, phase))
+    for k in range(tips):
+        t = phase + k * step
+        v = t + step / 2
+        ctx.curve_to(*_polar(ray * 0.5, t + step * 0.06), *_polar(core * 1.15, v - step * 0.24),
+                     *_polar(core, v))
+        ctx.curve_to(*_polar(core * 1.15, v + step * 0.24), *_polar(ray * 0.5, t + step * 0.94),
+                     *_polar(ray, t + step))
     ctx.close_path()
-    ctx.restore()
 
 
-def star(ctx, up, side, waist, glow, diag, angle):
-    g = cairo.RadialGradient(0, 0, 0, 0, 0, glow)
-    g.add_color_stop_rgba(0.0, 0.75, 0.90, 1.0, 0.95)
-    g.add_color_stop_rgba(0.35, 0.35, 0.62, 1.0, 0.55)
-    g.add_color_stop_rgba(1.0, 0.20, 0.40, 1.0, 0.0)
-    ctx.arc(0, 0, glow, 0, 2 * math.pi)
+def glow(ctx, radius, inner, strength):
+    """A soft halo: dense from the body's edge (inner) outwards, gone at radius."""
+    g = cairo.RadialGradient(0, 0, 0, 0, 0, radius)
+    t = inner / radius
+    g.add_color_stop_rgba(0.0, *GLOW, 0.95 * strength)
+    g.add_color_stop_rgba(t, *GLOW, 0.9 * strength)
+    g.add_color_stop_rgba(t + (1 - t) * 0.3, *GLOW, 0.42 * strength)
+    g.add_color_stop_rgba(t + (1 - t) * 0.65, *GLOW, 0.12 * strength)
+    g.add_color_stop_rgba(1.0, *GLOW, 0.0)
+    ctx.new_path()
+    ctx.arc(0, 0, radius, 0, 2 * math.pi)
     ctx.set_source(g)
     ctx.fill()
-    if diag:
+
+
+def star(ctx, ray, diag, halo, core=11.5):
+    """The spark: a big bright core with four short rays and four shorter diagonal ones. The
+    rays' length is the twinkle; the halo swells and shrinks with it."""
+    glow(ctx, halo, core + 2, 0.75 + 0.25 * (ray - 21) / 5)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    # rims are stroked first and the bodies filled over them, so the rim lies outside the body
+    # and even the thin tips of the rays stay bright
+    for shape, rim in ((lambda: _star_path(ctx, diag, core * 0.7, phase=45), 4.4),
+                       (lambda: _star_path(ctx, ray, core), 5.6)):
         ctx.new_path()
-        _star_path(ctx, diag, diag, waist * 0.5, angle + 45)
-        ctx.set_source_rgba(*ICE_MID, 0.9)
-        ctx.fill_preserve()
-        rgba(ctx, ICE_DARK, 0.9)
-        ctx.set_line_width(1.6)
+        shape()
+        rgba(ctx, ICE_RIM)
+        ctx.set_line_width(rim)
         ctx.stroke()
     ctx.new_path()
-    _star_path(ctx, up, side, waist, angle)
-    body = cairo.RadialGradient(0, 0, 0, 0, 0, max(up, side))
+    _star_path(ctx, diag, core * 0.7, phase=45)
+    ctx.set_source_rgb(*ICE_MID)
+    ctx.fill()
+    ctx.new_path()
+    _star_path(ctx, ray, core)
+    body = cairo.RadialGradient(0, 0, 0, 0, 0, ray)
     body.add_color_stop_rgb(0.0, 1, 1, 1)
-    body.add_color_stop_rgb(0.35, *ICE_LIGHT)
+    body.add_color_stop_rgb(0.42, *ICE_LIGHT)
     body.add_color_stop_rgb(1.0, *ICE_MID)
     ctx.set_source(body)
-    ctx.fill_preserve()
-    rgba(ctx, ICE_DARK)
-    ctx.set_line_width(2.4)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    ctx.stroke()
-    core = cairo.RadialGradient(0, 0, 0, 0, 0, waist * 1.6)
-    core.add_color_stop_rgba(0, 1, 1, 1, 1)
-    core.add_color_stop_rgba(1, 1, 1, 1, 0)
-    ctx.arc(0, 0, waist * 1.6, 0, 2 * math.pi)
-    ctx.set_source(core)
+    ctx.fill()
+    hot = cairo.RadialGradient(0, 0, 0, 0, 0, core * 0.9)
+    hot.add_color_stop_rgba(0, 1, 1, 1, 1)
+    hot.add_color_stop_rgba(0.55, 1, 1, 1, 0.85)
+    hot.add_color_stop_rgba(1, 1, 1, 1, 0)
+    ctx.new_path()
+    ctx.arc(0, 0, core * 0.9, 0, 2 * math.pi)
+    ctx.set_source(hot)
     ctx.fill()
 
 
-STARS = [  # up, side, waist, glow, diagonal, angle
-    (42, 38, 6.0, 30, 18, 0),
-    (37, 32, 7.5, 38, 25, 0),
-    (43, 41, 4.5, 26, 12, 6),
-    (33, 29, 9.0, 42, 28, -4),
+STARS = [  # ray, diagonal ray, halo radius: one smooth swell and fade over the four frames
+    (26.0, 14.5, 40.0),
+    (23.5, 16.0, 38.5),
+    (21.0, 17.5, 37.0),
+    (23.5, 16.0, 38.5),
 ]
 
 
@@ -121,22 +147,28 @@ PUFFS = [
     (12.0, 9.0, 6.0, 14, 1.0, 1.0),
     (17.0, 15.0, 8.5, 14, 1.0, 0.7),
     (21.0, 22.0, 11.0, 14, 1.0, 0.0),
-    (0.0, 29.0, 9.0, 14, 0.92, 0.0),
-    (0.0, 34.0, 5.0, 14, 0.7, 0.0),
+    (0.0, 29.0, 9.0, 14, 0.8, 0.0),
+    (0.0, 34.0, 5.0, 14, 0.62, 0.0),
     (0.0, 37.0, 2.6, 14, 0.45, 0.0),
 ]
-PUFF_EDGE = (0.30, 0.42, 0.62)
+PUFF_EDGE = (0.07, 0.22, 0.58)
 
 
 def snow_cloud(ctx, lumps, alpha):
     """Lumps of snow that read as one cloud: one outline round them all, soft shading inside."""
     ctx.push_group()
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    for spread, strength in ((7.0, 0.22), (4.0, 0.3)):  # the glow, densest at the edge
+        for x, y, r in lumps:
+            ctx.new_path()
+            ctx.arc(x, y, r + spread * min(1.0, r / 6), 0, 2 * math.pi)
+            rgba(ctx, GLOW, strength)
+            ctx.fill()
     for x, y, r in lumps:
         ctx.new_path()
         ctx.arc(x, y, r, 0, 2 * math.pi)
         rgba(ctx, PUFF_EDGE)
-        ctx.set_line_width(2 * max(1.2, min(2.4, r * 0.28)))
+        ctx.set_line_width(2 * max(1.4, min(2.6, r * 0.3)))
         ctx.stroke()
     for x, y, r in lumps:
         ctx.new_path()
@@ -187,56 +219,37 @@ def snow_puff(ctx, frame):
 
 
 # ---------------------------------------------------------------- snowflakes
+# Drawn for 22 pixels as much as for 34: six long arms from an open hub, few and long side
+# branches with room between them, a thin dark rim.
+
+FLAKE_ARM = 38.0
+FLAKE_HUB = 11.0
+
 
 def _flake_segments(kind):
     """Line segments of one arm pointing up; repeated six times round the centre."""
-    segs = []
-    L = 37.0
+    L, h = FLAKE_ARM, FLAKE_HUB
+    segs = [((0, -h), (0, -L))]
+
+    def branches(t, length, spread=60):
+        y = -L * t
+        dx, dy = length * math.sin(math.radians(spread)), -length * math.cos(math.radians(spread))
+        segs.append(((0, y), (-dx, y + dy)))
+        segs.append(((0, y), (dx, y + dy)))
+
     if kind == 0:
-        segs.append(((0, 0), (0, -L)))
-        for t, b in ((0.42, 12), (0.7, 9)):
-            y = -L * t
-            segs.append(((0, y), (-b * 0.87, y - b * 0.75)))
-            segs.append(((0, y), (b * 0.87, y - b * 0.75)))
+        branches(0.6, 13)
     elif kind == 1:
-        segs.append(((0, -9), (0, -L)))
-        for t, b in ((0.62, 13),):
-            y = -L * t
-            segs.append(((0, y), (-b * 0.87, y - b * 0.6)))
-            segs.append(((0, y), (b * 0.87, y - b * 0.6)))
-        segs.append(((0, -L + 6), (-5, -L + 1)))
-        segs.append(((0, -L + 6), (5, -L + 1)))
-        # inner hexagon edge
-        segs.append(((0, -11), (9.5, -5.5)))
+        branches(0.52, 12, 50)
     elif kind == 2:
-        segs.append(((0, 0), (0, -L + 6)))
-        segs.append(((0, -L * 0.45), (-8, -L * 0.45 - 6)))
-        segs.append(((0, -L * 0.45), (8, -L * 0.45 - 6)))
-        # a little hexagonal plate at the tip
-        cx, cy, r = 0, -L + 4, 6.5
-        for k in range(6):
-            a0 = math.pi / 6 + k * math.pi / 3
-            a1 = a0 + math.pi / 3
-            segs.append(((cx + r * math.cos(a0), cy + r * math.sin(a0)),
-                         (cx + r * math.cos(a1), cy + r * math.sin(a1))))
+        branches(0.64, 15, 38)
     else:
-        segs.append(((0, 0), (0, -L)))
-        for t, b in ((0.3, 7), (0.52, 11), (0.74, 7)):
-            y = -L * t
-            segs.append(((0, y), (-b * 0.8, y - b * 0.9)))
-            segs.append(((0, y), (b * 0.8, y - b * 0.9)))
-        # short spike between two arms
-        a = math.radians(30)
-        segs.append(((0, 0), (17 * math.sin(a), -17 * math.cos(a))))
+        branches(0.6, 10, 72)
     return segs
-
-
-FLAKE_WIDTH = [7.0, 7.0, 6.6, 6.0]
 
 
 def snowflake(ctx, kind):
     segs = _flake_segments(kind)
-    w = FLAKE_WIDTH[kind]
 
     def all_arms():
         ctx.new_path()
@@ -249,30 +262,19 @@ def snowflake(ctx, kind):
 
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    # the glow: wide, faint strokes under the rim, densest along the arms
+    for width, strength in ((13.0, 0.16), (10.8, 0.24)):
+        all_arms()
+        rgba(ctx, GLOW, strength)
+        ctx.set_line_width(width)
+        ctx.stroke()
     all_arms()
-    rgba(ctx, ICE_DARK)
-    ctx.set_line_width(w + 4.2)
+    rgba(ctx, ICE_RIM)
+    ctx.set_line_width(9.0)
     ctx.stroke()
     all_arms()
-    ctx.set_source(radial(0, 0, 42, ICE_LIGHT, ICE_MID, fx=0, fy=0))
-    ctx.set_line_width(w)
-    ctx.stroke()
-    all_arms()
-    rgba(ctx, WHITE, 0.85)
-    ctx.set_line_width(w * 0.32)
-    ctx.stroke()
-    # centre jewel
-    ctx.new_path()
-    pts = [(9 * math.cos(k * math.pi / 3 + math.pi / 6), 9 * math.sin(k * math.pi / 3 + math.pi / 6))
-           for k in range(6)]
-    ctx.move_to(*pts[0])
-    for p in pts[1:]:
-        ctx.line_to(*p)
-    ctx.close_path()
-    ctx.set_source(radial(0, 0, 9, WHITE, ICE_MID))
-    ctx.fill_preserve()
-    rgba(ctx, ICE_DARK)
-    ctx.set_line_width(2.2)
+    ctx.set_source(radial(0, 0, 40, WHITE, ICE_LIGHT, fx=0, fy=0, mid=(0.94, 0.98, 1.0)))
+    ctx.set_line_width(6.4)
     ctx.stroke()
 
 

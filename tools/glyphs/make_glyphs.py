@@ -33,7 +33,9 @@ ATLAS_WIDTH = 4096
 SCALE = 2        # atlas pixels per display pixel
 MARGIN = 2.5     # display pixels of cell on each side of the glyph's advance
 OVERLAP = 5      # consecutive cells are placed W - 5 apart
-INK_GAP = 0.5    # display pixels kept clear at every cell border, so filtering never bleeds
+CLEAR = 1.0      # display pixels kept clear inside every cell border: the outermost atlas
+                 # pixel for filtering, the next so the clip line never touches ink
+MARK_GAP = 0.75  # display pixels left between a letter and marks lowered onto it
 OUTLINE_RGB = (0.07, 0.09, 0.17)   # dark winter navy; tinting leaves it dark
 
 # Per size: cell height and baseline (display), em size (display), outline width (display),
@@ -112,26 +114,129 @@ def round_half_up(v):
     return int(math.floor(v + 0.5))
 
 
+def contours(cr):
+    """The current path split into its closed outlines: lists of (kind, points)."""
+    out = []
+    for kind, pts in cr.copy_path():
+        if kind == cairo.PATH_MOVE_TO or not out:
+            out.append([])
+        out[-1].append((kind, pts))
+    return [c for c in out if any(k in (cairo.PATH_LINE_TO, cairo.PATH_CURVE_TO) for k, _ in c)]
+
+
+def contour_box(contour):
+    xs = [p for _, pts in contour for p in pts[0::2]]
+    ys = [p for _, pts in contour for p in pts[1::2]]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def transformed(contour, fn):
+    return [(kind, tuple(v for x, y in zip(pts[0::2], pts[1::2]) for v in fn(x, y)))
+            for kind, pts in contour]
+
+
+def append_contours(cr, outlines):
+    for contour in outlines:
+        for kind, pts in contour:
+            if kind == cairo.PATH_MOVE_TO:
+                cr.move_to(*pts)
+            elif kind == cairo.PATH_LINE_TO:
+                cr.line_to(*pts)
+            elif kind == cairo.PATH_CURVE_TO:
+                cr.curve_to(*pts)
+            else:
+                cr.close_path()
+
+
 class Glyph:
-    """One character at one size: its layout, natural metrics (display px) and chosen width."""
+    """One character at one size: its outlines in atlas pixels (pen at x 0, baseline at y 0)
+    and its advance in display pixels."""
 
-    def __init__(self, context, desc, cp, present):
+    def __init__(self, context, desc, cp, present, scratch):
         self.cp, self.present = cp, present
-        self.layout = Pango.Layout(context)
-        self.layout.set_font_description(desc)
-        self.layout.set_text(chr(cp) if present else "", -1)
-        ink, logical = self.layout.get_extents()
-        self.baseline = self.layout.get_baseline() / Pango.SCALE / SCALE
+        layout = Pango.Layout(context)
+        layout.set_font_description(desc)
+        layout.set_text(chr(cp) if present else "", -1)
+        ink, logical = layout.get_extents()
         self.advance = logical.width / Pango.SCALE / SCALE
-        self.blank = not present or ink.width == 0 or ink.height == 0
-        self.ink_left = ink.x / Pango.SCALE / SCALE
-        self.ink_right = (ink.x + ink.width) / Pango.SCALE / SCALE
-        self.ink_top = ink.y / Pango.SCALE / SCALE - self.baseline  # negative: above the baseline
-        self.ink_bottom = (ink.y + ink.height) / Pango.SCALE / SCALE - self.baseline
+        self.outlines = []
+        if present and ink.width and ink.height:
+            scratch.new_path()
+            scratch.move_to(0, -layout.get_baseline() / Pango.SCALE)
+            PangoCairo.layout_path(scratch, layout)
+            self.outlines = contours(scratch)
+            scratch.new_path()
+        self.blank = not self.outlines
 
 
-def choose_width(glyph, size, spec):
-    """The font's advance plus the margin, widened only when the outlined ink would not fit."""
+def stroked_box(scratch, outlines, spec):
+    """Extents of the outlined ink (fill plus the dark stroke), atlas pixels."""
+    scratch.new_path()
+    append_contours(scratch, outlines)
+    scratch.set_line_join(cairo.LINE_JOIN_ROUND)
+    scratch.set_line_width(2 * spec["outline"] * SCALE)
+    box = scratch.stroke_extents()
+    scratch.new_path()
+    return box
+
+
+def settle_marks(outlines, spec):
+    """Lowers the marks stacked above a letter until they fit under the cell's top, so the
+    letter itself keeps its full height: first the gaps between letter and marks close down
+    to a thin line of outline, then the marks flatten just enough. Outlines wholly above the letter's
+    top are its marks; the letter is what reaches down into the lower half of its body."""
+    limit = -(spec["baseline"] - CLEAR - spec["outline"]) * SCALE
+    boxes = [contour_box(c) for c in outlines]
+    top = min(b[1] for b in boxes)
+    if top >= limit:
+        return outlines
+    bottom = max(b[3] for b in boxes)
+    body = [b for b in boxes if b[3] > top + (bottom - top) * 0.45] or boxes
+    letter_top = min(b[1] for b in body)
+    marks = [i for i, b in enumerate(boxes) if b[3] < letter_top - 0.5]
+    if not marks:  # a spacing accent alone: the whole sign comes down
+        return [transformed(c, lambda x, y: (x, y + limit - top)) for c in outlines]
+    # marks side by side (two dots) form one layer; stacked layers are lowered one by one
+    layers = []
+    for i in sorted(marks, key=lambda i: -boxes[i][3]):
+        for layer in layers:
+            if boxes[i][3] > layer[1] and boxes[i][1] < layer[2]:
+                layer[0].append(i)
+                layer[1], layer[2] = min(layer[1], boxes[i][1]), max(layer[2], boxes[i][3])
+                break
+        else:
+            layers.append([[i], boxes[i][1], boxes[i][3]])
+    layers.sort(key=lambda layer: -layer[2])
+    need = limit - top
+    floor = letter_top
+    gaps = []
+    for _, lt, lb in layers:
+        gaps.append(floor - lb)
+        floor = lt
+    slack = sum(max(0.0, g - MARK_GAP * SCALE) for g in gaps)
+    close = min(1.0, need / slack) if slack > 0 else 0.0
+    heights = sum(lb - lt for _, lt, lb in layers)
+    flat = max(0.35, 1 - max(0.0, need - slack) / heights)
+    moves = {}
+    floor = letter_top
+    for (members, lt, lb), gap in zip(layers, gaps):
+        new_bottom = floor - gap + max(0.0, gap - MARK_GAP * SCALE) * close
+        left = min(boxes[i][0] for i in members)
+        right = max(boxes[i][2] for i in members)
+        centre, wide = (left + right) / 2, (1 + flat) / 2
+
+        def move(x, y, lb=lb, new_bottom=new_bottom, centre=centre, wide=wide):
+            return centre + (x - centre) * wide, new_bottom + (y - lb) * flat
+
+        for i in members:
+            moves[i] = move
+        floor = new_bottom - (lb - lt) * flat
+    return [transformed(c, moves[i]) if i in moves else c for i, c in enumerate(outlines)]
+
+
+def choose_width(glyph, size, spec, ink):
+    """The font's advance plus the margin, widened when the outlined ink would not fit with
+    a clear pixel each side."""
     fixed = FIXED_WIDTHS.get(chr(glyph.cp))
     if fixed is not None:
         return fixed[0 if size == "small" else 1]
@@ -139,34 +244,38 @@ def choose_width(glyph, size, spec):
         return spec["wmin"]
     width = round_half_up(glyph.advance) + OVERLAP
     if not glyph.blank:
-        ink = glyph.ink_right - glyph.ink_left + 2 * spec["outline"] + 2 * INK_GAP
-        width = max(width, math.ceil(ink))
+        width = max(width, math.ceil((ink[2] - ink[0]) / SCALE + 2 * CLEAR - 1e-6))
     return max(spec["wmin"], min(spec["wmax"], width))
 
 
-def placement(glyph, width, spec):
-    """Pen position (display px from the cell's left edge) and vertical squeeze for one glyph.
+def place(glyph, width, spec, scratch):
+    """The glyph's outlines moved into its cell (atlas pixels from the cell's top left).
 
-    The font's advance is centred in the cell's advance, then nudged sideways when the outlined
-    ink would touch a cell border; glyphs taller than the cell (stacked Vietnamese marks on
-    capitals) are squeezed towards the baseline rather than clipped."""
-    pen = MARGIN + ((width - OVERLAP) - glyph.advance) / 2
+    The font's advance is centred in the cell's advance, then nudged sideways so the outlined
+    ink keeps a clear pixel from both cell borders. Only a cell whose width is fixed can be
+    narrower than its ink; that letter is condensed just enough, never squeezed in height."""
     if glyph.blank:
-        return pen, 1.0
-    pad = spec["outline"] + INK_GAP
-    left, right = pen + glyph.ink_left - pad, pen + glyph.ink_right + pad
-    if left < 0:
-        pen -= left
-    elif right > width:
-        pen -= min(right - width, left)
-    room_above = spec["baseline"] - pad
-    room_below = spec["cell"] - spec["baseline"] - pad
+        return []
+    outlines = settle_marks(glyph.outlines, spec)
+    x0, y0, x1, y1 = stroked_box(scratch, outlines, spec)
+    room = (width - 2 * CLEAR) * SCALE
+    stroke = 2 * spec["outline"] * SCALE
     squeeze = 1.0
-    if -glyph.ink_top > room_above:
-        squeeze = room_above / -glyph.ink_top
-    if glyph.ink_bottom > room_below:
-        squeeze = min(squeeze, room_below / glyph.ink_bottom)
-    return pen, squeeze
+    if x1 - x0 > room:
+        squeeze = (room - stroke) / (x1 - x0 - stroke)
+        mid = (x0 + x1) / 2
+        outlines = [transformed(c, lambda x, y: (mid + (x - mid) * squeeze, y)) for c in outlines]
+        x0, x1 = mid - room / 2, mid + room / 2
+    pen = (MARGIN + ((width - OVERLAP) - glyph.advance) / 2) * SCALE
+    lo, hi = CLEAR * SCALE, width * SCALE - CLEAR * SCALE
+    if pen + x0 < lo:
+        pen = lo - x0
+    elif pen + x1 > hi:
+        pen = max(lo - x0, hi - x1)
+    base = spec["baseline"] * SCALE
+    if y0 < -base + CLEAR * SCALE or y1 > (spec["cell"] - spec["baseline"] - CLEAR) * SCALE:
+        sys.exit(f"make_glyphs: U+{glyph.cp:04X} does not fit the {spec['cell']}-pixel cell")
+    return [transformed(c, lambda x, y: (x + pen, y + base)) for c in outlines]
 
 
 def pack(widths, spec):
@@ -186,25 +295,18 @@ def pack(widths, spec):
     return cells
 
 
-def draw_glyph(cr, glyph, cell, width, spec):
-    pen, squeeze = placement(glyph, width, spec)
-    if glyph.blank:
+def draw_glyph(cr, outlines, cell, width, spec):
+    if not outlines:
         return
     cx, cy = cell
     cr.save()
-    # The outermost atlas pixels of every cell stay clear (the placement keeps the ink off them;
-    # the clip catches the stroker's last sliver), so linear filtering never pulls in a neighbour.
+    # The ink keeps a clear atlas pixel inside this clip all round (the placement sees to it),
+    # so nothing is cut; the clip only guards the neighbours against a stroker's stray sliver.
     cr.rectangle(cx + 1, cy + 1, width * SCALE - 2, spec["cell"] * SCALE - 2)
     cr.clip()
-    base = cy + spec["baseline"] * SCALE
-    # Build the outline path under the squeeze, then stroke and fill it unsqueezed so the
-    # outline keeps the same thickness on every glyph.
-    cr.save()
-    cr.translate(cx + pen * SCALE, base)
-    cr.scale(1.0, squeeze)
-    cr.move_to(0, -glyph.baseline * SCALE)
-    PangoCairo.layout_path(cr, glyph.layout)
-    cr.restore()
+    cr.translate(cx, cy)
+    cr.new_path()
+    append_contours(cr, outlines)
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
     cr.set_line_width(2 * spec["outline"] * SCALE)
     cr.set_source_rgb(*OUTLINE_RGB)
@@ -214,20 +316,41 @@ def draw_glyph(cr, glyph, cell, width, spec):
     cr.restore()
 
 
+def check_clear(surface, cells, widths, spec):
+    """No glyph may leave ink on the clip line: the ring of atlas pixels just inside each
+    cell's outermost one stays empty."""
+    data, stride = surface.get_data(), surface.get_stride()
+    height = spec["cell"] * SCALE
+    cut = []
+    for index, ((cx, cy), w) in enumerate(zip(cells, widths)):
+        w *= SCALE
+        ring = [(cx + 1, y) for y in range(cy, cy + height)] + \
+               [(cx + w - 2, y) for y in range(cy, cy + height)] + \
+               [(x, cy + 1) for x in range(cx, cx + w)] + [(x, cy + height - 2) for x in range(cx, cx + w)]
+        if any(data[y * stride + x * 4 + 3] for x, y in ring):
+            cut.append(index)
+    if cut:
+        sys.exit(f"make_glyphs: glyphs cut by their cells: {cut}")
+
+
 def make_size(context, fontmap, size, cps):
     spec = SIZES[size]
     desc = font_description(spec["em"] * SCALE)
     font = fontmap.load_font(context, desc)
-    glyphs = [Glyph(context, desc, cp, font.has_char(chr(cp))) for cp in cps]
-    widths = [choose_width(g, size, spec) for g in glyphs]
+    scratch = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 8, 8))
+    glyphs = [Glyph(context, desc, cp, font.has_char(chr(cp)), scratch) for cp in cps]
+    inks = [None if g.blank else stroked_box(scratch, settle_marks(g.outlines, spec), spec)
+            for g in glyphs]
+    widths = [choose_width(g, size, spec, ink) for g, ink in zip(glyphs, inks)]
     cells = pack(widths, spec)
     height = spec["rows"] * spec["cell"] * SCALE
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, ATLAS_WIDTH, height)
     cr = cairo.Context(surface)
     cr.set_antialias(cairo.ANTIALIAS_GRAY)
     for glyph, cell, width in zip(glyphs, cells, widths):
-        draw_glyph(cr, glyph, cell, width, spec)
+        draw_glyph(cr, place(glyph, width, spec, scratch), cell, width, spec)
     surface.flush()
+    check_clear(surface, cells, widths, spec)
     surface.write_to_png(os.path.join(ROOT, "assets", f"glyphs_{size}.png"))
     return widths
 
