@@ -7,16 +7,8 @@ NAME = "Skating on the lake"
 
 
 def skater(fig, cr, x, y, s, **kw):
-    """Any figure on skates: draws the figure, then blades under its feet."""
-    a = fig(cr, x, y, s, **kw)
-    f = 1 if kw.get("facing", "right") != "left" else -1
-    legs = kw.get("legs", "stand")
-    k = s * (1.35 if fig is person and not kw.get("child") else 0.95 if fig is person else 1.0)
-    for fx, fy in LEG_POSES.get(legs, LEG_POSES["stand"]):
-        px, py = x + fx * k * f, y + fy * k
-        line(cr, px - 7 * k * f, py + 1.5, px + 12 * k * f, py + 1.5, "#8a949e", 2.2)
-        line(cr, px + 12 * k * f, py + 1.5, px + 14 * k * f, py - 2, "#8a949e", 2.2)
-    return a
+    """Any figure on skates."""
+    return fig(cr, x, y, s, skates=True, **kw)
 
 
 def draw(cr, rng):
