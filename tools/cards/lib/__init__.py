@@ -6,4 +6,5 @@ from .nature import *          # noqa: F401,F403
 from .buildings import *       # noqa: F401,F403
 from .props import *           # noqa: F401,F403
 from .interior import *        # noqa: F401,F403
+from .staging import *         # noqa: F401,F403
 from .finish import finish     # noqa: F401

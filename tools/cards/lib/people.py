@@ -11,7 +11,7 @@ height and hair, chosen from their position, so a group is never a row of clones
 import math
 
 from .core import circle, ellipse, fs, poly, rrect, setc, shade, smooth
-from .rig import (ARM_POSES, HAIR, LEG_POSES, POSES, Rig, bone, hand, ik, rot, shoe, solve,  # noqa: F401
+from .rig import (ARM_POSES, HAIR, LEG_POSES, POSES, Rig, bone, grip, hand, ik, rot, shoe, solve,  # noqa: F401
                   vary)
 
 
