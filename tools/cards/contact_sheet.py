@@ -14,7 +14,7 @@ import cairo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-CARDS = os.path.join(ROOT, "assets", "cards")
+CARDS = os.environ.get("CARDS_DIR", os.path.join(ROOT, "assets", "cards"))
 OUT = os.path.join(ROOT, "out", "review", "cards_contact.png")
 TW, TH, LABEL, GAP = 192, 128, 30, 6
 BLOCK = 32          # blank measure: the card in 30 x 20 blocks of 32 x 32 pixels

@@ -134,16 +134,38 @@ def penguin(cr, x, y, s=1.0, facing="right", wave=False, cap="red", scarf=None, 
     return {"head": (x, y - 40 * s), "top": (x, y - 48 * s)}
 
 
-def goose(cr, x, y, s=1.0, facing="right", body="#f4f1ea", bow=None, walk=False, head="up"):
-    """A white farm goose, about 55*s tall. bow: colour of a ribbon on its neck."""
+def goose(cr, x, y, s=1.0, facing="right", body="#f4f1ea", bow=None, walk=False, head="up",
+          charge=False):
+    """A white farm goose, about 55*s tall. bow: colour of a ribbon on its neck. charge=True:
+    wings up and spread, neck stretched low and forward, beak open, hissing at someone."""
     P = Place(x, y, s, facing == "left")
     lw = _lw(s)
     P.enter(cr)
-    for lx, fx in ((-4, -6 if walk else -4), (4, 8 if walk else 4)):
+    if charge:
+        walk = True
+        # the far wing raised behind the body
+        smooth(cr, [(-6, -30), (-20, -62), (-34, -70), (-30, -54), (-40, -52), (-28, -40), (-20, -30)])
+        fs(cr, shade(body, 0.85), lw)
+    for lx, fx in ((-4, -8 if walk else -4), (4, 10 if walk else 4)):
         limb(cr, [(lx, -14), (fx, -2)], 2.5, "#e98a2a", lw * 0.7)
         poly(cr, [(fx - 3, 0), (fx + 6, 0), (fx + 1, -3)]); fs(cr, "#e98a2a", lw * 0.7)
     smooth(cr, [(-24, -30), (-10, -32), (10, -28), (16, -20), (8, -12), (-10, -12), (-22, -20)])
     fs(cr, body, lw)
+    if charge:
+        smooth(cr, [(-4, -28), (-6, -58), (-16, -74), (-14, -58), (-26, -60), (-18, -46), (-22, -36), (-12, -26)])
+        fs(cr, body, lw)
+        for k in range(3):
+            line(cr, -8 - k * 4, -34 - k * 8, -14 - k * 4, -44 - k * 9, shade(body, 0.8), 1.0)
+        limb(cr, [(10, -24), (24, -28), (36, -30)], 7, body, lw)
+        circle(cr, 38, -31, 6); fs(cr, body, lw)
+        poly(cr, [(42, -34), (52, -34), (43, -31)]); fs(cr, "#e98a2a", lw * 0.7)
+        poly(cr, [(42, -30), (51, -26), (42, -28)]); fs(cr, "#e98a2a", lw * 0.7)
+        circle(cr, 39, -33, 1.4); fs(cr, "ink", 0)
+        line(cr, 35, -37, 41, -36, "ink", 1.0)
+        if bow:
+            ellipse(cr, 22, -27, 4, 5); fs(cr, bow, lw * 0.7)
+        cr.restore()
+        return {"head": P(38, -31), "back": P(-6, -32)}
     smooth(cr, [(-16, -26), (0, -27), (6, -21), (-8, -18)]); fs(cr, shade(body, 0.88), lw * 0.5)
     if head == "up":
         limb(cr, [(10, -26), (16, -40), (13, -52)], 7, body, lw)

@@ -17,10 +17,31 @@ SKIES = {
 }
 
 
-def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W):
-    """Fill a rectangle (the whole card by default) with one of the SKIES gradients."""
+def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=34):
+    """Fill a rectangle (the whole card by default) with one of the SKIES gradients, printed
+    as gently waving bands of stepped colour like a screen-printed card (band: their height;
+    0 gives a smooth gradient)."""
     t, m, b = SKIES.get(kind, SKIES["night"])
     vgrad(cr, x0, y0, x1 - x0, y1 - y0, [(0, t), (0.55, m), (1, b)])
+    if band <= 0:
+        return
+    n = max(2, int((y1 - y0) / band))
+    phase = (len(kind) * 0.7 + y0 * 0.013 + x0 * 0.011)
+    for i in range(1, n):
+        f = i / float(n)
+        g = min(1.0, f + 0.5 / n)
+        col = mix(t, m, g / 0.55) if g < 0.55 else mix(m, b, (g - 0.55) / 0.45)
+        yy = y0 + (y1 - y0) * f
+        amp = 3 + 5 * f
+        cr.move_to(x0, y1)
+        steps = 16
+        for k in range(steps + 1):
+            x = x0 + (x1 - x0) * k / steps
+            cr.line_to(x, yy + amp * math.sin(k * 0.9 + phase + i * 1.9) + amp * 0.5 * math.sin(k * 2.3 + i))
+        cr.line_to(x1, y1)
+        cr.close_path()
+        setc(cr, col)
+        cr.fill()
 
 
 def stars(cr, rng, n=80, x0=0, y0=0, x1=W, y1=H * 0.55, big=6):
@@ -120,6 +141,33 @@ def ground(cr, y, col="snow", shadow="snow_sh", x0=0, x1=W, bottom=H, rng=None, 
             yy = rng.uniform(y + 15, bottom - 5)
             ellipse(cr, x, yy, rng.uniform(30, 90), rng.uniform(3, 7))
             setc(cr, shadow, 0.45); cr.fill()
+        snow_texture(cr, rng, x0, y + 12, x1, bottom, shadow)
+
+
+def snow_texture(cr, rng, x0, y0, x1, y1, shadow="snow_sh"):
+    """Wind-combed drift lines and glints on open snow, longer and firmer towards the eye,
+    so a snowfield reads as ground with a surface and not as empty paper."""
+    rows = max(1, int((y1 - y0) / 26))
+    for r in range(rows):
+        t = (r + 0.5) / rows
+        yy = y0 + (y1 - y0) * t
+        n = int((x1 - x0) / (150 - 60 * t))
+        for _ in range(n):
+            x = rng.uniform(x0 - 40, x1)
+            ln = (50 + 120 * t) * rng.uniform(0.6, 1.3)
+            y = yy + rng.uniform(-10, 10)
+            sag = rng.uniform(3, 8) * (0.5 + t)
+            cr.move_to(x, y)
+            cr.curve_to(x + ln * 0.3, y - sag, x + ln * 0.7, y - sag, x + ln, y + rng.uniform(-2, 2))
+            setc(cr, shadow, 0.55 + 0.3 * t)
+            cr.set_line_width(1.2 + 1.4 * t)
+            cr.set_line_cap(1)
+            cr.stroke()
+        for _ in range(int(n * 1.5)):
+            gx, gy = rng.uniform(x0, x1), yy + rng.uniform(-12, 12)
+            circle(cr, gx, gy, 0.9 + 1.2 * t)
+            setc(cr, "#ffffff" if rng.random() < 0.5 else shadow, 0.9)
+            cr.fill()
 
 
 def fir(cr, x, y, h, col="fir", snow=True, lw=1.6, tiers=None, width=0.62, trunk=True):

@@ -130,11 +130,14 @@ def _torso_frame(cr, J):
     cr.translate(-hx, -hy + J["drop"])
 
 
-def _head_frame(cr, J, hy0):
-    """Enter the head's frame: the head centre of the standing figure is (0, hy0)."""
+def _head_frame(cr, J, hy0, look_back=False):
+    """Enter the head's frame: the head centre of the standing figure is (0, hy0); look_back
+    turns the head to look behind (over the shoulder)."""
     cr.save()
     cr.translate(*J["head"])
     cr.rotate(math.radians(J["lean"] + J["tilt"]))
+    if look_back:
+        cr.scale(-1, 1)
     cr.translate(0, -hy0)
 
 
@@ -175,7 +178,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
         beard=False, hair=None, arms=None, legs=None, shoes="wood", pompom=True,
         cap_flop=None, apron=None, scarf=None, belt="brown", girl=False, mittens=None,
         eyes_closed=False, mouth="smile", pose=None, lean=None, tilt=None, turn=None,
-        build=None, skates=False):
+        build=None, skates=False, look_back=False):
     """A nisse, about 110*s tall with his cap. arms: a name in ARM_POSES or ((bx,by),(fx,fy))
     in local units; legs: a name in LEG_POSES; pose: a whole-body action in POSES ("skate",
     "run", "chase", "dance", "doze", "row", "carry", "haul", "kneel", "sleep" ...).
@@ -209,7 +212,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
         cr.rectangle(-2, -31.5, 5, 5.5); fs(cr, "gold", lw * 0.6)
     cr.restore()
     hy = -62
-    _head_frame(cr, J, hy)
+    _head_frame(cr, J, hy, look_back)
     if scarf:
         ellipse(cr, 0, hy + 13, 12, 4.5); fs(cr, scarf, lw)
         poly(cr, [(-6, hy + 15), (-1, hy + 15), (-3, hy + 30), (-9, hy + 28)]); fs(cr, scarf, lw)
@@ -242,7 +245,13 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
         elif not beard and mouth == "o":
             ellipse(cr, nx, hy + 8, 1.8, 2.2); fs(cr, "#8a2a22", 0.9)
         ellipse(cr, -9, hy - 6, 5, 4); fs(cr, hair, lw * 0.7)
-    _elf_cap(cr, hy, cap, cap_flop, pompom, lw)
+    if cap:
+        _elf_cap(cr, hy, cap, cap_flop, pompom, lw)
+    else:
+        # bare-headed: a tousled crown of hair
+        smooth(cr, [(-13, hy - 2), (-12, hy - 10), (-6, hy - 15), (0, hy - 12), (5, hy - 16),
+                    (10, hy - 11), (13, hy - 4), (6, hy - 8), (-4, hy - 8)])
+        fs(cr, hair, lw * 0.8)
     cr.restore()
     if not back_first:
         _arm(cr, B, J, "front", coat, mittens, lw)
@@ -250,6 +259,13 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
     a = _anchors(J, B, 40)
     a["_hand"] = (mittens, B.hand_r * J["s"], lw * J["s"])
     return a
+
+
+def elf_cap(cr, x, y, s=1.0, angle=0.0, col="red"):
+    """An elf's cap on its own (blown off, hung on a peg), brim centred at (x, y)."""
+    cr.save(); cr.translate(x, y); cr.rotate(angle); cr.scale(s, s)
+    _elf_cap(cr, 4, col, 1.0, True, _lw(s))
+    cr.restore()
 
 
 def _elf_cap(cr, hy, cap, cap_flop, pompom, lw):
@@ -344,7 +360,7 @@ def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
 def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
            hat=None, scarf="red", arms=None, legs=None, old=False, skirt=False,
            child=False, glasses=False, apron=None, pose=None, lean=None, tilt=None, turn=None,
-           build=None, trousers="#4a4050", eyes_closed=False, skates=False):
+           build=None, trousers="#4a4050", eyes_closed=False, skates=False, look_back=False):
     """A human (grandma, grandpa, child, postman ...), about 150*s tall (child=True: 100*s).
     Uses the elf arm, leg and whole-body pose names. hat: None, "bobble" (knitted), "cap"
     (postman) or a colour for a bobble hat. old=True gives grey hair; skirt=True a long
@@ -379,7 +395,7 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
         fs(cr, apron, lw)
     cr.restore()
     hy = -72
-    _head_frame(cr, J, hy)
+    _head_frame(cr, J, hy, look_back)
     fx_ = _face_x(turn)
     if skirt and not child:
         circle(cr, -10 if turn != "back" else 0, hy - 7, 6); fs(cr, hair, lw)   # bun
