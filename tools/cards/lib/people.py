@@ -5,7 +5,7 @@ faces right unless facing="left" (or "front"), and returns a dict of canvas anch
 ("lhand", "rhand", "head", "top", ...) so a scene can put things into hands or onto heads.
 Common pose arguments: arms / legs (pose names or targets), pose (a whole-body action from
 POSES), lean (degrees forward), tilt (head, degrees), turn ("front", "three", "side",
-"back"), build (width factor). Figures that share arguments still differ a little in build,
+"back"), build (width factor), grab (canvas points the hands must hold). Figures that share arguments still differ a little in build,
 height and hair, chosen from their position, so a group is never a row of clones.
 """
 import math
@@ -43,8 +43,10 @@ CHILD = Body(-30, -56, 9, -72, 14, 14, 13, 13, 5, 1.1, 27, 7, 7.5, 3.6)
 SANTA = Body(-22, -48, 11, -62, 13, 13, 8.5, 8.5, 6, 1.15, 18, 7.5, 10, 4.4)
 
 
-def _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, salt):
-    """Shared set-up: resolved pose, rig, joints. Returns a dict the dressers draw from."""
+def _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, salt, grab=None):
+    """Shared set-up: resolved pose, rig, joints. Returns a dict the dressers draw from.
+    grab: canvas points (back hand, front hand; either may be None) the hands must reach
+    exactly, whatever the lean, so fists close round a handle or an oar."""
     bh, fh, lp, lean, tilt = solve(arms, legs, pose, lean, tilt, B)
     legs_name = legs if isinstance(legs, str) else (POSES[pose][1] if pose else "stand")
     sitting = lp is LEG_POSES["sit"] or lp is LEG_POSES["sled"]
@@ -65,6 +67,11 @@ def _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, salt):
     sh_f = body_pt((B.sh_x * build - 1, B.sh))
     hb = body_pt(B.arm_target(bh))
     hf = body_pt(B.arm_target(fh))
+    if grab:
+        if grab[0] is not None:
+            hb = ((grab[0][0] - x) / R.sx, (grab[0][1] - y) / R.s)
+        if grab[1] is not None:
+            hf = ((grab[1][0] - x) / R.sx, (grab[1][1] - y) / R.s)
     legs_out = []
     for side, sx in (("back", -1), ("front", 1)):
         knee, foot = lp[side]
@@ -178,7 +185,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
         beard=False, hair=None, arms=None, legs=None, shoes="wood", pompom=True,
         cap_flop=None, apron=None, scarf=None, belt="brown", girl=False, mittens=None,
         eyes_closed=False, mouth="smile", pose=None, lean=None, tilt=None, turn=None,
-        build=None, skates=False, look_back=False):
+        build=None, skates=False, look_back=False, grab=None):
     """A nisse, about 110*s tall with his cap. arms: a name in ARM_POSES or ((bx,by),(fx,fy))
     in local units; legs: a name in LEG_POSES; pose: a whole-body action in POSES ("skate",
     "run", "chase", "dance", "doze", "row", "carry", "haul", "kneel", "sleep" ...).
@@ -186,7 +193,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
     shows the back of the head. Returns anchors lhand/rhand (back/front hand), head, top,
     seat, and s (the scale actually used)."""
     B = ELF
-    J = _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, 1)
+    J = _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, 1, grab)
     R, v = J["R"], J["v"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
@@ -291,12 +298,12 @@ def _elf_cap(cr, hy, cap, cap_flop, pompom, lw):
 
 def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
           sack=False, glasses=False, eyes_closed=False, hat=True, pose=None, lean=None,
-          tilt=None, turn=None, build=None):
+          tilt=None, turn=None, build=None, grab=None):
     """Santa, about 175*s tall. Same arm, leg and whole-body pose names as elf.
     legs="sit": (x, y) is the seat. glasses=True adds round spectacles. Returns anchors."""
     k = 1.55
     B = SANTA
-    J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build if build else 1.0, 2)
+    J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build if build else 1.0, 2, grab)
     R = J["R"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
@@ -360,14 +367,15 @@ def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
 def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
            hat=None, scarf="red", arms=None, legs=None, old=False, skirt=False,
            child=False, glasses=False, apron=None, pose=None, lean=None, tilt=None, turn=None,
-           build=None, trousers="#4a4050", eyes_closed=False, skates=False, look_back=False):
+           build=None, trousers="#4a4050", eyes_closed=False, skates=False, look_back=False,
+           grab=None):
     """A human (grandma, grandpa, child, postman ...), about 150*s tall (child=True: 100*s).
     Uses the elf arm, leg and whole-body pose names. hat: None, "bobble" (knitted), "cap"
     (postman) or a colour for a bobble hat. old=True gives grey hair; skirt=True a long
     skirt."""
     k = 1.35 if not child else 0.95
     B = PERSON
-    J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build, 3)
+    J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build, 3, grab)
     R, v = J["R"], J["v"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
