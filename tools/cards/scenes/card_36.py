@@ -25,8 +25,10 @@ def draw(cr, rng):
     vgrad(cr, 20, 150, 150, 320, [(0, "#15244a"), (1, "#4a5f97")])
     stars(cr, rng, 20, 20, 150, 170, 300, big=2)
     ground(cr, 380, "#c9d6ea", "#9fb2d0", x0=20, x1=170, wave=2)
-    person(cr, 70, 470, 1.0, child=True, facing="right", coat="#c8802e", hat="bobble", arms="hold", skirt=True)
-    person(cr, 120, 462, 0.95, child=True, facing="right", coat="#3a5a8c", hat="#f3e8cf", arms="hold")
+    person(cr, 70, 470, 1.0, child=True, facing="right", coat="#c8802e", hat="bobble", skirt=True,
+           arms=((6, -58), (12, -54)), lean=8, tilt=12)
+    person(cr, 124, 462, 0.95, child=True, facing="right", coat="#3a5a8c", hat="#f3e8cf",
+           pose="point", lean=14, tilt=6)
     cr.restore()
     poly(cr, [(170, 150), (220, 170), (220, 490), (170, 470)]); fs(cr, "#8a5a34", 2)
     for k in range(1, 4):
@@ -70,16 +72,20 @@ def draw(cr, rng):
     glow(cr, 420, 470, 300, "warm", 0.35)
     # the nisse on his hay bale with the bowl of rice pudding on his knees
     hay_bale(cr, 440, 590, 170, 70)
-    e = elf(cr, 440, 520, 1.9, facing="front", legs="sit", beard=True, coat="#7b8a9a", cap="red",
-            arms=((-16, -14), (18, -28)), eyes_closed=True)
-    bowl(cr, 428, e["lhand"][1] + 10, 76, "white", "rice", "blue")
+    # he holds the bowl in his lap and lifts a heaped spoon, eyes shut with bliss
+    e = elf(cr, 420, 530, 1.9, facing="right", legs="sit", beard=True, coat="#7b8a9a", cap="red",
+            lean=-4, tilt=-8, eyes_closed=True, grab=((470, 508), (462, 456)))
+    bowl(cr, 476, 512, 80, "white", "rice", "blue")
+    grip(cr, e, "lhand")
     hx, hy = e["rhand"]
-    limb(cr, [(hx, hy + 8), (hx - 8, hy - 24)], 3.5, "wood_lt", 1.0)
-    ellipse(cr, hx - 9, hy - 29, 7, 5); fs(cr, "wood_lt", 1.0)
-    ellipse(cr, hx - 9, hy - 31, 5, 3); fs(cr, "#f6efe0", 0.8)
+    limb(cr, [(hx + 2, hy + 16), (hx + 4, hy - 10)], 3.5, "wood_lt", 1.0)
+    ellipse(cr, hx + 5, hy - 15, 8, 5); fs(cr, "wood_lt", 1.0)
+    ellipse(cr, hx + 5, hy - 18, 6, 4); fs(cr, "#f6efe0", 0.8)
+    circle(cr, hx + 6, hy - 21, 2.4); fs(cr, "#f0c040", 0.6)
+    grip(cr, e, "rhand")
     for k in range(2):
-        cr.move_to(400 + k * 20, e["lhand"][1] - 18)
-        cr.curve_to(394 + k * 20, e["lhand"][1] - 32, 408 + k * 20, e["lhand"][1] - 38, 400 + k * 20, e["lhand"][1] - 52)
+        cr.move_to(470 + k * 20, 490)
+        cr.curve_to(464 + k * 20, 476, 478 + k * 20, 470, 470 + k * 20, 456)
         setc(cr, "white", 0.7); cr.set_line_width(1.8); cr.stroke()
     # what the children also brought: a jug of milk and a candle on a stool
     seat = stool(cr, 590, 610, 50, 56)
@@ -94,5 +100,6 @@ def draw(cr, rng):
     bird(cr, 520, 54, 1.3, kind="sparrow", facing="left")
     hay_pile(cr, rng, 840, 640, 260, 80)
     bucket(cr, 760, 600, 1.1, milk=True)
-    penguin(cr, 880, 600, 0.8, facing="left")
+    penguin(cr, 880, 600, 0.7, facing="left")
+    dusk(cr, [(300, 300, 320), (610, 560, 160), (95, 300, 180)], a=0.22)
     wreath(cr, 500, 300, 28)
