@@ -18,9 +18,13 @@ def wall(cr, rng, y1=None, col="#e8d4a8", pattern="sprig", accent="red", x0=0, y
     if pattern == "stripes":
         for x in range(int(x0), int(x1), 36):
             cr.rectangle(x, y0, 12, y1 - y0); setc(cr, dark, 0.5); cr.fill()
+            for lx in (x - 1, x + 13):
+                line(cr, lx, y0, lx, y1, shade(col, 0.72), 1.0, 0.7)
+            for yy in range(int(y0) + 18 + (x // 36 % 2) * 24, int(y1), 48):
+                circle(cr, x + 24, yy, 2.4); setc(cr, mix(col, accent, 0.55)); cr.fill()
     elif pattern in ("sprig", "hearts"):
-        for j, yy in enumerate(range(int(y0) + 30, int(y1) - 10, 56)):
-            for xx in range(int(x0) + 20 + (28 if j % 2 else 0), int(x1), 56):
+        for j, yy in enumerate(range(int(y0) + 24, int(y1) - 10, 44)):
+            for xx in range(int(x0) + 16 + (22 if j % 2 else 0), int(x1), 44):
                 if pattern == "hearts":
                     from .props import heart
                     heart(cr, xx, yy, 9, mix(col, accent, 0.45), 0)
@@ -50,12 +54,25 @@ def floor(cr, y0, col="#a8744a", y1=H, x0=0, x1=W, vanish=None):
     """A wooden plank floor from y0 down, planks converging gently towards vanish (x)."""
     vanish = vanish if vanish is not None else (x0 + x1) / 2
     cr.rectangle(x0, y0, x1 - x0, y1 - y0); setc(cr, col); cr.fill()
+    import random
+    grain = random.Random(int(y0) * 31 + int(x0) * 7 + int(vanish))
+    rows = (0.0, 0.18, 0.42, 0.72, 1.0)
     for i in range(-14, 15):
         bx = vanish + i * 80
         tx = vanish + i * 40
-        line(cr, tx, y0, bx, y1, shade(col, 0.78), 1.6)
-    for k, yy in enumerate((y0 + (y1 - y0) * t for t in (0.18, 0.42, 0.72))):
-        line(cr, x0, yy, x1, yy, shade(col, 0.85), 1.0, 0.6)
+        line(cr, tx, y0, bx, y1, shade(col, 0.7), 1.8)
+        # the grain of each board and the butt joints where one board ends and the next begins
+        for r in range(len(rows) - 1):
+            ta, tb = rows[r], rows[r + 1]
+            for g in range(2):
+                u = grain.uniform(0.2, 0.8)
+                f0, f1 = ta + (tb - ta) * grain.uniform(0.05, 0.4), ta + (tb - ta) * grain.uniform(0.6, 0.95)
+                ax0, ax1 = tx + (bx - tx) * f0 + u * (40 + 40 * f0), tx + (bx - tx) * f1 + u * (40 + 40 * f1)
+                line(cr, ax0, y0 + (y1 - y0) * f0, ax1, y0 + (y1 - y0) * f1, shade(col, 0.86), 1.1, 0.8)
+            if grain.random() < 0.5:
+                f = ta + (tb - ta) * grain.uniform(0.2, 0.8)
+                jx = tx + (bx - tx) * f
+                line(cr, jx, y0 + (y1 - y0) * f, jx + 40 + 40 * f, y0 + (y1 - y0) * f, shade(col, 0.7), 1.4)
     line(cr, x0, y0, x1, y0, shade(col, 0.55), 3)
 
 

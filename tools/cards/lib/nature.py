@@ -42,6 +42,20 @@ def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=34):
         cr.close_path()
         setc(cr, col)
         cr.fill()
+        # pale wind streaks along the top of the band, broken into a few long strokes
+        seg = 48
+        for k in range(seg):
+            x = x0 + (x1 - x0) * k / seg
+            y = yy + amp * math.sin(k * 0.3 + phase + i * 1.9) + amp * 0.5 * math.sin(k * 0.77 + i)
+            on = math.sin(k * 0.41 + i * 2.7 + phase) > -0.25
+            if on:
+                cr.line_to(x, y) if cr.has_current_point() else cr.move_to(x, y)
+            elif cr.has_current_point():
+                cr.new_sub_path()
+        setc(cr, shade(col, 1.28), 0.8)
+        cr.set_line_width(2.0)
+        cr.set_line_cap(1)
+        cr.stroke()
 
 
 def stars(cr, rng, n=80, x0=0, y0=0, x1=W, y1=H * 0.55, big=6):

@@ -64,5 +64,5 @@ def draw(cr, rng):
     snowman(cr, 880, 610, 0.9, scarf="green")
     path_track(cr, [(560, 640), (620, 600), (760, 590), (960, 600)], 30)
     bush(cr, rng, 120, 640, 200, berries="red")
-    penguin(cr, 620, 635, 0.9, facing="left", wave=True)
+    penguin(cr, 620, 635, 0.62, facing="left")
     snowfall(cr, rng, 160)

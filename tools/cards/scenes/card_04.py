@@ -40,5 +40,5 @@ def draw(cr, rng):
     person(cr, 470, 636, 0.72, child=True, facing="left", coat="red", hat="#e8c25a", arms=((-15, -30), (20, -70)),
            skirt=True)
     elf(cr, 560, 636, 0.7, facing="left", arms="up", coat="#6d7f96")
-    penguin(cr, 640, 636, 0.7, wave=True)
+    penguin(cr, 640, 636, 0.62)
     snowfall(cr, rng, 120, size=(1, 2.8))

@@ -61,6 +61,6 @@ def draw(cr, rng):
     heart(cr, 900, 580, 26, "red", 1.2)
     cat(cr, 390, 630, 1.2, fur="#8a8a90")
     cookies(cr, rng, 110, 630, 100)
-    penguin(cr, 640, 632, 0.8, facing="left")
+    penguin(cr, 640, 632, 0.62, facing="left")
     for i in range(40):
         circle(cr, rng.uniform(300, 880), rng.uniform(500, 640), rng.uniform(1, 2.5)); setc(cr, "white", 0.6); cr.fill()

@@ -62,5 +62,5 @@ def draw(cr, rng):
         person(cr, px, 420 + i * 4, 0.4, facing="right", coat=c, hat="bobble", skirt=i == 0)
     fence(cr, 640, 960, 610, 36)
     bush(cr, rng, 860, 640, 140, berries="red")
-    penguin(cr, 700, 630, 0.9, wave=True)
+    penguin(cr, 700, 630, 0.62)
     snowfall(cr, rng, 140)

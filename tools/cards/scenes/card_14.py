@@ -53,4 +53,4 @@ def draw(cr, rng):
         ellipse(cr, nx, ny, 6, 4.5); fs(cr, "gold", 1.0)
         line(cr, nx + 6, ny, nx + 6, ny - 20, "gold", 2)
     cat(cr, 900, 630, 1.3, fur="#e0a050", facing="left")
-    penguin(cr, 60, 630, 1.0, wave=True)
+    penguin(cr, 60, 630, 0.62)

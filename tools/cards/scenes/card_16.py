@@ -138,7 +138,7 @@ def draw(cr, rng):
     setc(cr, "#3f6a8c"); cr.set_line_width(3); cr.stroke()
     cat(cr, 880, 640, 1.8, fur="#4a4048", sleeping=True)
     # Pibbo, peeking out behind the drying boots
-    penguin(cr, 112, 466, 0.8, facing="right")
+    penguin(cr, 112, 466, 0.62, facing="right")
     # the room is dim; stove, candle and window give the light
     dusk(cr, [(830, 420, 330), (665, 570, 230), (130, 140, 200), (430, 380, 200)], a=0.3)
     light(cr, 830, 420, 260, "#ffb050", 0.22)

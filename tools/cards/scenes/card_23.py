@@ -46,6 +46,6 @@ def draw(cr, rng):
     # the nisse peeking from behind the tree with a present of his own
     elf(cr, 140, 470, 1.2, facing="right", arms="hold", beard=True, coat="#6d7f96")
     present(cr, 162, 432, 32, 26, "gold", "red")
-    penguin(cr, 380, 630, 1.0, wave=True)
+    penguin(cr, 380, 630, 0.62)
     for i in range(10):
         star(cr, rng.uniform(40, 920), rng.uniform(460, 630), rng.uniform(4, 7), "gold", lw=0.6, shine=False)

@@ -42,6 +42,6 @@ def draw(cr, rng):
         carrot(cr, e2["rhand"][0] - 6 + i * 6, e2["rhand"][1] - 8, -1.2 + i * 0.2, 0.8)
     for i in range(6):
         carrot(cr, 420 + i * 14, 630 - (i % 2) * 6, rng.uniform(-0.5, 0.5), 0.9)
-    penguin(cr, 905, 630, 0.9, facing="left", wave=True)
+    penguin(cr, 905, 630, 0.62, facing="left")
     fir(cr, 30, 470, 160)
     snowfall(cr, rng, 90)

@@ -66,5 +66,5 @@ def draw(cr, rng):
     bush(cr, rng, 60, 560, 140, berries="red")
     bird(cr, 150, 600, 1.4, kind="robin", facing="right")
     bush(cr, rng, 920, 650, 150)
-    penguin(cr, 840, 630, 0.85, facing="left", wave=True)
+    penguin(cr, 840, 630, 0.62, facing="left")
     snowfall(cr, rng, 40, size=(1, 2.2), alpha=(0.35, 0.7))

@@ -90,5 +90,5 @@ def draw(cr, rng):
         tx, ty = 470 + i * 40, 598 - i * 4 + (i % 2) * 8
         ellipse(cr, tx, ty, 4, 6); setc(cr, "snow_sh2", 0.8); cr.fill()
         ellipse(cr, tx + 8, ty + 2, 3, 4); setc(cr, "snow_sh2", 0.8); cr.fill()
-    penguin(cr, 640, 606, 0.85, facing="right", wave=True)
+    penguin(cr, 640, 606, 0.62, facing="right")
     snowfall(cr, rng, 90, alpha=(0.4, 0.8))

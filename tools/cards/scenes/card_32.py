@@ -120,7 +120,7 @@ def draw(cr, rng):
         circle(cr, dx + 10, duck_y - 9, 6); fs(cr, "#2f6a3c", 1.2)
         poly(cr, [(dx + 15, duck_y - 9), (dx + 22, duck_y - 7), (dx + 15, duck_y - 6)]); fs(cr, "ochre", 0.8)
     smooth(cr, [(700, 640), (760, 600), (880, 590), (980, 610), (980, 640)]); fs(cr, "snow", 1.6)
-    p = penguin(cr, 740, 628, 0.8, facing="left")
+    p = penguin(cr, 740, 628, 0.62, facing="left")
     cr.move_to(730, 600); cr.line_to(640, 560); setc(cr, "wood_dk"); cr.set_line_width(2.5); cr.stroke()
     line(cr, 640, 560, 636, 610, "ink", 0.8)
     for fx in (830, 870):

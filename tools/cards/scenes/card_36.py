@@ -100,6 +100,6 @@ def draw(cr, rng):
     bird(cr, 520, 54, 1.3, kind="sparrow", facing="left")
     hay_pile(cr, rng, 840, 640, 260, 80)
     bucket(cr, 760, 600, 1.1, milk=True)
-    penguin(cr, 880, 600, 0.7, facing="left")
+    penguin(cr, 880, 600, 0.62, facing="left")
     dusk(cr, [(300, 300, 320), (610, 560, 160), (95, 300, 180)], a=0.22)
     wreath(cr, 500, 300, 28)

@@ -100,5 +100,5 @@ def draw(cr, rng):
         bird(cr, bx, 500, 1.1, kind=k2, facing="left" if bx > 110 else "right")
     bird(cr, 140, 600, 1.3, kind="robin")
     bush(cr, rng, 260, 640, 160, berries="red")
-    penguin(cr, 560, 628, 0.9, facing="left", wave=True)
+    penguin(cr, 560, 628, 0.62, facing="left")
     snowfall(cr, rng, 30, size=(1, 2), alpha=(0.3, 0.6))

@@ -115,5 +115,5 @@ def draw(cr, rng):
     fox(cr, 900, 470, 1.1, -1)
     hedgehog(cr, 340, 610, 1.1, 1)
     bird(cr, 200, 300, 1.4, kind="robin", facing="right")
-    penguin(cr, 560, 630, 0.9, facing="left", wave=True)
+    penguin(cr, 560, 630, 0.62, facing="left")
     snowfall(cr, rng, 50, alpha=(0.4, 0.8))

@@ -86,7 +86,7 @@ def draw(cr, rng):
     fs(cr, "gold", 1.2)
     cr.rectangle(660, 600, 70, 40); fs(cr, "#b5834f", 1.6)
     cat(cr, 694, 606, 0.8, fur="#3a3a40")
-    penguin(cr, 770, 632, 0.85, facing="left", wave=True)
+    penguin(cr, 770, 632, 0.62, facing="left")
     present(cr, 740, 636, 26, 20, "red", "white")
     # standard lamp by the sofa
     limb(cr, [(110, 500), (110, 260)], 4, "gold_dk", 1.2)

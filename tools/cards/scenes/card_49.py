@@ -114,7 +114,7 @@ def draw(cr, rng):
     snowman(cr, 60, 630, 0.8, scarf="green", hat="#b5442f", broom=False)
     dog(cr, 560, 626, 1.0, facing="right", fur="#3a2e2a")
     cr.save(); cr.translate(430, 620); cr.rotate(-1.3)
-    penguin(cr, 0, 0, 0.9, facing="right")
+    penguin(cr, 0, 0, 0.62, facing="right")
     cr.restore()
     line(cr, 370, 628, 410, 624, "snow_sh2", 3)
     bird(cr, 880, 140, 1.2, kind="crow", flying=True, facing="left")
