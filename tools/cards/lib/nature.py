@@ -17,7 +17,7 @@ SKIES = {
 }
 
 
-def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=34):
+def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=28):
     """Fill a rectangle (the whole card by default) with one of the SKIES gradients, printed
     as gently waving bands of stepped colour like a screen-printed card (band: their height;
     0 gives a smooth gradient)."""
@@ -47,7 +47,7 @@ def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=34):
         for k in range(seg):
             x = x0 + (x1 - x0) * k / seg
             y = yy + amp * math.sin(k * 0.3 + phase + i * 1.9) + amp * 0.5 * math.sin(k * 0.77 + i)
-            on = math.sin(k * 0.41 + i * 2.7 + phase) > -0.25
+            on = math.sin(k * 0.41 + i * 2.7 + phase) > -0.45
             if on:
                 cr.line_to(x, y) if cr.has_current_point() else cr.move_to(x, y)
             elif cr.has_current_point():
@@ -124,6 +124,9 @@ def hills(cr, rng, base_y, amp=40, col="snow", shadow="snow_sh", x0=-20, x1=W + 
             cr.move_to(a[0] + 10, a[1] + 8)
             cr.curve_to((a[0] + b[0]) / 2, a[1] + 10, (a[0] + b[0]) / 2, b[1] + 4, b[0], b[1] + 30)
             setc(cr, shadow, 0.5); cr.set_line_width(7); cr.stroke()
+    if rng is not None and bottom - base_y > 60:
+        top = max(p[1] for p in pts) + 10
+        snow_texture(cr, rng, x0, top, x1, bottom, shadow)
     return pts
 
 
@@ -161,6 +164,7 @@ def ground(cr, y, col="snow", shadow="snow_sh", x0=0, x1=W, bottom=H, rng=None, 
 def snow_texture(cr, rng, x0, y0, x1, y1, shadow="snow_sh"):
     """Wind-combed drift lines and glints on open snow, longer and firmer towards the eye,
     so a snowfield reads as ground with a surface and not as empty paper."""
+    shadow = shade(shadow, 0.88)
     rows = max(1, int((y1 - y0) / 26))
     for r in range(rows):
         t = (r + 0.5) / rows
@@ -381,3 +385,32 @@ def cloud(cr, x, y, w, col="white", a=0.85, rng=None):
         circle(cr, x - w / 2 + w * t, y - r * 0.5, r)
     cr.rectangle(x - w / 2, y - w * 0.1, w, w * 0.1)
     setc(cr, col, a); cr.fill()    # one fill for all puffs, so overlaps show no seams
+    # the shaded underside and the curl of each puff, as a printed cloud has them
+    cr.rectangle(x - w / 2 + 6, y - w * 0.05, w - 12, w * 0.05)
+    setc(cr, shade(col, 0.86), a * 0.8); cr.fill()
+    for i in range(1, n - 1):
+        t = (i + 0.5) / n
+        r = w * (0.13 + 0.1 * math.sin(t * math.pi)) * 0.55
+        cr.arc(x - w / 2 + w * t, y - r * 0.2, r, math.pi * 0.15, math.pi * 0.85)
+        setc(cr, shade(col, 0.8), a * 0.8); cr.set_line_width(1.8); cr.stroke()
+
+
+def aurora(cr, rng, x0, x1, y, h, cols=("#7ef0b0", "#5ad0c8", "#b0f0a0")):
+    """Northern lights: soft curtains of light hanging in folds across the sky above y."""
+    import cairo
+    n = int((x1 - x0) / 5)
+    for band, col in enumerate(cols):
+        r, g, b = hexc(col)
+        phase = rng.uniform(0, 6.28)
+        for i in range(n):
+            x = x0 + (x1 - x0) * i / n
+            base = y + band * 26 + 26 * math.sin(x * 0.008 + phase) + 10 * math.sin(x * 0.023 + band)
+            top = base - h * (0.5 + 0.5 * abs(math.sin(x * 0.011 + phase * 1.3)))
+            gr = cairo.LinearGradient(0, top, 0, base)
+            gr.add_color_stop_rgba(0, r, g, b, 0.0)
+            gr.add_color_stop_rgba(0.7, r, g, b, 0.35)
+            gr.add_color_stop_rgba(1, r, g, b, 0.0)
+            cr.set_source(gr)
+            cr.set_line_width(2.2)
+            cr.move_to(x, top); cr.line_to(x + 3, base)
+            cr.stroke()

@@ -42,10 +42,11 @@ def draw(cr, rng):
     cr.rectangle(0, 420, 960, 220); setc(cr, "#d8b060"); cr.fill()
     hay_pile(cr, rng, 120, 440, 320, 140)
     hay_pile(cr, rng, 850, 440, 300, 160)
-    for i in range(300):
+    for i in range(900):
         x, y = rng.uniform(0, 960), rng.uniform(425, 640)
         a = rng.uniform(-1, 1)
-        line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#e6c46a", "#a98440", "#f0d890"]), 1.4)
+        ln = 8 + 14 * (y - 420) / 220
+        line(cr, x, y, x + ln * a, y - 5, rng.choice(["#e6c46a", "#97733a", "#f0d890", "#b8923e"]), 1.5)
     # lantern on a bale in the middle of the ring
     hay_bale(cr, 480, 540, 100, 50)
     lantern(cr, 480, 490, 1.3)

@@ -14,7 +14,7 @@ def cheese(cr, x, y, w=70, col="#f0c860"):
 
 
 def draw(cr, rng):
-    wall(cr, rng, 450, col="#f2efe4", pattern=None, panel=False)
+    wall(cr, rng, 450, col="#f2efe4", pattern="sprig", accent="blue", panel=False)
     cr.rectangle(0, 360, 960, 90); fs(cr, "#5a7fb0", 0)
     line(cr, 0, 360, 960, 360, "blue_dk", 3)
     floor(cr, 450, "#a49a8e", vanish=600)

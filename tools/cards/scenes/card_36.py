@@ -11,9 +11,20 @@ NAME = "Rice pudding in the stable"
 def draw(cr, rng):
     # whitewashed walls with a fieldstone base, heavy beams
     cr.rectangle(0, 0, 960, 470); setc(cr, "#e6e0d2"); cr.fill()
-    for i in range(60):
-        x, y = rng.uniform(0, 960), rng.uniform(20, 360)
-        ellipse(cr, x, y, rng.uniform(10, 30), rng.uniform(4, 8)); setc(cr, "#d8d0c0", 0.5); cr.fill()
+    for i in range(90):
+        x, y = rng.uniform(0, 960), rng.uniform(20, 380)
+        ellipse(cr, x, y, rng.uniform(10, 30), rng.uniform(4, 8)); setc(cr, "#cfc6b2", 0.7); cr.fill()
+    # the fieldstones show through the whitewash here and there, with old cracks
+    for i in range(26):
+        x, y = rng.uniform(0, 960), rng.uniform(40, 370)
+        ellipse(cr, x, y, rng.uniform(14, 26), rng.uniform(8, 13)); fs(cr, "#d8d0c0", 1.0, ink="#b8ae98")
+    for i in range(12):
+        x, y = rng.uniform(0, 960), rng.uniform(30, 360)
+        cr.move_to(x, y)
+        for k in range(4):
+            x, y = x + rng.uniform(-10, 14), y + rng.uniform(6, 16)
+            cr.line_to(x, y)
+        setc(cr, "#a89e88"); cr.set_line_width(1.1); cr.stroke()
     for j in range(3):
         for i in range(20):
             ellipse(cr, i * 52 + (j % 2) * 26 - 10, 400 + j * 26, 26, 13)

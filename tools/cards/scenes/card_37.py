@@ -9,7 +9,7 @@ NAME = "Santa's sleigh"
 def draw(cr, rng):
     # the last of the polar sun: a huge orange disc sinking behind the fells
     vgrad(cr, 0, 0, 960, 400, [(0, "#233766"), (0.45, "#b0607a"), (0.75, "#f0a050"), (1, "#f8d890")])
-    stars(cr, rng, 50, y1=130, big=5)
+    stars(cr, rng, 140, y1=200, big=8)
     sun(cr, 700, 330, 80, "#ffc070")
     poly(cr, [(-20, 360), (140, 300), (260, 330), (420, 290), (600, 340), (760, 300), (980, 340), (980, 380),
               (-20, 380)])
@@ -59,4 +59,4 @@ def draw(cr, rng):
     scroll(cr, 930, 600, 40, 70, 0.2)
     penguin(cr, 38, 420, 0.55, facing="right")
     fir(cr, 950, 440, 160)
-    snowfall(cr, rng, 60, alpha=(0.4, 0.8))
+    snowfall(cr, rng, 140, alpha=(0.5, 0.9))

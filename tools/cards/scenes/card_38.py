@@ -101,4 +101,4 @@ def draw(cr, rng):
     bird(cr, 140, 600, 1.3, kind="robin")
     bush(cr, rng, 260, 640, 160, berries="red")
     penguin(cr, 560, 628, 0.62, facing="left")
-    snowfall(cr, rng, 30, size=(1, 2), alpha=(0.3, 0.6))
+    snowfall(cr, rng, 110, size=(1.2, 2.8), alpha=(0.5, 0.9))

@@ -13,7 +13,8 @@ def skater(fig, cr, x, y, s, **kw):
 
 def draw(cr, rng):
     vgrad(cr, 0, 0, 960, 330, [(0, "#1f4a5a"), (0.6, "#6a9a9a"), (1, "#f0e0a0")])
-    stars(cr, rng, 30, y1=120, big=3)
+    stars(cr, rng, 90, y1=200, big=5)
+    aurora(cr, rng, 0, 960, 150, 110)
     moon(cr, 840, 80, 20, col="#fff6d8")
     hills(cr, rng, 280, 40, "#e6eef0", "#a8c4cc", bumps=3)
     far_firs(cr, rng, 300, 0, 960, (40, 80), "#2e5a5a", snow=True)

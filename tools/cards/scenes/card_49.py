@@ -37,6 +37,9 @@ def draw(cr, rng):
     smooth(cr, [(120, 175), (260, 214), (420, 305), (600, 404), (780, 486), (980, 536), (980, 560),
                 (600, 430), (300, 250)])
     setc(cr, "snow_sh", 0.7); cr.fill()
+    cr.save(); smooth(cr, slope + [(980, 640), (-20, 640)]); cr.clip()
+    snow_texture(cr, rng, -20, 170, 980, 640)
+    cr.restore()
 
     def on_slope(x):
         for (x0, y0), (x1, y1) in zip(slope, slope[1:]):
@@ -119,4 +122,9 @@ def draw(cr, rng):
     line(cr, 370, 628, 410, 624, "snow_sh2", 3)
     bird(cr, 880, 140, 1.2, kind="crow", flying=True, facing="left")
     bird(cr, 920, 170, 1.0, kind="crow", flying=True, facing="left")
-    snowfall(cr, rng, 30, size=(1, 2), alpha=(0.3, 0.6))
+    for k in range(6):
+        bx, by = 380 + k * 30 + (k % 2) * 12, 60 + abs(k - 2.5) * 10
+        cr.move_to(bx - 7, by - 3); cr.curve_to(bx - 3, by - 6, bx, by - 3, bx, by)
+        cr.curve_to(bx, by - 3, bx + 3, by - 6, bx + 7, by - 3)
+        setc(cr, "#3a4a5a"); cr.set_line_width(1.6); cr.stroke()
+    snowfall(cr, rng, 120, size=(1.2, 3), alpha=(0.5, 0.9))
