@@ -88,7 +88,7 @@ def house(cr, x, y, w, h, wall="#e9d7b0", roof="#8c3b2e", roof_h=None, windows=2
     cr.rectangle(x0, top, w, h); fs(cr, wall, lw)
     # a few clapboard/plank lines for texture
     for i in range(1, int(h / 14)):
-        line(cr, x0 + 2, top + i * 14, x1 - 2, top + i * 14, shade(wall, 0.9), 1.0)
+        line(cr, x0 + 2, top + i * 14, x1 - 2, top + i * 14, shade(wall, 0.8), 1.2)
     if beams:
         for bx in (x0 + w * 0.02, x - w * 0.02, x1 - w * 0.06):
             cr.rectangle(bx, top, w * 0.04, h); fs(cr, "#4a3020", 0)

@@ -47,12 +47,13 @@ def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=28):
         for k in range(seg):
             x = x0 + (x1 - x0) * k / seg
             y = yy + amp * math.sin(k * 0.3 + phase + i * 1.9) + amp * 0.5 * math.sin(k * 0.77 + i)
-            on = math.sin(k * 0.41 + i * 2.7 + phase) > -0.45
+            on = math.sin(k * 0.41 + i * 2.7 + phase) > -0.6
             if on:
                 cr.line_to(x, y) if cr.has_current_point() else cr.move_to(x, y)
             elif cr.has_current_point():
                 cr.new_sub_path()
-        setc(cr, shade(col, 1.28), 0.8)
+        pale = sum(col) / 3.0 > 0.66
+        setc(cr, shade(col, 1.5) if pale else shade(col, 1.28), 0.85)
         cr.set_line_width(2.0)
         cr.set_line_cap(1)
         cr.stroke()

@@ -48,14 +48,22 @@ def draw(cr, rng):
     fs(cr, "#e9eef5", 1.2, ink="#8fa2bb")
     poly(cr, [(120, 190), (150, 240), (170, 222), (230, 260), (180, 290), (60, 300)]); setc(cr, "#c5d3e5"); cr.fill()
     poly(cr, [(380, 170), (420, 250), (450, 230), (560, 280), (420, 300)]); setc(cr, "#c5d3e5"); cr.fill()
+    # rock and gully lines on the mountains
+    for (mx, my) in ((120, 190), (380, 170), (700, 200), (980, 220)):
+        for k in range(5):
+            a = rng.uniform(-0.5, 0.5)
+            ln = rng.uniform(30, 80)
+            sx, sy = mx + rng.uniform(-40, 40), my + rng.uniform(20, 60)
+            line(cr, sx, sy, sx + math.sin(a) * ln * 0.4, sy + ln, "#a9b8cc", 1.4, 0.8)
     far_firs(cr, rng, 326, 0, 960, (20, 40), "#6f8f98", snow=True)
     town(cr, rng, 560, 800, 328, 0.4, lit=False)
     # the water
     vgrad(cr, 0, 326, 960, 314, [(0, "#7aa3c8"), (1, "#2f5a80")])
-    for i in range(50):
+    for i in range(150):
         y = rng.uniform(334, 630)
         x = rng.uniform(0, 900)
-        line(cr, x, y, x + rng.uniform(20, 70), y, "#cfe0ee", 1.6, 0.6)
+        ln = rng.uniform(20, 50) * (0.6 + (y - 330) / 300)
+        line(cr, x, y, x + ln, y, "#cfe0ee" if i % 3 else "#24507a", 1.6, 0.7)
     # the sun's path on the water
     for i in range(8):
         y = 340 + i * 12

@@ -54,6 +54,15 @@ def draw(cr, rng):
     cow(cr, 970, 470, 1.2, facing="left", body="#a8643a", patches="#f2ede2")
     stall(cr, 700, 960, 470, 64)
     goat(cr, 640, 470, 1.1, -1, "#b89a78")
+    # the hay rack over the stalls and a shelf of tins and rope
+    cr.rectangle(720, 230, 230, 10); fs(cr, "wood", 1.4)
+    cr.rectangle(720, 330, 230, 10); fs(cr, "wood", 1.4)
+    for k in range(16):
+        line(cr, 726 + k * 14, 240, 734 + k * 14, 330, "wood_dk", 3)
+    hay_pile(cr, rng, 835, 236, 200, 40)
+    shelf(cr, rng, 40, 200, 110, items=("jar", "tin", "jug"))
+    cr.arc(150, 60, 18, 0, 2 * math.pi); setc(cr, "#a07a4a"); cr.set_line_width(4); cr.stroke()
+    cr.arc(150, 60, 12, 0, 2 * math.pi); setc(cr, "#a07a4a"); cr.set_line_width(3); cr.stroke()
     # tools and tack on the wall: halters on pegs, a pitchfork and a rake
     for i, c in enumerate(("red", "#3a5a8c", "#8a5a34")):
         px = 560 + i * 36

@@ -10,6 +10,7 @@ def draw(cr, rng):
     # the last of the polar sun: a huge orange disc sinking behind the fells
     vgrad(cr, 0, 0, 960, 400, [(0, "#233766"), (0.45, "#b0607a"), (0.75, "#f0a050"), (1, "#f8d890")])
     stars(cr, rng, 140, y1=200, big=8)
+    aurora(cr, rng, 0, 960, 130, 120, cols=("#7ef0b0", "#c890f0"))
     sun(cr, 700, 330, 80, "#ffc070")
     poly(cr, [(-20, 360), (140, 300), (260, 330), (420, 290), (600, 340), (760, 300), (980, 340), (980, 380),
               (-20, 380)])

@@ -50,7 +50,7 @@ def draw(cr, rng):
     elf(cr, 400, 228, 0.8, facing="left", legs="sit", arms="wave", coat="#6d7f96")
     birch(cr, rng, 560, 420, 240)
     birch(cr, rng, 40, 430, 200)
-    ground(cr, 420, "#fbf7f0", "#e4d6c8", rng=rng, wave=4)
+    ground(cr, 420, "#fbf7f0", "#d4c0ae", rng=rng, wave=4)
     fence(cr, -10, 190, 460, 36, "white")
     fence(cr, 380, 640, 460, 36, "white")
     path_track(cr, [(dx, 424), (dx + 20, 470), (dx + 80, 540), (700, 620), (980, 640)], 80, "#eadccc")

@@ -14,7 +14,7 @@ def skater(fig, cr, x, y, s, **kw):
 def draw(cr, rng):
     vgrad(cr, 0, 0, 960, 330, [(0, "#1f4a5a"), (0.6, "#6a9a9a"), (1, "#f0e0a0")])
     stars(cr, rng, 90, y1=200, big=5)
-    aurora(cr, rng, 0, 960, 150, 110)
+    aurora(cr, rng, 0, 960, 170, 150)
     moon(cr, 840, 80, 20, col="#fff6d8")
     hills(cr, rng, 280, 40, "#e6eef0", "#a8c4cc", bumps=3)
     far_firs(cr, rng, 300, 0, 960, (40, 80), "#2e5a5a", snow=True)
@@ -24,12 +24,15 @@ def draw(cr, rng):
     # the frozen lake
     ellipse(cr, 480, 480, 560, 140); fs(cr, "#b8dce8", 1.8)
     ellipse(cr, 480, 480, 540, 126); setc(cr, "#cfe8f0"); cr.fill()
-    for i in range(40):
-        x = rng.uniform(80, 880)
-        y = rng.uniform(400, 580)
-        if ((x - 480) / 520) ** 2 + ((y - 480) / 120) ** 2 < 1:
-            cr.arc(x, y, rng.uniform(20, 60), rng.uniform(0, 3), rng.uniform(3, 6))
-            setc(cr, "white", 0.6); cr.set_line_width(1.2); cr.stroke()
+    # skate tracks: loops and long curves cut into the ice, pale and blue
+    for i in range(120):
+        x = rng.uniform(60, 900)
+        y = rng.uniform(380, 600)
+        if ((x - 480) / 530) ** 2 + ((y - 480) / 124) ** 2 < 1:
+            rx = rng.uniform(20, 90)
+            cr.save(); cr.translate(x, y); cr.scale(1, 0.3 + 0.2 * rng.random())
+            cr.arc(0, 0, rx, rng.uniform(0, 3), rng.uniform(3, 6)); cr.restore()
+            setc(cr, "white" if i % 3 else "#8fb8cc", 0.85); cr.set_line_width(1.4); cr.stroke()
     # reflections of the sky glow
     ellipse(cr, 480, 420, 300, 16); setc(cr, "#f6ecc0", 0.35); cr.fill()
     # lantern poles with lights strung between them round the rink
