@@ -17,11 +17,11 @@ SKIES = {
 }
 
 
-def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=28):
-    """Fill a rectangle (the whole card by default) with one of the SKIES gradients, printed
-    as gently waving bands of stepped colour like a screen-printed card (band: their height;
-    0 gives a smooth gradient)."""
-    t, m, b = SKIES.get(kind, SKIES["night"])
+def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=28, cols=None):
+    """Fill a rectangle (the whole card by default) with one of the SKIES gradients (or cols:
+    its own top, middle and horizon colours), printed as gently waving bands of stepped colour
+    like a screen-printed card (band: their height; 0 gives a smooth gradient)."""
+    t, m, b = cols or SKIES.get(kind, SKIES["night"])
     vgrad(cr, x0, y0, x1 - x0, y1 - y0, [(0, t), (0.55, m), (1, b)])
     if band <= 0:
         return

@@ -5,7 +5,7 @@ NAME = "Christmas dinner"
 
 
 def draw(cr, rng):
-    wall(cr, rng, 440, col="#7a2f2e", pattern="stripes")
+    wall(cr, rng, 440, col="#7a2f2e", pattern="sprig", accent="gold")
     floor(cr, 440, "#8a5a38")
     room_window(cr, rng, 60, 70, 150, 190, kind="deep", curtains="#e8dcc0", frame="#f0e6d6", candle=True)
     frame_picture(cr, rng, 330, 70, 110, 80, "portrait")

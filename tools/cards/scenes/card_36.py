@@ -82,10 +82,10 @@ def draw(cr, rng):
     cr.arc(95, 128, 16, 0.3, math.pi - 0.3); setc(cr, "#6a6e78"); cr.set_line_width(6); cr.stroke()
     # straw floor
     cr.rectangle(0, 470, 960, 170); setc(cr, "#d9b86a"); cr.fill()
-    for i in range(240):
+    for i in range(800):
         x, y = rng.uniform(0, 960), rng.uniform(474, 640)
         a = rng.uniform(-1, 1)
-        line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#ecd080", "#b8954a", "#f4e0a0"]), 1.4)
+        line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#ecd080", "#9a7838", "#f4e0a0", "#b8954a"]), 1.5)
     poly(cr, [(20, 470), (170, 470), (240, 560), (-40, 560)]); setc(cr, "#9fb2d0", 0.3); cr.fill()
     # the lantern on the post lights the feast
     lantern(cr, 300, 230, 1.2, hanging=True)
@@ -121,5 +121,4 @@ def draw(cr, rng):
     hay_pile(cr, rng, 840, 640, 260, 80)
     bucket(cr, 760, 600, 1.1, milk=True)
     penguin(cr, 880, 600, 0.62, facing="left")
-    dusk(cr, [(300, 300, 320), (610, 560, 160), (95, 300, 180)], a=0.22)
     wreath(cr, 500, 300, 28)

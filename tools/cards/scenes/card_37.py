@@ -8,7 +8,7 @@ NAME = "Santa's sleigh"
 
 def draw(cr, rng):
     # the last of the polar sun: a huge orange disc sinking behind the fells
-    vgrad(cr, 0, 0, 960, 400, [(0, "#233766"), (0.45, "#b0607a"), (0.75, "#f0a050"), (1, "#f8d890")])
+    sky(cr, "polar", 0, 400, cols=("#233766", "#c0687a", "#f6c070"))
     stars(cr, rng, 140, y1=200, big=8)
     aurora(cr, rng, 0, 960, 130, 120, cols=("#7ef0b0", "#c890f0"))
     sun(cr, 700, 330, 80, "#ffc070")
@@ -60,4 +60,4 @@ def draw(cr, rng):
     scroll(cr, 930, 600, 40, 70, 0.2)
     penguin(cr, 38, 420, 0.55, facing="right")
     fir(cr, 950, 440, 160)
-    snowfall(cr, rng, 140, alpha=(0.5, 0.9))
+    snowfall(cr, rng, 320, size=(1.2, 3.4), alpha=(0.5, 0.95))

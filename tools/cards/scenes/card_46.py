@@ -12,7 +12,7 @@ def skater(fig, cr, x, y, s, **kw):
 
 
 def draw(cr, rng):
-    vgrad(cr, 0, 0, 960, 330, [(0, "#1f4a5a"), (0.6, "#6a9a9a"), (1, "#f0e0a0")])
+    sky(cr, "green twilight", 0, 330, cols=("#1f4a5a", "#6a9a9a", "#f0e0a0"))
     stars(cr, rng, 90, y1=200, big=5)
     aurora(cr, rng, 0, 960, 170, 150)
     moon(cr, 840, 80, 20, col="#fff6d8")
@@ -87,4 +87,4 @@ def draw(cr, rng):
     bush(cr, rng, 720, 640, 110, berries="red")
     for (lx, ly) in ((160, 320), (360, 280), (600, 280), (800, 320)):
         light(cr, lx, ly, 160, "warm", 0.18)
-    snowfall(cr, rng, 110, alpha=(0.4, 0.8))
+    snowfall(cr, rng, 300, alpha=(0.5, 0.9))
