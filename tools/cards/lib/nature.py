@@ -52,8 +52,12 @@ def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=28, cols=None):
                 cr.line_to(x, y) if cr.has_current_point() else cr.move_to(x, y)
             elif cr.has_current_point():
                 cr.new_sub_path()
-        pale = sum(col) / 3.0 > 0.66
-        setc(cr, shade(col, 1.5) if pale else shade(col, 1.28), 0.85)
+        lum = sum(col) / 3.0
+        if lum < 0.3:
+            # a night sky keeps only a faint grain of streaks: its stars carry it
+            setc(cr, shade(col, 1.12), 0.45)
+        else:
+            setc(cr, shade(col, 1.5) if lum > 0.66 else shade(col, 1.28), 0.85)
         cr.set_line_width(2.0)
         cr.set_line_cap(1)
         cr.stroke()

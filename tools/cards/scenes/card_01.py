@@ -6,7 +6,7 @@ NAME = "Santa at the door"
 
 def draw(cr, rng):
     sky(cr, "night")
-    stars(cr, rng, 90, y1=250, big=7)
+    stars(cr, rng, 260, y1=300, big=9)
     moon(cr, 120, 90, 34, crescent=True, sky_col="#15224a")
     hills(cr, rng, 300, 40, bumps=3)
     far_firs(cr, rng, 318, 0, 960, (30, 70), "#3f5d72", snow=True)

@@ -6,7 +6,7 @@ NAME = "The sleigh over the town"
 
 def draw(cr, rng):
     sky(cr, "deep")
-    stars(cr, rng, 140, y1=330, big=10)
+    stars(cr, rng, 320, y1=360, big=12)
     moon(cr, 560, 150, 95)
     # the flying team crossing the moon, heading up to the left
     cr.save(); cr.translate(0, 0)

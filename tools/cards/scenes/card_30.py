@@ -38,7 +38,7 @@ def owl(cr, x, y, s=1.0):
 
 def draw(cr, rng):
     sky(cr, "deep")
-    stars(cr, rng, 120, y1=330, big=8)
+    stars(cr, rng, 300, y1=340, big=10)
     moon(cr, 650, 150, 80)
     far_firs(cr, rng, 330, 0, 960, (70, 140), "#24386a")
     pts = hills(cr, rng, 360, 24, "#c9d6ea", "#9fb2d0", bumps=3)
@@ -91,4 +91,4 @@ def draw(cr, rng):
         ellipse(cr, tx, ty, 4, 6); setc(cr, "snow_sh2", 0.8); cr.fill()
         ellipse(cr, tx + 8, ty + 2, 3, 4); setc(cr, "snow_sh2", 0.8); cr.fill()
     penguin(cr, 640, 606, 0.62, facing="right")
-    snowfall(cr, rng, 90, alpha=(0.4, 0.8))
+    snowfall(cr, rng, 200, alpha=(0.5, 0.9))
