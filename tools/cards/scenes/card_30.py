@@ -64,8 +64,8 @@ def draw(cr, rng):
             (872, 474, "#3a5a8c", True)]
     hands = []
     for x, y, coat, girl in team:
-        a = elf(cr, x, y, 0.95, facing="right", arms=((-12, -36), (-4, -38)), legs="run", coat=coat,
-                girl=girl, scarf="white" if girl else "red")
+        a = elf(cr, x, y, 0.95, facing="right", pose="haul", legs="walk" if girl else "run", coat=coat,
+                girl=girl, scarf="white" if girl else "red", lean=24, tilt=-6)
         hands.append(a["rhand"])
     cr.move_to(*rope)
     for hx, hy in hands:
@@ -73,9 +73,11 @@ def draw(cr, rng):
     cr.line_to(hands[-1][0] + 20, hands[-1][1] - 4)
     setc(cr, "ink"); cr.set_line_width(2.4); cr.stroke()
     # a pusher at the back and one carrying a spare present
-    elf(cr, 290, 560, 1.15, facing="right", arms="push", legs="run", coat="#7a3a5a", mittens="red")
-    e2 = elf(cr, 180, 600, 1.0, facing="right", arms="carry", legs="walk", coat="#6a8a6a", girl=True)
-    present(cr, e2["rhand"][0] - 4, e2["rhand"][1] + 4, 40, 32, "gold", "red")
+    elf(cr, 290, 560, 1.15, facing="right", pose="push", legs="run", lean=28, coat="#7a3a5a", mittens="red")
+    e2 = elf(cr, 180, 600, 1.0, facing="right", legs="walk", coat="#6a8a6a", girl=True, tilt=-8,
+             grab=((166, 586), (200, 584)))
+    present(cr, 184, 604, 40, 30, "gold", "red")
+    grip(cr, e2, "lhand"); grip(cr, e2, "rhand")
     # foreground: big dark firs framing the scene, an owl watching, a hare's tracks
     fir(cr, 40, 700, 300, col="#1a3e2c")
     fir(cr, 990, 720, 300, col="#1a3e2c")
