@@ -368,11 +368,11 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
            hat=None, scarf="red", arms=None, legs=None, old=False, skirt=False,
            child=False, glasses=False, apron=None, pose=None, lean=None, tilt=None, turn=None,
            build=None, trousers="#4a4050", eyes_closed=False, skates=False, look_back=False,
-           grab=None):
+           grab=None, mouth="smile"):
     """A human (grandma, grandpa, child, postman ...), about 150*s tall (child=True: 100*s).
     Uses the elf arm, leg and whole-body pose names. hat: None, "bobble" (knitted), "cap"
     (postman) or a colour for a bobble hat. old=True gives grey hair; skirt=True a long
-    skirt."""
+    skirt; mouth "smile", "open" or "o"."""
     k = 1.35 if not child else 0.95
     B = PERSON
     J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build, 3, grab)
@@ -424,7 +424,10 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
             if glasses:
                 circle(cr, dx, hy - 1, 3.2); fs(cr, None, 0.8)
         circle(cr, fx_ * 2, hy + 2, 2); fs(cr, shade("cheek", 0.95), lw * 0.4)
-        if not (old and not skirt):
+        if mouth in ("open", "o"):
+            ellipse(cr, fx_ * 2, hy + 7, 2.0 if mouth == "open" else 1.6, 1.6 if mouth == "open" else 2.0)
+            fs(cr, "#8a2a22", 0.8)
+        elif not (old and not skirt):
             cr.arc(fx_ * 2, hy + 5, 3, 0.4, math.pi - 0.4)
             setc(cr, "ink"); cr.set_line_width(1.0); cr.stroke()
     if scarf:
