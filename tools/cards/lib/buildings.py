@@ -88,7 +88,7 @@ def house(cr, x, y, w, h, wall="#e9d7b0", roof="#8c3b2e", roof_h=None, windows=2
     cr.rectangle(x0, top, w, h); fs(cr, wall, lw)
     # a few clapboard/plank lines for texture
     for i in range(1, int(h / 14)):
-        line(cr, x0 + 2, top + i * 14, x1 - 2, top + i * 14, shade(wall, 0.9), 1.0)
+        line(cr, x0 + 2, top + i * 14, x1 - 2, top + i * 14, shade(wall, 0.8), 1.2)
     if beams:
         for bx in (x0 + w * 0.02, x - w * 0.02, x1 - w * 0.06):
             cr.rectangle(bx, top, w * 0.04, h); fs(cr, "#4a3020", 0)
@@ -202,12 +202,42 @@ def church(cr, x, y, w, h, wall="#f3efe6", roof="#a5442f", lit=True, snow=True, 
     # tower
     th = h * 1.6
     cr.rectangle(tx, y - th, tw, th); fs(cr, wall, lw)
-    sp = [(tx - 4, y - th), (tx + tw / 2, y - th - th * 0.75), (tx + tw + 4, y - th)]
-    poly(cr, sp); fs(cr, roof, lw)
-    if snow:
-        roof_snow(cr, [(tx - 4, y - th), (tx + tw / 2, y - th - th * 0.75), (tx + tw + 4, y - th)], 7)
+    # the tower's top differs from village to village: a tall spire, crow-stepped gables
+    # with a saddle roof, or a low pyramid with a little lantern turret
+    from .rig import vary
+    kind = int(vary(x, y, 5)[0] * 3)
+    if kind == 1:
+        steps, sh = 4, th * 0.5
+        pts = [(tx, y - th)]
+        for k in range(steps):
+            xa = tx + tw * 0.5 * k / steps
+            ya = y - th - sh * (k + 1) / steps
+            pts += [(xa, ya), (xa + tw * 0.5 / steps, ya)]
+        pts += [(tx + tw / 2, y - th - sh - 6)]
+        for k in range(steps - 1, -1, -1):
+            xa = tx + tw - tw * 0.5 * k / steps
+            ya = y - th - sh * (k + 1) / steps
+            pts += [(xa - tw * 0.5 / steps, ya), (xa, ya)]
+        pts += [(tx + tw, y - th)]
+        poly(cr, pts); fs(cr, wall, lw)
+        line(cr, tx + tw * 0.2, y - th - sh * 0.3, tx + tw * 0.8, y - th - sh * 0.3, roof, 3)
+        ctop = (tx + tw / 2, y - th - sh - 6)
+    elif kind == 2:
+        ph = th * 0.35
+        poly(cr, [(tx - 5, y - th), (tx + tw / 2, y - th - ph), (tx + tw + 5, y - th)]); fs(cr, roof, lw)
+        if snow:
+            roof_snow(cr, [(tx - 5, y - th), (tx + tw / 2, y - th - ph), (tx + tw + 5, y - th)], 6)
+        cr.rectangle(tx + tw * 0.35, y - th - ph - th * 0.16, tw * 0.3, th * 0.16); fs(cr, wall, lw)
+        poly(cr, [(tx + tw * 0.3, y - th - ph - th * 0.16), (tx + tw / 2, y - th - ph - th * 0.3),
+                  (tx + tw * 0.7, y - th - ph - th * 0.16)]); fs(cr, roof, lw)
+        ctop = (tx + tw / 2, y - th - ph - th * 0.3)
+    else:
+        sp = [(tx - 4, y - th), (tx + tw / 2, y - th - th * 0.75), (tx + tw + 4, y - th)]
+        poly(cr, sp); fs(cr, roof, lw)
+        if snow:
+            roof_snow(cr, [(tx - 4, y - th), (tx + tw / 2, y - th - th * 0.75), (tx + tw + 4, y - th)], 7)
+        ctop = (tx + tw / 2, y - th - th * 0.75)
     window(cr, tx + tw * 0.3, y - th * 0.82, tw * 0.4, th * 0.17, lit, "#dcd6c8", arch=True)
-    ctop = (tx + tw / 2, y - th - th * 0.75)
     line(cr, ctop[0], ctop[1], ctop[0], ctop[1] - 18, "gold_dk", 2.5)
     line(cr, ctop[0] - 6, ctop[1] - 12, ctop[0] + 6, ctop[1] - 12, "gold_dk", 2.5)
     dw, dh = tw * 0.45, h * 0.5

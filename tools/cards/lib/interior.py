@@ -4,8 +4,9 @@ import math
 
 from .core import (W, H, PAL, circle, ellipse, fs, glow, limb, line, mix, poly, rrect, setc,
                    shade, smooth, vgrad)
-from .nature import fir, far_firs, hills, moon, sky, snowfall, stars
-from .buildings import house
+from .nature import bare_tree, fir, far_firs, hills, moon, sky, snowfall, stars
+from .buildings import church, house
+from .rig import vary
 
 
 def wall(cr, rng, y1=None, col="#e8d4a8", pattern="sprig", accent="red", x0=0, y0=0, x1=W,
@@ -18,9 +19,13 @@ def wall(cr, rng, y1=None, col="#e8d4a8", pattern="sprig", accent="red", x0=0, y
     if pattern == "stripes":
         for x in range(int(x0), int(x1), 36):
             cr.rectangle(x, y0, 12, y1 - y0); setc(cr, dark, 0.5); cr.fill()
+            for lx in (x - 1, x + 13):
+                line(cr, lx, y0, lx, y1, shade(col, 0.72), 1.0, 0.7)
+            for yy in range(int(y0) + 18 + (x // 36 % 2) * 24, int(y1), 48):
+                circle(cr, x + 24, yy, 2.4); setc(cr, mix(col, accent, 0.55)); cr.fill()
     elif pattern in ("sprig", "hearts"):
-        for j, yy in enumerate(range(int(y0) + 30, int(y1) - 10, 56)):
-            for xx in range(int(x0) + 20 + (28 if j % 2 else 0), int(x1), 56):
+        for j, yy in enumerate(range(int(y0) + 24, int(y1) - 10, 44)):
+            for xx in range(int(x0) + 16 + (22 if j % 2 else 0), int(x1), 44):
                 if pattern == "hearts":
                     from .props import heart
                     heart(cr, xx, yy, 9, mix(col, accent, 0.45), 0)
@@ -50,12 +55,25 @@ def floor(cr, y0, col="#a8744a", y1=H, x0=0, x1=W, vanish=None):
     """A wooden plank floor from y0 down, planks converging gently towards vanish (x)."""
     vanish = vanish if vanish is not None else (x0 + x1) / 2
     cr.rectangle(x0, y0, x1 - x0, y1 - y0); setc(cr, col); cr.fill()
+    import random
+    grain = random.Random(int(y0) * 31 + int(x0) * 7 + int(vanish))
+    rows = (0.0, 0.18, 0.42, 0.72, 1.0)
     for i in range(-14, 15):
         bx = vanish + i * 80
         tx = vanish + i * 40
-        line(cr, tx, y0, bx, y1, shade(col, 0.78), 1.6)
-    for k, yy in enumerate((y0 + (y1 - y0) * t for t in (0.18, 0.42, 0.72))):
-        line(cr, x0, yy, x1, yy, shade(col, 0.85), 1.0, 0.6)
+        line(cr, tx, y0, bx, y1, shade(col, 0.7), 1.8)
+        # the grain of each board and the butt joints where one board ends and the next begins
+        for r in range(len(rows) - 1):
+            ta, tb = rows[r], rows[r + 1]
+            for g in range(2):
+                u = grain.uniform(0.2, 0.8)
+                f0, f1 = ta + (tb - ta) * grain.uniform(0.05, 0.4), ta + (tb - ta) * grain.uniform(0.6, 0.95)
+                ax0, ax1 = tx + (bx - tx) * f0 + u * (40 + 40 * f0), tx + (bx - tx) * f1 + u * (40 + 40 * f1)
+                line(cr, ax0, y0 + (y1 - y0) * f0, ax1, y0 + (y1 - y0) * f1, shade(col, 0.86), 1.1, 0.8)
+            if grain.random() < 0.5:
+                f = ta + (tb - ta) * grain.uniform(0.2, 0.8)
+                jx = tx + (bx - tx) * f
+                line(cr, jx, y0 + (y1 - y0) * f, jx + 40 + 40 * f, y0 + (y1 - y0) * f, shade(col, 0.7), 1.4)
     line(cr, x0, y0, x1, y0, shade(col, 0.55), 3)
 
 
@@ -68,16 +86,40 @@ def rug(cr, x, y, w, h, col="red", border="cream", pattern=True):
 
 
 def outside_view(cr, rng, x, y, w, h, kind="night", houses=True):
-    """The little snowy landscape seen through a window (clipped to the rectangle)."""
+    """The little snowy landscape seen through a window (clipped to the rectangle). Each
+    window shows its own view, chosen from where it is: a neighbour's cottage, the church, a
+    barn, the moon over the forest, or a snowman in the yard (houses=False: no buildings)."""
+    view = int(vary(x, y, 7)[0] * 5)
+    if not houses:
+        view = 3 if view < 3 else 4
     cr.save(); cr.rectangle(x, y, w, h); cr.clip()
     sky(cr, kind, y, y + h, x, x + w)
     if kind in ("night", "deep", "evening"):
         stars(cr, rng, int(w * h / 900), x, y, x + w, y + h * 0.6, big=1)
+    if view == 3 and kind != "day":
+        moon(cr, x + w * 0.7, y + h * 0.25, h * 0.09)
     hills(cr, rng, y + h * 0.72, h * 0.12, "snow", "snow_sh", x - 10, x + w + 10, bumps=2)
     far_firs(cr, rng, y + h * 0.8, x, x + w, (h * 0.15, h * 0.3), "#4a6a70", n=max(2, int(w / 30)))
-    if houses:
+    lit = kind != "day"
+    if view == 0:
         house(cr, x + w * 0.65, y + h * 0.86, w * 0.26, h * 0.14, "#c25a48", "#5a4a4a", lw=1.0,
-              windows=1, door=False, chimney=False, lit=kind != "day")
+              windows=1, door=False, chimney=False, lit=lit)
+    elif view == 1:
+        church(cr, x + w * 0.6, y + h * 0.86, w * 0.3, h * 0.1, lit=lit, lw=1.0)
+    elif view == 2:
+        house(cr, x + w * 0.35, y + h * 0.88, w * 0.34, h * 0.16, "barn", "#4a4650", lw=1.0,
+              windows=1, door=True, chimney=False, lit=lit)
+        fir(cr, x + w * 0.8, y + h * 0.9, h * 0.3, lw=0.8)
+    elif view == 3:
+        for k in range(3):
+            fir(cr, x + w * (0.2 + 0.3 * k), y + h * (0.92 + 0.02 * k), h * (0.34 - 0.06 * k), lw=0.8)
+    else:
+        bx, by, r = x + w * 0.55, y + h * 0.9, h * 0.07
+        for k, rr in enumerate((r, r * 0.75, r * 0.55)):
+            circle(cr, bx, by - r - (r * 1.7 if k == 1 else 0) - (r * 3.0 if k == 2 else 0), rr)
+            fs(cr, "snow", 0.8)
+        cr.rectangle(bx - r * 0.5, by - r * 4.3, r, r * 0.6); fs(cr, "black", 0.6)
+        bare_tree(cr, rng, x + w * 0.2, y + h * 0.92, h * 0.4, lw_base=1.6)
     snowfall(cr, rng, int(w * h / 700), x, y, x + w, y + h, (0.8, 2.0))
     cr.restore()
 
@@ -223,20 +265,72 @@ def shelf(cr, rng, x0, x1, y, items=("jar", "jar", "plate", "jug", "jar"), col="
 
 
 def frame_picture(cr, rng, x, y, w, h, kind="landscape", frame="gold_dk"):
-    """A framed picture on the wall (top-left (x, y)): a small landscape or a portrait."""
+    """A framed picture on the wall (top-left (x, y)): a small landscape or a portrait. Which
+    landscape (a summer farm, a ship at sea, a lake under birches, flowers in a jug) and whose
+    portrait follows from where it hangs, so the walls of the set are not all alike."""
+    v = vary(x, y, 11)
     cr.rectangle(x, y, w, h); fs(cr, frame, 1.6)
     ix, iy, iw, ih = x + 6, y + 6, w - 12, h - 12
     cr.save(); cr.rectangle(ix, iy, iw, ih); cr.clip()
     if kind == "portrait":
-        vgrad(cr, ix, iy, iw, ih, [(0, "#6a8a7a"), (1, "#3a5a4a")])
-        circle(cr, ix + iw / 2, iy + ih * 0.4, iw * 0.2); fs(cr, "skin", 1.0)
-        ellipse(cr, ix + iw / 2, iy + ih, iw * 0.4, ih * 0.4); fs(cr, "#3a3a50", 1.0)
-        ellipse(cr, ix + iw / 2, iy + ih * 0.26, iw * 0.22, ih * 0.1); fs(cr, "#d9d6d0", 0)
+        bg = ["#6a8a7a", "#7a5a5a", "#5a6a8a", "#8a7a5a"][int(v[0] * 4)]
+        vgrad(cr, ix, iy, iw, ih, [(0, bg), (1, shade(bg, 0.6))])
+        coat = ["#3a3a50", "#5a2a2a", "#2a4a3a", "#4a3a5a"][int(v[1] * 4)]
+        hair = ["#d9d6d0", "#5a3a24", "#b0643a", "#2a2220"][int(v[2] * 4)]
+        lady = v[3] < 0.5
+        cx, cy, r = ix + iw / 2, iy + ih * 0.4, iw * 0.2
+        if lady:
+            circle(cr, cx, cy - r * 0.9, r * 0.55); fs(cr, hair, 0.8)
+        ellipse(cr, cx, iy + ih, iw * 0.4, ih * 0.4); fs(cr, coat, 1.0)
+        if lady:
+            poly(cr, [(cx - iw * 0.12, iy + ih * 0.62), (cx + iw * 0.12, iy + ih * 0.62), (cx, iy + ih * 0.8)])
+            fs(cr, "white", 0.6)
+        circle(cr, cx, cy, r); fs(cr, "skin", 1.0)
+        ellipse(cr, cx, cy - r * 0.7, r * 1.05, r * 0.5); fs(cr, hair, 0)
+        if not lady and v[4] < 0.6:
+            smooth(cr, [(cx - r * 0.8, cy + r * 0.2), (cx + r * 0.8, cy + r * 0.2), (cx + r * 0.5, cy + r * 1.2),
+                        (cx, cy + r * 1.5), (cx - r * 0.5, cy + r * 1.2)])
+            fs(cr, hair, 0.6)
+        for dx in (-r * 0.35, r * 0.35):
+            circle(cr, cx + dx, cy - r * 0.05, max(0.8, r * 0.08)); fs(cr, "ink", 0)
     else:
-        sky(cr, "day", iy, iy + ih, ix, ix + iw)
-        hills(cr, rng, iy + ih * 0.65, ih * 0.2, "#7aa06a", "#5a8050", ix - 5, ix + iw + 5, bumps=2)
-        house(cr, ix + iw * 0.6, iy + ih * 0.8, iw * 0.25, ih * 0.2, "barn", "#4a4650", lw=0.8, windows=1,
-              door=False, snow=False, chimney=False, lit=False)
+        scene = int(v[0] * 4)
+        if scene == 0:
+            sky(cr, "day", iy, iy + ih, ix, ix + iw, band=0)
+            hills(cr, rng, iy + ih * 0.65, ih * 0.2, "#7aa06a", "#5a8050", ix - 5, ix + iw + 5, bumps=2)
+            house(cr, ix + iw * 0.6, iy + ih * 0.8, iw * 0.25, ih * 0.2, "barn", "#4a4650", lw=0.8,
+                  windows=1, door=False, snow=False, chimney=False, lit=False)
+        elif scene == 1:
+            sky(cr, "dawn", iy, iy + ih, ix, ix + iw, band=0)
+            vgrad(cr, ix, iy + ih * 0.62, iw, ih * 0.38, [(0, "#5a8ab8"), (1, "#2a4a70")])
+            sx, sy = ix + iw * 0.5, iy + ih * 0.66
+            poly(cr, [(sx - iw * 0.22, sy), (sx + iw * 0.22, sy), (sx + iw * 0.16, sy + ih * 0.1),
+                      (sx - iw * 0.16, sy + ih * 0.1)]); fs(cr, "#7a3a2a", 0.8)
+            line(cr, sx, sy, sx, iy + ih * 0.2, "#4a3020", 1.2)
+            poly(cr, [(sx + 1, iy + ih * 0.22), (sx + iw * 0.18, sy - ih * 0.06), (sx + 1, sy - ih * 0.06)])
+            fs(cr, "#f3ecd8", 0.6)
+            poly(cr, [(sx - 1, iy + ih * 0.3), (sx - iw * 0.14, sy - ih * 0.06), (sx - 1, sy - ih * 0.06)])
+            fs(cr, "#f3ecd8", 0.6)
+        elif scene == 2:
+            sky(cr, "day", iy, iy + ih, ix, ix + iw, band=0)
+            hills(cr, rng, iy + ih * 0.55, ih * 0.1, "#6a8f6a", "#4a704a", ix - 5, ix + iw + 5, bumps=2)
+            ellipse(cr, ix + iw * 0.5, iy + ih * 0.82, iw * 0.42, ih * 0.1); fs(cr, "#6a9ac8", 0.6)
+            for k in range(3):
+                bx = ix + iw * (0.15 + 0.32 * k)
+                line(cr, bx, iy + ih, bx + 1, iy + ih * 0.3, "#f2efe6", 2.0)
+                for j in range(3):
+                    line(cr, bx - 1, iy + ih * (0.45 + 0.15 * j), bx + 1, iy + ih * (0.45 + 0.15 * j), "#3a3a3a", 1.0)
+                circle(cr, bx, iy + ih * 0.32, iw * 0.09); fs(cr, "#8ab86a", 0)
+        else:
+            vgrad(cr, ix, iy, iw, ih, [(0, "#3a4a5a"), (1, "#2a3440")])
+            jx, jy = ix + iw * 0.5, iy + ih * 0.9
+            poly(cr, [(jx - iw * 0.12, jy), (jx + iw * 0.12, jy), (jx + iw * 0.09, jy - ih * 0.3),
+                      (jx - iw * 0.09, jy - ih * 0.3)]); fs(cr, "#e8e0d0", 0.8)
+            for k, c in enumerate(("red", "gold", "#f3e8cf", "red", "#7a9ad0")):
+                a = -2.4 + k * 0.4
+                fx, fy = jx + math.cos(a) * iw * 0.22, jy - ih * 0.4 + math.sin(a) * ih * 0.22
+                line(cr, jx, jy - ih * 0.3, fx, fy, "#4a7a3a", 1.0)
+                circle(cr, fx, fy, iw * 0.06); fs(cr, c, 0.6)
     cr.restore()
     cr.rectangle(ix, iy, iw, ih); fs(cr, None, 1.0)
 

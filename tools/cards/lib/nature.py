@@ -17,10 +17,50 @@ SKIES = {
 }
 
 
-def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W):
-    """Fill a rectangle (the whole card by default) with one of the SKIES gradients."""
-    t, m, b = SKIES.get(kind, SKIES["night"])
+def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=28, cols=None):
+    """Fill a rectangle (the whole card by default) with one of the SKIES gradients (or cols:
+    its own top, middle and horizon colours), printed as gently waving bands of stepped colour
+    like a screen-printed card (band: their height; 0 gives a smooth gradient)."""
+    t, m, b = cols or SKIES.get(kind, SKIES["night"])
     vgrad(cr, x0, y0, x1 - x0, y1 - y0, [(0, t), (0.55, m), (1, b)])
+    if band <= 0:
+        return
+    n = max(2, int((y1 - y0) / band))
+    phase = (len(kind) * 0.7 + y0 * 0.013 + x0 * 0.011)
+    for i in range(1, n):
+        f = i / float(n)
+        g = min(1.0, f + 0.5 / n)
+        col = mix(t, m, g / 0.55) if g < 0.55 else mix(m, b, (g - 0.55) / 0.45)
+        yy = y0 + (y1 - y0) * f
+        amp = 3 + 5 * f
+        cr.move_to(x0, y1)
+        steps = 16
+        for k in range(steps + 1):
+            x = x0 + (x1 - x0) * k / steps
+            cr.line_to(x, yy + amp * math.sin(k * 0.9 + phase + i * 1.9) + amp * 0.5 * math.sin(k * 2.3 + i))
+        cr.line_to(x1, y1)
+        cr.close_path()
+        setc(cr, col)
+        cr.fill()
+        # pale wind streaks along the top of the band, broken into a few long strokes
+        seg = 48
+        for k in range(seg):
+            x = x0 + (x1 - x0) * k / seg
+            y = yy + amp * math.sin(k * 0.3 + phase + i * 1.9) + amp * 0.5 * math.sin(k * 0.77 + i)
+            on = math.sin(k * 0.41 + i * 2.7 + phase) > -0.6
+            if on:
+                cr.line_to(x, y) if cr.has_current_point() else cr.move_to(x, y)
+            elif cr.has_current_point():
+                cr.new_sub_path()
+        lum = sum(col) / 3.0
+        if lum < 0.3:
+            # a night sky keeps only a faint grain of streaks: its stars carry it
+            setc(cr, shade(col, 1.12), 0.45)
+        else:
+            setc(cr, shade(col, 1.5) if lum > 0.66 else shade(col, 1.28), 0.85)
+        cr.set_line_width(2.0)
+        cr.set_line_cap(1)
+        cr.stroke()
 
 
 def stars(cr, rng, n=80, x0=0, y0=0, x1=W, y1=H * 0.55, big=6):
@@ -89,6 +129,9 @@ def hills(cr, rng, base_y, amp=40, col="snow", shadow="snow_sh", x0=-20, x1=W + 
             cr.move_to(a[0] + 10, a[1] + 8)
             cr.curve_to((a[0] + b[0]) / 2, a[1] + 10, (a[0] + b[0]) / 2, b[1] + 4, b[0], b[1] + 30)
             setc(cr, shadow, 0.5); cr.set_line_width(7); cr.stroke()
+    if rng is not None and bottom - base_y > 60:
+        top = max(p[1] for p in pts) + 10
+        snow_texture(cr, rng, x0, top, x1, bottom, shadow)
     return pts
 
 
@@ -120,6 +163,34 @@ def ground(cr, y, col="snow", shadow="snow_sh", x0=0, x1=W, bottom=H, rng=None, 
             yy = rng.uniform(y + 15, bottom - 5)
             ellipse(cr, x, yy, rng.uniform(30, 90), rng.uniform(3, 7))
             setc(cr, shadow, 0.45); cr.fill()
+        snow_texture(cr, rng, x0, y + 12, x1, bottom, shadow)
+
+
+def snow_texture(cr, rng, x0, y0, x1, y1, shadow="snow_sh"):
+    """Wind-combed drift lines and glints on open snow, longer and firmer towards the eye,
+    so a snowfield reads as ground with a surface and not as empty paper."""
+    shadow = shade(shadow, 0.88)
+    rows = max(1, int((y1 - y0) / 26))
+    for r in range(rows):
+        t = (r + 0.5) / rows
+        yy = y0 + (y1 - y0) * t
+        n = int((x1 - x0) / (150 - 60 * t))
+        for _ in range(n):
+            x = rng.uniform(x0 - 40, x1)
+            ln = (50 + 120 * t) * rng.uniform(0.6, 1.3)
+            y = yy + rng.uniform(-10, 10)
+            sag = rng.uniform(3, 8) * (0.5 + t)
+            cr.move_to(x, y)
+            cr.curve_to(x + ln * 0.3, y - sag, x + ln * 0.7, y - sag, x + ln, y + rng.uniform(-2, 2))
+            setc(cr, shadow, 0.55 + 0.3 * t)
+            cr.set_line_width(1.2 + 1.4 * t)
+            cr.set_line_cap(1)
+            cr.stroke()
+        for _ in range(int(n * 1.5)):
+            gx, gy = rng.uniform(x0, x1), yy + rng.uniform(-12, 12)
+            circle(cr, gx, gy, 0.9 + 1.2 * t)
+            setc(cr, "#ffffff" if rng.random() < 0.5 else shadow, 0.9)
+            cr.fill()
 
 
 def fir(cr, x, y, h, col="fir", snow=True, lw=1.6, tiers=None, width=0.62, trunk=True):
@@ -319,3 +390,32 @@ def cloud(cr, x, y, w, col="white", a=0.85, rng=None):
         circle(cr, x - w / 2 + w * t, y - r * 0.5, r)
     cr.rectangle(x - w / 2, y - w * 0.1, w, w * 0.1)
     setc(cr, col, a); cr.fill()    # one fill for all puffs, so overlaps show no seams
+    # the shaded underside and the curl of each puff, as a printed cloud has them
+    cr.rectangle(x - w / 2 + 6, y - w * 0.05, w - 12, w * 0.05)
+    setc(cr, shade(col, 0.86), a * 0.8); cr.fill()
+    for i in range(1, n - 1):
+        t = (i + 0.5) / n
+        r = w * (0.13 + 0.1 * math.sin(t * math.pi)) * 0.55
+        cr.arc(x - w / 2 + w * t, y - r * 0.2, r, math.pi * 0.15, math.pi * 0.85)
+        setc(cr, shade(col, 0.8), a * 0.8); cr.set_line_width(1.8); cr.stroke()
+
+
+def aurora(cr, rng, x0, x1, y, h, cols=("#7ef0b0", "#5ad0c8", "#b0f0a0")):
+    """Northern lights: soft curtains of light hanging in folds across the sky above y."""
+    import cairo
+    n = int((x1 - x0) / 5)
+    for band, col in enumerate(cols):
+        r, g, b = hexc(col)
+        phase = rng.uniform(0, 6.28)
+        for i in range(n):
+            x = x0 + (x1 - x0) * i / n
+            base = y + band * 26 + 26 * math.sin(x * 0.008 + phase) + 10 * math.sin(x * 0.023 + band)
+            top = base - h * (0.5 + 0.5 * abs(math.sin(x * 0.011 + phase * 1.3)))
+            gr = cairo.LinearGradient(0, top, 0, base)
+            gr.add_color_stop_rgba(0, r, g, b, 0.0)
+            gr.add_color_stop_rgba(0.7, r, g, b, 0.35)
+            gr.add_color_stop_rgba(1, r, g, b, 0.0)
+            cr.set_source(gr)
+            cr.set_line_width(2.2)
+            cr.move_to(x, top); cr.line_to(x + 3, base)
+            cr.stroke()

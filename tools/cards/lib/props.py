@@ -288,6 +288,10 @@ def table(cr, x0, x1, y, h=90, cloth="white", cloth_hem="red", wood="wood", legs
             px = x0 - 14 + (x1 - x0 + 28) * i / k
             cr.line_to(px, y + drape + (4 if i % 2 else 0))
         cr.close_path(); fs(cr, cloth, lw)
+        # the soft folds of the hanging cloth
+        for i in range(1, int((x1 - x0) / 46) + 1):
+            fx = x0 + i * 46 - 10
+            line(cr, fx, y + 2, fx - 3, y + drape - 2, shade(cloth, 0.86), 1.4)
         if cloth_hem:
             cr.rectangle(x0 - 12, y + drape - 12, x1 - x0 + 24, 5); setc(cr, cloth_hem); cr.fill()
             for i in range(int((x1 - x0) / 24)):
@@ -564,11 +568,12 @@ def hay_pile(cr, rng, x, y, w=200, h=70):
     smooth(cr, [(x - w / 2, y), (x - w * 0.4, y - h * 0.6), (x - w * 0.1, y - h), (x + w * 0.2, y - h * 0.9),
                 (x + w * 0.45, y - h * 0.4), (x + w / 2, y)])
     fs(cr, "#e0bc60", 1.6)
-    for i in range(int(w / 3)):
+    for i in range(int(w * 0.9)):
         px = x + rng.uniform(-w * 0.45, w * 0.45)
         py = y - rng.uniform(2, h * 0.8 * (1 - abs(px - x) / (w * 0.6)))
         a = rng.uniform(-0.8, 0.8)
-        line(cr, px, py, px + math.sin(a) * 12, py - math.cos(a) * 10, rng.choice(["#c49a40", "#f2d88a", "#b8893a"]), 1.2)
+        line(cr, px, py, px + math.sin(a) * 12, py - math.cos(a) * 10,
+             rng.choice(["#b08a38", "#f2d88a", "#9a7430", "#fff0b0"]), 1.3)
 
 
 def bucket(cr, x, y, s=1.0, col="#8a8f98", milk=False):

@@ -68,4 +68,4 @@ def draw(cr, rng):
     e2 = elf(cr, 620, 570, 1.2, facing="left", arms="hold", beard=True, coat="#8a5a6a", cap="red_dk")
     letter(cr, e2["rhand"][0] - 6, e2["rhand"][1] - 6, 30, 38, 0.1, heart_mark=True)
     cat(cr, 560, 630, 1.1, fur="#e0a050", sleeping=True)
-    penguin(cr, 770, 612, 0.8, facing="left")
+    penguin(cr, 770, 612, 0.62, facing="left")

@@ -6,7 +6,7 @@ NAME = "Santa at the door"
 
 def draw(cr, rng):
     sky(cr, "night")
-    stars(cr, rng, 90, y1=250, big=7)
+    stars(cr, rng, 260, y1=300, big=9)
     moon(cr, 120, 90, 34, crescent=True, sky_col="#15224a")
     hills(cr, rng, 300, 40, bumps=3)
     far_firs(cr, rng, 318, 0, 960, (30, 70), "#3f5d72", snow=True)
@@ -64,5 +64,5 @@ def draw(cr, rng):
     snowman(cr, 880, 610, 0.9, scarf="green")
     path_track(cr, [(560, 640), (620, 600), (760, 590), (960, 600)], 30)
     bush(cr, rng, 120, 640, 200, berries="red")
-    penguin(cr, 620, 635, 0.9, facing="left", wave=True)
+    penguin(cr, 620, 635, 0.62, facing="left")
     snowfall(cr, rng, 160)

@@ -25,18 +25,26 @@ def draw(cr, rng):
         t = (470 - y) / 320
         line(cr, 690 + 20 * t, y, 740 + 20 * t, y, "wood_dk", 5)
     # horse looking over its stall, cow resting in straw
-    horse(cr, 215, 482, 1.9, facing="right", body="#9a5a32", mane="#e8dcc0")
+    hh = horse(cr, 215, 482, 1.9, facing="right", body="#9a5a32", mane="#e8dcc0")
     stall(cr, 130, 440, 490, 110)
     cow(cr, 640, 560, 1.05, facing="left", lying=True)
     # the elf on a stool holding out hay, lantern hanging on the post
-    rrect(cr, 470, 520, 54, 12, 3); fs(cr, "wood", 1.6)
-    for lx in (476, 510):
-        line(cr, lx, 530, lx - 4 + (lx - 476) * 0.4, 580, "wood_dk", 6)
-    e = elf(cr, 495, 520, 1.5, facing="left", arms=((-15, -30), (30, -66)), beard=True, coat="#7b8a9a")
+    nx, ny = hh["nose"]
+    e = elf(cr, 458, 378, 1.45, facing="left", legs="sit", lean=16, tilt=-12, beard=True,
+            coat="#7b8a9a", grab=((nx + 50, ny + 42), (nx + 30, ny + 18)), mouth="open")
     hx, hy = e["rhand"]
-    for i in range(14):
+    for i in range(16):
         a = rng.uniform(-0.9, 0.9)
-        line(cr, hx, hy, hx - 24 * math.cos(a), hy - 20 * math.sin(a), "#e6c46a", 1.6)
+        line(cr, hx + 8, hy + 4, hx - 26 * math.cos(a) + 4, hy - 22 * math.sin(a), "#e6c46a", 1.6)
+    grip(cr, e, "rhand")
+    # a young elf forks fresh straw into the stall
+    y2 = elf(cr, 300, 624, 1.35, facing="right", legs="walk", lean=16, tilt=8, coat="#8a4a5a",
+             girl=True, hair="#c98a4a", grab=((262, 548), (318, 576)))
+    line(cr, 230, 520, 392, 604, "ink", 6); line(cr, 230, 520, 392, 604, "wood_lt", 3.6)
+    for k in (-8, 0, 8):
+        line(cr, 392, 604 + k * 0.3, 428, 598 + k, "#6a6e78", 3)
+    hay_pile(cr, rng, 426, 598, 70, 26)
+    grip(cr, y2, "lhand"); grip(cr, y2, "rhand")
     lantern(cr, 870, 230, 1.3, hanging=True)
     wreath(cr, 580, 170, 30)
     cr.arc(610, 300, 22, 0.3, math.pi - 0.3); setc(cr, "#6a6e78"); cr.set_line_width(7); cr.stroke()
@@ -50,5 +58,8 @@ def draw(cr, rng):
     for i, (bx, by) in enumerate(((330, 56), (380, 56), (610, 56))):
         bird(cr, bx, by, 1.4, kind="sparrow", facing="left" if i % 2 else "right")
     hay_bale(cr, 880, 630, 130, 60)
-    penguin(cr, 850, 572, 0.8, facing="left")
+    penguin(cr, 770, 140, 0.5, facing="left")
+    dusk(cr, [(110, 320, 260), (870, 260, 300), (465, 160, 200)], a=0.28)
+    light(cr, 110, 320, 200, "warm", 0.2)
+    light(cr, 870, 270, 240, "warm", 0.2)
     basket(cr, 40, 640, 80, "eggs")

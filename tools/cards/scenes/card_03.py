@@ -99,5 +99,5 @@ def draw(cr, rng):
     fir(cr, 620, 650, 120)
     snowman(cr, 760, 630, 0.7, scarf="blue", hat="red")
     fir(cr, 930, 660, 190)
-    penguin(cr, 560, 626, 0.8, facing="left", wave=True)
+    penguin(cr, 560, 626, 0.62, facing="left")
     snowfall(cr, rng, 90)

@@ -6,7 +6,7 @@ NAME = "The sleigh over the town"
 
 def draw(cr, rng):
     sky(cr, "deep")
-    stars(cr, rng, 140, y1=330, big=10)
+    stars(cr, rng, 320, y1=360, big=12)
     moon(cr, 560, 150, 95)
     # the flying team crossing the moon, heading up to the left
     cr.save(); cr.translate(0, 0)
@@ -40,5 +40,5 @@ def draw(cr, rng):
     person(cr, 470, 636, 0.72, child=True, facing="left", coat="red", hat="#e8c25a", arms=((-15, -30), (20, -70)),
            skirt=True)
     elf(cr, 560, 636, 0.7, facing="left", arms="up", coat="#6d7f96")
-    penguin(cr, 640, 636, 0.7, wave=True)
+    penguin(cr, 640, 636, 0.62)
     snowfall(cr, rng, 120, size=(1, 2.8))

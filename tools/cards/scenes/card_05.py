@@ -36,15 +36,22 @@ def draw(cr, rng):
     wall_clock(cr, 880, 120, 0.9)
     shelf(cr, rng, 650, 830, 200, ("plate", "jar", "jar", "candle"))
     # the big baking table
-    elf(cr, 520, 482, 1.7, facing="front", arms=((-22, -12), (22, -12)), coat="#6d7f96", apron="white")
-    elf(cr, 720, 482, 1.6, facing="left", arms=((2, -10), (16, -12)), coat="#5a8a5a", apron="white", girl=True)
-    elf(cr, 370, 478, 1.5, facing="right", arms=((16, -14), (26, -12)), coat="#b0603a")
+    # behind the table: one rolls the dough, one cuts hearts, one licks the spoon
+    r1 = elf(cr, 520, 482, 1.7, facing="front", coat="#6d7f96", apron="white", tilt=14,
+             grab=((455, 452), (585, 452)), mouth="o")
+    elf(cr, 720, 482, 1.6, facing="left", coat="#5a8a5a", apron="white", girl=True, tilt=12, lean=8,
+        grab=((700, 458), (684, 452)))
+    elf(cr, 370, 478, 1.5, facing="right", coat="#b0603a", tilt=-12, eyes_closed=True, mouth="open",
+        grab=((392, 448), (398, 400)))
+    line(cr, 398, 400, 386, 372, "wood_lt", 3.5)
+    ellipse(cr, 384, 366, 6, 8); fs(cr, "#f3ddb0", 1.0)
     top = table(cr, 300, 880, 470, 120, cloth="#f3e8cf", cloth_hem="red", wood="wood_lt", drape=70)
     # dough and rolling pin, biscuit trays, flour, bowls
     ellipse(cr, 520, top - 4, 80, 14); fs(cr, "#f3ddb0", 1.6)
     rrect(cr, 470, top - 24, 100, 14, 7); fs(cr, "wood_lt", 1.6)
     for hx in (448, 578):
         rrect(cr, hx, top - 22, 14, 10, 4); fs(cr, "wood", 1.4)
+    grip(cr, r1, "lhand"); grip(cr, r1, "rhand")
     tray(cr, rng, 700, top, 150, "heart")
     tray(cr, rng, 340, top, 80, "round")
     bowl(cr, 420, top, 56, "white", "porridge", "red")
@@ -61,6 +68,6 @@ def draw(cr, rng):
     heart(cr, 900, 580, 26, "red", 1.2)
     cat(cr, 390, 630, 1.2, fur="#8a8a90")
     cookies(cr, rng, 110, 630, 100)
-    penguin(cr, 640, 632, 0.8, facing="left")
+    penguin(cr, 640, 632, 0.62, facing="left")
     for i in range(40):
         circle(cr, rng.uniform(300, 880), rng.uniform(500, 640), rng.uniform(1, 2.5)); setc(cr, "white", 0.6); cr.fill()

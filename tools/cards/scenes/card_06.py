@@ -48,7 +48,7 @@ def draw(cr, rng):
     bush(cr, rng, 200, 640, 160, berries="red")
     bird(cr, 250, 602, 1.6, kind="robin", facing="right")
     bird(cr, 170, 600, 1.4, kind="bullfinch", facing="left")
-    penguin(cr, 790, 630, 0.9, facing="left", wave=True)
+    penguin(cr, 790, 630, 0.62, facing="left")
     for i in range(60):
         circle(cr, rng.uniform(580, 720), rng.uniform(500, 560), rng.uniform(1.5, 3)); setc(cr, "white", 0.8); cr.fill()
     snowfall(cr, rng, 60, size=(1, 2.4), alpha=(0.4, 0.8))

@@ -77,6 +77,6 @@ def draw(cr, rng):
     bird(cr, 690, 430, 1.2, kind="bluetit")
     snowman(cr, 890, 520, 0.55, scarf="blue", hat=None, broom=False)
     bush(cr, rng, 60, 470, 120, berries="red")
-    penguin(cr, 180, 520, 0.8, wave=True)
+    penguin(cr, 180, 520, 0.62)
     bird(cr, 360, 120, 1.5, kind="crow", flying=True)
     bird(cr, 420, 150, 1.2, kind="dove", flying=True, facing="left")

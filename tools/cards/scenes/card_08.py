@@ -5,7 +5,7 @@ NAME = "Christmas dinner"
 
 
 def draw(cr, rng):
-    wall(cr, rng, 440, col="#7a2f2e", pattern="stripes")
+    wall(cr, rng, 440, col="#7a2f2e", pattern="sprig", accent="gold")
     floor(cr, 440, "#8a5a38")
     room_window(cr, rng, 60, 70, 150, 190, kind="deep", curtains="#e8dcc0", frame="#f0e6d6", candle=True)
     frame_picture(cr, rng, 330, 70, 110, 80, "portrait")
@@ -14,6 +14,14 @@ def draw(cr, rng):
     paper_chain(cr, 0, 20, 470, 60, 40, ("gold", "red"))
     paper_chain(cr, 470, 60, 960, 20, 40, ("gold", "red"))
     lamp_hanging(cr, 470, 0, 1.2, col="#c8902e")
+    shelf(cr, rng, 250, 330, 250, items=("plate", "jug"))
+    shelf(cr, rng, 600, 720, 240, items=("plate", "jar", "plate"))
+    wall_clock(cr, 690, 120, 0.75)
+    for i, c in enumerate(("red", "gold", "white", "green", "red")):
+        woven_heart(cr, 280 + i * 52, 200 + (i % 2) * 10, 26, c if c != "white" else "red", "white",
+                    handle=False)
+    frame_picture(cr, rng, 230, 300, 60, 46, kind="portrait")
+    frame_picture(cr, rng, 660, 296, 70, 50)
     # family seated behind the table (their laps hidden by the cloth)
     seats = [(330, 420, dict(coat="#3a5a8c", old=True, skirt=True, apron="white", facing="right", arms="hold")),
              (455, 400, dict(coat="#d9623a", child=True, hat=None, facing="front", arms="up", scarf=None)),
@@ -24,11 +32,18 @@ def draw(cr, rng):
     for x, y, kw in seats:
         person(cr, x, y + 40, 1.4 if not kw.get("child") else 1.6, legs="sit", **kw)
     # Grandpa stands at the end carving
-    g = person(cr, 120, 610, 1.35, facing="right", old=True, coat="#4a4050", arms=((-8, -70), (22, -52)),
-               glasses=True, scarf="red")
     top = table(cr, 190, 760, 452, 100, cloth="white", cloth_hem="red", drape=60)
-    line(cr, g["rhand"][0], g["rhand"][1], g["rhand"][0] + 24, g["rhand"][1] + 14, "#b8b8c0", 3)
-    roast(cr, 260, top, 130, "duck")
+    roast(cr, 280, top, 130, "duck")
+    g = person(cr, 150, 596, 1.45, facing="right", old=True, coat="#4a4050", glasses=True,
+               scarf="red", lean=8, tilt=16, grab=((218, 446), (244, 436)))
+    # carving fork and knife in his fists
+    gx, gy = g["lhand"]
+    line(cr, gx, gy, gx + 26, gy + 18, "#9a9aa4", 3)
+    for k in (-3, 3):
+        line(cr, gx + 26, gy + 18 + k, gx + 38, gy + 26 + k, "#9a9aa4", 1.6)
+    kx, ky = g["rhand"]
+    poly(cr, [(kx, ky), (kx + 34, ky + 18), (kx + 36, ky + 24), (kx - 2, ky + 6)]); fs(cr, "#d8dce4", 1.2)
+    grip(cr, g, "lhand"); grip(cr, g, "rhand")
     bowl(cr, 340, top, 64, "white", "cabbage", "blue")
     bowl(cr, 600, top, 64, "white", "potatoes", "blue")
     for x in (455, 700):
@@ -39,8 +54,11 @@ def draw(cr, rng):
         candlestick(cr, cx, top - 20, 40, candle_h=36)
     advent_wreath(cr, 520, top, 80, lit=4)
     # the nisse peeking out from under the tablecloth, the cat waiting for scraps
-    elf(cr, 820, 620, 1.4, facing="left", arms=((-15, -30), (30, -70)), beard=True, coat="#6d7f96")
+    pe = elf(cr, 800, 618, 1.35, facing="left", pose="crouch", tilt=-18, beard=True, coat="#6d7f96",
+             grab=((742, 500), (752, 514)))
+    grip(cr, pe, "rhand")
     cat(cr, 90, 630, 1.4, fur="#3a3a40")
     present_pile(cr, rng, 860, 470, 3, 40)
-    penguin(cr, 600, 628, 0.9, facing="left")
+    penguin(cr, 932, 470, 0.55, facing="left")
+    light(cr, 470, 120, 320, "warm", 0.16)
     dog(cr, 420, 630, 1.2, facing="right", fur="#d8b080")

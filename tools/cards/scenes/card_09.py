@@ -72,4 +72,4 @@ def draw(cr, rng):
     bucket(cr, 860, 560, 1.6, "#a8584a")
     for i in range(7):
         spruce_twig(cr, 860, 516, -2.4 + i * 0.28, 70, "fir")
-    penguin(cr, 880, 630, 1.0, facing="left", wave=True)
+    penguin(cr, 880, 630, 0.62, facing="left")

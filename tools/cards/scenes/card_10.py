@@ -42,13 +42,22 @@ def draw(cr, rng):
     # the family in front: father with a lantern, mother, two children, grandma; a nisse trailing behind
     walkers = [(500, 540, dict(coat="#2f4a6a", hat="#3a3a44", arms="reach", scarf="red")),
                (430, 556, dict(coat="#8a3a3a", skirt=True, hat="#e8dcc0", arms="hold", scarf="gold")),
-               (365, 572, dict(coat="#5a8a5a", child=True, hat="bobble", arms="wave")),
+               (365, 566, dict(coat="#5a8a5a", child=True, hat="bobble", arms="up")),
                (300, 584, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", arms="down")),
                (230, 598, dict(coat="#4a4050", old=True, skirt=True, hat="#6a5a80", arms="hold", scarf="red"))]
+    # hand in hand: Mother with the boy, the girl with Grandma
+    p1, p2 = (398, 528), (268, 552)
+    grabs = [None, (p1, None), (None, p1), (p2, None), (None, p2)]
+    poses = [dict(legs="walk", lean=4), dict(legs="walk", tilt=8), dict(legs="jump", tilt=-10),
+             dict(legs="walk", look_back=True), dict(legs="walk", lean=8, tilt=10)]
     for i, (x, y, kw) in enumerate(walkers):
-        a = person(cr, x, y, 1.0, facing="right", legs="walk" if i % 2 == 0 else "stand", **kw)
+        kw = dict(kw)
+        if grabs[i]:
+            kw.pop("arms", None)
+        a = person(cr, x, y, 1.0, facing="right", grab=grabs[i], **poses[i], **kw)
         if i == 0:
             lantern(cr, a["rhand"][0] + 4, a["rhand"][1] - 2, 0.9, hanging=True)
+            grip(cr, a, "rhand")
     e = elf(cr, 130, 620, 1.2, facing="right", legs="walk", arms="reach", coat="#6d7f96")
     lantern(cr, e["rhand"][0] + 2, e["rhand"][1] - 2, 0.7, hanging=True)
     # bare trees and a lamp along the road
@@ -62,5 +71,5 @@ def draw(cr, rng):
         person(cr, px, 420 + i * 4, 0.4, facing="right", coat=c, hat="bobble", skirt=i == 0)
     fence(cr, 640, 960, 610, 36)
     bush(cr, rng, 860, 640, 140, berries="red")
-    penguin(cr, 700, 630, 0.9, wave=True)
+    penguin(cr, 700, 630, 0.62)
     snowfall(cr, rng, 140)

@@ -61,5 +61,5 @@ def draw(cr, rng):
     snowman(cr, 100, 630, 0.9, scarf="red")
     present_pile(cr, rng, 560, 632, 3, 44)
     bird(cr, 420, 436, 1.4, kind="bullfinch")
-    penguin(cr, 900, 630, 0.9, facing="left", wave=True)
+    penguin(cr, 900, 630, 0.62, facing="left")
     snowfall(cr, rng, 110)

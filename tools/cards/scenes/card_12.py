@@ -42,24 +42,44 @@ def draw(cr, rng):
     cr.rectangle(0, 420, 960, 220); setc(cr, "#d8b060"); cr.fill()
     hay_pile(cr, rng, 120, 440, 320, 140)
     hay_pile(cr, rng, 850, 440, 300, 160)
-    for i in range(300):
+    for i in range(900):
         x, y = rng.uniform(0, 960), rng.uniform(425, 640)
         a = rng.uniform(-1, 1)
-        line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#e6c46a", "#a98440", "#f0d890"]), 1.4)
+        ln = 8 + 14 * (y - 420) / 220
+        line(cr, x, y, x + ln * a, y - 5, rng.choice(["#e6c46a", "#97733a", "#f0d890", "#b8923e"]), 1.5)
     # lantern on a bale in the middle of the ring
     hay_bale(cr, 480, 540, 100, 50)
     lantern(cr, 480, 490, 1.3)
     glow(cr, 480, 470, 320, "warm", 0.35)
-    # the ring of dancing elves (back row smaller, front row bigger)
-    ring = [(330, 470, 1.05, "right", "#5a8a5a", "up", "dance"),
-            (420, 455, 1.0, "front", "#b0603a", "up", "stand"),
-            (545, 455, 1.0, "front", "#7a6aa0", "up", "dance"),
-            (635, 470, 1.05, "left", "#6d7f96", "up", "stand"),
-            (700, 600, 1.5, "left", "#8a5a6a", "up", "dance"),
-            (260, 600, 1.5, "right", "#3a6a9a", "up", "dance")]
-    for i, (x, y, s, f, c, arms, legs) in enumerate(ring):
-        elf(cr, x, y, s, facing=f, coat=c, arms=arms, legs=legs, girl=i % 2 == 1,
-            cap_flop=1.0 if i % 2 else -1.0, mouth="open" if i % 3 == 0 else "smile")
+    # the ring dance round the lantern: hand in hand, the far side facing us, the near side
+    # with their backs to us, everyone a little different
+    cx, cy, rx, ry = 480, 515, 200, 72
+    ring = []
+    for i in range(8):
+        th = math.radians(112.5 + i * 45)
+        x, y = cx + rx * math.cos(th), cy + ry * math.sin(th)
+        ring.append((x, y, depth(y, 180, 600, 1.4), th))
+    looks = [look(rng, "elf", beard=False) for _ in ring]
+    shoulder = [(x, y - 42 * s) for (x, y, s, th) in ring]
+    order = sorted(range(8), key=lambda i: ring[i][1])
+    for i in order:
+        x, y, s, th = ring[i]
+        near = math.sin(th) > 0
+        # neighbours on the viewer's left and right
+        left = (i + 1) % 8 if not near else (i - 1) % 8
+        right = (i - 1) % 8 if not near else (i + 1) % 8
+        if shoulder[left][0] > shoulder[right][0]:
+            left, right = right, left
+        hands = []
+        for j in (left, right):
+            mx = (shoulder[i][0] + shoulder[j][0]) / 2
+            my = (shoulder[i][1] + shoulder[j][1]) / 2 + 6 * s
+            hands.append(((mx - x) / s, (my - y) / s))
+        kw = dict(looks[i])
+        kw.update(facing="front", arms=(hands[0], hands[1]), legs="dance" if i % 2 else "tiptoe",
+                  turn="back" if near else "front", tilt=10 if i % 2 else -10,
+                  mouth="open" if i % 3 == 0 else "smile")
+        elf(cr, x, y, s, **kw)
     # the fiddler on a bale
     hay_bale(cr, 860, 600, 110, 50)
     f = elf(cr, 860, 550, 1.4, facing="left", legs="sit", arms=((10, -48), (22, -40)), beard=True,
@@ -73,7 +93,7 @@ def draw(cr, rng):
         line(cr, nx + 5, ny, nx + 5, ny - 18, "gold", 2)
     mouse(cr, 90, 610); mouse(cr, 130, 618, -1)
     mouse(cr, 560, 625)
-    penguin(cr, 420, 630, 0.95, wave=True)
+    penguin(cr, 40, 436, 0.6, facing="right")
     lantern(cr, 300, 40, 1.1, hanging=True)
     lantern(cr, 660, 40, 1.1, hanging=True)
     line(cr, 300, 0, 300, 40, "ink", 1.2); line(cr, 660, 0, 660, 40, "ink", 1.2)

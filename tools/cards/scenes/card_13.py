@@ -73,15 +73,26 @@ def draw(cr, rng):
         glass(cr, x, 560, 34, "#b02a3a")
         woven_heart(cr, x, 600, 34, "red", "white", handle=False)
     # the tiny nisse on the table lighting the last candle with a long match
-    e = elf(cr, 860, 470, 1.05, facing="left", arms=((-14, -30), (24, -74)), beard=True, coat="#6d7f96")
-    line(cr, e["rhand"][0], e["rhand"][1], 786, 386, "wood_lt", 2.5)
-    glow(cr, 786, 384, 14, "warm", 0.8)
-    ellipse(cr, 786, 382, 3, 5); setc(cr, "#ffb640"); cr.fill()
+    e = elf(cr, 862, 486, 1.35, facing="left", legs="tiptoe", lean=12, tilt=-16, beard=True,
+            coat="#6d7f96", grab=((836, 398), (820, 404)), mouth="o")
+    line(cr, 836, 410, 776, 380, "wood_lt", 3)
+    grip(cr, e, "lhand"); grip(cr, e, "rhand")
+    glow(cr, 776, 378, 18, "warm", 0.8)
+    ellipse(cr, 776, 376, 3.5, 6); setc(cr, "#ffb640"); cr.fill()
     # another peeks over the bowl rim, a cat's ears at the table edge
     cr.save(); cr.rectangle(500, 300, 120, 120); cr.clip()
     elf(cr, 560, 450, 0.8, facing="left", arms="up", coat="#5a8a5a", girl=True)
     cr.restore()
     bowl(cr, 480, 470, 180, "white", "rice", "blue")
-    penguin(cr, 80, 470, 0.9, wave=True)
+    # one sits on the table's edge swinging his legs, nibbling a heart biscuit
+    n = elf(cr, 300, 526, 1.2, facing="right", legs="sit", coat="#b0603a", tilt=10,
+            grab=((314, 504), (322, 490)), mouth="open", cap="green", hair="#8a5a34")
+    heart(cr, 326, 484, 18, "#c98a4a", 1.2)
+    grip(cr, n, "rhand")
+    penguin(cr, 60, 468, 0.6, facing="right")
     for i in range(8):
         star(cr, rng.uniform(40, 920), rng.uniform(350, 640), rng.uniform(4, 7), "gold", lw=0.6, shine=False)
+    dusk(cr, [(190, 380, 200), (330, 380, 200), (630, 380, 200), (776, 380, 150), (145, 130, 150),
+              (815, 130, 150)], a=0.3)
+    for x in (190, 330, 630):
+        light(cr, x, 390, 170, "warm", 0.22)

@@ -52,13 +52,18 @@ def draw(cr, rng):
     line(cr, 426, 470, 426, 420, "ink", 3)
     cr.rectangle(426, 420, 24, 14); fs(cr, "gold", 1.2)
     elf(cr, 372, 414, 0.8, facing="right", legs="sit", arms="wave", coat="#5a8a5a")
-    elf(cr, 300, 600, 1.4, facing="right", arms="wave", coat="#6d7f96", scarf="red")
-    elf(cr, 230, 620, 1.25, facing="right", arms="up", girl=True, coat="#8a4a7a", legs="dance")
+    r = elf(cr, 470, 612, 1.4, facing="right", pose="run", arms=((-16, -36), (26, -58)),
+            coat="#6d7f96", scarf="red", mouth="open")
+    letter(cr, r["rhand"][0] + 8, r["rhand"][1] - 10, 34, 26, 0.3, heart_mark=True)
+    grip(cr, r, "rhand")
+    elf(cr, 240, 620, 1.25, facing="right", pose="cheer", girl=True, coat="#8a4a7a", mouth="open")
     # the postman pushing his bicycle up the lane
     bicycle(cr, 640, 580, 1.3)
-    person(cr, 720, 600, 1.2, facing="left", coat="#c8282a", hat="cap", arms=((-4, -60), (20, -58)),
-           legs="walk", scarf="gold")
-    smooth(cr, [(748, 500), (770, 498), (790, 560), (760, 570)]); fs(cr, "#6a3a22", 1.6)
+    smooth(cr, [(748, 470), (774, 466), (796, 540), (764, 552)]); fs(cr, "#6a3a22", 1.6)
+    line(cr, 752, 474, 726, 470, "#4a2a1a", 3)
+    pm = person(cr, 730, 604, 1.25, facing="left", coat="#c8282a", hat="cap", legs="walk", lean=14,
+                tilt=-6, scarf="gold", grab=((680, 462), (668, 464)))
+    grip(cr, pm, "lhand"); grip(cr, pm, "rhand")
     # a dog bouncing along, footprints, birds on the fence
     dog(cr, 860, 620, 1.1, facing="left", fur="#2e2a28", patch="#f2e6d2")
     for i in range(8):
@@ -67,5 +72,6 @@ def draw(cr, rng):
         bird(cr, x, 412, 1.3, kind=rng.choice(["bullfinch", "sparrow"]))
     bare_tree(cr, rng, 480, 430, 200, "#5a4a48")
     fir(cr, 940, 560, 200)
-    penguin(cr, 100, 630, 1.0, wave=True)
+    penguin(cr, 905, 466, 0.55, facing="left")
+    tufts(cr, rng, 20, 940, 470, 630, 12)
     snowfall(cr, rng, 130, alpha=(0.6, 1.0))

@@ -1,75 +1,145 @@
-"""A tiny nisse has made his bed in a wooden clog by the warm stove, with a candle and a mouse."""
+"""Seen from mouse height by the warm stove: an old nisse has made his bed in a big wooden clog,
+tucked under a patchwork quilt and reading by a candle stub, while a mouse brings him a crumb
+and the house cat dozes in the glow of the fire."""
 import math
 from lib import *
+from lib_extra import mouse, stool
 
 NAME = "The elf in the clog"
 
 
-def draw(cr, rng):
-    wall(cr, rng, 470, col="#c9d6cf", pattern="planks", panel=False)
-    cr.rectangle(0, 380, 960, 90); fs(cr, "#8a6a48", 0)
-    line(cr, 0, 380, 960, 380, "wood_dk", 4)
-    floor(cr, 470, "#9a7048", vanish=300)
-    room_window(cr, rng, 90, 60, 170, 190, kind="deep", curtains="#c8402e", frame="white", candle=True)
-    # coats and a scarf on hooks, a broom
-    for i, (x, c) in enumerate(((380, "#3a5a8c"), (460, "#8a3a3a"), (540, "#5a8a5a"))):
-        circle(cr, x, 110, 5); fs(cr, "wood_dk", 1.2)
-        smooth(cr, [(x - 30, 130), (x, 108), (x + 30, 130), (x + 38, 300), (x - 38, 300)]); fs(cr, c, 1.8)
-        line(cr, x, 126, x, 296, shade(c, 0.7), 1.6)
-        poly(cr, [(x - 16, 120), (x, 150), (x + 16, 120)]); fs(cr, shade(c, 0.8), 1.4)
-        for k in range(4):
-            circle(cr, x + 5, 170 + k * 30, 4); fs(cr, "gold", 1.0)
-    smooth(cr, [(596, 110), (620, 120), (612, 260), (600, 262)]); fs(cr, "red", 1.4)
+def yarn(cr, x, y, r, col):
+    circle(cr, x, y - r, r); fs(cr, col, 1.8)
+    for k in range(5):
+        a = 0.5 + k * 0.5
+        cr.arc(x, y - r, r * (0.35 + k * 0.12), a, a + 2.2)
+        setc(cr, shade(col, 0.78)); cr.set_line_width(1.6); cr.stroke()
+
+
+def big_clog(cr, x, y, s, col="#d8a867"):
+    """A clog seen close, toe to the right: returns the opening's centre and rim height."""
+    P = lambda px, py: (x + px * s, y + py * s)
+    cr.move_to(*P(-70, 0))
+    cr.curve_to(*P(-84, -6), *P(-84, -52), *P(-70, -62))
+    cr.curve_to(*P(-52, -70), *P(-16, -68), *P(6, -60))
+    cr.curve_to(*P(34, -50), *P(66, -40), *P(88, -30))
+    cr.curve_to(*P(102, -24), *P(100, -8), *P(90, -3))
+    cr.curve_to(*P(70, 3), *P(0, 3), *P(-70, 0))
+    cr.close_path(); fs(cr, col, 2.2)
+    # the grain of the wood and a painted band of flowers
     for k in range(4):
-        line(cr, 600, 140 + k * 30, 614, 140 + k * 30, "white", 3)
-    broom(cr, 680, 470, 200, 0.1)
-    # mittens and socks drying on a line above the stove
-    cr.move_to(630, 70); cr.curve_to(680, 100, 790, 100, 838, 70)
-    setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
-    for i, c in enumerate(("red", "#3a5a8c", "#e8c25a", "red", "#5a8a5a")):
-        x = 652 + i * 40
-        y = 86 + 4 * ((i + 0.5) / 5) * (1 - (i + 0.5) / 5) * 20
+        cr.move_to(*P(-80, -40 + k * 10)); cr.curve_to(*P(-30, -46 + k * 10), *P(30, -38 + k * 9), *P(92, -20 + k * 5))
+        setc(cr, shade(col, 0.86)); cr.set_line_width(1.4); cr.stroke()
+    for i in range(4):
+        px, py = P(22 + i * 17, -40 + i * 4.5)
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            circle(cr, px + math.cos(a) * 4.5 * s, py + math.sin(a) * 4.5 * s, 3 * s); fs(cr, "red", 1.0)
+        circle(cr, px, py, 2.2 * s); fs(cr, "gold", 0.8)
+        line(cr, px - 7 * s, py + 8 * s, px + 7 * s, py + 6 * s, "green", 1.6)
+    # the dark opening
+    ellipse(cr, *P(-34, -62), 33 * s, 8 * s); fs(cr, shade(col, 0.4), 1.8)
+    return P(-34, -62)
+
+
+def draw(cr, rng):
+    # the wall and the floor, seen from low down
+    wall(cr, rng, 430, col="#c9d3c6", pattern="planks", panel=False)
+    cr.rectangle(0, 330, 960, 100); fs(cr, "#7d6046", 0)
+    for x in range(0, 960, 48):
+        line(cr, x, 332, x, 428, "#6a4e38", 1.4)
+    line(cr, 0, 330, 960, 330, "wood_dk", 4)
+    line(cr, 0, 428, 960, 428, "wood_dk", 3)
+    floor(cr, 430, "#93683f", vanish=430)
+    room_window(cr, rng, 40, 40, 180, 190, kind="deep", curtains="#c8402e", frame="white", deco="heart")
+    # a shelf of jars and a clock
+    shelf(cr, rng, 270, 560, 150, items=("jar", "jug", "plate", "jar", "jar"))
+    wall_clock(cr, 330, 250, 0.8)
+    frame_picture(cr, rng, 420, 200, 90, 70, kind="portrait")
+    # socks and mittens drying on a line from the stove pipe
+    cr.move_to(520, 40); cr.curve_to(580, 80, 700, 80, 770, 44)
+    setc(cr, "ink"); cr.set_line_width(1.3); cr.stroke()
+    for i, c in enumerate(("red", "#3a5a8c", "#e8c25a", "red")):
+        x = 560 + i * 50
+        y = 60 + 14 * math.sin((i + 0.5) / 4 * math.pi)
+        line(cr, x - 4, y - 6, x - 4, y + 4, "wood_lt", 3)
         if i % 2 == 0:
-            rrect(cr, x - 12, y, 24, 30, 10); fs(cr, c, 1.4)
-            ellipse(cr, x + 12, y + 12, 6, 8); fs(cr, c, 1.2)
-            cr.rectangle(x - 12, y, 24, 7); fs(cr, "white", 1.0)
+            rrect(cr, x - 13, y, 26, 32, 10); fs(cr, c, 1.4)
+            ellipse(cr, x + 13, y + 13, 6, 8); fs(cr, c, 1.2)
+            cr.rectangle(x - 13, y, 26, 7); fs(cr, "white", 1.0)
         else:
-            poly(cr, [(x - 8, y), (x + 8, y), (x + 8, y + 30), (x + 20, y + 36), (x + 18, y + 44), (x - 8, y + 40)])
+            poly(cr, [(x - 9, y), (x + 9, y), (x + 9, y + 32), (x + 22, y + 38), (x + 20, y + 47), (x - 9, y + 43)])
             fs(cr, c, 1.4)
-            cr.rectangle(x - 8, y + 6, 16, 5); setc(cr, "white"); cr.fill()
-        line(cr, x - 4, y - 4, x - 4, y + 4, "wood_lt", 3)
-    s = stove(cr, 830, 470, 1.2)
-    pot(cr, s["top"][0], s["top"][1], 70)
-    # wet boots and a pair of clogs, the big clog bed in front
-    for bx in (280, 330):
-        smooth(cr, [(bx - 14, 470), (bx - 12, 390), (bx + 12, 390), (bx + 14, 450), (bx + 34, 460), (bx + 34, 472)])
-        fs(cr, "#2e2e34", 1.6)
-    clog(cr, 520, 500, 0.7, facing="left")
-    rug(cr, 430, 590, 560, 90, "#5a7fb0", "#f0e6d6")
-    c = clog(cr, 430, 610, 2.0, facing="right")
-    ix, iy = c["inside"]
-    # the nisse sits in his clog under a patchwork quilt, reading
-    cr.save(); cr.rectangle(0, 0, 960, c["rim_y"] + 4); cr.clip()
-    e = elf(cr, ix, iy + 16, 1.55, facing="right", legs="sit", arms=((12, -36), (20, -38)), beard=True,
-            coat="#6d7f96")
+            cr.rectangle(x - 9, y + 6, 18, 5); setc(cr, "white"); cr.fill()
+    # the stove, big because we are small
+    st = stove(cr, 830, 470, 1.9)
+    kettle_x, kettle_y = st["top"]
+    pot(cr, kettle_x - 20, kettle_y, 90, steam=True)
+    basket(cr, 700, 440, 90, content="pinecones")
+    # a pair of grown-up boots drying by the wall
+    for bx in (150, 205):
+        smooth(cr, [(bx - 18, 462), (bx - 16, 360), (bx + 16, 360), (bx + 18, 440), (bx + 44, 452), (bx + 44, 466)])
+        fs(cr, "#3a3238", 1.8)
+        line(cr, bx - 16, 372, bx + 16, 372, "#5a5058", 2)
+    rug(cr, 470, 590, 760, 120, "#5a7fb0", "#f0e6d6")
+    # the other clog of the pair, standing empty behind
+    big_clog(cr, 600, 470, 1.15, col="#cf9d5e")
+    # the bed clog
+    ox, oy = big_clog(cr, 430, 575, 2.3)
+    cr.save(); cr.rectangle(0, 0, 960, oy + 3); cr.clip()
+    e = elf(cr, ox - 10, oy + 14, 1.5, facing="right", legs="sit", arms=((10, -42), (27, -43)),
+            beard=True, coat="#6d7f96", lean=-10, tilt=22, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c")
     cr.restore()
-    cr.move_to(ix - 66, iy + 2); cr.curve_to(ix - 30, iy - 16, ix + 30, iy - 16, ix + 66, iy + 2)
-    cr.line_to(ix + 58, iy + 26); cr.curve_to(ix + 20, iy + 16, ix - 20, iy + 16, ix - 62, iy + 30)
-    cr.close_path(); fs(cr, "red", 1.6)
+    # the quilt over his knees, folded over the rim
+    cr.move_to(ox - 76, oy + 4); cr.curve_to(ox - 40, oy - 16, ox + 40, oy - 16, ox + 80, oy + 2)
+    cr.line_to(ox + 72, oy + 46); cr.curve_to(ox + 30, oy + 30, ox - 30, oy + 32, ox - 74, oy + 46)
+    cr.close_path(); fs(cr, "#c6302c", 1.8)
+    for k in range(9):
+        px = ox - 66 + k * 16
+        cr.rectangle(px, oy - 4 + abs(k - 4) * 1.6, 12, 12)
+        setc(cr, ["#f0e6d6", "#e8c25a", "#5a8a5a"][k % 3]); cr.fill()
+        cr.rectangle(px + 2, oy + 18 - abs(k - 4) * 1.2, 10, 8)
+        setc(cr, ["#3a5a8c", "#f0e6d6", "#e8c25a"][k % 3]); cr.fill()
+    # the little book
+    bx = (e["rhand"][0] + e["lhand"][0]) / 2
+    by = (e["rhand"][1] + e["lhand"][1]) / 2 - 8
+    poly(cr, [(bx - 20, by - 12), (bx, by - 6), (bx + 20, by - 12), (bx + 20, by + 10), (bx, by + 16), (bx - 20, by + 10)])
+    fs(cr, "#f4ecd8", 1.4)
+    line(cr, bx, by - 6, bx, by + 16, "ink", 1.2)
+    for k in range(3):
+        line(cr, bx - 16, by - 4 + k * 5, bx - 4, by - 1 + k * 5, "grey", 0.8)
+        line(cr, bx + 4, by - 1 + k * 5, bx + 16, by - 4 + k * 5, "grey", 0.8)
+    grip(cr, e, "rhand")
+    grip(cr, e, "lhand")
+    # a thimble of tea on a spool table, the candle stub
+    # a cotton reel for a table, with a thimble of tea on it
+    cr.rectangle(222, 520, 56, 10); fs(cr, "#c98a4a", 1.4)
+    cr.rectangle(230, 530, 40, 52); fs(cr, "#c8402e", 1.4)
     for k in range(8):
-        px = ix - 52 + k * 14
-        cr.rectangle(px, iy - 6 + abs(k - 3.5) * 1.6, 10, 10); setc(cr, ["#f0e6d6", "#e8c25a", "#5a8a5a"][k % 3]); cr.fill()
-    hx, hy = e["rhand"]
-    poly(cr, [(hx - 16, hy - 16), (hx, hy - 10), (hx + 16, hy - 16), (hx + 16, hy + 4), (hx, hy + 10), (hx - 16, hy + 4)])
-    fs(cr, "#f4ecd8", 1.3)
-    line(cr, hx, hy - 10, hx, hy + 10, "ink", 1.2)
-    # candle stub on a saucer, a mouse friend, the cat peeking
-    ellipse(cr, 690, 604, 34, 9); fs(cr, "white", 1.4)
-    candle(cr, 690, 600, 34, 14, "#f6e7c1", True, holder=None, glow_r=120)
-    ellipse(cr, 640, 624, 12, 8); fs(cr, "#9a9098", 1.2)
-    circle(cr, 630, 616, 6); fs(cr, "#9a9098", 1.2)
-    circle(cr, 628, 609, 4); fs(cr, "#e8a8b0", 1.0)
-    circle(cr, 626, 616, 1.3); fs(cr, "ink", 0)
-    cat(cr, 860, 640, 1.7, fur="#3a3a40", sleeping=True)
-    penguin(cr, 120, 630, 1.1, wave=True)
-    woven_heart(cr, 175, 90, 40, "red", "white", handle=False)
+        line(cr, 231, 535 + k * 6, 269, 536 + k * 6, "#a02a26", 1.0)
+    cr.rectangle(222, 582, 56, 10); fs(cr, "#c98a4a", 1.4)
+    poly(cr, [(236, 520), (264, 520), (260, 494), (240, 494)]); fs(cr, "#c0c4cc", 1.4)
+    for r in range(3):
+        for k in range(4):
+            circle(cr, 243 + k * 5, 500 + r * 6, 1.2); fs(cr, "#8a8e98", 0)
+    for k in range(3):
+        cr.move_to(246 + k * 5, 490); cr.curve_to(242 + k * 5, 480, 252 + k * 5, 474, 248 + k * 5, 464)
+        setc(cr, "white", 0.6); cr.set_line_width(1.5); cr.stroke()
+    ellipse(cr, 665, 600, 40, 10); fs(cr, "white", 1.6)
+    candle(cr, 665, 596, 40, 16, "#f6e7c1", True, holder=None, glow_r=150)
+    # the mouse brings a crumb
+    mouse(cr, 745, 612, 1.5, facing=-1)
+    circle(cr, 722, 612, 6); fs(cr, "#d9a05a", 1.2)
+    # knitting in the foreground
+    yarn(cr, 70, 630, 44, "#3f6a8c")
+    line(cr, 40, 560, 110, 640, "#c9a04a", 3)
+    line(cr, 90, 556, 60, 640, "#c9a04a", 3)
+    cr.move_to(110, 612); cr.curve_to(200, 640, 280, 600, 340, 640)
+    setc(cr, "#3f6a8c"); cr.set_line_width(3); cr.stroke()
+    cat(cr, 880, 640, 1.8, fur="#4a4048", sleeping=True)
+    # Pibbo, peeking out behind the drying boots
+    penguin(cr, 112, 466, 0.62, facing="right")
+    # the room is dim; stove, candle and window give the light
+    dusk(cr, [(830, 420, 330), (665, 570, 230), (130, 140, 200), (430, 380, 200)], a=0.3)
+    light(cr, 830, 420, 260, "#ffb050", 0.22)
+    light(cr, 665, 560, 180, "warm", 0.25)

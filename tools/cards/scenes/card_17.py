@@ -57,4 +57,4 @@ def draw(cr, rng):
         woven_heart(cr, 260 + i * 95 + rng.uniform(-15, 15), 600 + rng.uniform(-15, 20), 34,
                     rng.choice(["red", "green", "gold"]), "white", handle=False, rot=rng.uniform(-0.6, 0.6))
     cat(cr, 870, 630, 1.4, fur="#e0a050", facing="left")
-    penguin(cr, 780, 630, 1.0, facing="left", wave=True)
+    penguin(cr, 780, 630, 0.62, facing="left")

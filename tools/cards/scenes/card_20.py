@@ -52,11 +52,13 @@ def draw(cr, rng):
     line(cr, 880, 260, 880, 320, "wood_dk", 3)
     ellipse(cr, 930, 300, 16, 36); fs(cr, "#9a9aa2", 1.4)
     # the cook with oven gloves carrying the roast pork on its tray
-    c = person(cr, 400, 625, 1.9, facing="right", coat="#4a6a9a", skirt=True, apron="white", hair="#8a5a30",
-               arms=((18, -40), (34, -42)), scarf=None)
-    hx, hy = c["rhand"]
-    rrect(cr, hx - 70, hy - 4, 160, 12, 4); fs(cr, "#9a9aa2", 1.6)
-    roast(cr, hx + 10, hy - 4, 130, "pork")
+    # the cook bends to lift the roast pork out of the oven on its tray
+    tx, ty = 540, 508
+    c = person(cr, 440, 625, 1.8, facing="right", coat="#4a6a9a", skirt=True, apron="white", hair="#8a5a30",
+               lean=4, tilt=-4, scarf=None, grab=((tx - 44, ty + 2), (tx + 40, ty + 4)))
+    hx, hy = tx, ty
+    rrect(cr, hx - 80, hy - 4, 160, 12, 4); fs(cr, "#9a9aa2", 1.6)
+    roast(cr, hx, hy - 4, 130, "pork")
     for k in range(3):
         cr.move_to(hx - 10 + k * 30, hy - 50); cr.curve_to(hx - 70 + k * 30, hy - 80, hx - 50 + k * 30, hy - 90, hx - 60 + k * 30, hy - 120)
         setc(cr, "white", 0.6); cr.set_line_width(4); cr.stroke()
@@ -66,11 +68,23 @@ def draw(cr, rng):
     top = table(cr, 20, 300, 520, 100, cloth=None, wood="wood_lt")
     bowl(cr, 90, top, 80, "white", "potatoes", "blue")
     bowl(cr, 200, top, 80, "white", "cabbage", "blue")
-    elf(cr, 140, 620, 1.5, facing="right", arms="hold", coat="#5a8a5a", apron="white")
-    circle(cr, 170, 566, 9); fs(cr, "#f0d890", 1.2)
-    e = elf(cr, 840, 620, 1.6, facing="left", arms="reach", beard=True, coat="#8a5a6a", apron="cream")
-    line(cr, e["rhand"][0], e["rhand"][1], e["rhand"][0] - 50, e["rhand"][1] - 30, "wood_lt", 4)
-    ellipse(cr, e["rhand"][0] - 54, e["rhand"][1] - 32, 9, 6); fs(cr, "wood_lt", 1.2)
+    # a little elf peels potatoes into a pail, the peel curling down
+    pe = elf(cr, 150, 620, 1.5, facing="right", coat="#5a8a5a", apron="white", tilt=16,
+             grab=((176, 556), (190, 548)))
+    circle(cr, 180, 552, 10); fs(cr, "#f0d890", 1.2)
+    line(cr, 190, 548, 204, 536, "#b8b8c0", 2.4)
+    cr.move_to(182, 562); cr.curve_to(196, 580, 176, 592, 196, 604)
+    setc(cr, "#c8a060"); cr.set_line_width(3); cr.stroke()
+    grip(cr, pe, "lhand"); grip(cr, pe, "rhand")
+    bucket(cr, 214, 628, 0.8)
+    # the old one smells it coming, eyes shut, hands clasped
+    e = elf(cr, 830, 622, 1.6, facing="left", pose="clap", tilt=-16, beard=True, coat="#8a5a6a",
+            apron="cream", eyes_closed=True)
+    for k in range(3):
+        cr.move_to(600 + k * 10, 420 - k * 16)
+        cr.curve_to(660 + k * 10, 380 - k * 16, 700 + k * 10, 460 - k * 16, 770, 420 - k * 14)
+        setc(cr, "white", 0.6); cr.set_line_width(2.4); cr.stroke()
     basket(cr, 620, 630, 90, "#f0d890")
     dog(cr, 720, 636, 1.1, facing="left", fur="#c89a60")
-    penguin(cr, 330, 634, 0.9, wave=True)
+    penguin(cr, 300, 128, 0.5, facing="left")
+    light(cr, 610, 330, 300, "#ffb050", 0.22)

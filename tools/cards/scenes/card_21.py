@@ -52,5 +52,5 @@ def draw(cr, rng):
             twinkle(cr, x - 60 * s - k * 18 * s + rng.uniform(-6, 6), y - 20 * s + rng.uniform(-12, 12), 2 + rng.random() * 2)
     # someone waving from below
     elf(cr, 560, 630, 1.2, facing="right", arms="up", coat="#5a8a5a", girl=True)
-    penguin(cr, 630, 634, 1.0, wave=True)
+    penguin(cr, 630, 634, 0.62)
     snowfall(cr, rng, 60, size=(0.8, 2.2))

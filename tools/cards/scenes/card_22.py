@@ -57,4 +57,4 @@ def draw(cr, rng):
     elf(cr, 150, 630, 1.4, facing="right", arms="carry", coat="#6d7f96", beard=True)
     present(cr, 158, 510, 70, 50, "red", "gold")
     cat(cr, 920, 630, 1.3, fur="#8a8a90", facing="left")
-    penguin(cr, 700, 630, 0.9, wave=True, facing="left")
+    penguin(cr, 700, 630, 0.62, facing="left")

@@ -31,21 +31,34 @@ def draw(cr, rng):
     present_pile(cr, rng, 280, 470, 4, 48)
     for i in range(14):
         torn_paper(cr, rng, rng.uniform(80, 900), rng.uniform(500, 630), rng.choice(["red", "gold", "blue", "green", "#8a4a9a"]))
-    # a boy with a new drum, a girl hugging a teddy, a toddler in a box
-    b = person(cr, 470, 600, 1.35, child=True, facing="right", coat="#3a5a8c", arms=((10, -40), (24, -46)), scarf=None,
-               legs="dance")
-    drum(cr, b["rhand"][0] - 6, b["rhand"][1] + 40, 0.9)
-    g = person(cr, 620, 610, 1.35, child=True, facing="left", coat="#d9623a", skirt=True, hair="#e0b860",
-               arms="hold", scarf=None)
-    teddy(cr, g["rhand"][0] - 4, g["rhand"][1] + 26, 0.9)
+    # a boy drumming on his new drum, a girl hugging her teddy, a toddler tearing the paper
+    drum(cr, 520, 612, 1.3)
+    b = person(cr, 452, 612, 1.6, child=True, facing="right", coat="#3a5a8c", scarf=None, pose="kneel",
+               tilt=12, grab=((506, 546), (532, 560)))
+    for (sx, sy, ex, ey) in ((506, 546, 520, 572), (532, 560, 546, 580)):
+        line(cr, sx, sy, ex, ey, "wood_lt", 3)
+    grip(cr, b, "lhand"); grip(cr, b, "rhand")
+    for k in range(3):
+        cr.arc(560, 560, 14 + k * 8, -0.9, 0.3); setc(cr, "gold_dk"); cr.set_line_width(1.6); cr.stroke()
+    g = person(cr, 640, 616, 1.55, child=True, facing="left", coat="#d9623a", skirt=True, hair="#e0b860",
+               scarf=None, arms="hug", tilt=-14, eyes_closed=True)
+    teddy(cr, g["rhand"][0] + 4, g["rhand"][1] + 22, 1.0)
+    grip(cr, g, "rhand")
+    t = person(cr, 560, 470, 1.1, child=True, facing="right", coat="#4f8f50", pose="crouch",
+               grab=((596, 440), (612, 430)), mouth="open")
+    present(cr, 614, 470, 50, 40, "#8a4a9a", "gold", lid=False)
+    poly(cr, [(596, 432), (616, 410), (634, 436)]); fs(cr, "#8a4a9a", 1.2)
+    grip(cr, t, "rhand"); grip(cr, t, "lhand")
     toy_horse(cr, 150, 620, 1.2, "red")
     ball(cr, 220, 630, 18, "blue", "gold")
     rrect(cr, 720, 560, 120, 70, 4); fs(cr, "#c8a070", 1.8)
     cat(cr, 780, 560, 1.2, fur="#e0a050")
     poly(cr, [(720, 560), (700, 530), (740, 540)]); fs(cr, "#d8b080", 1.4)
     # the nisse peeking from behind the tree with a present of his own
-    elf(cr, 140, 470, 1.2, facing="right", arms="hold", beard=True, coat="#6d7f96")
-    present(cr, 162, 432, 32, 26, "gold", "red")
-    penguin(cr, 380, 630, 1.0, wave=True)
+    ne = elf(cr, 150, 470, 1.3, facing="right", legs="tiptoe", beard=True, coat="#6d7f96", look_back=True,
+             grab=((168, 420), (186, 418)))
+    present(cr, 177, 440, 34, 28, "gold", "red")
+    grip(cr, ne, "lhand"); grip(cr, ne, "rhand")
+    penguin(cr, 380, 630, 0.62)
     for i in range(10):
         star(cr, rng.uniform(40, 920), rng.uniform(460, 630), rng.uniform(4, 7), "gold", lw=0.6, shine=False)

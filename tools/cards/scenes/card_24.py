@@ -31,17 +31,24 @@ def draw(cr, rng):
     reindeer(cr, 150, 470, 0.9, facing="right", head="down", body="#7a5030")
     reindeer(cr, 880, 560, 1.0, facing="left", body="#9a6a40", harness="red")
     r = reindeer(cr, 560, 600, 1.6, facing="left", body="#8a5b36", harness="red")
-    s = santa(cr, 310, 610, 1.5, facing="right", arms=((-10, -30), (28, -54)))
-    carrot(cr, s["rhand"][0] - 4, s["rhand"][1], -0.3, 1.3)
+    nx, ny = r["nose"]
+    s = santa(cr, 280, 610, 1.5, facing="right", lean=4, tilt=-6, arms=((-8, -36), (0, 0)),
+              grab=(None, (nx - 36, ny + 22)))
+    carrot(cr, nx - 22, ny + 20, -0.2, 1.3)
+    grip(cr, s, "rhand")
     # elves: one brushing a reindeer, one bringing a bucket of carrots
-    e = elf(cr, 680, 606, 1.3, facing="left", arms="reach", coat="#5a8a5a")
-    rrect(cr, e["rhand"][0] - 20, e["rhand"][1] - 8, 24, 10, 3); fs(cr, "wood", 1.2)
+    e = elf(cr, 690, 606, 1.3, facing="left", coat="#5a8a5a", legs="tiptoe", lean=10,
+            grab=(None, (626, 520)))
+    rrect(cr, 606, 512, 26, 11, 3); fs(cr, "wood", 1.2)
+    for k in range(5):
+        line(cr, 608 + k * 5, 523, 608 + k * 5, 530, "#3a2a20", 1.2)
+    grip(cr, e, "rhand")
     e2 = elf(cr, 130, 630, 1.4, facing="right", arms=((-12, -30), (16, -30)), coat="#8a4a5a", beard=True)
     bucket(cr, e2["rhand"][0] + 6, e2["rhand"][1] + 24, 1.0, "#8a8f98")
     for i in range(4):
         carrot(cr, e2["rhand"][0] - 6 + i * 6, e2["rhand"][1] - 8, -1.2 + i * 0.2, 0.8)
     for i in range(6):
         carrot(cr, 420 + i * 14, 630 - (i % 2) * 6, rng.uniform(-0.5, 0.5), 0.9)
-    penguin(cr, 905, 630, 0.9, facing="left", wave=True)
+    penguin(cr, 905, 630, 0.62, facing="left")
     fir(cr, 30, 470, 160)
     snowfall(cr, rng, 90)

@@ -82,5 +82,5 @@ def draw(cr, rng):
     # carrots waiting in the snow and the penguin admiring the work
     for cx in (250, 268):
         poly(cr, [(cx, 630), (cx + 24, 624), (cx + 2, 622)]); fs(cr, "#ee8a2a", 1.2)
-    penguin(cr, 480, 634, 0.9, facing="left", wave=True, scarf="blue")
+    penguin(cr, 480, 634, 0.62, facing="left", scarf="blue")
     snowfall(cr, rng, 50, size=(1, 2.4), alpha=(0.35, 0.7))

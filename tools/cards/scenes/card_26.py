@@ -46,12 +46,11 @@ def draw(cr, rng):
         flour_sack(cr, 600 + dx, 548, 0.7, mark=("red", "blue", "red")[i], tilt=(-0.1, 0.05, 0.12)[i])
     flour_sack(cr, 590, 514, 0.6, tilt=-0.1)
     rx, ry = sl["rope"]
-    front = elf(cr, 760, 604, 1.35, facing="right", arms=((-20, -34), (-14, -36)), legs="walk",
-                coat="#4f8f50", scarf="red")
+    front = elf(cr, 760, 604, 1.35, facing="right", pose="haul", lean=22, coat="#4f8f50", scarf="red")
     cr.move_to(rx, ry); cr.curve_to(rx + 40, ry + 20, front["lhand"][0] - 30, front["lhand"][1] + 10,
                                     *front["lhand"])
     setc(cr, "ink"); cr.set_line_width(2.2); cr.stroke()
-    elf(cr, 500, 580, 1.3, facing="right", arms="push", legs="run", coat="#b0603a", girl=True)
+    elf(cr, 500, 580, 1.3, facing="right", pose="push", lean=26, coat="#b0603a", girl=True)
     # the geese follow the flour, hoping for a spill
     goose(cr, 380, 560, 0.9, facing="right", walk=True, bow="red")
     goose(cr, 320, 585, 0.85, facing="right", walk=True, head="down")
@@ -66,5 +65,5 @@ def draw(cr, rng):
     bush(cr, rng, 60, 560, 140, berries="red")
     bird(cr, 150, 600, 1.4, kind="robin", facing="right")
     bush(cr, rng, 920, 650, 150)
-    penguin(cr, 840, 630, 0.85, facing="left", wave=True)
+    penguin(cr, 840, 630, 0.62, facing="left")
     snowfall(cr, rng, 40, size=(1, 2.2), alpha=(0.35, 0.7))

@@ -135,5 +135,5 @@ def draw(cr, rng):
     e3 = elf(cr, 420, 612, 1.3, facing="right", beard=True, arms="hold", coat="#8a5a6a", cap="red_dk")
     scroll(cr, e3["rhand"][0] + 8, e3["rhand"][1] + 6, 40, 60, 0.1)
     ball(cr, 520, 626, 16, "blue", "white")
-    penguin(cr, 560, 628, 0.85, facing="left", wave=True)
+    penguin(cr, 560, 628, 0.62, facing="left")
     cat(cr, 300, 630, 1.0, fur="#3a3a40", sleeping=True)

@@ -110,5 +110,5 @@ def draw(cr, rng):
     person(cr, 500, 612, 0.9, child=True, facing="right", coat="#4f8f50", hat="bobble", arms="wave")
     dog(cr, 870, 630, 1.0, facing="left", fur="#c8a070")
     sledge(cr, 760, 626, 0.9, col="#2f6a3c", load=["red", "blue"])
-    penguin(cr, 640, 632, 0.85, facing="right", wave=True)
+    penguin(cr, 640, 632, 0.62, facing="right")
     snowfall(cr, rng, 130)

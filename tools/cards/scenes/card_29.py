@@ -97,7 +97,7 @@ def draw(cr, rng):
     jug(cr, 630, 616, 32, "white", "blue")
     glass(cr, 670, 616, 20, "#8a4a2a")
     cookies(cr, rng, 100, 630, 90)
-    penguin(cr, 770, 630, 0.8, facing="left")
+    penguin(cr, 770, 630, 0.62, facing="left")
     # a stocking of wool and knitting needles on the floor
     for i in range(3):
         circle(cr, 880 + i * 18, 520 + i * 6, 10); fs(cr, ("red", "white", "green")[i], 1.2)

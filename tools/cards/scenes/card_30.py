@@ -38,7 +38,7 @@ def owl(cr, x, y, s=1.0):
 
 def draw(cr, rng):
     sky(cr, "deep")
-    stars(cr, rng, 120, y1=330, big=8)
+    stars(cr, rng, 300, y1=340, big=10)
     moon(cr, 650, 150, 80)
     far_firs(cr, rng, 330, 0, 960, (70, 140), "#24386a")
     pts = hills(cr, rng, 360, 24, "#c9d6ea", "#9fb2d0", bumps=3)
@@ -64,8 +64,8 @@ def draw(cr, rng):
             (872, 474, "#3a5a8c", True)]
     hands = []
     for x, y, coat, girl in team:
-        a = elf(cr, x, y, 0.95, facing="right", arms=((-12, -36), (-4, -38)), legs="run", coat=coat,
-                girl=girl, scarf="white" if girl else "red")
+        a = elf(cr, x, y, 0.95, facing="right", pose="haul", legs="walk" if girl else "run", coat=coat,
+                girl=girl, scarf="white" if girl else "red", lean=24, tilt=-6)
         hands.append(a["rhand"])
     cr.move_to(*rope)
     for hx, hy in hands:
@@ -73,9 +73,11 @@ def draw(cr, rng):
     cr.line_to(hands[-1][0] + 20, hands[-1][1] - 4)
     setc(cr, "ink"); cr.set_line_width(2.4); cr.stroke()
     # a pusher at the back and one carrying a spare present
-    elf(cr, 290, 560, 1.15, facing="right", arms="push", legs="run", coat="#7a3a5a", mittens="red")
-    e2 = elf(cr, 180, 600, 1.0, facing="right", arms="carry", legs="walk", coat="#6a8a6a", girl=True)
-    present(cr, e2["rhand"][0] - 4, e2["rhand"][1] + 4, 40, 32, "gold", "red")
+    elf(cr, 290, 560, 1.15, facing="right", pose="push", legs="run", lean=28, coat="#7a3a5a", mittens="red")
+    e2 = elf(cr, 180, 600, 1.0, facing="right", legs="walk", coat="#6a8a6a", girl=True, tilt=-8,
+             grab=((166, 586), (200, 584)))
+    present(cr, 184, 604, 40, 30, "gold", "red")
+    grip(cr, e2, "lhand"); grip(cr, e2, "rhand")
     # foreground: big dark firs framing the scene, an owl watching, a hare's tracks
     fir(cr, 40, 700, 300, col="#1a3e2c")
     fir(cr, 990, 720, 300, col="#1a3e2c")
@@ -90,5 +92,5 @@ def draw(cr, rng):
         tx, ty = 470 + i * 40, 598 - i * 4 + (i % 2) * 8
         ellipse(cr, tx, ty, 4, 6); setc(cr, "snow_sh2", 0.8); cr.fill()
         ellipse(cr, tx + 8, ty + 2, 3, 4); setc(cr, "snow_sh2", 0.8); cr.fill()
-    penguin(cr, 640, 606, 0.85, facing="right", wave=True)
-    snowfall(cr, rng, 90, alpha=(0.4, 0.8))
+    penguin(cr, 640, 606, 0.62, facing="right")
+    snowfall(cr, rng, 200, alpha=(0.5, 0.9))

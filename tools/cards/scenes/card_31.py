@@ -92,5 +92,5 @@ def draw(cr, rng):
     bird(cr, 900, 612, 1.3, kind="bullfinch", facing="left")
     for x, h2 in ((930, 150),):
         fir(cr, x, 470, h2)
-    penguin(cr, 460, 630, 0.85, facing="left", wave=True)
+    penguin(cr, 460, 630, 0.62, facing="left")
     snowfall(cr, rng, 70, alpha=(0.4, 0.8))

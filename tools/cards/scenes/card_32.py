@@ -1,5 +1,6 @@
 """On a bright frosty day a nisse rows across the open fjord with a little Christmas tree and
 presents in his boat, while the elves on the jetty wave him in and swans glide by."""
+import math
 from lib import *
 from lib_extra import boat, barrel
 
@@ -47,14 +48,22 @@ def draw(cr, rng):
     fs(cr, "#e9eef5", 1.2, ink="#8fa2bb")
     poly(cr, [(120, 190), (150, 240), (170, 222), (230, 260), (180, 290), (60, 300)]); setc(cr, "#c5d3e5"); cr.fill()
     poly(cr, [(380, 170), (420, 250), (450, 230), (560, 280), (420, 300)]); setc(cr, "#c5d3e5"); cr.fill()
+    # rock and gully lines on the mountains
+    for (mx, my) in ((120, 190), (380, 170), (700, 200), (980, 220)):
+        for k in range(5):
+            a = rng.uniform(-0.5, 0.5)
+            ln = rng.uniform(30, 80)
+            sx, sy = mx + rng.uniform(-40, 40), my + rng.uniform(20, 60)
+            line(cr, sx, sy, sx + math.sin(a) * ln * 0.4, sy + ln, "#a9b8cc", 1.4, 0.8)
     far_firs(cr, rng, 326, 0, 960, (20, 40), "#6f8f98", snow=True)
     town(cr, rng, 560, 800, 328, 0.4, lit=False)
     # the water
     vgrad(cr, 0, 326, 960, 314, [(0, "#7aa3c8"), (1, "#2f5a80")])
-    for i in range(50):
+    for i in range(150):
         y = rng.uniform(334, 630)
         x = rng.uniform(0, 900)
-        line(cr, x, y, x + rng.uniform(20, 70), y, "#cfe0ee", 1.6, 0.6)
+        ln = rng.uniform(20, 50) * (0.6 + (y - 330) / 300)
+        line(cr, x, y, x + ln, y, "#cfe0ee" if i % 3 else "#24507a", 1.6, 0.7)
     # the sun's path on the water
     for i in range(8):
         y = 340 + i * 12
@@ -64,8 +73,8 @@ def draw(cr, rng):
     barn(cr, 860, 420, 150, 80, lw=1.6)
     jetty(cr, 560, 800, 480)
     # elves waiting on the jetty
-    elf(cr, 640, 466, 1.0, facing="left", arms="wave", coat="#4f8f50", girl=True, scarf="white")
-    elf(cr, 700, 466, 1.05, facing="left", arms="up", coat="#b0603a")
+    elf(cr, 640, 466, 1.0, facing="left", arms="wave", coat="#4f8f50", girl=True, scarf="white", tilt=-8)
+    elf(cr, 700, 466, 1.05, facing="left", pose="cheer", coat="#b0603a", mouth="open")
     barrel(cr, 760, 466, 36, 46)
     lantern(cr, 786, 466, 0.6)
     # swans and floes on the water
@@ -73,25 +82,41 @@ def draw(cr, rng):
     swan(cr, 430, 400, 0.65, 1)
     for fx, fy, w in ((110, 420, 90), (300, 470, 60), (520, 380, 70), (60, 520, 120), (180, 560, 70)):
         floe(cr, fx, fy, w)
-    # the boat: the nisse sits and rows, tree and presents in the stern
+    # the boat: the nisse sits facing the stern and pulls on the oars, leaning back, the
+    # tree and the presents riding with him; the boat moves right, leaving a wake
     bx, by, k = 340, 560, 1.3
     ellipse(cr, bx, by + 14 * k, 120 * k, 10 * k); setc(cr, "#234a70", 0.6); cr.fill()
-    e = elf(cr, bx - 6 * k, by - 50 * k, 1.3 * k, facing="right", legs="sit", beard=True, coat="#6d7f96",
-            arms=((-18, -30), (-12, -32)), scarf="red")
-    fir(cr, bx - 82 * k, by - 26 * k, 96 * k, trunk=False)
-    star(cr, bx - 82 * k, by - 126 * k, 8 * k, "gold", lw=1.2)
-    present(cr, bx + 62 * k, by - 26 * k, 34 * k, 30 * k, "red", "gold")
-    present(cr, bx + 88 * k, by - 26 * k, 24 * k, 22 * k, "blue_lt", "white")
+    for j in range(4):
+        cr.move_to(bx - 150 * k - j * 40, by + 4 + j * 6)
+        cr.curve_to(bx - 170 * k - j * 40, by - 2 + j * 6, bx - 200 * k - j * 40, by + 6 + j * 6, bx - 220 * k - j * 40, by + 2 + j * 6)
+        setc(cr, "#e6f0f8", 0.8 - j * 0.15); cr.set_line_width(2.2); cr.stroke()
+    h = 250 * k * 0.2
+    seat = (bx + 6 * k, by - h * 0.6)
+    oarlock = (seat[0] + 40 * k, by - h * 0.72)
+    # the far oar, behind the boat
+    hands_far = (seat[0] - 10 * k, seat[1] - 36 * k)
+    line(cr, hands_far[0], hands_far[1], oarlock[0] + 90 * k, by + 2, "ink", 6)
+    line(cr, hands_far[0], hands_far[1], oarlock[0] + 90 * k, by + 2, "#a8824f", 3.6)
+    fir(cr, bx - 86 * k, by - 26 * k, 96 * k, trunk=False)
+    star(cr, bx - 86 * k, by - 126 * k, 8 * k, "gold", lw=1.2)
+    e = elf(cr, seat[0], seat[1], 1.3 * k, facing="left", legs="sit", beard=True, coat="#6d7f96",
+            arms=((14, -42), (20, -40)), lean=-20, tilt=6, scarf="red", mouth="open")
+    present(cr, bx + 92 * k, by - 26 * k, 26 * k, 24 * k, "blue_lt", "white")
     boat(cr, bx, by, 250 * k, col="#b5442f", facing=1)
+    # the near oar: from his fists over the oarlock to the blade in the water
     hx, hy = e["rhand"]
-    for ex in (-130, 70):
-        ox, oy = bx + ex * k, by + 10 * k
-        line(cr, hx, hy, ox, oy, "ink", 6)
-        line(cr, hx, hy, ox, oy, "wood_lt", 3.6)
-        cr.save(); cr.translate(ox, oy + 2); cr.rotate(0.4 if ex < 0 else -0.4)
-        ellipse(cr, 0, 0, 18 * k, 6 * k); fs(cr, "wood_lt", 1.3); cr.restore()
-        for j in range(3):
-            ellipse(cr, ox, oy + 10, (20 + j * 12) * k, (4 + j * 2) * k); fs(cr, None, 1.4, ink="#e6f0f8")
+    dx, dy = oarlock[0] - hx, oarlock[1] - hy
+    d = math.hypot(dx, dy)
+    t = (by + 6 - oarlock[1]) / max(dy / d, 0.2)
+    bxl, byl = oarlock[0] + dx / d * t, by + 6
+    line(cr, hx + 6, hy, bxl, byl, "ink", 7)
+    line(cr, hx + 6, hy, bxl, byl, "wood_lt", 4.4)
+    cr.save(); cr.translate(bxl, byl); cr.rotate(math.atan2(dy, dx))
+    ellipse(cr, 0, 0, 26 * k, 7 * k); fs(cr, "wood_lt", 1.3); cr.restore()
+    for j in range(3):
+        ellipse(cr, bxl, byl + 6, (22 + j * 14) * k, (4 + j * 2) * k); fs(cr, None, 1.4, ink="#e6f0f8")
+    circle(cr, oarlock[0], oarlock[1], 4); fs(cr, "grey_dk", 1.0)
+    grip(cr, e, "rhand")
     # a gull on a post and Pibbo fishing from the shore
     for px, py in ((60, 560), (110, 590)):
         cr.rectangle(px, py, 14, 70); fs(cr, "wood_dk", 1.4)
@@ -103,7 +128,7 @@ def draw(cr, rng):
         circle(cr, dx + 10, duck_y - 9, 6); fs(cr, "#2f6a3c", 1.2)
         poly(cr, [(dx + 15, duck_y - 9), (dx + 22, duck_y - 7), (dx + 15, duck_y - 6)]); fs(cr, "ochre", 0.8)
     smooth(cr, [(700, 640), (760, 600), (880, 590), (980, 610), (980, 640)]); fs(cr, "snow", 1.6)
-    p = penguin(cr, 740, 628, 1.0, facing="left")
+    p = penguin(cr, 740, 628, 0.62, facing="left")
     cr.move_to(730, 600); cr.line_to(640, 560); setc(cr, "wood_dk"); cr.set_line_width(2.5); cr.stroke()
     line(cr, 640, 560, 636, 610, "ink", 0.8)
     for fx in (830, 870):

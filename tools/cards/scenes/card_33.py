@@ -103,5 +103,5 @@ def draw(cr, rng):
     lamp_post(cr, 930, 620, 190, wreath=True)
     dog(cr, 220, 630, 0.9, facing="right", fur="#3a2e2a")
     sledge(cr, 860, 630, 0.9, col="#b5442f", load=["green", "red"])
-    penguin(cr, 420, 632, 0.85, facing="right", wave=True)
+    penguin(cr, 420, 632, 0.62, facing="right")
     snowfall(cr, rng, 140)

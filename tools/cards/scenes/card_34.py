@@ -27,44 +27,40 @@ def draw(cr, rng):
     paper_chain(cr, 0, 20, 960, 20, 50, ("red", "white"))
     frame_picture(cr, rng, 300, 110, 90, 70, kind="landscape")
     rug(cr, 500, 580, 600, 110, "#2f6a3c", "cream")
-    # Father lifts the little girl up to the treetop: work out where her hand will be first
-    fx, fs_ = 640, 1.75
-    k = fs_ * 1.35
-    hand = (fx - 22 * k, 600 - 78 * k)
-    ck = 1.45 * 0.95
-    cx, cfeet = hand[0] - 2, hand[1] + 24 * ck
-    reach = (cx - 30 * ck, cfeet - 80 * ck)
-    star_pt = (reach[0] - 4, reach[1] - 14)
-    t = xmas_tree(cr, rng, star_pt[0], 600, 600 - star_pt[1] - 14, star_top=False)
-    person(cr, fx, 600, fs_, facing="left", coat="#3a5a8c", scarf=None, arms=((14, -80), (22, -78)),
-           hair="#5a3a22")
-    person(cr, cx, cfeet, 1.45, child=True, facing="left", coat="#c62f2b", skirt=True,
-           hair="#e0b040", scarf=None, arms=((-10, -60), (30, -80)), legs="dance")
-    for dx in (-8, 8):
-        circle(cr, hand[0] + dx, hand[1] + 2, 5); fs(cr, "skin", 1.4)
+    # Father lifts the little girl up to the treetop; she sets the star on it
+    star_pt = (478, 318)
+    t = xmas_tree(cr, rng, star_pt[0], 600, 600 - star_pt[1] - 12, star_top=False)
+    dad = person(cr, 586, 614, 1.85, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
+                 lean=-6, tilt=-26, legs="walk", grab=((548, 396), (566, 390)))
+    girl = person(cr, 540, 430, 1.3, child=True, facing="left", coat="#c62f2b", skirt=True,
+                  hair="#e0b040", scarf=None, legs="dance", tilt=-18, lean=-4,
+                  arms=((-24, -66), (0, 0)), grab=(None, (star_pt[0] + 6, star_pt[1] + 14)))
+    grip(cr, dad, "lhand"); grip(cr, dad, "rhand")
     star(cr, star_pt[0], star_pt[1], 22, "gold", lw=1.6)
+    grip(cr, girl, "rhand")
     glow(cr, star_pt[0], star_pt[1], 70, "#fff4c0", 0.5)
     for i in range(6):
         a = i * 1.047
-        twinkle(cr, star_pt[0] + 40 * math.cos(a), star_pt[1] + 40 * math.sin(a), 4)
+        twinkle(cr, star_pt[0] + 42 * math.cos(a), star_pt[1] + 42 * math.sin(a), 4)
     # Mother and Grandma watching, a boy clapping, elves with the boxes
-    person(cr, 800, 620, 1.45, facing="left", coat="#7a3a5a", skirt=True, arms="hold", hair="#7a5230",
-           scarf=None, apron=None)
+    person(cr, 790, 620, 1.45, facing="left", coat="#7a3a5a", skirt=True, pose="clap", hair="#7a5230",
+           scarf=None, apron=None, tilt=-12)
     chair_seat = chair(cr, 900, 570, 1.3, facing="left")
     person(cr, chair_seat["seat"][0], chair_seat["seat"][1], 1.3, facing="left", legs="sit", old=True,
            skirt=True, glasses=True, coat="#6a5a80", arms="hold", scarf=None)
-    person(cr, 300, 610, 1.3, child=True, facing="right", coat="#4f8f50", arms="up", scarf="red",
+    person(cr, 300, 610, 1.3, child=True, facing="right", coat="#4f8f50", pose="cheer", scarf="red",
            hair="#7a5230")
     deco_box(cr, 180, 610, 90, 40)
     deco_box(cr, 700, 630, 80, 34, "#b5834f")
-    e = elf(cr, 120, 610, 1.5, facing="right", arms="carry", coat="#6d7f96", legs="stand")
-    woven_heart(cr, e["rhand"][0] - 2, e["rhand"][1] - 16, 34, "red", "white")
-    elf(cr, 400, 634, 1.25, facing="right", arms="hold", coat="#8a5a6a", girl=True, legs="kneel")
+    e = elf(cr, 120, 610, 1.5, facing="right", legs="walk", coat="#6d7f96", grab=((142, 536), (160, 534)))
+    woven_heart(cr, 152, 520, 36, "red", "white")
+    grip(cr, e, "lhand"); grip(cr, e, "rhand")
+    elf(cr, 400, 634, 1.25, facing="right", pose="kneel", coat="#8a5a6a", girl=True, hair="#b0643a")
     bauble(cr, 436, 590, 10, "gold")
     # tangled garland and fallen tinsel on the floor, the cat batting a bauble, Pibbo in the box
     cr.move_to(560, 630); cr.curve_to(600, 600, 640, 650, 680, 620)
     setc(cr, "gold"); cr.set_line_width(4); cr.stroke()
     cat(cr, 600, 640, 1.0, facing="left", fur="#3a3a40")
     bauble(cr, 568, 622, 8, "red")
-    penguin(cr, 30 + 0, 636, 0.8, facing="right", wave=True)
+    penguin(cr, 214, 594, 0.5, facing="right")
     wall_clock(cr, 640, 150, 0.8)

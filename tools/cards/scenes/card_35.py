@@ -89,5 +89,5 @@ def draw(cr, rng):
     squirrel(cr, 742, 600, 1.1, -1)
     fir(cr, 960, 560, 200)
     bird(cr, 600, 632, 1.3, kind="bullfinch", facing="left")
-    penguin(cr, 60, 634, 0.9, facing="right", wave=True)
+    penguin(cr, 60, 634, 0.62, facing="right")
     snowfall(cr, rng, 160, alpha=(0.5, 0.9))

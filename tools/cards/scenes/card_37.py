@@ -8,8 +8,9 @@ NAME = "Santa's sleigh"
 
 def draw(cr, rng):
     # the last of the polar sun: a huge orange disc sinking behind the fells
-    vgrad(cr, 0, 0, 960, 400, [(0, "#233766"), (0.45, "#b0607a"), (0.75, "#f0a050"), (1, "#f8d890")])
-    stars(cr, rng, 50, y1=130, big=5)
+    sky(cr, "polar", 0, 400, cols=("#233766", "#c0687a", "#f6c070"))
+    stars(cr, rng, 140, y1=200, big=8)
+    aurora(cr, rng, 0, 960, 130, 120, cols=("#7ef0b0", "#c890f0"))
     sun(cr, 700, 330, 80, "#ffc070")
     poly(cr, [(-20, 360), (140, 300), (260, 330), (420, 290), (600, 340), (760, 300), (980, 340), (980, 380),
               (-20, 380)])
@@ -43,16 +44,20 @@ def draw(cr, rng):
         setc(cr, "#5a2a1a"); cr.set_line_width(2); cr.stroke()
     limb(cr, [(sl["front"][0] - 10, sl["front"][1] + 50), (900, 520)], 4, "gold_dk", 1.0)
     # elves: one hands up the last sack, one checks the harness with a lantern, one waves goodbye
-    e1 = elf(cr, 250, 600, 1.3, facing="right", arms="carry", legs="walk", coat="#4f8f50")
-    sack(cr, e1["rhand"][0] + 4, e1["rhand"][1] + 6, 0.55, col="#b0603a", toys=False)
+    # the last present heaved up over the side of the sleigh
+    e1 = elf(cr, 250, 606, 1.35, facing="right", legs="walk", lean=-8, tilt=-16, coat="#4f8f50",
+             mouth="o", grab=((262, 470), (300, 478)))
+    present(cr, 282, 494, 64, 52, "blue_lt", "red")
+    grip(cr, e1, "lhand"); grip(cr, e1, "rhand")
     e2 = elf(cr, 760, 612, 1.2, facing="left", arms="reach", coat="#6d7f96")
     lantern(cr, e2["rhand"][0] - 2, e2["rhand"][1] - 2, 0.7, hanging=True)
     glow(cr, e2["rhand"][0], e2["rhand"][1] + 10, 90, "warm", 0.4)
-    elf(cr, 120, 520, 1.1, facing="right", arms="wave", coat="#8a5a6a", beard=True, cap="red_dk")
-    elf(cr, 560, 622, 1.0, facing="right", arms="up", coat="#b0603a", girl=True, legs="dance")
+    elf(cr, 120, 520, 1.1, facing="right", arms="wave", coat="#8a5a6a", beard=True, cap="red_dk",
+        tilt=-8)
+    elf(cr, 556, 622, 1.0, facing="right", pose="cheer", coat="#b0603a", girl=True, mouth="open")
     # spare presents waiting and the list pinned to the sleigh
     present_pile(cr, rng, 120, 630, n=5, size=42)
     scroll(cr, 930, 600, 40, 70, 0.2)
-    penguin(cr, 640, 634, 0.9, facing="left", wave=True)
+    penguin(cr, 38, 420, 0.55, facing="right")
     fir(cr, 950, 440, 160)
-    snowfall(cr, rng, 60, alpha=(0.4, 0.8))
+    snowfall(cr, rng, 320, size=(1.2, 3.4), alpha=(0.5, 0.95))

@@ -34,7 +34,7 @@ def birch(cr, rng, x, y, h):
 
 
 def draw(cr, rng):
-    vgrad(cr, 0, 0, 960, 360, [(0, "#8fb0d4"), (0.6, "#e8d4b0"), (1, "#f7e0a8")])
+    sky(cr, "winter afternoon", 0, 360, cols=("#8fb0d4", "#dcd0b8", "#f7e0a8"))
     sun(cr, 820, 250, 44, "#fff0c0")
     hills(cr, rng, 280, 30, "#f6efe2", "#e0cdb8", bumps=3)
     far_firs(cr, rng, 300, 0, 960, (40, 70), "#7a8a8a", snow=True)
@@ -45,12 +45,17 @@ def draw(cr, rng):
     for cx in (150, 470):
         cr.rectangle(cx, 270, 10, 150); fs(cr, "white", 1.2)
     string_lights(cr, 160, 286, 460, 286, 10, 14)
+    # the deep snow on the roof, combed by the wind, and icicles along the eaves
+    cr.save(); cr.rectangle(180, 150, 270, 68); cr.clip()
+    snow_texture(cr, rng, 170, 156, 460, 224, "#d8ccc0")
+    cr.restore()
+    icicles(cr, rng, 140, 480, 262, 16, 20)
     dx, dy = h["door"]
     # an elf sits on the roof ridge next to the chimney, waving
     elf(cr, 400, 228, 0.8, facing="left", legs="sit", arms="wave", coat="#6d7f96")
     birch(cr, rng, 560, 420, 240)
     birch(cr, rng, 40, 430, 200)
-    ground(cr, 420, "#fbf7f0", "#e4d6c8", rng=rng, wave=4)
+    ground(cr, 420, "#fbf7f0", "#d4c0ae", rng=rng, wave=4)
     fence(cr, -10, 190, 460, 36, "white")
     fence(cr, 380, 640, 460, 36, "white")
     path_track(cr, [(dx, 424), (dx + 20, 470), (dx + 80, 540), (700, 620), (980, 640)], 80, "#eadccc")
@@ -60,14 +65,20 @@ def draw(cr, rng):
     cat(cr, dx + 40, dy + 10, 0.8, fur="#3a3a40")
     # the family coming up the path: a child running ahead, Father with presents, Mother pushing
     # the kick-sled with the little one on the seat
-    person(cr, 360, 520, 1.05, child=True, facing="left", coat="#c8802e", hat="bobble", arms="up",
-           legs="run", skirt=True)
+    person(cr, 360, 520, 1.05, child=True, facing="left", coat="#c8802e", hat="bobble", pose="run",
+           arms="up", skirt=True)
+    footprints(cr, [(380 + k * 26, 530 + k * 8) for k in range(12)], 1.0)
+    tufts(cr, rng, 20, 940, 470, 630, 16)
     f = person(cr, 470, 560, 1.2, facing="left", coat="#2f4a6a", hat="#b5442f", arms="hold", legs="walk")
     present(cr, f["rhand"][0] - 4, f["rhand"][1] + 14, 44, 34, "gold", "red")
     present(cr, f["rhand"][0] - 2, f["rhand"][1] - 18, 30, 24, "green", "white")
-    m = person(cr, 880, 622, 1.2, facing="left", coat="#7a3a5a", skirt=True, hat="#2f6a3c", scarf="cream",
-               arms=((28, -82), (34, -86)), legs="walk")
+    import cairo
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_RGB24, 4, 4))
+    hx, hy = kicksled(probe, 840, 616, 1.3, "#b5442f")["handle"]
+    m = person(cr, 890, 622, 1.2, facing="left", coat="#7a3a5a", skirt=True, hat="#2f6a3c", scarf="cream",
+               legs="walk", lean=14, grab=((hx + 10, hy + 2), (hx - 4, hy)))
     k = kicksled(cr, 840, 616, 1.3, "#b5442f")
+    grip(cr, m, "lhand"); grip(cr, m, "rhand")
     sx, sy = k["seat"]
     c = person(cr, sx + 4, sy + 2, 0.9, child=True, facing="left", legs="sit", coat="#4f8f50", hat="#f3e8cf",
                arms="hold")
@@ -100,5 +111,5 @@ def draw(cr, rng):
         bird(cr, bx, 500, 1.1, kind=k2, facing="left" if bx > 110 else "right")
     bird(cr, 140, 600, 1.3, kind="robin")
     bush(cr, rng, 260, 640, 160, berries="red")
-    penguin(cr, 560, 628, 0.9, facing="left", wave=True)
-    snowfall(cr, rng, 30, size=(1, 2), alpha=(0.3, 0.6))
+    penguin(cr, 560, 628, 0.62, facing="left")
+    snowfall(cr, rng, 300, size=(1.2, 3.2), alpha=(0.55, 0.95))

@@ -58,43 +58,45 @@ def draw(cr, rng):
     st = stove(cr, 760, 440, 1.5, "#2a2a30", fire=True)
     pot(cr, 740, st["top"][1], 70, steam=True)
     glow(cr, 760, 360, 160, "warm", 0.3)
-    # Grandpa with the tray of buns fresh from the oven
-    g = person(cr, 620, 590, 1.35, facing="left", old=True, glasses=True, coat="#f3f1ea", apron="#3a5a8c",
-               arms=((20, -40), (26, -42)), scarf=None)
-    buns(cr, g["rhand"][0] - 40, g["rhand"][1] + 2, 130, 1)
-    circle(cr, g["rhand"][0] - 4, g["rhand"][1], 7); fs(cr, "red", 1.2)
-    for k in range(3):
-        sx = g["rhand"][0] - 80 + k * 30
-        cr.move_to(sx, g["rhand"][1] - 20)
-        cr.curve_to(sx - 6, g["rhand"][1] - 34, sx + 8, g["rhand"][1] - 40, sx, g["rhand"][1] - 54)
-        setc(cr, "white", 0.7); cr.set_line_width(1.8); cr.stroke()
-    # the floury table with dough, rolling pin and pretzels
+    # Grandpa behind the floury table rolls out the dough, the buns cooling beside him
+    g = person(cr, 312, 572, 1.55, facing="front", old=True, glasses=True, coat="#f3f1ea",
+               apron="#3a5a8c", scarf=None, tilt=12, grab=((266, 450), (356, 450)))
     top = table(cr, 150, 470, 480, 110, cloth=None, wood="wood_lt")
+    ellipse(cr, 312, top - 8, 80, 13); fs(cr, "#f3ddb0", 1.6)
+    rrect(cr, 270, top - 36, 84, 16, 8); fs(cr, "wood_lt", 1.4)
+    for x in (252, 354):
+        rrect(cr, x, top - 33, 20, 10, 4); fs(cr, "wood", 1.2)
+    grip(cr, g, "lhand"); grip(cr, g, "rhand")
+    for i in range(4):
+        pretzel(cr, 172 + i * 22, top - 8, 0.75)
+    buns(cr, 430, top, 70, 1)
+    for i in range(40):
+        circle(cr, rng.uniform(180, 450), top - rng.uniform(0, 60), rng.uniform(1, 2.6))
+        setc(cr, "white", 0.8); cr.fill()
+    # the granddaughter on a box cuts out heart biscuits
     cr.rectangle(60, 560, 80, 40); fs(cr, "wood", 1.6)
     rrect(cr, 54, 552, 92, 12, 3); fs(cr, "wood_lt", 1.6)
-    person(cr, 100, 554, 1.1, child=True, facing="right", coat="#c62f2b", arms=((30, -44), (40, -46)),
-           skirt=True, hair="#e0b040", scarf=None, apron="white")
-    ellipse(cr, 300, top - 8, 70, 12); fs(cr, "#f3ddb0", 1.6)
-    rrect(cr, 250, top - 28, 110, 14, 7); fs(cr, "wood_lt", 1.4)
-    for x in (232, 378):
-        rrect(cr, x, top - 26, 18, 10, 4); fs(cr, "wood", 1.2)
-    for i in range(4):
-        pretzel(cr, 170 + i * 24, top - 8, 0.8)
-    bowl(cr, 440, top, 50, "white", "porridge", "blue")
-    poly(cr, [(380, top), (386, top - 40), (416, top - 44), (424, top)]); fs(cr, "#e8dcc0", 1.4)
-    for i in range(30):
-        circle(cr, rng.uniform(160, 460), top - rng.uniform(0, 6), rng.uniform(1, 2.4))
-        setc(cr, "white", 0.85); cr.fill()
+    k = person(cr, 100, 554, 1.1, child=True, facing="right", skirt=True, hair="#e0b040", scarf=None,
+               apron="white", coat="#c62f2b", tilt=14, grab=((160, 470), (176, 462)))
+    heart(cr, 180, 458, 16, "#b8b8c0", 1.4)
+    grip(cr, k, "rhand")
+    # the oven tray of buns steaming on the stove shelf
+    cr.rectangle(640, 450, 130, 8); fs(cr, "#9a9aa2", 1.4)
+    buns(cr, 706, 450, 110, 1)
+    for kk in range(3):
+        sx = 670 + kk * 30
+        cr.move_to(sx, 430); cr.curve_to(sx - 6, 416, sx + 8, 410, sx, 396)
+        setc(cr, "white", 0.7); cr.set_line_width(1.8); cr.stroke()
     # the nisse sneaking a bun behind Grandpa's back
     top2 = table(cr, 840, 960, 500, 100, cloth="#f3e8cf", cloth_hem="#3a5a8c", drape=30)
     bread(cr, 876, top2, 44)
     buns(cr, 928, top2, 56)
-    e = elf(cr, 790, 610, 1.2, facing="right", arms=((4, -40), (30, -62)), coat="#6d7f96", legs="walk",
-            mouth="open")
+    e = elf(cr, 800, 610, 1.3, facing="right", legs="tiptoe", lean=10, coat="#6d7f96",
+            mouth="open", look_back=True, arms=((-14, -30), (30, -58)))
     circle(cr, e["rhand"][0] + 2, e["rhand"][1] - 4, 9); fs(cr, "#c98a4a", 1.2)
     cr.arc(e["rhand"][0] + 2, e["rhand"][1] - 4, 4.5, 0, 5); setc(cr, "#8a4a1a"); cr.set_line_width(1.2); cr.stroke()
     dog(cr, 440, 630, 1.0, facing="right", fur="#c8a070")
-    penguin(cr, 300, 636, 0.85, facing="right", wave=True)
+    penguin(cr, 566, 118, 0.5, facing="left")
     for i in range(12):
         circle(cr, 300 + rng.uniform(-30, 30), 600 + rng.uniform(-30, 10), rng.uniform(2, 5))
         setc(cr, "white", 0.6); cr.fill()

@@ -94,4 +94,4 @@ def draw(cr, rng):
     for i in range(3):
         circle(cr, 600 + i * 8, 632, 3); fs(cr, "#f0d070", 0.6)
     basket(cr, 60, 630, 90, "eggs")
-    penguin(cr, 500, 630, 0.8, facing="right")
+    penguin(cr, 500, 630, 0.62, facing="right")

@@ -46,24 +46,35 @@ def draw(cr, rng):
         line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#f0d890", "#c8a060", "#f6e4a8"]), 1.4)
     poly(cr, [(388, 460), (542, 460), (700, 640), (230, 640)]); setc(cr, "#fff6d0", 0.3); cr.fill()
     # sheep getting their bows, the goat being brushed
-    for sx, sy, sc, f, bow in ((150, 480, 1.5, "right", "red"), (290, 500, 1.3, "left", "gold"),
+    for sx, sy, sc, f, bow in ((150, 480, 1.5, "right", "red"), (290, 500, 1.3, "left", None),
                                (80, 540, 1.4, "right", None)):
         sheep(cr, sx, sy, sc, facing=f)
         if bow:
             hx = sx + (30 if f == "right" else -30) * sc
             heart(cr, hx, sy - 40 * sc, 14, bow, 1.0)
-    e1 = elf(cr, 190, 590, 1.25, facing="right", arms="reach", coat="#4f8f50", legs="kneel")
-    heart(cr, e1["rhand"][0] + 6, e1["rhand"][1] - 4, 16, "red", 1.0)
+    # one kneels to tie a paper heart round a sheep's neck
+    e1 = elf(cr, 196, 594, 1.3, facing="right", pose="kneel", coat="#4f8f50", tilt=-10,
+             grab=((246, 494), (258, 478)))
+    heart(cr, 266, 476, 18, "red", 1.0)
+    grip(cr, e1, "rhand")
     goat(cr, 720, 470, 1.3, -1, "#a88a6a")
     heart(cr, 700, 420, 14, "red", 1.0)
-    e2 = elf(cr, 800, 480, 1.2, facing="left", arms="stir", coat="#b0603a", girl=True)
-    rrect(cr, e2["rhand"][0] - 16, e2["rhand"][1] - 4, 22, 8, 3); fs(cr, "wood", 1.2)
+    # one brushes the goat
+    e2 = elf(cr, 800, 480, 1.2, facing="left", coat="#b0603a", girl=True, lean=12,
+             grab=((742, 440), (728, 430)), hair="#b0643a")
+    rrect(cr, 712, 424, 24, 9, 3); fs(cr, "wood", 1.2)
+    for k in range(5):
+        line(cr, 714 + k * 5, 433, 714 + k * 5, 440, "#3a2a20", 1.2)
+    grip(cr, e2, "rhand")
     # an elf up a ladder stuffing hay into the rack
     ladder(cr, 560, 460, 610, 220, 40)
-    e3 = elf(cr, 590, 380, 1.1, facing="right", arms=((10, -76), (30, -82)), coat="#6d7f96")
-    hay_pile(cr, rng, e3["rhand"][0] + 16, e3["rhand"][1] + 4, 60, 28)
+    e3 = elf(cr, 590, 380, 1.1, facing="right", legs="walk", lean=-6, tilt=-14, coat="#6d7f96",
+             grab=((612, 300), (632, 292)))
+    hay_pile(cr, rng, 640, 296, 60, 28)
+    grip(cr, e3, "lhand"); grip(cr, e3, "rhand")
     # the old nisse scattering corn for the hens
-    e4 = elf(cr, 460, 600, 1.35, facing="right", beard=True, arms="reach", coat="#8a5a6a", cap="red_dk")
+    e4 = elf(cr, 460, 600, 1.35, facing="right", beard=True, pose="throw", arms=((-12, -40), (30, -50)),
+             coat="#8a5a6a", cap="red_dk")
     hx, hy = e4["rhand"]
     for i in range(24):
         circle(cr, hx + rng.uniform(10, 120), hy + rng.uniform(0, 110), 2); fs(cr, "#f0c040", 0)
@@ -76,6 +87,6 @@ def draw(cr, rng):
     cat(cr, 920, 630, 1.0, facing="left", fur="#3a3a40")
     cat(cr, 880, 636, 0.6, facing="left", fur="#e0a050")
     hay_bale(cr, 60, 640, 120, 50)
-    penguin(cr, 60, 590, 0.8, facing="right", wave=True)
+    penguin(cr, 96, 614, 0.55, facing="right")
     for bx in (200, 260, 740):
         bird(cr, bx, 20, 1.2, kind="sparrow", facing="left" if bx > 230 else "right")

@@ -106,6 +106,6 @@ def draw(cr, rng):
     for i in range(7):
         tx, ty = 620 + i * 26, 620 - i * 6
         ellipse(cr, tx, ty, 3, 5); setc(cr, "snow_sh2", 0.8); cr.fill()
-    penguin(cr, 860, 556, 0.85, facing="left", wave=True)
+    penguin(cr, 860, 556, 0.62, facing="left")
     bird(cr, 820, 556, 1.2, kind="bullfinch", facing="left")
     snowfall(cr, rng, 80, alpha=(0.4, 0.8))

@@ -51,7 +51,7 @@ def fiddle(cr, x, y, ang=-0.6, s=1.0):
 
 def draw(cr, rng):
     sky(cr, "deep")
-    stars(cr, rng, 140, y1=300, big=8)
+    stars(cr, rng, 320, y1=330, big=10)
     far_firs(cr, rng, 300, 0, 960, (90, 170), "#142848")
     ground(cr, 330, "#c8d4e8", "#98a8c8", rng=rng, wave=4)
     # dark firs ring the clearing
@@ -115,5 +115,5 @@ def draw(cr, rng):
     fox(cr, 900, 470, 1.1, -1)
     hedgehog(cr, 340, 610, 1.1, 1)
     bird(cr, 200, 300, 1.4, kind="robin", facing="right")
-    penguin(cr, 560, 630, 0.9, facing="left", wave=True)
-    snowfall(cr, rng, 50, alpha=(0.4, 0.8))
+    penguin(cr, 560, 630, 0.62, facing="left")
+    snowfall(cr, rng, 160, alpha=(0.5, 0.9))

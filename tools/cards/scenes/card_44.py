@@ -39,58 +39,64 @@ def draw(cr, rng):
         ellipse(cr, rng.uniform(0, 960), rng.uniform(540, 600), rng.uniform(40, 90), 8)
         setc(cr, "snow", 0.9); cr.fill()
     # a dormer window lit by a candle
-    poly(cr, [(600, 600), (600, 530), (640, 500), (680, 530), (680, 600)]); fs(cr, "#e8d4a8", 1.8)
-    window(cr, 620, 536, 40, 44, lit=True, candle=True)
-    poly(cr, [(590, 534), (640, 494), (690, 534), (682, 538), (640, 506), (598, 538)]); fs(cr, "snow", 1.4)
-    # chimney with a wisp of smoke and a cat warming herself
-    cr.rectangle(700, 330, 60, 100); fs(cr, "#a8584a", 1.8)
-    for j in range(5):
-        for i in range(3):
-            cr.rectangle(702 + i * 20 + (j % 2) * 10, 334 + j * 18, 18, 16); fs(cr, "#b8685a", 0.6)
-    rrect(cr, 694, 320, 72, 14, 3); fs(cr, "#7a3a30", 1.6)
-    ellipse(cr, 730, 320, 34, 6); fs(cr, "snow", 1.0)
-    for k in range(3):
-        circle(cr, 740 + k * 14, 300 - k * 22, 9 + k * 3); setc(cr, "white", 0.55 - k * 0.12); cr.fill()
-    cat(cr, 714, 322, 0.8, fur="#e0a050", sleeping=True)
-    # two reindeer lying by the chimney, one still nibbling snow
-    reindeer(cr, 860, 430, 0.95, facing="left", body="#8a5b36", harness="red", head="down")
-    reindeer(cr, 620, 440, 0.9, facing="right", body="#9a6a44", harness="red")
-    # the sleigh on the roof, Santa asleep with his head back
-    sx, sy = 360, 520
-    sant = santa(cr, sx - 28 * 1.4, sy - 50 * 1.4 - 6, 1.05, facing="right", legs="sit",
-                 arms=((14, -30), (20, -32)), eyes_closed=True, glasses=False)
-    sl = sleigh(cr, sx, sy, 1.4, col="#2f6a3c", trim="gold", sack=False)
-    # the patchwork blanket the elf is tucking over him
+    poly(cr, [(60, 600), (60, 530), (100, 500), (140, 530), (140, 600)]); fs(cr, "#e8d4a8", 1.8)
+    window(cr, 80, 536, 40, 44, lit=True, candle=True)
+    poly(cr, [(50, 534), (100, 494), (150, 534), (142, 538), (100, 506), (58, 538)]); fs(cr, "snow", 1.4)
+    # the sleigh parked along the ridge, the reindeer resting behind it
+    reindeer(cr, 900, 420, 0.8, facing="left", body="#8a5b36", harness="red", head="down")
+    reindeer(cr, 780, 418, 0.78, facing="left", body="#9a6a44", harness="red")
+    sleigh(cr, 760, 500, 1.05, col="#2f6a3c", trim="gold", facing="left", sack=False)
+    smooth(cr, [(640, 450), (670, 430), (700, 452), (690, 480), (650, 478)]); fs(cr, "#9a6a3a", 1.6)
+    # the big chimney Santa leans on, warm from the stove below
+    cx0, cw, ctop = 330, 120, 300
+    cr.rectangle(cx0, ctop, cw, 260); fs(cr, "#a8584a", 1.8)
+    for j in range(13):
+        for i in range(5):
+            cr.rectangle(cx0 + 2 + i * 24 - (j % 2) * 12, ctop + 4 + j * 20, 22, 17)
+            setc(cr, "#b8685a"); cr.fill()
+    cr.rectangle(cx0, ctop, cw, 260); fs(cr, None, 1.8)
+    rrect(cr, cx0 - 8, ctop - 14, cw + 16, 18, 3); fs(cr, "#7a3a30", 1.6)
+    ellipse(cr, cx0 + cw / 2, ctop - 14, cw / 2 + 6, 8); fs(cr, "snow", 1.2)
+    for k in range(4):
+        circle(cr, cx0 + 70 + k * 16, ctop - 40 - k * 26, 10 + k * 4); setc(cr, "white", 0.55 - k * 0.11); cr.fill()
+    cat(cr, cx0 + 30, ctop - 12, 0.8, fur="#e0a050", sleeping=True)
+    # Santa dozing against it, legs out, hands on his belly, cap over one eye
+    sant = santa(cr, 440, 592, 1.45, facing="right", legs="sled", arms="rest", lean=-20, tilt=26,
+                 eyes_closed=True)
     bx, by = sant["head"]
-    pts = [(bx - 40, by + 36), (bx + 40, by + 30), (bx + 70, by + 60), (bx + 60, by + 92), (bx - 50, by + 96)]
+    sx0, sy0 = sant["seat"]
+    pts = [(sx0 + 40, sy0 - 4), (sx0 + 60, sy0 - 34), (sx0 + 130, sy0 - 36), (sx0 + 190, sy0 - 24),
+           (sx0 + 200, sy0 + 2), (sx0 + 120, sy0 + 8)]
     smooth(cr, pts); fs(cr, "#e8c25a", 1.6)
     cr.save(); smooth(cr, pts); cr.clip()
-    for i in range(6):
+    for i in range(12):
         for j in range(4):
             if (i + j) % 2 == 0:
-                cr.rectangle(bx - 50 + i * 22, by + 30 + j * 18, 22, 18); setc(cr, "red", 0.85); cr.fill()
+                cr.rectangle(sx0 + 30 + i * 18, sy0 - 40 + j * 16, 18, 16); setc(cr, "red", 0.85); cr.fill()
     cr.restore()
     smooth(cr, pts); fs(cr, None, 1.6)
-    # no more presents: the empty sack flops over the back
-    smooth(cr, [(sx - 150, sy - 100), (sx - 120, sy - 118), (sx - 96, sy - 96), (sx - 110, sy - 60),
-                (sx - 150, sy - 70)])
-    fs(cr, "#9a6a3a", 1.6)
-    # his cap has slipped; tiny stars of sleep drift up
     for k in range(3):
-        twinkle(cr, bx + 20 + k * 18, by - 40 - k * 24, 5 + k * 2, "#fff4d0")
-    e = elf(cr, 520, 520, 1.25, facing="left", arms="reach", coat="#6d7f96", legs="stand")
-    elf(cr, 200, 540, 1.2, facing="right", arms=((10, -36), (18, -40)), coat="#8a5a6a", girl=True,
-        legs="stand")
-    # a thermos and a cup, steaming
-    rrect(cr, 130, 520, 22, 46, 5); fs(cr, "red", 1.4)
-    cr.rectangle(133, 514, 16, 8); fs(cr, "grey_lt", 1.2)
-    glass(cr, 170, 566, 18, "#6a3a22")
+        zx, zy, zs = bx + 70 + k * 24, by - 50 - k * 30, 9 + k * 4
+        cr.move_to(zx, zy); cr.line_to(zx + zs, zy); cr.line_to(zx, zy + zs); cr.line_to(zx + zs, zy + zs)
+        setc(cr, "#3a4a7a"); cr.set_line_width(2.6); cr.stroke()
+    # an elf tucks the blanket round his boots; another tiptoes up with cocoa, finger on lips
+    t = elf(cr, 700, 604, 1.3, facing="left", pose="crouch", grab=(None, (sx0 + 196, sy0 - 16)),
+            coat="#6d7f96", tilt=8)
+    grip(cr, t, "rhand")
+    c = elf(cr, 240, 596, 1.3, facing="right", legs="tiptoe", lean=8, coat="#8a5a6a", girl=True,
+            arms=((6, -56), (22, -40)), hair="#b0643a")
+    cx_, cy_ = c["rhand"]
+    glass(cr, cx_ + 2, cy_ + 14, 18, "#6a3a22")
+    grip(cr, c, "rhand")
     for k in range(2):
-        cr.move_to(168 + k * 5, 542); cr.curve_to(164 + k * 5, 530, 174 + k * 5, 524, 168 + k * 5, 512)
+        cr.move_to(cx_ + k * 5, cy_ - 6); cr.curve_to(cx_ - 4 + k * 5, cy_ - 18, cx_ + 6 + k * 5, cy_ - 24, cx_ + k * 5, cy_ - 36)
         setc(cr, "white", 0.7); cr.set_line_width(1.6); cr.stroke()
-    # birds on the ridge, a TV-free old aerial of twigs, and Pibbo on lookout
-    for bx2 in (40, 70, 270):
-        bird(cr, bx2, 434, 1.2, kind="sparrow", facing="right" if bx2 < 100 else "left")
-    penguin(cr, 900, 580, 1.0, facing="left", wave=True)
+    rrect(cr, 170, 548, 22, 46, 5); fs(cr, "red", 1.4)
+    cr.rectangle(173, 542, 16, 8); fs(cr, "grey_lt", 1.2)
+    # birds on the ridge and Pibbo peeking over it
+    for bx2 in (40, 70, 580):
+        bird(cr, bx2, 428, 1.2, kind="sparrow", facing="right" if bx2 < 100 else "left")
+    penguin(cr, 540, 418, 0.55, facing="left")
     for i in range(3):
-        present(cr, 790 + i * 30, 590, 26, 22 + (i % 2) * 6, ("gold", "blue_lt", "red")[i], "white")
+        present(cr, 820 + i * 30, 600, 26, 22 + (i % 2) * 6, ("gold", "blue_lt", "red")[i], "white")
+    light(cr, 140, 300, 420, "#ffcf9a", 0.18)

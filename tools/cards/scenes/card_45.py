@@ -40,14 +40,17 @@ def draw(cr, rng):
     # the sofa and the family on it
     seat = sofa(cr, 180, 660, 500)
     people = [
-        (250, dict(coat="#4a5a4a", old=True, glasses=True, arms="hold")),            # Grandpa
-        (330, dict(coat="#6a5a80", old=True, skirt=True, arms="hold", glasses=True)),  # Grandma
-        (430, dict(coat="#2f4a6a", arms="wave")),                                     # Father
-        (520, dict(coat="#7a3a5a", skirt=True, arms="hold")),                          # Mother
+        (250, dict(coat="#4a5a4a", old=True, glasses=True, facing="right", lean=18, tilt=14,
+                   grab=((276, 472), (296, 480)))),                                    # Grandpa
+        (330, dict(coat="#6a5a80", old=True, skirt=True, arms="hug", glasses=True, facing="front",
+                   tilt=12)),                                                          # Grandma
+        (430, dict(coat="#2f4a6a", facing="front", lean=-6, tilt=-10,
+                   arms=((-14, -40), (34, -58)))),                                     # Father
+        (520, dict(coat="#7a3a5a", skirt=True, facing="front", arms="hold", tilt=8)),   # Mother
     ]
     anchors = []
     for x, kw in people:
-        anchors.append(person(cr, x, seat + 4, 1.05, facing="front", legs="sit", scarf=None, **kw))
+        anchors.append(person(cr, x, seat + 4, 1.05, legs="sit", scarf=None, **kw))
     # the baby on Grandma's knee
     gx, gy = anchors[1]["rhand"]
     circle(cr, gx - 8, gy - 10, 10); fs(cr, "skin", 1.4)
@@ -58,16 +61,21 @@ def draw(cr, rng):
         circle(cr, gx + dx, gy - 13, 1.1); fs(cr, "ink", 0)
     cr.arc(gx - 8, gy - 22, 7, 3.5, 5.9); fs(cr, None, 1.0)
     # Grandpa holds a present, Mother a woven heart
-    present(cr, anchors[0]["rhand"][0], anchors[0]["rhand"][1] + 8, 30, 24, "blue", "white")
+    present(cr, anchors[0]["rhand"][0] - 6, anchors[0]["rhand"][1] + 12, 34, 26, "blue", "white")
+    grip(cr, anchors[0], "rhand"); grip(cr, anchors[0], "lhand")
     woven_heart(cr, anchors[3]["rhand"][0], anchors[3]["rhand"][1] - 6, 28, "red", "white", handle=False)
     arm(cr, 190, 500)
     arm(cr, 650, 500)
     # the children on the floor tearing paper
-    c1 = person(cr, 300, 610, 1.1, child=True, facing="right", legs="kneel", coat="#c62f2b", arms="up",
-                skirt=True, scarf=None, hair="#e0b040")
+    c1 = person(cr, 300, 610, 1.1, child=True, facing="right", pose="kneel", coat="#c62f2b", arms="up",
+                skirt=True, scarf=None, hair="#e0b040", tilt=-16, lean=-4)
     toy_horse(cr, c1["rhand"][0] + 6, c1["rhand"][1] + 20, 0.6, "blue")
-    c2 = person(cr, 470, 615, 1.15, child=True, facing="left", coat="#4f8f50", arms="hold", scarf="red")
+    grip(cr, c1, "rhand")
+    c2 = person(cr, 476, 615, 1.15, child=True, facing="left", coat="#4f8f50", pose="crouch",
+                scarf="red", grab=((440, 584), (420, 578)), tilt=10)
     present(cr, 420, 620, 50, 40, "gold", "red", lid=False)
+    poly(cr, [(404, 580), (430, 560), (446, 584)]); fs(cr, "gold", 1.2)
+    grip(cr, c2, "rhand"); grip(cr, c2, "lhand")
     teddy(cr, 560, 630, 0.8)
     # torn paper and ribbons everywhere
     for i in range(14):
@@ -86,7 +94,7 @@ def draw(cr, rng):
     fs(cr, "gold", 1.2)
     cr.rectangle(660, 600, 70, 40); fs(cr, "#b5834f", 1.6)
     cat(cr, 694, 606, 0.8, fur="#3a3a40")
-    penguin(cr, 770, 632, 0.85, facing="left", wave=True)
+    penguin(cr, 770, 632, 0.62, facing="left")
     present(cr, 740, 636, 26, 20, "red", "white")
     # standard lamp by the sofa
     limb(cr, [(110, 500), (110, 260)], 4, "gold_dk", 1.2)

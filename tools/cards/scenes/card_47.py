@@ -1,9 +1,10 @@
-"""The elves' secret den in the attic under the sloping roof: beds made of shoe boxes, a spool
-for a table, a thimble stool and a candle stub; the elves get ready for bed while a mouse
-friend reads along and the moon looks in at the round window."""
+"""The elves' secret den in the attic under the sloping roof, furnished with what the house
+lost: matchbox bunks, a cotton-reel table with a candle stub, a thimble stool and button rugs.
+Bedtime: one elf already snores, one stretches and yawns, two play cards by the candle, the
+old nisse knits, and the moon looks in at the round window."""
 import math
 from lib import *
-from lib_extra import mouse
+from lib_extra import mouse, ladder
 
 NAME = "The elves' den"
 
@@ -34,114 +35,145 @@ def quilt(cr, x0, x1, y, col="#3a5a8c"):
         circle(cr, x0 + 14 + i * 20, y - 8, 2.5); fs(cr, "white", 0)
 
 
-def draw(cr, rng):
-    # sloping attic roof boards and a plank floor
-    cr.rectangle(0, 0, 960, 640); setc(cr, "#a07850"); cr.fill()
-    for i in range(-10, 30):
-        x = i * 48
-        line(cr, x, 0, x + 200, 480, "#8a6440", 3)
-    # rafters
-    for rx in (80, 420, 760):
-        poly(cr, [(rx, 0), (rx + 40, 0), (rx + 260, 480), (rx + 220, 480)]); fs(cr, "#4a2e1a", 1.6)
-    # the round window with the moon
-    circle(cr, 600, 150, 80); fs(cr, "#e8d4a8", 2)
-    circle(cr, 600, 150, 68); setc(cr, "#14203d"); cr.fill()
-    cr.save(); circle(cr, 600, 150, 68); cr.clip()
-    stars(cr, rng, 20, 530, 80, 670, 220, big=2)
-    moon(cr, 620, 130, 22)
+def playing_card(cr, x, y, a, col="red"):
+    cr.save(); cr.translate(x, y); cr.rotate(a)
+    rrect(cr, -7, -10, 14, 20, 2); fs(cr, "white", 1.0)
+    heart(cr, 0, 0, 7, col, 0)
     cr.restore()
-    line(cr, 532, 150, 668, 150, "#e8d4a8", 5)
-    line(cr, 600, 82, 600, 218, "#e8d4a8", 5)
-    circle(cr, 600, 150, 68); fs(cr, None, 1.6)
-    poly(cr, [(540, 200), (660, 200), (760, 480), (440, 480)]); setc(cr, "#c8d6f0", 0.12); cr.fill()
-    # floor
-    cr.rectangle(0, 470, 960, 170); setc(cr, "#9a6a42"); cr.fill()
-    for i in range(5):
-        line(cr, 0, 470 + i * 36, 960, 470 + i * 36, "#7a4e2c", 1.6)
-    # a washing line with tiny socks and mittens
-    cr.move_to(40, 120); cr.curve_to(200, 170, 300, 170, 420, 120)
+
+
+def draw(cr, rng):
+    # the sloping roof boards over the knee wall, the floorboards
+    cr.rectangle(0, 0, 960, 640); setc(cr, "#8a6440"); cr.fill()
+    for i in range(24):
+        x = -200 + i * 60
+        line(cr, x, 0, x + 300, 380, "#6e4c30", 3)
+    cr.rectangle(0, 300, 960, 150); fs(cr, "#b08258", 0)
+    for x in range(0, 960, 56):
+        line(cr, x, 300, x, 450, "#94683f", 2)
+    line(cr, 0, 300, 960, 300, "#4a2e1a", 6)
+    for rx in (-60, 300, 660):
+        poly(cr, [(rx, 0), (rx + 44, 0), (rx + 284, 300), (rx + 240, 300)]); fs(cr, "#4a2e1a", 1.6)
+    floor(cr, 450, "#9a6a42", vanish=480)
+    # the round window and its moonbeam
+    circle(cr, 610, 140, 84); fs(cr, "#e8d4a8", 2.2)
+    circle(cr, 610, 140, 70); setc(cr, "#14203d"); cr.fill()
+    cr.save(); circle(cr, 610, 140, 70); cr.clip()
+    stars(cr, rng, 24, 540, 70, 680, 210, big=2)
+    moon(cr, 632, 118, 22)
+    fir(cr, 570, 226, 60, col="#1e3a4a", snow=True)
+    fir(cr, 660, 230, 80, col="#1e3a4a", snow=True)
+    cr.restore()
+    line(cr, 540, 140, 680, 140, "#e8d4a8", 5)
+    line(cr, 610, 70, 610, 210, "#e8d4a8", 5)
+    circle(cr, 610, 140, 70); fs(cr, None, 1.6)
+    poly(cr, [(550, 196), (670, 196), (780, 520), (470, 520)]); setc(cr, "#c8d6f0", 0.13); cr.fill()
+    # socks and a nightcap drying on a thread under the rafters
+    cr.move_to(250, 70); cr.curve_to(330, 120, 440, 120, 520, 70)
     setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
-    for i, c in enumerate(("red", "green", "white", "red", "gold", "blue")):
-        t = (i + 1) / 7
-        x = 40 + 380 * t
-        y = 120 + 50 * 4 * t * (1 - t) * 0.9
-        poly(cr, [(x - 6, y), (x + 6, y), (x + 6, y + 20), (x + 12, y + 26), (x + 10, y + 32), (x - 6, y + 28)])
+    for i, c in enumerate(("red", "green", "white", "gold", "blue")):
+        t = (i + 0.7) / 5.4
+        x = 250 + 270 * t
+        y = 70 + 38 * 4 * t * (1 - t)
+        poly(cr, [(x - 6, y), (x + 6, y), (x + 6, y + 20), (x + 13, y + 26), (x + 11, y + 32), (x - 6, y + 28)])
         fs(cr, c, 1.2)
-    # a big old trunk and a giant boot give the scale
-    cr.rectangle(700, 300, 260, 180); fs(cr, "#3a5a6a", 2)
-    for k in (720, 930):
-        cr.rectangle(k, 300, 14, 180); fs(cr, "gold_dk", 1.4)
-    rrect(cr, 800, 380, 30, 36, 4); fs(cr, "gold", 1.4)
-    smooth(cr, [(20, 480), (20, 260), (70, 240), (130, 260), (140, 420), (260, 430), (270, 480)])
-    fs(cr, "#6a4430", 2)
-    for k in range(5):
-        line(cr, 34, 280 + k * 26, 126, 280 + k * 26, "#8a6a48", 2)
-    # postage stamps pinned up as pictures, a paper star and a sprig of spruce as their tree
-    for i, (sx, sy, c) in enumerate(((300, 250, "#c62f2b"), (360, 270, "#3a5a8c"), (420, 240, "#2f6a3c"))):
-        cr.rectangle(sx, sy, 44, 54); fs(cr, "white", 1.2)
-        cr.rectangle(sx + 5, sy + 5, 34, 44); setc(cr, c); cr.fill()
+    # postage stamps for pictures
+    for i, (sx, sy, c) in enumerate(((330, 190, "#c62f2b"), (394, 206, "#3a5a8c"), (458, 186, "#2f6a3c"))):
+        cr.rectangle(sx, sy, 46, 56); fs(cr, "white", 1.2)
+        cr.rectangle(sx + 5, sy + 5, 36, 46); setc(cr, c); cr.fill()
         if i == 0:
-            heart(cr, sx + 22, sy + 28, 18, "white", 0.8)
+            heart(cr, sx + 23, sy + 29, 18, "white", 0.8)
         elif i == 1:
-            star(cr, sx + 22, sy + 26, 10, "gold", lw=0.8, shine=False)
+            star(cr, sx + 23, sy + 27, 10, "gold", lw=0.8, shine=False)
         else:
-            fir(cr, sx + 22, sy + 44, 30, col="#8fc08a", lw=0.8, trunk=False, snow=False)
-        circle(cr, sx + 22, sy + 2, 2.5); fs(cr, "red", 0.6)
-    line(cr, 520, 0, 520, 60, "ink", 1)
-    star(cr, 520, 76, 16, "gold", lw=1.2)
-    glow(cr, 690, 520, 360, "warm", 0.35)
-    ellipse(cr, 880, 470, 34, 14); fs(cr, "#8a5a30", 1.4)
-    ellipse(cr, 880, 466, 28, 8); fs(cr, "#5a3a20", 1.0)
-    fir(cr, 880, 462, 110, snow=False, trunk=True)
-    for k, (dx, dy) in enumerate(((-14, -30), (12, -50), (-6, -70), (8, -20))):
-        candle(cr, 880 + dx, 462 + dy, 8, 3, col="red" if k % 2 else "candle", holder=None, glow_r=14)
-    # the beds along the floor with sleepy elves
-    box_bed(cr, 290, 590, 250, 76, "#d9623a")
-    elf(cr, 206, 526, 1.1, facing="right", eyes_closed=True, arms=((10, -36), (24, -70)), legs="sit",
-        coat="#6d7f96", cap_flop=-1.0, mouth="open")
-    quilt(cr, 196, 404, 532, "#3a5a8c")
-    box_bed(cr, 530, 630, 210, 64, "#e8c25a")
-    quilt(cr, 452, 620, 576, "#c62f2b")
-    ellipse(cr, 458, 552, 28, 15); fs(cr, "white", 1.2)
-    circle(cr, 466, 546, 13); fs(cr, "skin", 1.2)
-    poly(cr, [(452, 538), (478, 534), (492, 504), (504, 516)]); fs(cr, "red", 1.2)
-    circle(cr, 504, 516, 5); fs(cr, "white", 1.0)
+            fir(cr, sx + 23, sy + 46, 32, col="#8fc08a", lw=0.8, trunk=False, snow=False)
+        circle(cr, sx + 23, sy + 2, 2.5); fs(cr, "red", 0.6)
+    # the hatch and the ladder they came up by
+    cr.rectangle(60, 0, 110, 26); setc(cr, "#2a1a10"); cr.fill()
+    for sx in (86, 136):
+        line(cr, sx, 14, sx, 300, "#c9a060", 2.4)
+    for k in range(9):
+        line(cr, 86, 40 + k * 30, 136, 40 + k * 30, "#8a5a34", 3.5)
+    e = elf(cr, 111, 196, 0.95, facing="front", arms=((-12, -58), (12, -62)), legs="walk",
+            coat="#9a4a3a", turn="back", cap="green")
+    lantern(cr, e["rhand"][0] + 8, e["rhand"][1] - 2, 0.4, hanging=True)
+    # the matchbox bunks
+    for (bx, by, bw, bh, col) in ((60, 470, 270, 96, "#d9623a"), (60, 352, 270, 90, "#3a6a9a")):
+        cr.rectangle(bx, by - bh, bw, bh); fs(cr, col, 2)
+        cr.rectangle(bx + 16, by - bh + 16, bw - 32, bh - 30); fs(cr, shade(col, 1.25), 1.2)
+        star(cr, bx + bw / 2, by - bh / 2 + 2, 14, "gold", lw=1.0, shine=False)
+    for px in (70, 316):
+        cr.rectangle(px, 236, 10, 240); fs(cr, "#c8a070", 1.4)
+    # top bunk: fast asleep
+    ellipse(cr, 110, 256, 30, 14); fs(cr, "white", 1.2)
+    circle(cr, 118, 248, 14); fs(cr, "skin", 1.3)
     for dx in (-4, 5):
-        cr.arc(466 + dx, 546, 2.4, 0.2, 2.9); setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
-    circle(cr, 470, 551, 2.5); fs(cr, "cheek", 0, a=0.6)
-    # the spool table with a candle stub and a thimble cup, elves chatting
-    glow(cr, 700, 540, 260, "warm", 0.35)
-    top = spool(cr, 720, 620, 100, 84, "#2f6a3c")
-    candle(cr, 704, top, 26, 13, col="candle", holder=None, glow_r=110)
-    cr.rectangle(730, top - 20, 18, 20); fs(cr, "#c0c4ca", 1.2)
-    for k in range(3):
-        circle(cr, 735 + (k % 2) * 6, top - 15 + k * 5, 1.4); fs(cr, "#8a8f98", 0)
-    e = elf(cr, 640, 626, 1.2, facing="right", arms="hold", coat="#4f8f50", girl=True, legs="stand")
-    glass(cr, e["rhand"][0] + 4, e["rhand"][1] + 8, 14, "#c8c0b0")
-    # a thimble stool and an old nisse in his nightshirt
-    cr.rectangle(810, 582, 46, 44); fs(cr, "#c0c4ca", 1.4)
+        cr.arc(118 + dx, 248, 2.4, 0.2, 2.9); setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+    circle(cr, 122, 254, 2.5); fs(cr, "cheek", 0, a=0.6)
+    poly(cr, [(104, 240), (130, 236), (150, 210), (160, 222)]); fs(cr, "red", 1.2)
+    circle(cr, 160, 222, 5); fs(cr, "white", 1.0)
+    quilt(cr, 136, 320, 262, "#e8c25a")
+    for k, (zx, zy) in enumerate(((150, 200), (166, 182), (186, 160))):
+        cr.move_to(zx, zy); cr.line_to(zx + 8 + k * 2, zy); cr.line_to(zx, zy + 8 + k * 2); cr.line_to(zx + 8 + k * 2, zy + 8 + k * 2)
+        setc(cr, "white"); cr.set_line_width(1.8); cr.stroke()
+    # bottom bunk: sitting up, stretching and yawning
+    elf(cr, 130, 380, 1.0, facing="right", legs="sit", arms="up", lean=-6, tilt=-10,
+        eyes_closed=True, mouth="o", coat="#6d7f96", cap_flop=-1.0, build=1.1)
+    quilt(cr, 120, 320, 392, "#3a5a8c")
+    # the cotton-reel table with the candle, two elves at cards
+    top = spool(cr, 560, 600, 120, 96, "#2f6a3c")
+    candle(cr, 540, top, 30, 14, col="candle", holder=None, glow_r=140)
+    for k in range(4):
+        playing_card(cr, 566 + k * 12, top - 4, -0.3 + k * 0.2, "red" if k % 2 else "ink")
+    a1 = elf(cr, 440, 606, 1.3, facing="right", pose="kneel", arms=((14, -44), (20, -50)),
+             coat="#4f8f50", girl=True, hair="#b0643a", tilt=-6)
+    playing_card(cr, a1["rhand"][0] + 4, a1["rhand"][1] - 10, 0.2)
+    playing_card(cr, a1["rhand"][0] + 12, a1["rhand"][1] - 8, 0.5, "red")
+    grip(cr, a1, "rhand")
+    cr.rectangle(652, 560, 44, 44); fs(cr, "#c0c4ca", 1.4)
     for k in range(4):
         for j in range(3):
-            circle(cr, 816 + k * 11, 592 + j * 11, 1.6); fs(cr, "#8a8f98", 0)
-    ellipse(cr, 833, 582, 23, 7); fs(cr, "#d8dce0", 1.2)
-    elf(cr, 833, 582, 1.2, facing="left", legs="sit", beard=True, arms="hold", coat="#f3efe6", cap="red_dk")
-    # a book open on the floor and the mouse reading with them
-    poly(cr, [(840, 630), (880, 620), (920, 630), (920, 640), (880, 632), (840, 640)]); fs(cr, "paper", 1.4)
-    for k in range(3):
-        line(cr, 846, 630 + k * 2, 874, 624 + k * 2, "ink", 0.6)
-    mouse(cr, 900, 620, 1.1, -1)
-    # button rug, a matchbox dresser and a pine-cone lamp
-    for i in range(4):
-        circle(cr, 120 + i * 34, 610, 14); fs(cr, ("red", "blue", "gold", "green")[i], 1.2)
-        for dx, dy in ((-3, -3), (3, -3), (-3, 3), (3, 3)):
-            circle(cr, 120 + i * 34 + dx, 610 + dy, 1.4); fs(cr, "ink", 0)
+            circle(cr, 658 + k * 11, 570 + j * 11, 1.6); fs(cr, "#8a8f98", 0)
+    ellipse(cr, 674, 560, 22, 7); fs(cr, "#d8dce0", 1.2)
+    a2 = elf(cr, 676, 560, 1.3, facing="left", legs="sit", arms=((16, -40), (26, -52)),
+             coat="#9a5aa0", mouth="open", tilt=8, cap="red_dk")
+    playing_card(cr, a2["rhand"][0] - 4, a2["rhand"][1] - 10, -0.3, "red")
+    grip(cr, a2, "rhand")
+    # the old nisse knitting on his button
+    circle(cr, 840, 470, 44); fs(cr, "#3a5a8c", 1.8)
+    for dx, dy in ((-10, -10), (10, -10), (-10, 10), (10, 10)):
+        circle(cr, 840 + dx, 470 + dy, 5); fs(cr, "#24395e", 1.0)
+    old = elf(cr, 840, 440, 1.25, facing="left", legs="sit", arms="stir", beard=True,
+              coat="#f3efe6", cap="red_dk", tilt=14, eyes_closed=True)
+    hx, hy = old["rhand"]
+    line(cr, hx - 16, hy - 16, hx + 10, hy + 6, "#c9c9d0", 2.2)
+    line(cr, hx - 10, hy + 10, hx + 12, hy - 14, "#c9c9d0", 2.2)
+    rrect(cr, hx - 8, hy - 2, 22, 14, 5); fs(cr, "red", 1.2)
+    cr.move_to(hx + 6, hy + 12); cr.curve_to(hx + 20, hy + 60, 900, 600, 880, 620)
+    setc(cr, "red"); cr.set_line_width(2); cr.stroke()
+    circle(cr, 880, 612, 18); fs(cr, "red", 1.4)
+    for k in range(4):
+        cr.arc(880, 612, 6 + k * 3, 0.4 + k, 2 + k); setc(cr, "red_dk"); cr.set_line_width(1.2); cr.stroke()
+    grip(cr, old, "rhand")
+    # the little fir in a nutshell, candles on it
+    ellipse(cr, 900, 330, 30, 12); fs(cr, "#8a5a30", 1.4)
+    fir(cr, 900, 326, 110, snow=False, trunk=False)
+    for k, (dx, dy) in enumerate(((-14, -30), (12, -50), (-6, -72), (8, -20))):
+        candle(cr, 900 + dx, 326 + dy, 8, 3, col="red" if k % 2 else "candle", holder=None, glow_r=16)
+    star(cr, 900, 212, 9, "gold", lw=1.0)
+    # matchbox dresser with Pibbo peeking round it
+    penguin(cr, 430, 452, 0.62, facing="right")
     for j in range(3):
-        cr.rectangle(370, 420 - j * 24, 70, 22); fs(cr, "#c8a070", 1.2)
-        rrect(cr, 398, 428 - j * 24, 14, 5, 2); fs(cr, "wood_dk", 0.8)
-    penguin(cr, 410, 470, 0.7, facing="right")
-    # a rope ladder down from a hole in the floorboards above
-    cr.rectangle(180, 0, 70, 20); setc(cr, "#2a1a10"); cr.fill()
-    for sx in (196, 234):
-        line(cr, sx, 10, sx, 200, "#c9a060", 2.2)
-    for k in range(6):
-        line(cr, 196, 30 + k * 30, 234, 30 + k * 30, "#8a5a34", 3)
+        cr.rectangle(440, 446 - j * 26, 86, 24); fs(cr, "#c8a070", 1.3)
+        rrect(cr, 474, 455 - j * 26 - 12, 18, 5, 2); fs(cr, "wood_dk", 0.8)
+    # button rugs, a pencil stub and the mouse reading along
+    for i in range(4):
+        circle(cr, 130 + i * 52, 600, 24); fs(cr, ("red", "#e8c25a", "green", "white")[i], 1.4)
+        for dx, dy in ((-5, -5), (5, -5), (-5, 5), (5, 5)):
+            circle(cr, 130 + i * 52 + dx, 600 + dy, 2.4); fs(cr, "ink", 0)
+    poly(cr, [(250, 636), (420, 612), (428, 622), (258, 646)]); fs(cr, "#e8b83a", 1.4)
+    poly(cr, [(420, 612), (448, 614), (428, 622)]); fs(cr, "#f0d8b0", 1.2)
+    poly(cr, [(790, 636), (830, 624), (870, 636), (870, 644), (830, 632), (790, 644)]); fs(cr, "paper", 1.4)
+    mouse(cr, 770, 628, 1.3, 1)
+    dusk(cr, [(545, 520, 300), (610, 160, 190), (900, 280, 140), (120, 140, 120)], a=0.2)
+    light(cr, 545, 500, 240, "warm", 0.28)

@@ -89,7 +89,7 @@ def draw(cr, rng):
     # the cat under the table, a dropped puff, Pibbo with sugar on his beak
     cat(cr, 660, 630, 1.1, facing="left", fur="#e0a050")
     puff(cr, 600, 630, 10, False)
-    penguin(cr, 420, 632, 0.9, facing="right", wave=True)
+    penguin(cr, 420, 632, 0.62, facing="right")
     for k in range(6):
         circle(cr, 426 + rng.uniform(-8, 12), 596 + rng.uniform(-4, 4), 1.4); setc(cr, "white"); cr.fill()
     chair(cr, 500, 600, 1.0, facing="right")

@@ -37,6 +37,9 @@ def draw(cr, rng):
     smooth(cr, [(120, 175), (260, 214), (420, 305), (600, 404), (780, 486), (980, 536), (980, 560),
                 (600, 430), (300, 250)])
     setc(cr, "snow_sh", 0.7); cr.fill()
+    cr.save(); smooth(cr, slope + [(980, 640), (-20, 640)]); cr.clip()
+    snow_texture(cr, rng, -20, 170, 980, 640)
+    cr.restore()
 
     def on_slope(x):
         for (x0, y0), (x1, y1) in zip(slope, slope[1:]):
@@ -55,22 +58,22 @@ def draw(cr, rng):
     for x, h in ((40, 160), (110, 120), (200, 90)):
         fir(cr, x, on_slope(x) + 10, h)
     # an elf and a child already at the top, waving
-    elf(cr, 150, on_slope(150) + 30, 0.9, facing="right", arms="up", coat="#4f8f50")
+    elf(cr, 150, on_slope(150) + 30, 0.9, facing="right", pose="cheer", coat="#4f8f50", mouth="open")
     # the long toboggan with three elves whizzing down (drawn in the slope's tilted frame)
     tx = 420
     ty = on_slope(tx) + 50
     cr.save(); cr.translate(tx, ty); cr.rotate(ang_at(tx) * 0.45)
     for i, (dx, coat) in enumerate(((-60, "#6d7f96"), (-10, "#8a5a6a"), (40, "#b0603a"))):
-        elf(cr, dx, -14, 1.0, facing="right", legs="sit", arms="up" if i == 0 else "hold", coat=coat,
-            cap_flop=-1.3, mouth="open", girl=i == 1)
+        elf(cr, dx, -14, 1.0, facing="right", legs="sled", arms="up" if i == 0 else "hold", coat=coat,
+            cap_flop=-1.3, mouth="open", girl=i == 1, lean=-14 if i == 0 else 10, tilt=-10)
     toboggan(cr, 0, 0, 0, 220)
     cr.restore()
     # a child on a sledge, further down and faster
     sx = 640
     sy = on_slope(sx) + 90
     cr.save(); cr.translate(sx, sy); cr.rotate(ang_at(sx) * 0.45)
-    person(cr, 0, -28, 1.0, child=True, facing="right", legs="sit", coat="#c62f2b", hat="bobble",
-           arms="hold", scarf="gold")
+    person(cr, 0, -28, 1.0, child=True, facing="right", legs="sled", coat="#c62f2b", hat="bobble",
+           arms="hold", scarf="gold", lean=18, tilt=-8)
     sledge(cr, 0, 0, 1.1, col="#2f6a3c")
     cr.restore()
     for i in range(10):
@@ -85,28 +88,27 @@ def draw(cr, rng):
     cr.save(); cr.translate(cx - 100, cy + 20); cr.rotate(0.5)
     sledge(cr, 0, 0, 0.8, col="#e6b23c"); cr.restore()
     circle(cr, cx + 40, cy - 10, 7); fs(cr, "white", 1.2)
-    person(cr, 780, 610, 0.95, child=True, facing="right", coat="#3a5a8c", hat="#e8c25a", arms="up",
-           skirt=True)
+    person(cr, 780, 610, 0.95, child=True, facing="right", coat="#3a5a8c", hat="#e8c25a", pose="flee",
+           arms="up", skirt=True)
     # trudging back up with sledges
     for x, coat, kind in ((240, "#c8802e", "child"), (320, "#4f8f50", "elf")):
         y = on_slope(x) + 150
         if kind == "child":
-            a2 = person(cr, x, y, 1.0, child=True, facing="left", coat=coat, hat="bobble",
-                        arms=((-20, -34), (-14, -36)), legs="walk")
+            a2 = person(cr, x, y, 1.0, child=True, facing="left", coat=coat, hat="bobble", pose="haul")
         else:
-            a2 = elf(cr, x, y, 1.1, facing="left", coat=coat, arms=((-20, -34), (-14, -36)), legs="walk")
+            a2 = elf(cr, x, y, 1.1, facing="left", coat=coat, pose="haul")
         s2 = sledge(cr, x + 80, y + 14, 0.8, col="#b5442f", facing="left")
         cr.move_to(*a2["lhand"]); cr.line_to(*s2["rope"])
         setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
     # a snow fort down on the flat with a snowball fight going on
-    e = elf(cr, 180, 556, 1.1, facing="right", arms="wave", coat="#6d7f96", girl=True)
+    e = elf(cr, 180, 556, 1.1, facing="right", pose="throw", coat="#6d7f96", girl=True)
     circle(cr, e["rhand"][0] + 4, e["rhand"][1] - 6, 7); fs(cr, "snow", 1.2)
     for row in range(2):
         for i in range(6 - row):
             rrect(cr, 110 + i * 34 + row * 17, 560 - row * 22, 34, 22, 4); fs(cr, "snow", 1.4)
     for k in range(4):
         circle(cr, 240 + k * 60, 500 - k * 14 + (k % 2) * 10, 5); fs(cr, "snow", 1.0)
-    person(cr, 480, 560, 1.0, child=True, facing="left", coat="#7a3a5a", hat="#f3e8cf", arms="wave",
+    person(cr, 480, 560, 1.0, child=True, facing="left", coat="#7a3a5a", hat="#f3e8cf", pose="throw",
            legs="run")
     for k in range(5):
         circle(cr, 130 + k * 14, 570 + (k % 2) * 3, 6); fs(cr, "snow", 1.0)
@@ -114,9 +116,14 @@ def draw(cr, rng):
     snowman(cr, 60, 630, 0.8, scarf="green", hat="#b5442f", broom=False)
     dog(cr, 560, 626, 1.0, facing="right", fur="#3a2e2a")
     cr.save(); cr.translate(430, 620); cr.rotate(-1.3)
-    penguin(cr, 0, 0, 0.9, facing="right")
+    penguin(cr, 0, 0, 0.62, facing="right")
     cr.restore()
     line(cr, 370, 628, 410, 624, "snow_sh2", 3)
     bird(cr, 880, 140, 1.2, kind="crow", flying=True, facing="left")
     bird(cr, 920, 170, 1.0, kind="crow", flying=True, facing="left")
-    snowfall(cr, rng, 30, size=(1, 2), alpha=(0.3, 0.6))
+    for k in range(6):
+        bx, by = 380 + k * 30 + (k % 2) * 12, 60 + abs(k - 2.5) * 10
+        cr.move_to(bx - 7, by - 3); cr.curve_to(bx - 3, by - 6, bx, by - 3, bx, by)
+        cr.curve_to(bx, by - 3, bx + 3, by - 6, bx + 7, by - 3)
+        setc(cr, "#3a4a5a"); cr.set_line_width(1.6); cr.stroke()
+    snowfall(cr, rng, 120, size=(1.2, 3), alpha=(0.5, 0.9))

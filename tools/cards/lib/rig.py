@@ -1,0 +1,193 @@
+"""The figure rig shared by elves, Santa and people: a jointed skeleton in local units.
+
+A pose is hand and foot targets (facing right, feet on y = 0) plus how the body carries them:
+how far the hips drop (kneeling, crouching), how the torso leans about the hips and how the
+head tilts. Arms and legs are two segments each, bent towards their target by a simple
+two-bone solve, so elbows and knees fall where a drawn body would put them. `Rig` maps the
+local units to the canvas, including the quarter turn of a figure lying down.
+"""
+import math
+
+from .core import circle, ellipse, fs, setc
+
+# Hand targets (back hand, front hand) in elf units, facing right; shoulders near (+-9, -46).
+ARM_POSES = {
+    "down": ((-12, -27), (14, -27)),
+    "hold": ((6, -34), (16, -36)),           # both hands together in front (holding a thing)
+    "wave": ((-13, -28), (19, -66)),
+    "up": ((-18, -66), (20, -66)),            # cheering / dancing
+    "carry": ((-3, -68), (9, -68)),           # something held over the head
+    "reach": ((-13, -29), (28, -48)),         # one arm stretched forward
+    "hips": ((-17, -34), (17, -34)),
+    "push": ((20, -42), (25, -40)),           # pushing/pulling something in front
+    "stir": ((4, -34), (18, -42)),
+    "run": ((-17, -36), (18, -52)),           # swinging: back arm behind, front arm forward
+    "skate": ((-26, -48), (24, -40)),         # arms out for balance
+    "row": ((17, -36), (21, -34)),            # both hands on the oars, pulled in
+    "pull": ((-20, -38), (-14, -40)),         # a rope behind, both hands on it
+    "throw": ((22, -46), (-12, -66)),         # the throwing hand up behind the head
+    "read": ((10, -40), (17, -42)),           # a book or letter held up at the chest
+    "point": ((-13, -28), (30, -58)),
+    "rest": ((2, -30), (8, -30)),             # hands folded on the belly (dozing)
+    "clap": ((13, -48), (15, -50)),
+    "hug": ((14, -40), (20, -38)),
+    "sweep": ((12, -30), (22, -26)),          # a broom handle held low and forward
+}
+
+# Leg poses. Each side is (knee or None, foot): foot is the sole point, the knee (when given)
+# overrides the solve. drop lowers the hips, lean tips the torso forward (degrees).
+LEG_POSES = {
+    "stand": {"back": (None, (-5, 0)), "front": (None, (5, 0))},
+    "walk": {"back": (None, (-12, 0)), "front": (None, (11, 0)), "lean": 3},
+    "run": {"back": (None, (-19, -9)), "front": ((11, -16), (13, -1)), "drop": 2, "lean": 12},
+    "dance": {"back": (None, (-5, 0)), "front": ((11, -15), (15, -7)), "drop": 1},
+    "sit": {"back": ((13, -2), (15, 18)), "front": ((17, -2), (20, 19))},
+    "kneel": {"back": ((-3, -1), (-17, -1)), "front": ((10, -12), (10, 0)), "drop": 9},
+    "crouch": {"back": ((7, -11), (-3, 0)), "front": ((11, -12), (7, 0)), "drop": 7, "lean": 16},
+    "skate": {"back": (None, (-22, -9)), "front": ((8, -12), (5, 0)), "drop": 4, "lean": 20},
+    "glide": {"back": (None, (-8, 0)), "front": ((8, -10), (9, 0)), "drop": 3, "lean": 10},
+    "jump": {"back": ((-2, -18), (-12, -12)), "front": ((9, -20), (6, -12)), "drop": -10},
+    "tiptoe": {"back": (None, (-6, -3)), "front": (None, (9, -2)), "drop": -2},
+    "sled": {"back": ((13, -4), (27, 0)), "front": ((16, -4), (31, 0))},
+    "lie": {"back": (None, (-5, 0)), "front": (None, (5, 0))},
+}
+
+# Whole-body presets: a scene asks for an action and gets arms, legs, lean and head tilt.
+POSES = {
+    "skate": ("skate", "skate", None, -4), "glide": ("skate", "glide", None, 0),
+    "run": ("run", "run", None, 0), "chase": ("reach", "run", 16, 0),
+    "flee": ("up", "run", 8, -8), "dance": ("up", "dance", -6, 8),
+    "doze": ("rest", "sit", -8, 14), "read": ("read", "sit", 4, 10),
+    "row": ("row", "sit", -12, 0), "carry": ("carry", "walk", -3, -4),
+    "haul": ("pull", "walk", 18, 0), "push": ("push", "walk", 22, 0),
+    "kneel": ("hold", "kneel", 6, 8), "crouch": ("hold", "crouch", None, 6),
+    "throw": ("throw", "walk", -8, -6), "cheer": ("up", "jump", -4, -8),
+    "sweep": ("sweep", "walk", 14, 6), "stir": ("stir", "stand", 8, 8),
+    "sleep": ("rest", "lie", 0, 0), "clap": ("clap", "tiptoe", -3, -6),
+    "point": ("point", "stand", 4, -4), "sled": ("hold", "sled", -8, 0),
+}
+
+
+def ik(root, target, l1, l2, bend=1.0):
+    """Joint of a two-segment limb from root towards target; bend +1 puts the joint on the
+    left of the root->target direction (elbows), -1 on the right (knees). A target out of
+    reach straightens the limb and stretches it to the target so props stay in hand."""
+    dx, dy = target[0] - root[0], target[1] - root[1]
+    d = math.hypot(dx, dy)
+    if d < 1e-6:
+        return (root[0] + 0.001, root[1] + l1)
+    if d >= l1 + l2:
+        t = l1 / (l1 + l2)
+        return (root[0] + dx * t, root[1] + dy * t)
+    a = (l1 * l1 - l2 * l2 + d * d) / (2 * d)
+    h = math.sqrt(max(l1 * l1 - a * a, 0.0))
+    ux, uy = dx / d, dy / d
+    return (root[0] + ux * a - uy * h * bend, root[1] + uy * a + ux * h * bend)
+
+
+def rot(p, c, deg):
+    a = math.radians(deg)
+    dx, dy = p[0] - c[0], p[1] - c[1]
+    return (c[0] + dx * math.cos(a) - dy * math.sin(a), c[1] + dx * math.sin(a) + dy * math.cos(a))
+
+
+def bone(cr, pts, width, col, lw, taper=0.85):
+    """An outlined two-segment limb through root, joint and end, slightly tapering."""
+    for w, c in ((None, "ink"), (0, col)):
+        for i in range(len(pts) - 1):
+            ww = width * (1.0 if i == 0 else taper)
+            cr.move_to(*pts[i])
+            cr.line_to(*pts[i + 1])
+            setc(cr, c)
+            cr.set_line_width(ww + (2 * lw if w is None else 0))
+            cr.set_line_cap(1)
+            cr.set_line_join(1)
+            cr.stroke()
+
+
+def shoe(cr, ankle, foot, col, lw, size=1.0, drop=3.0):
+    """A shoe at the end of a leg, pointing along the foot's direction from the ankle."""
+    ang = 0.0
+    if foot[1] < -1.5:           # a lifted foot follows the shin a little
+        ang = max(-0.9, min(0.9, math.atan2(foot[1] - ankle[1], foot[0] - ankle[0]) - math.pi / 2))
+    cr.save()
+    cr.translate(foot[0], foot[1] - drop)
+    cr.rotate(ang)
+    ellipse(cr, 3 * size, 0, 7 * size, 4 * size)
+    fs(cr, col, lw)
+    cr.restore()
+
+
+def hand(cr, p, r, col, lw, grip=False):
+    """A mitten or hand; grip=True draws a closed fist with a thumb over what it holds."""
+    circle(cr, p[0], p[1], r)
+    fs(cr, col, lw)
+    if grip:
+        ellipse(cr, p[0] + r * 0.5, p[1] - r * 0.6, r * 0.55, r * 0.4)
+        fs(cr, col, lw * 0.7)
+
+
+def grip(cr, anchors, which="rhand"):
+    """Redraw a figure's hand over a prop it holds (call after drawing the prop)."""
+    col, r, lw = anchors["_hand"]
+    hand(cr, anchors[which], r, col, lw, grip=True)
+
+
+class Rig:
+    """Local units -> canvas: origin (x, y), scale s, mirrored when flip, and lying down
+    (a quarter turn onto the back, head to the figure's back side) when lie."""
+
+    def __init__(self, x, y, s, flip=False, lie=False, body_w=17.0):
+        self.x, self.y, self.s, self.sx, self.lie, self.bw = x, y, s, (-s if flip else s), lie, body_w
+
+    def local(self, px, py):
+        if self.lie:
+            return (py, -px - self.bw)
+        return (px, py)
+
+    def __call__(self, px, py):
+        lx, ly = self.local(px, py)
+        return (self.x + lx * self.sx, self.y + ly * self.s)
+
+    def enter(self, cr):
+        cr.save()
+        cr.translate(self.x, self.y)
+        cr.scale(self.sx, self.s)
+        if self.lie:
+            cr.translate(0, -self.bw)
+            cr.rotate(-math.pi / 2)
+
+
+def solve(arms, legs, pose, lean, tilt, k):
+    """Resolve a figure's pose into targets: k maps elf units to this figure's units
+    (a dict with sx, hip, sh, scale of the y map). Returns (back hand, front hand, leg
+    pose dict, lean, tilt)."""
+    if pose:
+        pa, pl, plean, ptilt = POSES[pose]
+        arms = arms if arms is not None else pa
+        legs = legs if legs is not None else pl
+        lean = lean if lean is not None else plean
+        tilt = tilt if tilt is not None else ptilt
+    arms = arms or "down"
+    legs = legs or "stand"
+    bh, fh = ARM_POSES[arms] if isinstance(arms, str) else arms
+    lp = LEG_POSES.get(legs, LEG_POSES["stand"]) if isinstance(legs, str) else legs
+    if lean is None:
+        lean = lp.get("lean", 0)
+    return bh, fh, lp, lean, tilt or 0
+
+
+def vary(x, y, salt=0):
+    """A repeatable small random number source from a figure's position, so two figures with
+    the same arguments at different places still differ a little (build, height, hair)."""
+    h = (int(round(x * 7.0)) * 73856093) ^ (int(round(y * 5.0)) * 19349663) ^ (salt * 83492791)
+    h &= 0xffffffff
+    vals = []
+    for _ in range(6):
+        h = (h * 1103515245 + 12345) & 0x7fffffff
+        vals.append((h >> 8) / float(1 << 23))
+    return vals
+
+
+HAIR = ["#e9d9b0", "#c98a4a", "#8a5a34", "#5a3a24", "#d9b46a", "#b0643a", "#3a2a22", "#e2c48e"]
+
