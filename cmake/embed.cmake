@@ -9,8 +9,7 @@ set(VK_EMBED_DECLS "// Made by cmake/embed.cmake: the embedded pictures and thei
 function(vk_embed symbol path)
   set(file ${CMAKE_SOURCE_DIR}/${path})
   if(NOT EXISTS ${file})
-    message(STATUS "embedded picture missing: ${path}")
-    set(file ${CMAKE_SOURCE_DIR}/cmake/empty.bin)
+    message(FATAL_ERROR "embedded picture missing: ${path} (tools/assets.py regen makes it)")
   endif()
   set(asm ${VK_EMBED_DIR}/${symbol}.S)
   file(CONFIGURE OUTPUT ${asm} CONTENT

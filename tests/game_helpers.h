@@ -95,7 +95,7 @@ inline int randDrawsSince(unsigned seed, int limit = 100000) {
     return -1;
 }
 
-// The real mixer state shows which effects were started; the link stand-in does not.
+// The mixer state shows which effects were started.
 inline void clearEffects() {
     for (EffectSlot& s : audio.effectSlots) s.effect = nullptr;
 }

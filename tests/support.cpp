@@ -10,6 +10,14 @@
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 
+// No test here needs a real display or sound card; one left in the environment must not be
+// opened. A test that wants another driver sets it itself.
+static const int quietDrivers = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return 0;
+}();
+
 TestCanvas& testCanvas() {
     static TestCanvas canvas = {nullptr, nullptr};
     if (!canvas.surface) {

@@ -141,11 +141,9 @@ TEST_F(CardCacheTest, PictureAndThumbnailShareOneDecode) {
 }
 
 TEST_F(CardCacheTest, RealCardsDecodeToTheirTexturesAndThumbnails) {
-    int checked = 0;
     for (int n : {0, 23, 49}) {
         uint8_t* pixels = decodeCard(n);
-        if (!pixels) continue;  // not made yet
-        checked++;
+        ASSERT_NE(pixels, nullptr) << "card " << n << " does not decode";
         for (int i = 3; i < 960 * 640 * 4; i += 4) ASSERT_EQ(pixels[i], 255);
         std::vector<uint8_t> thumb(9600);
         makeThumbnail(pixels, thumb.data());
@@ -175,7 +173,6 @@ TEST_F(CardCacheTest, RealCardsDecodeToTheirTexturesAndThumbnails) {
         }
         free(pixels);
     }
-    if (checked == 0) GTEST_SKIP() << "card pictures not made yet";
 }
 
 TEST_F(CardCacheTest, EntryFilledFromPixelsOrLeftNullWhenDecodingFailed) {

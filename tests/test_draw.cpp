@@ -380,14 +380,11 @@ TEST(Assets, EmbeddedPicturesHaveTheirSizes) {
         {"hero", assets.heroTexture, 289, 300},          {"small glyphs", assets.smallGlyphAtlas, 4096, 448},
         {"large glyphs", assets.largeGlyphAtlas, 4096, 1128},
     };
-    int present = 0;
     for (const Case& c : cases) {
-        if (!c.t) continue;  // the picture is not made yet
-        present++;
+        ASSERT_NE(c.t, nullptr) << c.name << " did not load";
         int w = 0, h = 0;
         SDL_QueryTexture(c.t, nullptr, nullptr, &w, &h);
         EXPECT_EQ(w, c.w) << c.name;
         EXPECT_EQ(h, c.h) << c.name;
     }
-    if (present == 0) GTEST_SKIP() << "no embedded pictures yet";
 }

@@ -263,8 +263,7 @@ class FontCanvas : public ::testing::Test {
 protected:
     void SetUp() override {
         testCanvas();
-        if (!assets.smallGlyphAtlas || !assets.largeGlyphAtlas)
-            GTEST_SKIP() << "no glyph atlases loaded";
+        ASSERT_TRUE(assets.smallGlyphAtlas && assets.largeGlyphAtlas) << "glyph atlases did not load";
         clearCanvas(40, 80, 130);
         background = canvasPixel(0, 0);
     }

@@ -108,7 +108,7 @@ TEST(SpawnSpark, EnvironmentTurnsSparksOff) {
 }
 
 TEST(SpawnSpark, EnvironmentSilencesSpawnSound) {
-    if (!soundObservable()) GTEST_SKIP() << "audio is a link stand-in";
+    ASSERT_TRUE(soundObservable());
     quietLevel();
     clearEffects();
     spawnSpark();
@@ -219,7 +219,7 @@ TEST(Fuse, BurnsEvenWhileShielded) {
 }
 
 TEST(Fuse, HissesOnEverySixthAdvanceAtFirst) {
-    if (!soundObservable()) GTEST_SKIP() << "audio is a link stand-in";
+    ASSERT_TRUE(soundObservable());
     standStillOnTenPointLine();
     for (int step = 0; step < 40; step++) stepGame(inputOf(0));
     for (int advance = 1; advance <= 20; advance++) {

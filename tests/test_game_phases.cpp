@@ -213,7 +213,7 @@ TEST(LevelComplete, OddBonusEndsWithRemainder) {
 }
 
 TEST(PhaseSounds, AtTheTransitions) {
-    if (!soundObservable() || !musicObservable()) GTEST_SKIP() << "audio is a link stand-in";
+    ASSERT_TRUE(soundObservable() && musicObservable());
     quietLevel();
     game.phase = LevelIntro;
     clearEffects();
@@ -244,7 +244,7 @@ TEST(PhaseSounds, AtTheTransitions) {
 }
 
 TEST(PhaseSounds, ClaimAndLevelDone) {
-    if (!soundObservable() || !musicObservable()) GTEST_SKIP() << "audio is a link stand-in";
+    ASSERT_TRUE(soundObservable() && musicObservable());
     quietLevel();
     playMusic(LevelTune1);
     layVerticalTrail(60, 159, 158, 1);

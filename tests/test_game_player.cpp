@@ -168,7 +168,7 @@ TEST(PlayerDraw, FastExtendClearsSlowButCloseDoesNot) {
 }
 
 TEST(PlayerDraw, TickOnEverySixthPoint) {
-    if (!soundObservable()) GTEST_SKIP() << "audio is a link stand-in";
+    ASSERT_TRUE(soundObservable());
     quietLevel();
     int ticks = 0;
     while (game.trailLength < 25) {

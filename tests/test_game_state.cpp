@@ -177,7 +177,7 @@ TEST(StartGame, ResetsScoreLivesAndStartsLevel) {
 }
 
 TEST(StartGame, PlaysTheLevelTune) {
-    if (!musicObservable()) GTEST_SKIP() << "audio is a link stand-in";
+    ASSERT_TRUE(musicObservable());
     const int tracks[][2] = {{0, LevelTune1}, {3, LevelTune1}, {4, LevelTune2}, {8, LevelTune3}};
     for (const auto& t : tracks) {
         playMusic(Silence);
