@@ -1,45 +1,58 @@
 # The game played for real: a window under Xvfb, real key presses from xdotool, screenshots
-# checked by their pixels, a finished game entered in the high-score table.
+# checked by their pixels, a finished game entered in the high-score table. Every step waits
+# for what the game shows or reports (VINTERKORT_STATUS) instead of for the clock, so a slow
+# or busy machine only makes it slower.
 set -u
 bin="$(realpath "$1")"
-for tool in Xvfb xdotool import convert; do
+src="$2"
+for tool in Xvfb xdotool import convert setxkbmap xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 t="$(mktemp -d)"
+. "$src/tests/testlib.sh"
+trap testlib_cleanup EXIT
 export HOME="$t"
 export SDL_AUDIODRIVER=dummy
 # Leak reports from the X and GL libraries are not ours to fix.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-disp=$((90 + RANDOM % 100))
-Xvfb ":$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY=":$disp"
-gpid=""
-cleanup() {
-    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-    kill "$xpid" 2>/dev/null
-    rm -rf "$t"
+san_setup
+fail() {
+    echo "FAILED: $*"
+    echo "last status:"; cat "$t/status" 2>/dev/null
+    [ -d "$t/shots" ] && rm -rf /tmp/vinterkort-e2e-shots && cp -r "$t/shots" /tmp/vinterkort-e2e-shots
+    san_check
+    exit 1
 }
-trap cleanup EXIT
-fail() { echo "FAILED: $*"; [ -d "$t/shots" ] && cp -r "$t/shots" /tmp/vinterkort-e2e-shots; exit 1; }
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_start || exit 1
+# A Danish keyboard has ø on a key of its own, so typing it needs no remapping on the fly.
+setxkbmap dk || fail "setxkbmap dk"
 
 # A modest table, so that one short game makes a record.
 mkdir -p "$t/.local/share/vinterkort" "$t/shots"
 for i in 10 9 8 7 6 5 4 3 2 1; do echo "$i 1 Elf$i"; done > "$t/.local/share/vinterkort/rekorder.txt"
 
-"$bin" --sprog en &
-gpid=$!
+start_bg env VINTERKORT_STATUS="$t/status" "$bin" --sprog en
+gpid=$bg_pid
 wid=""
-for _ in $(seq 100); do
-    wid="$(xdotool search --onlyvisible --name '^Vinterkort$' 2>/dev/null | head -1)"
-    [ -n "$wid" ] && break
-    sleep 0.2
-done
-[ -n "$wid" ] || fail "no window"
+find_window() { wid="$(xdotool search --onlyvisible --name '^Vinterkort$' 2>/dev/null | head -1)"; [ -n "$wid" ]; }
+wait_until 60 find_window || fail "no window"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" = 1000 ] && [ "$HEIGHT" = 736 ] || fail "window is ${WIDTH}x${HEIGHT}, want 1000x736"
+
+# The game's own report of itself, one field at a time.
+field() { sed -n "$1" "$t/status" 2>/dev/null | head -1; }
+player_x() { field 's/^pibbo \([0-9]*\),.*/\1/p'; }
+player_y() { field 's/^pibbo [0-9]*,\([0-9]*\) .*/\1/p'; }
+drawing() { field 's/.* tegner \([0-9]*\) .*/\1/p'; }
+trail() { field 's/.* nspor \([0-9]*\) .*/\1/p'; }
+phase() { field 's/^tilstand \([0-9]*\),.*/\1/p'; }
+lives() { field 's/.* liv \([0-9]*\),.*/\1/p'; }
+uncovered() { field 's/.* afdækket \([0-9]*\) %.*/\1/p'; }
+screen() { field 's/^skaerm \([0-9]*\),.*/\1/p'; }
+paused() { field 's/.* pause \([0-9]*\)$/\1/p'; }
+# is FIELD OP VALUE: a comparison of a field that is false while the field is not there yet.
+is() { local v; v="$("$1")"; [ -n "$v" ] && [ "$v" "$2" "$3" ]; }
 
 shot() { import -window root "$t/shots/$1.png"; }
 # "r g b" of the logical pixel (x, y) in a screenshot.
@@ -54,7 +67,7 @@ near() {  # near SHOT X Y R G B: the pixel is within 6 of the colour
         [ $((b - $6)) -le 6 ] && [ $(($6 - b)) -le 6 ]
 }
 key() { xdotool key --delay 60 "$@"; }
-# waitfor SHOT SECONDS CHECK...: screenshots until the check holds, for slow (sanitized) builds.
+# waitfor SHOT SECONDS CHECK...: screenshots until the check holds.
 waitfor() {
     local name="$1" limit="$2"
     shift 2
@@ -66,100 +79,106 @@ waitfor() {
         sleep 0.3
     done
 }
-hold() { local s="$1"; shift; xdotool keydown "$@"; sleep "$s"; xdotool keyup "$@"; }
+# hold_until SECONDS KEYS -- CONDITION...: holds the keys until the game reports the condition.
+hold_until() {
+    local limit="$1" keys=()
+    shift
+    while [ "$1" != -- ]; do keys+=("$1"); shift; done
+    shift
+    xdotool keydown "${keys[@]}"
+    wait_until "$limit" "$@"
+    local ok=$?
+    xdotool keyup "${keys[@]}"
+    return $ok
+}
 
 # Title screen: the instructions band with its gold rim, the dark credits strip.
-waitfor title 20 gold title 500 290 || fail "title band rim ($(px title 500 290))"
+wait_until 60 is screen -eq 0 || fail "no status from the game"
+waitfor title 30 gold title 500 290 || fail "title band rim ($(px title 500 290))"
 gold title 500 600 || fail "title prompt band rim"
 
 # Enter starts the first level: the framed card and the introduction band.
 key Return
-waitfor intro 10 gold intro 10 250 || fail "no introduction band"
+wait_until 30 is screen -eq 1 || fail "Enter did not start a game"
+waitfor intro 20 gold intro 10 250 || fail "no introduction band"
 near intro 15 400 210 170 90 || fail "card frame ($(px intro 15 400))"
 near intro 18 400 90 20 16 || fail "inner frame ($(px intro 18 400))"
-gold intro 10 250 || fail "introduction band rim ($(px intro 10 250))"
 
-# Skip the introduction. Lose two lives from the start cell: a short line up into the frost,
-# then standing still until the fuse arrives; each time Pibbo comes back to where he began.
+# Enter skips the introduction.
 key Return
-sleep 0.5
+wait_until 30 is phase -eq 1 || fail "the introduction did not end"
+
 # P pauses with a notice band; P again goes on. M toggles the music.
 key p
-waitfor paused 5 gold paused 500 300 || fail "no pause band"
+wait_until 20 is paused -eq 1 || fail "P did not pause"
+waitfor paused 20 gold paused 500 300 || fail "no pause band"
 gold paused 500 379 || fail "pause band lower rim ($(px paused 500 379))"
 key p m
-sleep 0.3
+wait_until 20 is paused -eq 0 || fail "P did not resume"
 
-for life in 1 2; do
+# Walk left along the bottom border, draw a line up into the frost and left to the border:
+# the lower-left corner is uncovered. A spark or storm may end a try; there are lives to spare.
+for attempt in 1 2; do
+    lives_before="$(lives)"
+    hold_until 60 Left -- is player_x -le 30 || fail "Pibbo did not walk left"
+    shot before
     xdotool keydown x
-    hold 0.25 Up
+    hold_until 60 Up -- is player_y -le 140 || { xdotool keyup x; fail "no line up into the frost"; }
+    hold_until 60 Left -- is drawing -eq 0
     xdotool keyup x
-    sleep 3.6
+    is uncovered -gt 0 && break
+    wait_until 60 is phase -eq 1 || fail "play did not go on after a lost life"
+    [ "$(lives)" -lt "$lives_before" ] || fail "the line neither closed nor cost a life"
 done
-
-# Walk left, draw a line into the frost and back to the border: the corner is uncovered.
-shot before
-hold 1.9 Left
-xdotool keydown x
-hold 0.5 Up
-hold 1.4 Left
-xdotool keyup x
-sleep 0.5
+is uncovered -gt 0 || fail "no area uncovered"
 shot claimed
 changed=0
-for p in "70 650" "90 640" "110 655" "60 630" "100 620"; do
+for p in "50 690" "70 650" "90 640" "110 655" "60 630"; do
     [ "$(px before $p)" != "$(px claimed $p)" ] && changed=$((changed + 1))
 done
-[ "$changed" -ge 3 ] || fail "no area uncovered in the lower left corner"
+[ "$changed" -ge 3 ] || fail "the lower left corner does not show the card"
 
-# The last life: back along the new line's edge and into the frost, then stand still. After
-# game over the record leads to the name entry by itself (Enter there would already confirm).
-for attempt in 1 2 3 4 5; do
-    xdotool keydown x
-    hold 1.2 Right
-    xdotool keyup x
-    waitfor entry 9 gold entry 500 220 && break
+# Lose the remaining lives to the fuse: a short line into the frost, then standing still.
+# Pibbo walks up the left border first, away from the uncovered corner.
+while is lives -gt 0; do
+    left="$(lives)"
+    y="$(player_y)"
+    hold_until 60 Up -- is player_y -le $((y - 12)) || fail "Pibbo did not walk up the border"
+    hold_until 60 x Right -- is trail -ge 3 || fail "no line into the frost"
+    wait_until 90 is lives -lt "$left" || fail "the fuse did not catch Pibbo"
+    wait_until 60 is phase -ne 2 || fail "the game stayed in its dying phase"
 done
-waitfor entry 10 gold entry 500 220 || fail "name entry band ($(px entry 500 220))"
+wait_until 30 is phase -eq 4 || fail "no game over"
+
+# After game over the record leads to the name entry by itself.
+wait_until 60 is screen -eq 2 || fail "no name entry"
+waitfor entry 20 gold entry 500 220 || fail "name entry band ($(px entry 500 220))"
 
 # Type a name with a non-ASCII letter and confirm it.
-# xdotool maps "ø" onto a spare key for the moment; a slow (sanitized) game needs time to
-# see that mapping, so the letters go slowly.
-sleep 0.5
-xdotool type --delay 300 "Bjørn"
-sleep 1
-# On a busy machine a key can arrive while the keyboard map is still being switched back
-# after the typed "ø"; press Enter again only while the name entry is still showing.
-for _ in 1 2 3; do
-    key Return
-    waitfor scores 5 gold scores 500 290 && break
-done
-gold scores 500 290 || fail "title after name entry"
-line1="$(head -1 "$t/.local/share/vinterkort/rekorder.txt")"
+xdotool type --delay 120 "Bjørn"
+key Return
+wait_until 30 is screen -eq 0 || fail "Enter did not end the name entry"
+waitfor scores 20 gold scores 500 290 || fail "title after name entry"
+table="$t/.local/share/vinterkort/rekorder.txt"
+line1="$(head -1 "$table")"
 case "$line1" in
     *" 1 Bjørn") ;;
     *) fail "first high-score line is '$line1'" ;;
 esac
-[ "$(wc -l < "$t/.local/share/vinterkort/rekorder.txt")" = 10 ] || fail "table is not ten lines"
-grep -q "^1 1 Elf1$" "$t/.local/share/vinterkort/rekorder.txt" && fail "row 9 was not dropped"
+[ "$(wc -l < "$table")" = 10 ] || fail "table is not ten lines"
+grep -q "^1 1 Elf1$" "$table" && fail "row 9 was not dropped"
 
-# A new game, Escape back to the title, Escape again quits with status 0. Keys are repeated
-# only while the screen shows they have not arrived yet.
-for _ in 1 2 3; do
-    key Return
-    waitfor game 4 near game 15 400 210 170 90 && break
-done
-near game 15 400 210 170 90 || fail "Enter on the title did not start a game"
-for _ in 1 2 3; do
-    key Escape
-    waitfor back 4 gold back 500 290 && break
-    near back 15 400 210 170 90 || break
-done
-gold back 500 290 || fail "Escape did not return to the title"
+# A new game, Escape back to the title, Escape again quits with status 0.
+key Return
+wait_until 30 is screen -eq 1 || fail "Enter on the title did not start a game"
+waitfor game 20 near game 15 400 210 170 90 || fail "no card frame in the new game"
 key Escape
-for _ in $(seq 50); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+wait_until 30 is screen -eq 0 || fail "Escape did not return to the title"
+waitfor back 20 gold back 500 290 || fail "title band after Escape"
+key Escape
+wait_until 30 eval '! kill -0 "$gpid" 2>/dev/null' || fail "Escape on the title did not quit"
 wait "$gpid"
 status=$?
-gpid=""
 [ "$status" = 0 ] || fail "exit status $status"
+san_check || exit 1
 echo ok

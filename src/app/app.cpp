@@ -198,6 +198,7 @@ static void mainLoop() {
         uint64_t now = SDL_GetPerformanceCounter();
         runFrameSteps((double)(now - previous) / frequency, bits);
         previous = now;
+        writeStatusFile(app.mode, app.paused);
         drawFrame();
         uint32_t flags = SDL_GetWindowFlags(app.window);
         if (!(flags & SDL_WINDOW_SHOWN) || (flags & SDL_WINDOW_MINIMIZED)) SDL_Delay(10);
@@ -286,5 +287,6 @@ int runProgram(int argc, char** argv) {
     const char* soundTest = getenv("VINTERKORT_LYDPROEVE");
     if (soundTest && soundTest[0]) return runSoundTest(soundTest);
     if (options.titleCapturePath) return runTitleCapture(options.titleCapturePath);
+    openStatusFile(getenv("VINTERKORT_STATUS"));
     return runInteractive();
 }

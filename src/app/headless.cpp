@@ -87,6 +87,14 @@ static void writeSound(const char* outputDir, int samples) {
     fclose(f);
 }
 
+// The two lines a scripted run prints at its end: the player and the game.
+static void formatStateLines(char* out, size_t size) {
+    char player[128];
+    formatPlayerDebug(player, sizeof player);
+    formatText(out, size, "%stilstand %d, bane %d, point %d, liv %d, afdækket %d %%\n", player,
+               game.phase, game.level + 1, game.score, game.lives, game.uncoveredPercent);
+}
+
 int runTestRun(int steps, const char* scriptPath, const char* outputDir, int startLevel) {
     SDL_Init(0);
     srand(1);
@@ -112,9 +120,9 @@ int runTestRun(int steps, const char* scriptPath, const char* outputDir, int sta
             saveFrame(canvas, outputDir, i);
     }
     writeSound(outputDir, samples);
-    printPlayerDebug();
-    printf("tilstand %d, bane %d, point %d, liv %d, afdækket %d %%\n", game.phase, game.level + 1,
-           game.score, game.lives, game.uncoveredPercent);
+    char lines[256];
+    formatStateLines(lines, sizeof lines);
+    fputs(lines, stdout);
     fflush(stdout);
     return 0;
 }
@@ -159,4 +167,31 @@ int runTitleCapture(const char* path) {
     formatText(second, sizeof second, "%s.2.bmp", path);
     saveCanvas(canvas, second);
     return 0;
+}
+
+// The status file of VINTERKORT_STATUS: the scripted run's lines plus the screen, rewritten
+// whole (temporary file and rename) whenever they change, so a test driving the real window
+// can wait for what the game really did instead of guessing from the clock.
+static char statusPath[1024];
+static char lastStatus[512];
+
+void openStatusFile(const char* path) {
+    statusPath[0] = 0;
+    lastStatus[0] = 0;
+    if (path && path[0]) copyText(statusPath, sizeof statusPath, path);
+}
+
+void writeStatusFile(int mode, int paused) {
+    if (!statusPath[0]) return;
+    char text[512], lines[256];
+    formatStateLines(lines, sizeof lines);
+    formatText(text, sizeof text, "%sskaerm %d, pause %d\n", lines, mode, paused);
+    if (strcmp(text, lastStatus) == 0) return;
+    char tmp[1100];
+    formatText(tmp, sizeof tmp, "%s.tmp", statusPath);
+    FILE* f = fopen(tmp, "wb");
+    if (!f) return;
+    int ok = fputs(text, f) >= 0;
+    ok = fclose(f) == 0 && ok;
+    if (ok && rename(tmp, statusPath) == 0) copyText(lastStatus, sizeof lastStatus, text);
 }

@@ -1,5 +1,6 @@
 // The running game: GameState, the playfield grid and the one-step simulation.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct SDL_Texture;
@@ -116,5 +117,7 @@ void startGame(int level);
 void setupLevel(int level);
 void stepGame(const ControlInput& input);
 void printPlayerDebug();
+// The same line into a buffer.
+void formatPlayerDebug(char* out, size_t size);
 TrailPoint nearestEdge(int x, int y);
 

@@ -1,6 +1,7 @@
 // The one GameState, the step outline, the edge search, the snowflakes and the extra life.
 #include <cstdio>
 #include "audio/sound.h"
+#include "common/bounded.h"
 #include "game/game_local.h"
 
 GameState game;
@@ -17,14 +18,20 @@ void stepGame(const ControlInput& input) {
 
 // Printed by the headless run after its last step; the fields the regression
 // scripts compare to tell where the player and his line ended up.
-void printPlayerDebug() {
+void formatPlayerDebug(char* out, size_t size) {
     int lastX = -1, lastY = -1;
     if (game.trailLength > 0) {
         lastX = game.trail[game.trailLength - 1].x;
         lastY = game.trail[game.trailLength - 1].y;
     }
-    printf("pibbo %d,%d tegner %d nspor %d sidste %d,%d lunte %.1f\n", game.playerX, game.playerY,
-           game.drawing, game.trailLength, lastX, lastY, (double)game.fuse);
+    formatText(out, size, "pibbo %d,%d tegner %d nspor %d sidste %d,%d lunte %.1f\n", game.playerX,
+               game.playerY, game.drawing, game.trailLength, lastX, lastY, (double)game.fuse);
+}
+
+void printPlayerDebug() {
+    char line[128];
+    formatPlayerDebug(line, sizeof line);
+    fputs(line, stdout);
 }
 
 static bool isEdge(int x, int y) { return cellInside(x, y) && cellAt(x, y) == Edge; }
