@@ -1,8 +1,11 @@
 # Headless outputs: frames, sound and status lines of scripted runs; the sound test; the capture.
 set -eu
 bin="$1"
+src="$2"
 t="$(mktemp -d)"
-trap 'rm -rf "$t"' EXIT
+. "$src/tests/testlib.sh"
+trap testlib_cleanup EXIT
+san_setup
 check() { if ! eval "$1"; then echo "FAILED: $1"; exit 1; fi; }
 bytes() { stat -c %s "$1"; }
 
@@ -98,4 +101,5 @@ if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$t" "$bin" 2> "$t/
     echo "FAILED: started without a display"; exit 1
 fi
 check 'grep -q "^SDL: no display available" "$t/nodisplay"'
+san_check
 echo ok

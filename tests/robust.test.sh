@@ -2,8 +2,11 @@
 # missing homes, unknown languages, and high-score files of garbage or of absurd sizes.
 set -eu
 bin="$1"
+src="$2"
 t="$(mktemp -d)"
-trap 'chmod -R u+w "$t" 2>/dev/null; rm -rf "$t"' EXIT
+. "$src/tests/testlib.sh"
+trap 'chmod -R u+w "$t" 2>/dev/null; testlib_cleanup' EXIT
+san_setup
 check() { if ! eval "$1"; then echo "FAILED: $1"; exit 1; fi; }
 bmp_size=2944122  # 1000 x 736 at 32 bits plus the header
 data() { echo "$1/.local/share/vinterkort"; }
@@ -13,7 +16,8 @@ data() { echo "$1/.local/share/vinterkort"; }
 game() {
     local vars=()
     while [ $# -gt 0 ] && [[ "$1" == *=* ]] && [[ "$1" != --* ]]; do vars+=("$1"); shift; done
-    env -i PATH="$PATH" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "${vars[@]}" "$bin" "$@"
+    env -i PATH="$PATH" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ASAN_OPTIONS="$ASAN_OPTIONS" \
+        UBSAN_OPTIONS="$UBSAN_OPTIONS" "${vars[@]}" "$bin" "$@"
 }
 
 # --test 5 must print its two lines and exit 0.
@@ -134,4 +138,5 @@ check 'cmp -s "$t/many.bmp" "$t/ref2.bmp"'
 check '! cmp -s "$t/ref2.bmp.2.bmp" "$t/en.bmp.2.bmp"'
 check 'cmp -s "$t/many.bmp.2.bmp" "$t/ref2.bmp.2.bmp"'
 
+san_check
 echo "robust: all cases passed"

@@ -7,22 +7,19 @@ for tool in Xvfb xdotool xprop xdpyinfo od; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 t="$(mktemp -d)"
+. "$src/tests/testlib.sh"
+trap testlib_cleanup EXIT
 export SDL_AUDIODRIVER=dummy
 # Leak reports from the X and GL libraries are not ours to fix.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-disp=$((90 + RANDOM % 100))
-Xvfb ":$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY=":$disp"
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    kill "$xpid" 2>/dev/null
-    rm -rf "$t"
+san_setup
+fail() {
+    echo "FAILED: $*"
+    for f in "$t"/home-*/out.txt; do [ -s "$f" ] && { echo "== $f"; cat "$f"; }; done
+    san_check
+    exit 1
 }
-trap cleanup EXIT
-fail() { echo "FAILED: $*"; exit 1; }
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_start || exit 1
 
 # The language rows in table order: L steps forwards through it, Shift+L backwards.
 codes=(da sv nb fi is en de nl fr it es pt pt_BR pl cs hu ro el tr uk he ar fa ur hi bn th vi id ko ja
@@ -54,9 +51,8 @@ done
 start() {
     home="$t/home-$1-$RANDOM"
     mkdir -p "$home"
-    HOME="$home" "$bin" --sprog "$1" >"$home/out.txt" 2>&1 &
-    gpid=$!
-    pids+=("$gpid")
+    start_bg env HOME="$home" "$bin" --sprog "$1" >"$home/out.txt" 2>&1
+    gpid=$bg_pid
 }
 # window_of PID: the visible window of that process, waiting for it to appear.
 window_of() {
@@ -146,4 +142,5 @@ await_titles "$w" zh || fail "zh title: '$last'"
 change "$w" l da
 change "$w" shift+l zh
 quit "$w" "$gpid" || fail "exit status $? after wrapping round"
+san_check || exit 1
 echo ok
