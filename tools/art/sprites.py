@@ -77,8 +77,8 @@ def glow(ctx, radius, inner, strength):
     t = inner / radius
     g.add_color_stop_rgba(0.0, *GLOW, 0.95 * strength)
     g.add_color_stop_rgba(t, *GLOW, 0.9 * strength)
-    g.add_color_stop_rgba(t + (1 - t) * 0.3, *GLOW, 0.42 * strength)
-    g.add_color_stop_rgba(t + (1 - t) * 0.65, *GLOW, 0.12 * strength)
+    g.add_color_stop_rgba(t + (1 - t) * 0.35, *GLOW, 0.62 * strength)
+    g.add_color_stop_rgba(t + (1 - t) * 0.7, *GLOW, 0.26 * strength)
     g.add_color_stop_rgba(1.0, *GLOW, 0.0)
     ctx.new_path()
     ctx.arc(0, 0, radius, 0, 2 * math.pi)
@@ -86,47 +86,48 @@ def glow(ctx, radius, inner, strength):
     ctx.fill()
 
 
-def star(ctx, ray, diag, halo, core=11.5):
-    """The spark: a big bright core with four short rays and four shorter diagonal ones. The
-    rays' length is the twinkle; the halo swells and shrinks with it."""
-    glow(ctx, halo, core + 2, 0.75 + 0.25 * (ray - 21) / 5)
+def star(ctx, ray, diag, halo, core=7.6):
+    """The spark: a big bright core with four short rays and four shorter diagonal ones, small
+    in its cell so that a spark reads smaller than Pibbo. The rays' length is the twinkle; the
+    halo swells and shrinks a little with it."""
+    glow(ctx, halo, core + 4.5, 0.85 + 0.15 * (ray - 13) / 3)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     # rims are stroked first and the bodies filled over them, so the rim lies outside the body
     # and even the thin tips of the rays stay bright
-    for shape, rim in ((lambda: _star_path(ctx, diag, core * 0.7, phase=45), 4.4),
-                       (lambda: _star_path(ctx, ray, core), 5.6)):
+    for shape, rim in ((lambda: _star_path(ctx, diag, core * 0.75, phase=45), 5.4),
+                       (lambda: _star_path(ctx, ray, core), 6.6)):
         ctx.new_path()
         shape()
         rgba(ctx, ICE_RIM)
         ctx.set_line_width(rim)
         ctx.stroke()
     ctx.new_path()
-    _star_path(ctx, diag, core * 0.7, phase=45)
+    _star_path(ctx, diag, core * 0.75, phase=45)
     ctx.set_source_rgb(*ICE_MID)
     ctx.fill()
     ctx.new_path()
     _star_path(ctx, ray, core)
     body = cairo.RadialGradient(0, 0, 0, 0, 0, ray)
     body.add_color_stop_rgb(0.0, 1, 1, 1)
-    body.add_color_stop_rgb(0.42, *ICE_LIGHT)
+    body.add_color_stop_rgb(0.55, *ICE_LIGHT)
     body.add_color_stop_rgb(1.0, *ICE_MID)
     ctx.set_source(body)
     ctx.fill()
-    hot = cairo.RadialGradient(0, 0, 0, 0, 0, core * 0.9)
+    hot = cairo.RadialGradient(0, 0, 0, 0, 0, core)
     hot.add_color_stop_rgba(0, 1, 1, 1, 1)
-    hot.add_color_stop_rgba(0.55, 1, 1, 1, 0.85)
+    hot.add_color_stop_rgba(0.6, 1, 1, 1, 0.9)
     hot.add_color_stop_rgba(1, 1, 1, 1, 0)
     ctx.new_path()
-    ctx.arc(0, 0, core * 0.9, 0, 2 * math.pi)
+    ctx.arc(0, 0, core, 0, 2 * math.pi)
     ctx.set_source(hot)
     ctx.fill()
 
 
 STARS = [  # ray, diagonal ray, halo radius: one smooth swell and fade over the four frames
-    (26.0, 14.5, 40.0),
-    (23.5, 16.0, 38.5),
-    (21.0, 17.5, 37.0),
-    (23.5, 16.0, 38.5),
+    (16.0, 10.0, 20.5),
+    (14.5, 11.0, 20.0),
+    (13.0, 12.0, 19.5),
+    (14.5, 11.0, 20.0),
 ]
 
 
