@@ -4,6 +4,7 @@
 
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -234,6 +235,28 @@ TEST(SpriteSheet, SparkReadsSmallerThanPibboYetTheFuseStarShows) {
         EXPECT_GE(body.w * 26 / 96.0, 8) << "cell " << cell;
         EXPECT_GE(body.h * 26 / 96.0, 8) << "cell " << cell;
     }
+}
+
+// Flakes are drawn as small as 22 pixels: their six arms and side branches must keep clear
+// space between them all the way out, or the blur closes them into a ring or a knot. Every
+// circle round the centre, from just outside the hub to the arms' tips, crosses six clear gaps.
+TEST(SpriteSheet, FlakeArmsStayApart) {
+    ASSERT_NE(sheet().px, nullptr);
+    const int steps = 720;
+    for (int cell = 35; cell <= 38; cell++)
+        for (int r = 16; r <= 36; r += 2) {
+            bool clear[steps];
+            int clearCount = 0;
+            for (int k = 0; k < steps; k++) {
+                const double a = 2 * M_PI * k / steps;
+                clear[k] = cellPixel(cell, (int)(48 + r * cos(a)), (int)(48 + r * sin(a)))[3] < 40;
+                clearCount += clear[k];
+            }
+            int gaps = 0;
+            for (int k = 0; k < steps; k++) gaps += clear[k] && !clear[(k + steps - 1) % steps];
+            EXPECT_GE(gaps, 6) << "cell " << cell << " radius " << r;
+            EXPECT_GE(clearCount * 5, steps) << "cell " << cell << " radius " << r;
+        }
 }
 
 TEST(SpriteSheet, ColoursOfTheFigures) {

@@ -220,32 +220,34 @@ def snow_puff(ctx, frame):
 
 
 # ---------------------------------------------------------------- snowflakes
-# Drawn for 22 pixels as much as for 34: six long arms from an open hub, few and long side
-# branches with room between them, a thin dark rim.
+# Drawn for 22 pixels as much as for 34: six long arms with open space round the hub, one
+# pair of long side branches each with room between them, a thin dark rim.
 
-FLAKE_ARM = 38.0
-FLAKE_HUB = 11.0
+FLAKE_ARM = 39.0
+
+# per flake: the hub (0 = arms joined at the centre, else the radius of a small open hexagon
+# the arms grow from) and one pair of side branches per arm, as (where along the arm, length,
+# angle off the arm). Every branch leans outwards, so its tip stays well inside its arm's sixth
+# of the circle and never meets the neighbouring arm's branches, even blurred to 22 pixels.
+FLAKES = [
+    (0.0, (0.55, 14.0, 36)),
+    (11.0, (0.70, 12.0, 38)),
+    (0.0, (0.74, 11.0, 50)),
+    (11.0, (0.62, 11.0, 40)),
+]
 
 
 def _flake_segments(kind):
     """Line segments of one arm pointing up; repeated six times round the centre."""
-    L, h = FLAKE_ARM, FLAKE_HUB
-    segs = [((0, -h), (0, -L))]
-
-    def branches(t, length, spread=60):
-        y = -L * t
-        dx, dy = length * math.sin(math.radians(spread)), -length * math.cos(math.radians(spread))
-        segs.append(((0, y), (-dx, y + dy)))
-        segs.append(((0, y), (dx, y + dy)))
-
-    if kind == 0:
-        branches(0.6, 13)
-    elif kind == 1:
-        branches(0.52, 12, 50)
-    elif kind == 2:
-        branches(0.64, 15, 38)
-    else:
-        branches(0.6, 10, 72)
+    L = FLAKE_ARM
+    hub, (t, length, spread) = FLAKES[kind]
+    segs = [((0, -hub), (0, -L))]
+    if hub:  # one side of the hexagon, from this arm's foot to the next one's
+        segs.append((_polar(hub, 0), _polar(hub, 60)))
+    y = -L * t
+    dx, dy = length * math.sin(math.radians(spread)), -length * math.cos(math.radians(spread))
+    segs.append(((0, y), (-dx, y + dy)))
+    segs.append(((0, y), (dx, y + dy)))
     return segs
 
 
@@ -264,18 +266,18 @@ def snowflake(ctx, kind):
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     # the glow: wide, faint strokes under the rim, densest along the arms
-    for width, strength in ((13.0, 0.16), (10.8, 0.24)):
+    for width, strength in ((11.6, 0.16), (9.6, 0.26)):
         all_arms()
         rgba(ctx, GLOW, strength)
         ctx.set_line_width(width)
         ctx.stroke()
     all_arms()
     rgba(ctx, ICE_RIM)
-    ctx.set_line_width(9.0)
+    ctx.set_line_width(7.8)
     ctx.stroke()
     all_arms()
     ctx.set_source(radial(0, 0, 40, WHITE, ICE_LIGHT, fx=0, fy=0, mid=(0.94, 0.98, 1.0)))
-    ctx.set_line_width(6.4)
+    ctx.set_line_width(5.0)
     ctx.stroke()
 
 
