@@ -539,26 +539,53 @@ def idle_poses():
     ]
 
 
+def _foot_low(x, y, angle_deg, lean):
+    """The lowest point of a profile foot placed at (x, y) and turned by angle_deg, in a
+    figure leaning by lean about its feet, the way draw_side places it."""
+    surf = cairo.ImageSurface(cairo.FORMAT_A8, 1, 1)
+    ctx = cairo.Context(surf)
+    ctx.translate(0, 41)
+    ctx.rotate(math.radians(lean))
+    ctx.translate(0, -41)
+    ctx.translate(x, y)
+    ctx.rotate(math.radians(angle_deg))
+    ctx.scale(1.12, 1.12)
+    _side_foot_path(ctx)
+    ctx.identity_matrix()
+    return max(pt[1] for kind, pt in ctx.copy_path_flat() if pt)
+
+
+def _on_ground(foot, x, y, lean, ground):
+    """The foot (dx, lift, angle) with its lift measured from the ground line: lift 0 puts the
+    lowest point of the foot, tipped or not, exactly on the ground."""
+    dx, lift, angle = foot
+    return dx, lift + _foot_low(x + dx, y, angle, lean) - ground, angle
+
+
 def walk_poses():
     """Four frames to a step: both feet planted wide (contact), then the back foot lifted as
     it passes under the body, and the same for the other foot. The body keeps where it stands
     when idle, leaning forward a little; the motion is in the feet, the flippers, a small
-    rise at each passing and a small squash at each contact."""
+    rise at each passing and a small squash at each contact. A planted foot, near or far,
+    stands on the line the idle feet stand on: no hop, no toe sunk below it."""
+    ground = _foot_low(7, 42.5, 0, 0)
     poses = []
     for i in range(8):
         a = 2 * math.pi * i / 8
         s, c = math.sin(a), math.cos(a)
         stride = 17.0
+        lean = 0.75 + 0.5 * abs(c)            # a slight forward lean, never back
         # a foot lifts while it swings forward (cos > 0 for the near foot), toes first
         near = (stride * s, max(0.0, c) * 9.0, -14 * max(0.0, c) + 5 * s)
         far = (-stride * s, max(0.0, -c) * 9.0, -14 * max(0.0, -c) - 5 * s)
         poses.append(Pose(
-            lean=0.75 + 0.5 * abs(c),         # a slight forward lean, never back
+            lean=lean,
             bob=-1.2 * abs(c),                # rises as a foot passes under the body
             squash=1.0 - 0.016 * (1 - abs(c)),
             flipper=18 - 26 * s,              # the near flipper swings against the near foot
             far_flipper=18 + 26 * s,
-            near_foot=near, far_foot=far,
+            near_foot=_on_ground(near, 7, 42.5, lean, ground),
+            far_foot=_on_ground(far, -7, 40.5, lean, ground),
             pompom=-8 * abs(c) + 3 * s,       # the cap's tip lags behind the bounce
             head_turn=0.8 * s,
         ))
