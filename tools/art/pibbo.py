@@ -69,11 +69,15 @@ def _side_foot_path(ctx):
     smooth_path(ctx, pts)
 
 
-def side_foot(ctx, x, y, angle_deg, far):
-    ctx.save()
+def _place_side_foot(ctx, x, y, angle_deg):
     ctx.translate(x, y)
     ctx.rotate(math.radians(angle_deg))
     ctx.scale(1.12, 1.12)
+
+
+def side_foot(ctx, x, y, angle_deg, far):
+    ctx.save()
+    _place_side_foot(ctx, x, y, angle_deg)
     light = BEAK_LIGHT if not far else (0.92, 0.55, 0.12)
     dark = BEAK_DARK if not far else (0.70, 0.26, 0.04)
     g = linear(0, -4, 0, 6, [(0, light), (1, dark)])
@@ -286,6 +290,12 @@ def _side_cap(ctx, p):
     pompom(ctx, tip[2][0] - 1.5, tip[2][1] + 1.0, 7.5)
 
 
+def _lean_about_feet(ctx, lean):
+    ctx.translate(0, 41)
+    ctx.rotate(math.radians(lean))
+    ctx.translate(0, -41)
+
+
 def draw_side(ctx, p):
     """Pibbo in profile, facing right, in pose p."""
     hx, hy, hr = HEAD_S
@@ -294,9 +304,7 @@ def draw_side(ctx, p):
     ctx.translate(0, -8)      # tumbling turns about the middle of the figure, cap included
     ctx.rotate(math.radians(p.spin))
     ctx.translate(0, 8)
-    ctx.translate(0, 41)
-    ctx.rotate(math.radians(p.lean))
-    ctx.translate(0, -41)
+    _lean_about_feet(ctx, p.lean)
 
     # the far foot stands a little higher and further back, so it shows beside the near one
     fx, fl, fa = p.far_foot
@@ -544,12 +552,8 @@ def _foot_low(x, y, angle_deg, lean):
     figure leaning by lean about its feet, the way draw_side places it."""
     surf = cairo.ImageSurface(cairo.FORMAT_A8, 1, 1)
     ctx = cairo.Context(surf)
-    ctx.translate(0, 41)
-    ctx.rotate(math.radians(lean))
-    ctx.translate(0, -41)
-    ctx.translate(x, y)
-    ctx.rotate(math.radians(angle_deg))
-    ctx.scale(1.12, 1.12)
+    _lean_about_feet(ctx, lean)
+    _place_side_foot(ctx, x, y, angle_deg)
     _side_foot_path(ctx)
     ctx.identity_matrix()
     return max(pt[1] for kind, pt in ctx.copy_path_flat() if pt)
