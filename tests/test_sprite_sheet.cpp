@@ -4,6 +4,7 @@
 
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -39,6 +40,22 @@ int coverage(int cell, int alpha) {
     for (int y = 0; y < 96; y++)
         for (int x = 0; x < 96; x++) n += cellPixel(cell, x, y)[3] >= alpha;
     return n;
+}
+
+// Width and height of the box round the cell's pixels at least as opaque as `alpha`.
+struct Extent { int w = 0, h = 0; };
+Extent extent(int cell, int alpha) {
+    int x0 = 96, y0 = 96, x1 = -1, y1 = -1;
+    for (int y = 0; y < 96; y++)
+        for (int x = 0; x < 96; x++)
+            if (cellPixel(cell, x, y)[3] >= alpha) {
+                if (x < x0) x0 = x;
+                if (x > x1) x1 = x;
+                if (y < y0) y0 = y;
+                if (y > y1) y1 = y;
+            }
+    if (x1 < 0) return {};
+    return {x1 - x0 + 1, y1 - y0 + 1};
 }
 
 long alphaSum(int cell) {
@@ -118,13 +135,13 @@ TEST(SpriteSheet, EveryCellKeepsAClearBorder) {
         }
 }
 
-// A figure drawn at 22 to 70 pixels must fill its cell well; only the last puff frame,
-// the faint specks, is nearly empty (but not blank).
+// A figure drawn at 22 to 70 pixels must fill its cell well; only the star, kept small on
+// purpose, and the last puff frame, the faint specks, are nearly empty (but not blank).
 TEST(SpriteSheet, FiguresFillTheirCells) {
     ASSERT_NE(sheet().px, nullptr);
     struct Case { int first, last, minOpaque; } cases[] = {
         {0, 24, 2200},  // Pibbo: well over a quarter of the cell
-        {25, 28, 700},  // star glints: thin rays
+        {25, 28, 500},  // star glints: a core and short rays
         {29, 32, 1200}, // snow puff while it is a cloud
         {35, 38, 1500}, // snowflakes
         {39, 39, 2500}, // bell
@@ -167,6 +184,21 @@ TEST(SpriteSheet, WalkKeepsTheCapWhereIdleHasIt) {
     }
 }
 
+// Every walk frame plants at least one foot on the line the idle frames stand on: a frame
+// whose feet float above it makes Pibbo hop, one whose toe sinks below it makes him wade.
+TEST(SpriteSheet, WalkFramesStandOnTheIdleGround) {
+    ASSERT_NE(sheet().px, nullptr);
+    auto lowestRow = [](int cell) {
+        for (int y = 95; y >= 0; y--)
+            for (int x = 0; x < 96; x++)
+                if (cellPixel(cell, x, y)[3] >= 128) return y;
+        return -1;
+    };
+    const int ground = lowestRow(0);
+    ASSERT_GT(ground, 80);
+    for (int cell = 1; cell <= 11; cell++) EXPECT_EQ(lowestRow(cell), ground) << "cell " << cell;
+}
+
 // The last tumble frame is held while the death runs out, so it shows Pibbo landed, cap up
 // and feet down, while the frames before it turn him over.
 TEST(SpriteSheet, TumbleTurnsOverAndLands) {
@@ -196,10 +228,50 @@ TEST(SpriteSheet, EveryStarFrameGlowsSteadily) {
     };
     for (int k = 0; k < 4; k++) {
         int here = glow(25 + k), next = glow(25 + (k + 1) % 4);
-        EXPECT_GT(here, 800) << "cell " << 25 + k;
+        EXPECT_GT(here, 300) << "cell " << 25 + k;
         EXPECT_GT(here * 10, next * 7) << "cells " << 25 + k << " and " << 25 + (k + 1) % 4;
         EXPECT_GT(next * 10, here * 7) << "cells " << 25 + k << " and " << 25 + (k + 1) % 4;
     }
+}
+
+// A spark is drawn 58 pixels wide and Pibbo 44, both from 96-pixel cells; the star sits small
+// in its cell so that a spark, glow and all, reads clearly smaller than Pibbo. The same cells
+// are the fuse star at 26 pixels, where the star's body must still be several pixels across.
+TEST(SpriteSheet, SparkReadsSmallerThanPibboYetTheFuseStarShows) {
+    ASSERT_NE(sheet().px, nullptr);
+    const double pibboHeight = extent(0, 24).h * 44 / 96.0;
+    ASSERT_GT(pibboHeight, 30);
+    for (int cell = 25; cell <= 28; cell++) {
+        Extent glow = extent(cell, 24), body = extent(cell, 128);
+        const double spark = (glow.w > glow.h ? glow.w : glow.h) * 58 / 96.0;
+        EXPECT_LE(glow.w, 42) << "cell " << cell;
+        EXPECT_LE(glow.h, 42) << "cell " << cell;
+        EXPECT_LT(spark, pibboHeight * 0.7) << "cell " << cell;
+        EXPECT_GE(body.w * 26 / 96.0, 8) << "cell " << cell;
+        EXPECT_GE(body.h * 26 / 96.0, 8) << "cell " << cell;
+    }
+}
+
+// Flakes are drawn as small as 22 pixels: their six arms and side branches must keep clear
+// space between them all the way out, or the blur closes them into a ring or a knot. Every
+// circle round the centre, from just outside the hub to the arms' tips, crosses six clear gaps.
+TEST(SpriteSheet, FlakeArmsStayApart) {
+    ASSERT_NE(sheet().px, nullptr);
+    const int steps = 720;
+    for (int cell = 35; cell <= 38; cell++)
+        for (int r = 16; r <= 36; r += 2) {
+            bool clear[steps];
+            int clearCount = 0;
+            for (int k = 0; k < steps; k++) {
+                const double a = 2 * M_PI * k / steps;
+                clear[k] = cellPixel(cell, (int)(48 + r * cos(a)), (int)(48 + r * sin(a)))[3] < 40;
+                clearCount += clear[k];
+            }
+            int gaps = 0;
+            for (int k = 0; k < steps; k++) gaps += clear[k] && !clear[(k + steps - 1) % steps];
+            EXPECT_GE(gaps, 6) << "cell " << cell << " radius " << r;
+            EXPECT_GE(clearCount * 5, steps) << "cell " << cell << " radius " << r;
+        }
 }
 
 TEST(SpriteSheet, ColoursOfTheFigures) {

@@ -69,11 +69,15 @@ def _side_foot_path(ctx):
     smooth_path(ctx, pts)
 
 
-def side_foot(ctx, x, y, angle_deg, far):
-    ctx.save()
+def _place_side_foot(ctx, x, y, angle_deg):
     ctx.translate(x, y)
     ctx.rotate(math.radians(angle_deg))
     ctx.scale(1.12, 1.12)
+
+
+def side_foot(ctx, x, y, angle_deg, far):
+    ctx.save()
+    _place_side_foot(ctx, x, y, angle_deg)
     light = BEAK_LIGHT if not far else (0.92, 0.55, 0.12)
     dark = BEAK_DARK if not far else (0.70, 0.26, 0.04)
     g = linear(0, -4, 0, 6, [(0, light), (1, dark)])
@@ -286,6 +290,12 @@ def _side_cap(ctx, p):
     pompom(ctx, tip[2][0] - 1.5, tip[2][1] + 1.0, 7.5)
 
 
+def _lean_about_feet(ctx, lean):
+    ctx.translate(0, 41)
+    ctx.rotate(math.radians(lean))
+    ctx.translate(0, -41)
+
+
 def draw_side(ctx, p):
     """Pibbo in profile, facing right, in pose p."""
     hx, hy, hr = HEAD_S
@@ -294,9 +304,7 @@ def draw_side(ctx, p):
     ctx.translate(0, -8)      # tumbling turns about the middle of the figure, cap included
     ctx.rotate(math.radians(p.spin))
     ctx.translate(0, 8)
-    ctx.translate(0, 41)
-    ctx.rotate(math.radians(p.lean))
-    ctx.translate(0, -41)
+    _lean_about_feet(ctx, p.lean)
 
     # the far foot stands a little higher and further back, so it shows beside the near one
     fx, fl, fa = p.far_foot
@@ -539,26 +547,49 @@ def idle_poses():
     ]
 
 
+def _foot_low(x, y, angle_deg, lean):
+    """The lowest point of a profile foot placed at (x, y) and turned by angle_deg, in a
+    figure leaning by lean about its feet, the way draw_side places it."""
+    surf = cairo.ImageSurface(cairo.FORMAT_A8, 1, 1)
+    ctx = cairo.Context(surf)
+    _lean_about_feet(ctx, lean)
+    _place_side_foot(ctx, x, y, angle_deg)
+    _side_foot_path(ctx)
+    ctx.identity_matrix()
+    return max(pt[1] for kind, pt in ctx.copy_path_flat() if pt)
+
+
+def _on_ground(foot, x, y, lean, ground):
+    """The foot (dx, lift, angle) with its lift measured from the ground line: lift 0 puts the
+    lowest point of the foot, tipped or not, exactly on the ground."""
+    dx, lift, angle = foot
+    return dx, lift + _foot_low(x + dx, y, angle, lean) - ground, angle
+
+
 def walk_poses():
     """Four frames to a step: both feet planted wide (contact), then the back foot lifted as
     it passes under the body, and the same for the other foot. The body keeps where it stands
     when idle, leaning forward a little; the motion is in the feet, the flippers, a small
-    rise at each passing and a small squash at each contact."""
+    rise at each passing and a small squash at each contact. A planted foot, near or far,
+    stands on the line the idle feet stand on: no hop, no toe sunk below it."""
+    ground = _foot_low(7, 42.5, 0, 0)
     poses = []
     for i in range(8):
         a = 2 * math.pi * i / 8
         s, c = math.sin(a), math.cos(a)
         stride = 17.0
+        lean = 0.75 + 0.5 * abs(c)            # a slight forward lean, never back
         # a foot lifts while it swings forward (cos > 0 for the near foot), toes first
         near = (stride * s, max(0.0, c) * 9.0, -14 * max(0.0, c) + 5 * s)
         far = (-stride * s, max(0.0, -c) * 9.0, -14 * max(0.0, -c) - 5 * s)
         poses.append(Pose(
-            lean=0.75 + 0.5 * abs(c),         # a slight forward lean, never back
+            lean=lean,
             bob=-1.2 * abs(c),                # rises as a foot passes under the body
             squash=1.0 - 0.016 * (1 - abs(c)),
             flipper=18 - 26 * s,              # the near flipper swings against the near foot
             far_flipper=18 + 26 * s,
-            near_foot=near, far_foot=far,
+            near_foot=_on_ground(near, 7, 42.5, lean, ground),
+            far_foot=_on_ground(far, -7, 40.5, lean, ground),
             pompom=-8 * abs(c) + 3 * s,       # the cap's tip lags behind the bounce
             head_turn=0.8 * s,
         ))

@@ -77,8 +77,8 @@ def glow(ctx, radius, inner, strength):
     t = inner / radius
     g.add_color_stop_rgba(0.0, *GLOW, 0.95 * strength)
     g.add_color_stop_rgba(t, *GLOW, 0.9 * strength)
-    g.add_color_stop_rgba(t + (1 - t) * 0.3, *GLOW, 0.42 * strength)
-    g.add_color_stop_rgba(t + (1 - t) * 0.65, *GLOW, 0.12 * strength)
+    g.add_color_stop_rgba(t + (1 - t) * 0.35, *GLOW, 0.62 * strength)
+    g.add_color_stop_rgba(t + (1 - t) * 0.7, *GLOW, 0.26 * strength)
     g.add_color_stop_rgba(1.0, *GLOW, 0.0)
     ctx.new_path()
     ctx.arc(0, 0, radius, 0, 2 * math.pi)
@@ -86,47 +86,48 @@ def glow(ctx, radius, inner, strength):
     ctx.fill()
 
 
-def star(ctx, ray, diag, halo, core=11.5):
-    """The spark: a big bright core with four short rays and four shorter diagonal ones. The
-    rays' length is the twinkle; the halo swells and shrinks with it."""
-    glow(ctx, halo, core + 2, 0.75 + 0.25 * (ray - 21) / 5)
+def star(ctx, ray, diag, halo, core=7.6):
+    """The spark: a big bright core with four short rays and four shorter diagonal ones, small
+    in its cell so that a spark reads smaller than Pibbo. The rays' length is the twinkle; the
+    halo swells and shrinks a little with it."""
+    glow(ctx, halo, core + 4.5, 0.85 + 0.15 * (ray - 13) / 3)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     # rims are stroked first and the bodies filled over them, so the rim lies outside the body
     # and even the thin tips of the rays stay bright
-    for shape, rim in ((lambda: _star_path(ctx, diag, core * 0.7, phase=45), 4.4),
-                       (lambda: _star_path(ctx, ray, core), 5.6)):
+    for shape, rim in ((lambda: _star_path(ctx, diag, core * 0.75, phase=45), 5.4),
+                       (lambda: _star_path(ctx, ray, core), 6.6)):
         ctx.new_path()
         shape()
         rgba(ctx, ICE_RIM)
         ctx.set_line_width(rim)
         ctx.stroke()
     ctx.new_path()
-    _star_path(ctx, diag, core * 0.7, phase=45)
+    _star_path(ctx, diag, core * 0.75, phase=45)
     ctx.set_source_rgb(*ICE_MID)
     ctx.fill()
     ctx.new_path()
     _star_path(ctx, ray, core)
     body = cairo.RadialGradient(0, 0, 0, 0, 0, ray)
     body.add_color_stop_rgb(0.0, 1, 1, 1)
-    body.add_color_stop_rgb(0.42, *ICE_LIGHT)
+    body.add_color_stop_rgb(0.55, *ICE_LIGHT)
     body.add_color_stop_rgb(1.0, *ICE_MID)
     ctx.set_source(body)
     ctx.fill()
-    hot = cairo.RadialGradient(0, 0, 0, 0, 0, core * 0.9)
+    hot = cairo.RadialGradient(0, 0, 0, 0, 0, core)
     hot.add_color_stop_rgba(0, 1, 1, 1, 1)
-    hot.add_color_stop_rgba(0.55, 1, 1, 1, 0.85)
+    hot.add_color_stop_rgba(0.6, 1, 1, 1, 0.9)
     hot.add_color_stop_rgba(1, 1, 1, 1, 0)
     ctx.new_path()
-    ctx.arc(0, 0, core * 0.9, 0, 2 * math.pi)
+    ctx.arc(0, 0, core, 0, 2 * math.pi)
     ctx.set_source(hot)
     ctx.fill()
 
 
 STARS = [  # ray, diagonal ray, halo radius: one smooth swell and fade over the four frames
-    (26.0, 14.5, 40.0),
-    (23.5, 16.0, 38.5),
-    (21.0, 17.5, 37.0),
-    (23.5, 16.0, 38.5),
+    (16.0, 10.0, 20.5),
+    (14.5, 11.0, 20.0),
+    (13.0, 12.0, 19.5),
+    (14.5, 11.0, 20.0),
 ]
 
 
@@ -219,32 +220,34 @@ def snow_puff(ctx, frame):
 
 
 # ---------------------------------------------------------------- snowflakes
-# Drawn for 22 pixels as much as for 34: six long arms from an open hub, few and long side
-# branches with room between them, a thin dark rim.
+# Drawn for 22 pixels as much as for 34: six long arms with open space round the hub, one
+# pair of long side branches each with room between them, a thin dark rim.
 
-FLAKE_ARM = 38.0
-FLAKE_HUB = 11.0
+FLAKE_ARM = 39.0
+
+# per flake: the hub (0 = arms joined at the centre, else the radius of a small open hexagon
+# the arms grow from) and one pair of side branches per arm, as (where along the arm, length,
+# angle off the arm). Every branch leans outwards, so its tip stays well inside its arm's sixth
+# of the circle and never meets the neighbouring arm's branches, even blurred to 22 pixels.
+FLAKES = [
+    (0.0, (0.55, 14.0, 36)),
+    (11.0, (0.70, 12.0, 38)),
+    (0.0, (0.74, 11.0, 50)),
+    (11.0, (0.62, 11.0, 40)),
+]
 
 
 def _flake_segments(kind):
     """Line segments of one arm pointing up; repeated six times round the centre."""
-    L, h = FLAKE_ARM, FLAKE_HUB
-    segs = [((0, -h), (0, -L))]
-
-    def branches(t, length, spread=60):
-        y = -L * t
-        dx, dy = length * math.sin(math.radians(spread)), -length * math.cos(math.radians(spread))
-        segs.append(((0, y), (-dx, y + dy)))
-        segs.append(((0, y), (dx, y + dy)))
-
-    if kind == 0:
-        branches(0.6, 13)
-    elif kind == 1:
-        branches(0.52, 12, 50)
-    elif kind == 2:
-        branches(0.64, 15, 38)
-    else:
-        branches(0.6, 10, 72)
+    L = FLAKE_ARM
+    hub, (t, length, spread) = FLAKES[kind]
+    segs = [((0, -hub), (0, -L))]
+    if hub:  # one side of the hexagon, from this arm's foot to the next one's
+        segs.append((_polar(hub, 0), _polar(hub, 60)))
+    y = -L * t
+    dx, dy = length * math.sin(math.radians(spread)), -length * math.cos(math.radians(spread))
+    segs.append(((0, y), (-dx, y + dy)))
+    segs.append(((0, y), (dx, y + dy)))
     return segs
 
 
@@ -263,18 +266,18 @@ def snowflake(ctx, kind):
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     # the glow: wide, faint strokes under the rim, densest along the arms
-    for width, strength in ((13.0, 0.16), (10.8, 0.24)):
+    for width, strength in ((11.6, 0.16), (9.6, 0.26)):
         all_arms()
         rgba(ctx, GLOW, strength)
         ctx.set_line_width(width)
         ctx.stroke()
     all_arms()
     rgba(ctx, ICE_RIM)
-    ctx.set_line_width(9.0)
+    ctx.set_line_width(7.8)
     ctx.stroke()
     all_arms()
     ctx.set_source(radial(0, 0, 40, WHITE, ICE_LIGHT, fx=0, fy=0, mid=(0.94, 0.98, 1.0)))
-    ctx.set_line_width(6.4)
+    ctx.set_line_width(5.0)
     ctx.stroke()
 
 
