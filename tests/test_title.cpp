@@ -264,6 +264,39 @@ TEST_F(TitleTest, NameEntryRowsStandInTheirPlaces) {
     }
 }
 
+// The heading and the prompt change with the language: between two languages the band differs
+// exactly over the heading at (500, 236), the points at (500, 292) and the prompt at (500, 356)
+// as each language draws them alone.
+TEST_F(TitleTest, NameEntryHeadingAndPromptStandInTheirPlaces) {
+    const int saved = currentLanguage();
+    const int langs[2] = {findLanguage("de"), findLanguage("fr")};
+    ScreenView view = {40, 0, -1, "", nullptr};
+    std::vector<uint32_t> screens[2];
+    CanvasBox alone = {1000, 736, -1, -1, 0};
+    for (int k = 0; k < 2; k++) {
+        ASSERT_GE(langs[k], 0);
+        setCurrentLanguage(langs[k]);
+        clearCanvas(0, 0, 0);
+        drawNameEntryScreen(view);
+        screens[k] = canvasCopy();
+        clearCanvas(0, 0, 0);
+        drawMessage(nameEntryHeading(game.phase), 500, 236, 1, Centre, packColor(255, 255, 255));
+        drawMessage(MessageId::PointsCount, 500, 292, 1, Centre, packColor(255, 255, 255), formatNumber(0));
+        drawMessage(MessageId::TypeYourName, 500, 356, 0, Centre, packColor(255, 255, 255));
+        CanvasBox b = changedPixels(0, 0x00FFFFFFu);
+        alone = {std::min(alone.left, b.left), std::min(alone.top, b.top), std::max(alone.right, b.right),
+                 std::max(alone.bottom, b.bottom), alone.count + b.count};
+    }
+    setCurrentLanguage(saved);
+    CanvasBox moved = differingPixels(screens[0], screens[1], 220, 480);
+    ASSERT_TRUE(moved.any());
+    EXPECT_EQ(moved.top, alone.top);
+    EXPECT_EQ(moved.bottom, alone.bottom);
+    // Across the row a faint edge of a glyph can round to nothing on black yet show on the band.
+    EXPECT_NEAR(moved.left, alone.left, 1);
+    EXPECT_NEAR(moved.right, alone.right, 1);
+}
+
 // Every language's "level 50" beside the widest score a whole game can reach (seven digits):
 // the laid-out texts keep at least 8 pixels apart, and nothing is drawn in between.
 TEST_F(TitleTest, HighScoreLevelStandsClearOfTheScoreInEveryLanguage) {
