@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +92,39 @@ TEST_F(Sound, EffectStepsLoadTheirLengths) {
             advanceEffect(0);
         }
         EXPECT_EQ(slot.effect, nullptr) << "effect " << c.id;
+    }
+}
+
+// Every effect's pitch as heard, step by step: where each step starts and ends, in hertz.
+TEST_F(Sound, EffectStepsGlideBetweenTheirPitches) {
+    struct Glide {
+        double from, to;
+    };
+    struct Case {
+        int id;
+        std::vector<Glide> steps;
+    } cases[] = {
+        {DrawTick, {{1400, 1700}}},
+        {AreaClaimed, {{1046, 1046}, {1318, 1318}, {1568, 1568}, {2093, 2093}, {2637, 2637}}},
+        {PlayerHit, {{4000, 600}, {660, 330}, {330, 165}, {165, 60}}},
+        {SparkSpawn, {{7000, 3000}, {1800, 2400}}},
+        {Flourish, {{784, 784}, {988, 988}, {1175, 1175}, {1568, 1568}, {1976, 1976}, {2349, 2349}}},
+        {LifeGained, {{523, 523}, {659, 659}, {784, 784}, {1046, 1046}, {1318, 1318}, {1568, 1568}}},
+        {MenuSelect, {{880, 1320}}},
+        {BonusTick, {{1976, 1976}}},
+        {LevelStart, {{1568, 1568}, {1318, 1318}, {1046, 1046}, {1568, 1568}}},
+        {FuseHiss, {{9000, 6000}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        playSound(c.id);
+        EffectSlot& slot = audio.effectSlots[0];
+        ASSERT_EQ(slot.effect->stepCount, static_cast<int32_t>(c.steps.size())) << "effect " << c.id;
+        for (size_t k = 0; k < c.steps.size(); k++) {
+            EXPECT_EQ(slot.voice.startFrequency, c.steps[k].from) << "effect " << c.id << " step " << k;
+            EXPECT_EQ(slot.voice.endFrequency, c.steps[k].to) << "effect " << c.id << " step " << k;
+            advanceEffect(0);
+        }
     }
 }
 
@@ -313,6 +347,43 @@ TEST_F(Sound, TunesSoundOnTheirChannelsOnly) {
             if (c < channels) EXPECT_GT(audio.musicChannels[c].remaining, 0) << track << "/" << c;
             else EXPECT_EQ(audio.musicChannels[c].remaining, 0) << track << "/" << c;
         }
+    }
+}
+
+// FNV-1a over the samples: enough to notice any changed sample of a rendered loop.
+static uint64_t sampleDigest(const std::vector<int16_t>& samples) {
+    uint64_t h = 14695981039346656037ull;
+    for (int16_t s : samples) {
+        uint16_t u = static_cast<uint16_t>(s);
+        for (int b = 0; b < 2; b++) {
+            h ^= (u >> (8 * b)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// The sound test hears only the first twelve seconds of each tune; this hears every note of
+// every channel to the end of the loop, mixed as the game mixes it. A digest that moves means
+// the tune changed: if that was meant, take the new value from the failure message.
+TEST_F(Sound, WholeLoopOfEveryTuneAsStored) {
+    struct Case {
+        int track;
+        long units;
+        uint64_t digest;
+    } cases[] = {
+        {TitleTune, 144, 0xeb600d9ea98d9629ull},
+        {LevelTune1, 512, 0x21aa0e3f3ad8542full},
+        {LevelTune2, 256, 0x73a8a6cb953dc482ull},
+        {LevelTune3, 192, 0xf88cbf6da017e6b8ull},
+        {LevelDoneTune, 96, 0x2af48281d56642eaull},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        playMusic(c.track);
+        int samples = static_cast<int>(std::ceil(c.units * audio.samplesPerUnit));
+        uint64_t digest = sampleDigest(render(samples));
+        EXPECT_EQ(digest, c.digest) << "track " << c.track << " now renders to 0x" << std::hex << digest << "ull";
     }
 }
 

@@ -172,6 +172,44 @@ TEST(ClaimFlakes, StartedInsideTheClaimedArea) {
     EXPECT_LT(started, 64);
 }
 
+// Each newly claimed cell, row by row, rolls once against the cells claimed so far (trail
+// included): the first 24 passing rolls always count, later ones only below 24, and one in four
+// passing rolls starts a flake in the next free slot. Replaying the same random sequence over
+// the claimed columns 1..59 gives every flake the claim started, in its slot.
+TEST(ClaimFlakes, TwentyFourSureRollsThenOneInN) {
+    quietLevel();
+    placeAnchor(0, 110.5f, 60.5f);
+    srand(5);
+    claimStraightLine(60, 0);
+    srand(5);
+    Flake want[MaxFlakes] = {};
+    int claimed = 0, passed = 0, started = 0;
+    for (int y = 1; y <= 158; y++) {
+        for (int x = 1; x <= 59; x++) {
+            claimed++;
+            int r = rand() % (158 + claimed);
+            if (r >= 24 && passed >= 24) continue;
+            passed++;
+            if ((rand() & 3) != 0 || started == MaxFlakes) continue;
+            Flake& f = want[started++];
+            f.x = 4.0f * x + 20.0f;
+            f.y = 4.0f * y + 60.0f;
+            f.vy = (float)rand() / 2147483648.0f * 0.6f - 0.8f;
+            f.life = rand() % 30 + 50;
+            f.kind = rand() % 4;
+        }
+    }
+    EXPECT_GT(passed, 24);  // the claim is large enough for late rolls to pass too
+    for (int i = 0; i < MaxFlakes; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(game.flakes[i].life, want[i].life);
+        EXPECT_EQ(game.flakes[i].x, want[i].x);
+        EXPECT_EQ(game.flakes[i].y, want[i].y);
+        EXPECT_EQ(game.flakes[i].vy, want[i].vy);
+        EXPECT_EQ(game.flakes[i].kind, want[i].kind);
+    }
+}
+
 TEST(ClaimFlakes, NoneWhenAllSlotsAreBusy) {
     quietLevel();
     for (int i = 0; i < MaxFlakes; i++) game.flakes[i] = {1.0f * i, 500.0f, -0.5f, 40, i % 4};

@@ -361,6 +361,22 @@ TEST(Storm, WalledInAnchorJumpsAlongTheSpiral) {
     }
 }
 
+// The spiral's sixteen directions are 0.39 radians apart, so the last one of a ring points a
+// little short of the first: on the tenth ring it finds (109, 76), and no other direction of
+// the first ten rings does.
+TEST(Storm, SpiralDirectionsTurnBySixteenths) {
+    quietLevel();
+    for (int y = 68; y <= 92; y++)
+        for (int x = 88; x <= 112; x++) setCell(x, y, Clear);
+    setCell(109, 76, Frost);
+    layStorm(0, 100.5f, 80.5f, 100.5f, 80.5f);
+    stepGame(inputOf(0));
+    EXPECT_EQ(game.storms[0].ax, 109.5f);
+    EXPECT_EQ(game.storms[0].ay, 76.5f);
+    EXPECT_EQ(game.storms[0].bx, 109.5f);
+    EXPECT_EQ(game.storms[0].by, 76.5f);
+}
+
 TEST(Storm, HistoryEveryFourthStep) {
     quietLevel();
     game.storms[0].clock = 3;

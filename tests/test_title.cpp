@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "text/language.h"
 #include "text/messages.h"
 #include "text/msgdraw.h"
+#include "text/shaped.h"
 
 namespace {
 
@@ -188,6 +190,111 @@ TEST_F(TitleTest, NameEntryDrawsItsBandOverTheFrozenGame) {
     EXPECT_NE(canvasPixel(2, 220), before);
     EXPECT_GT(channel(canvasPixel(2, 479), 0), 180);
     EXPECT_EQ(canvasPixel(2, 219), above);
+}
+
+// The whole canvas, row after row, after flushing the renderer.
+static std::vector<uint32_t> canvasCopy() {
+    canvasPixel(0, 0);
+    SDL_Surface* s = testCanvas().surface;
+    std::vector<uint32_t> px((size_t)s->w * s->h);
+    for (int y = 0; y < s->h; y++)
+        memcpy(&px[(size_t)y * s->w], (const uint8_t*)s->pixels + (size_t)y * s->pitch, (size_t)s->w * 4);
+    return px;
+}
+
+// Bounding box of the pixels in rows top to bottom - 1 where two canvas copies differ.
+static CanvasBox differingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int top,
+                                 int bottom) {
+    int w = testCanvas().surface->w;
+    CanvasBox box = {w, bottom, -1, -1, 0};
+    for (size_t i = (size_t)top * w; i < (size_t)bottom * w; i++) {
+        if (a[i] == b[i]) continue;
+        int x = (int)(i % w), y = (int)(i / w);
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+        box.count++;
+    }
+    return box;
+}
+
+// The rows whose text changes while a name is typed stand exactly where the same text drawn
+// alone at (500, 292) for the points and (500, 398) for the name lands: one screen differs
+// from another only in that row of the band, and the difference covers the lone text's box.
+// (The points change the status bar too, above the band.)
+TEST_F(TitleTest, NameEntryRowsStandInTheirPlaces) {
+    struct Case {
+        const char* name;
+        int32_t scoreA, scoreB;
+        const char* nameA;
+        const char* nameB;
+    } cases[] = {
+        {"points", 0, 9876543, "", ""},
+        {"name", 40, 40, "", "WIMMELBILLEDE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenView view = {40, 0, -1, c.nameA, nullptr};  // the cursor is off at clock 40
+        game.score = c.scoreA;
+        clearCanvas(0, 0, 0);
+        drawNameEntryScreen(view);
+        std::vector<uint32_t> a = canvasCopy();
+        game.score = c.scoreB;
+        view.nameBuffer = c.nameB;
+        clearCanvas(0, 0, 0);
+        drawNameEntryScreen(view);
+        CanvasBox moved = differingPixels(a, canvasCopy(), 220, 480);
+        clearCanvas(0, 0, 0);
+        if (c.scoreA != c.scoreB)
+            drawMessage(MessageId::PointsCount, 500, 292, 1, Centre, packColor(255, 255, 255),
+                        formatNumber(c.scoreB));
+        else {
+            char shown[24];
+            nameWithCursor(shown, c.nameB, view.titleClock);
+            drawNameAt(shown, 500, 398, 1, Centre, packColor(255, 255, 255));
+        }
+        CanvasBox alone = changedPixels(0, 0x00FFFFFFu);
+        ASSERT_TRUE(moved.any());
+        ASSERT_TRUE(alone.any());
+        EXPECT_EQ(moved.top, alone.top);
+        EXPECT_EQ(moved.bottom, alone.bottom);
+        EXPECT_EQ(moved.left, alone.left);
+        EXPECT_EQ(moved.right, alone.right);
+    }
+}
+
+// The heading and the prompt change with the language: between two languages the band differs
+// exactly over the heading at (500, 236), the points at (500, 292) and the prompt at (500, 356)
+// as each language draws them alone.
+TEST_F(TitleTest, NameEntryHeadingAndPromptStandInTheirPlaces) {
+    const int saved = currentLanguage();
+    const int langs[2] = {findLanguage("de"), findLanguage("fr")};
+    ScreenView view = {40, 0, -1, "", nullptr};
+    std::vector<uint32_t> screens[2];
+    CanvasBox alone = {1000, 736, -1, -1, 0};
+    for (int k = 0; k < 2; k++) {
+        ASSERT_GE(langs[k], 0);
+        setCurrentLanguage(langs[k]);
+        clearCanvas(0, 0, 0);
+        drawNameEntryScreen(view);
+        screens[k] = canvasCopy();
+        clearCanvas(0, 0, 0);
+        drawMessage(nameEntryHeading(game.phase), 500, 236, 1, Centre, packColor(255, 255, 255));
+        drawMessage(MessageId::PointsCount, 500, 292, 1, Centre, packColor(255, 255, 255), formatNumber(0));
+        drawMessage(MessageId::TypeYourName, 500, 356, 0, Centre, packColor(255, 255, 255));
+        CanvasBox b = changedPixels(0, 0x00FFFFFFu);
+        alone = {std::min(alone.left, b.left), std::min(alone.top, b.top), std::max(alone.right, b.right),
+                 std::max(alone.bottom, b.bottom), alone.count + b.count};
+    }
+    setCurrentLanguage(saved);
+    CanvasBox moved = differingPixels(screens[0], screens[1], 220, 480);
+    ASSERT_TRUE(moved.any());
+    EXPECT_EQ(moved.top, alone.top);
+    EXPECT_EQ(moved.bottom, alone.bottom);
+    // Across the row a faint edge of a glyph can round to nothing on black yet show on the band.
+    EXPECT_NEAR(moved.left, alone.left, 1);
+    EXPECT_NEAR(moved.right, alone.right, 1);
 }
 
 // Every language's "level 50" beside the widest score a whole game can reach (seven digits):
