@@ -48,13 +48,10 @@ def draw(cr, rng):
     fs(cr, "#e9eef5", 1.2, ink="#8fa2bb")
     poly(cr, [(120, 190), (150, 240), (170, 222), (230, 260), (180, 290), (60, 300)]); setc(cr, "#c5d3e5"); cr.fill()
     poly(cr, [(380, 170), (420, 250), (450, 230), (560, 280), (420, 300)]); setc(cr, "#c5d3e5"); cr.fill()
-    # rock and gully lines on the mountains
-    for (mx, my) in ((120, 190), (380, 170), (700, 200), (980, 220)):
-        for k in range(5):
-            a = rng.uniform(-0.5, 0.5)
-            ln = rng.uniform(30, 80)
-            sx, sy = mx + rng.uniform(-40, 40), my + rng.uniform(20, 60)
-            line(cr, sx, sy, sx + math.sin(a) * ln * 0.4, sy + ln, "#a9b8cc", 1.4, 0.8)
+    # snow ridges down the mountain faces
+    for (mx, my, dx) in ((120, 190, 1), (380, 170, 1), (700, 200, -1)):
+        cr.move_to(mx, my); cr.curve_to(mx + dx * 10, my + 30, mx + dx * 4, my + 60, mx + dx * 16, my + 90)
+        setc(cr, "#c5d3e5"); cr.set_line_width(3); cr.stroke()
     far_firs(cr, rng, 326, 0, 960, (20, 40), "#6f8f98", snow=True)
     town(cr, rng, 560, 800, 328, 0.4, lit=False)
     # the water
