@@ -33,7 +33,7 @@ def draw(cr, rng):
     for bx, by, k in ((800, 378, "bullfinch"), (884, 350, "bluetit"), (830, 410, "sparrow")):
         bird(cr, bx, by, 1.1, kind=k, facing="left")
     sheep(cr, 740, 470, 0.7, facing="left")
-    path_track(cr, [(mx, my), (380, 470), (520, 540), (700, 600), (980, 620)], 70, "#d6dcea")
+    path_track(cr, [(mx + 6, my + 40), (380, 476), (520, 540), (700, 600), (980, 620)], 70, "#d6dcea")
     # elves at the door: one carries a sack on his head, an old one counts them
     e = elf(cr, mx + 70, my + 40, 1.1, facing="right", arms="carry", legs="walk", coat="#6d7f96")
     flour_sack(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.7, tilt=0.2)
