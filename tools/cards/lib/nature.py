@@ -55,10 +55,10 @@ def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=28, cols=None):
         lum = sum(col) / 3.0
         if lum < 0.3:
             # a night sky keeps only a faint grain of streaks: its stars carry it
-            setc(cr, shade(col, 1.08), 0.25)
+            setc(cr, shade(col, 1.1), 0.35)
         else:
-            setc(cr, shade(col, 1.25) if lum > 0.66 else shade(col, 1.14), 0.35)
-        cr.set_line_width(1.4)
+            setc(cr, shade(col, 1.4) if lum > 0.66 else shade(col, 1.26), 0.7)
+        cr.set_line_width(1.6)
         cr.set_line_cap(1)
         cr.stroke()
 

@@ -67,6 +67,7 @@ def draw(cr, rng):
         line(cr, 190 - i * 3, y, 250 + i * 3, y, "#fff2c8", 2.2, 0.7)
     # near shore on the right with the red boathouse
     smooth(cr, [(560, 640), (600, 500), (700, 430), (820, 400), (980, 390), (980, 640)]); fs(cr, "snow", 1.8)
+    snow_texture(cr, rng_for(6000 + 32), 600, 430, 960, 540)
     barn(cr, 860, 420, 150, 80, lw=1.6)
     jetty(cr, 560, 800, 480)
     # elves waiting on the jetty
@@ -75,6 +76,12 @@ def draw(cr, rng):
     barrel(cr, 760, 466, 36, 46)
     lantern(cr, 786, 466, 0.6)
     # swans and floes on the water
+    # a fishing boat far out on the fjord, and more floes drifting
+    poly(cr, [(250, 372), (312, 372), (304, 384), (258, 384)]); fs(cr, "#3a5a8c", 1.2)
+    line(cr, 280, 372, 280, 334, "ink", 1.6)
+    poly(cr, [(282, 336), (306, 368), (282, 368)]); fs(cr, "#f4ecdc", 1.0)
+    for (fx, fy, w) in ((40, 420, 50), (300, 450, 40), (120, 470, 44)):
+        floe(cr, fx, fy, w)
     swan(cr, 380, 390, 0.8, 1)
     swan(cr, 430, 400, 0.65, 1)
     for fx, fy, w in ((110, 420, 90), (300, 470, 60), (520, 380, 70), (60, 520, 120), (180, 560, 70)):
@@ -131,3 +138,13 @@ def draw(cr, rng):
     for fx in (830, 870):
         fir(cr, fx, 620, 90)
     bush(cr, rng, 930, 640, 100, berries="red")
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 32)
+    flock(cr, r2, 430, 60, 7, 10, facing="right", col="#f6f8fc")
+    flock(cr, r2, 760, 210, 3, 7, facing="left", col="#f6f8fc")
+    tufts(cr, r2, 560, 900, 470, 600, 10)
+    cloud(cr, 100, 46, 130, a=0.8, rng=r2)
+    cloud(cr, 420, 150, 140, a=0.8, rng=r2)
+    cloud(cr, 330, 40, 90, a=0.75, rng=r2)
+    flock(cr, r2, 900, 40, 5, 8, facing="left", col="#f6f8fc")
+    flock(cr, r2, 140, 130, 4, 7, facing="right", col="#f6f8fc")
