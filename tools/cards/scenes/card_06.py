@@ -25,6 +25,8 @@ def draw(cr, rng):
     path_track(cr, [(-20, 560), (300, 520), (600, 500), (980, 470)], 90, "#dfe6ef")
     path_track(cr, [(-20, 575), (300, 535), (600, 515), (980, 485)], 6, "snow_sh2")
     snow_texture(cr, rng_for(6000 + 6), 60, 330, 640, 470)
+    footprints(cr, [(150 + k * 22, 478 - k * 4) for k in range(8)], 0.9)
+    tufts(cr, rng_for(7000 + 6), 380, 640, 440, 495, 9)
     snowman(cr, 330, 430, 0.55, scarf="blue", hat="#5a3a28", broom=False)
     person(cr, 380, 432, 0.45, child=True, facing="left", coat="#8a4a7a", hat="bobble", arms="reach")
     sl2 = sledge(cr, 150, 480, 0.6, col="#c8402e", facing="left")
@@ -57,5 +59,3 @@ def draw(cr, rng):
     # a flight of birds and traces in the snow
     r2 = rng_for(5000 + 6)
     flock(cr, r2, 650, 70, 7, 8, facing="left")
-    footprints(cr, [(150 + k * 22, 478 - k * 4) for k in range(8)], 0.9)
-    tufts(cr, r2, 380, 640, 440, 495, 9)

@@ -32,6 +32,8 @@ def draw(cr, rng):
     ground(cr, 330, rng=rng, wave=3)
     snow_texture(cr, rng_for(6000 + 7), 0, 400, 460, 540)
     snow_texture(cr, rng_for(6000 + 7), 800, 420, 960, 560)
+    footprints(cr, [(60 + k * 24, 560 - k * 6) for k in range(9)], 0.9)
+    tufts(cr, rng_for(7000 + 7), 30, 420, 420, 560, 12)
     fence(cr, 0, 960, 380, 40)
     # a birch-like bare tree full of birds on the right
     bare_tree(cr, rng, 800, 560, 380, "#5a4436", depth=6)
@@ -86,5 +88,3 @@ def draw(cr, rng):
     r2 = rng_for(5000 + 7)
     flock(cr, r2, 600, 60, 9, 9, facing="left")
     flock(cr, r2, 170, 90, 5, 7, facing="right")
-    footprints(cr, [(60 + k * 24, 560 - k * 6) for k in range(9)], 0.9)
-    tufts(cr, r2, 30, 420, 420, 560, 12)

@@ -44,6 +44,7 @@ def draw(cr, rng):
     path_track(cr, [(980, 420), (700, 470), (500, 540), (420, 660)], 110, "#dfe5ee")
     snow_texture(cr, rng_for(6000 + 15), 380, 440, 900, 540)
     snow_texture(cr, rng_for(6000 + 15), 0, 560, 400, 630)
+    tufts(cr, rng_for(7000 + 15), 0, 960, 470, 600, 12)
     fence(cr, 0, 330, 470, 40)
     fence(cr, 530, 960, 450, 34)
     # letterbox on its post with a flag, elves waiting (one on the post)
@@ -80,5 +81,4 @@ def draw(cr, rng):
     # a flight of birds and traces in the snow
     r2 = rng_for(5000 + 15)
     flock(cr, r2, 330, 70, 7, 9, facing="right")
-    tufts(cr, r2, 0, 960, 470, 600, 12)
     snowfall(cr, r2, 110, 0, 0, 960, 300, size=(2.0, 3.6), alpha=(0.75, 1.0))

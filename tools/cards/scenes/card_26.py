@@ -36,6 +36,8 @@ def draw(cr, rng):
     path_track(cr, [(mx + 6, my + 40), (380, 476), (520, 540), (700, 600), (980, 620)], 70, "#d6dcea")
     snow_texture(cr, rng_for(6000 + 26), 280, 420, 800, 520)
     snow_texture(cr, rng_for(6000 + 26), 0, 440, 240, 540)
+    footprints(cr, [(420 + k * 24, 478 + k * 7) for k in range(9)], 0.9)
+    tufts(cr, rng_for(7000 + 26), 300, 720, 440, 520, 10)
     # elves at the door: one carries a sack on his head, an old one counts them
     e = elf(cr, mx + 70, my + 40, 1.1, facing="right", arms="carry", legs="walk", coat="#6d7f96")
     flour_sack(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.7, tilt=0.2)
@@ -73,5 +75,3 @@ def draw(cr, rng):
     r2 = rng_for(5000 + 26)
     flock(cr, r2, 230, 140, 9, 10, facing="right", col="#4a4250")
     flock(cr, r2, 700, 70, 5, 7, facing="left", col="#4a4250")
-    footprints(cr, [(420 + k * 24, 478 + k * 7) for k in range(9)], 0.9)
-    tufts(cr, r2, 300, 720, 440, 520, 10)

@@ -48,10 +48,15 @@ def draw(cr, rng):
     fs(cr, "#e9eef5", 1.2, ink="#8fa2bb")
     poly(cr, [(120, 190), (150, 240), (170, 222), (230, 260), (180, 290), (60, 300)]); setc(cr, "#c5d3e5"); cr.fill()
     poly(cr, [(380, 170), (420, 250), (450, 230), (560, 280), (420, 300)]); setc(cr, "#c5d3e5"); cr.fill()
-    # snow ridges down the mountain faces
-    for (mx, my, dx) in ((120, 190, 1), (380, 170, 1), (700, 200, -1)):
-        cr.move_to(mx, my); cr.curve_to(mx + dx * 10, my + 30, mx + dx * 4, my + 60, mx + dx * 16, my + 90)
-        setc(cr, "#c5d3e5"); cr.set_line_width(3); cr.stroke()
+    # dark rock showing through the snow on the steep faces
+    for (rx, ry, w) in ((112, 214, 14), (150, 250, 18), (80, 262, 12), (372, 196, 16), (420, 232, 20),
+                        (340, 250, 14), (470, 262, 16), (700, 226, 14), (660, 258, 16), (750, 250, 12),
+                        (250, 272, 12), (560, 292, 14)):
+        poly(cr, [(rx - w, ry + w * 0.5), (rx - w * 0.2, ry - w * 0.5), (rx + w * 0.3, ry - w * 0.2),
+                  (rx + w, ry + w * 0.5), (rx, ry + w * 0.25)])
+        setc(cr, "#95a6bd"); cr.fill()
+        cr.move_to(rx - w * 0.2, ry - w * 0.5); cr.line_to(rx + w * 0.3, ry - w * 0.2)
+        setc(cr, "white", 0.9); cr.set_line_width(2); cr.stroke()
     far_firs(cr, rng, 326, 0, 960, (20, 40), "#6f8f98", snow=True)
     town(cr, rng, 560, 800, 328, 0.4, lit=False)
     # the water
@@ -68,6 +73,9 @@ def draw(cr, rng):
     # near shore on the right with the red boathouse
     smooth(cr, [(560, 640), (600, 500), (700, 430), (820, 400), (980, 390), (980, 640)]); fs(cr, "snow", 1.8)
     snow_texture(cr, rng_for(6000 + 32), 600, 430, 960, 540)
+    tufts(cr, rng_for(7000 + 32), 560, 900, 470, 600, 10)
+    footprints(cr, [(800 + k * 20, 470 - k * 9) for k in range(6)], 0.9)
+    tufts(cr, rng_for(7100 + 32), 600, 960, 540, 630, 8)
     barn(cr, 860, 420, 150, 80, lw=1.6)
     jetty(cr, 560, 800, 480)
     # elves waiting on the jetty
@@ -142,7 +150,6 @@ def draw(cr, rng):
     r2 = rng_for(5000 + 32)
     flock(cr, r2, 430, 60, 7, 10, facing="right", col="#f6f8fc")
     flock(cr, r2, 760, 210, 3, 7, facing="left", col="#f6f8fc")
-    tufts(cr, r2, 560, 900, 470, 600, 10)
     cloud(cr, 100, 46, 130, a=0.8, rng=r2)
     cloud(cr, 420, 150, 140, a=0.8, rng=r2)
     cloud(cr, 330, 40, 90, a=0.75, rng=r2)

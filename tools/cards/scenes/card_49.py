@@ -55,6 +55,7 @@ def draw(cr, rng):
         pts = [(x, on_slope(x) + off) for x in range(60, 980, 80)]
         path_track(cr, pts, 6, "snow_sh2")
     snow_texture(cr, rng_for(6000 + 49), 0, 420, 420, 560)
+    footprints(cr, [(300 + k * 22, 470 - k * 3) for k in range(8)], 0.9)
     # firs at the top and along the side
     for x, h in ((40, 160), (110, 120), (200, 90)):
         fir(cr, x, on_slope(x) + 10, h)
@@ -134,4 +135,3 @@ def draw(cr, rng):
     cloud(cr, 590, 120, 140, a=0.8, rng=r2)
     cloud(cr, 380, 40, 100, a=0.75, rng=r2)
     snowfall(cr, r2, 70, 0, 0, 960, 640, size=(2.0, 3.4), alpha=(0.75, 1.0))
-    footprints(cr, [(300 + k * 22, 470 - k * 3) for k in range(8)], 0.9)
