@@ -20,18 +20,15 @@ def _lw(s):
 
 
 def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_nose=False,
-             harness=None, antlers=True, head="up", kind="reindeer", mane=None):
+             harness=None, antlers=True, head="up"):
     """A reindeer in side view, about 130*s tall to the antler tips and 120*s long.
     legs: "stand", "walk" or "fly" (galloping, legs stretched); head: "up" or "down" (grazing).
-    harness: colour of a harness with golden bells, or None. kind="horse" draws a horse
-    (no antlers, mane and long tail in the `mane` colour). Returns anchors nose, back, head."""
+    harness: colour of a harness with golden bells, or None. Returns anchors nose, back, head."""
     flip = facing == "left"
     P = Place(x, y, s, flip)
     lw = _lw(s)
     belly = shade(body, 1.35)
     dark = shade(body, 0.7)
-    horse = kind == "horse"
-    mane = mane or shade(body, 0.5)
     P.enter(cr)
     by = -50
     leg_sets = {
@@ -49,10 +46,7 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
         limb(cr, [(hx, by + 8), knee, (fx, fy - 3)], 8 if i % 2 else 7.5, col, lw)
         ellipse(cr, fx, fy - 2, 4.5, 3); fs(cr, "#3b2a22", lw * 0.7)
     # tail
-    if horse:
-        limb(cr, [(-42, by - 6), (-58, by + 8), (-54, by + 34)], 7, mane, lw)
-    else:
-        ellipse(cr, -44, by - 8, 6, 4.5); fs(cr, "white", lw)
+    ellipse(cr, -44, by - 8, 6, 4.5); fs(cr, "white", lw)
     # body
     smooth(cr, [(-44, by - 4), (-30, by - 19), (0, by - 18), (30, by - 19), (45, by - 10),
                 (45, by + 7), (30, by + 15), (0, by + 13), (-30, by + 15), (-46, by + 8)])
@@ -62,14 +56,12 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
     hy = -100 if head == "up" else -24
     hx = 62 if head == "up" else 66
     limb(cr, [(34, by - 6), (48, by - 26 if head == "up" else by), (hx - 6, hy + 6)], 17, body, lw)
-    if not horse and head == "up":
+    if head == "up":
         # the pale shaggy ruff down the front of the neck
         smooth(cr, [(50, by - 30), (56, by - 22), (54, by - 6), (46, by + 2), (44, by - 12)])
         fs(cr, "#efe2c8", 0)
         for k in range(3):
             line(cr, 47 + k * 2, by - 4 - k * 8, 51 + k * 2, by - 1 - k * 8, shade("#efe2c8", 0.85), 1.2)
-    if horse:
-        limb(cr, [(32, by - 16), (44, by - 40), (hx - 10, hy - 4)], 5, mane, lw * 0.7)
     ang = -0.35 if head == "up" else 0.9
     cr.save(); cr.translate(hx, hy); cr.rotate(ang)
     smooth(cr, [(-11, -8), (4, -9), (19, -5), (23, 3), (13, 9), (-9, 9)]); fs(cr, body, lw)
@@ -84,7 +76,7 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
         nose = P(hx + 20 * math.cos(ang) - 1 * math.sin(ang), hy + 20 * math.sin(ang) + math.cos(ang))
         glow(cr, nose[0], nose[1], 18 * s, "#ff5040", 0.5)
         P.enter(cr); cr.save(); cr.translate(hx, hy); cr.rotate(ang)
-    if antlers and not horse:
+    if antlers:
         col = "#d9c29a"
         for side, off in ((0, 0), (1, 6)):
             base = (-4 + off * 0.5, -8)
