@@ -72,11 +72,11 @@ def draw(cr, rng):
     for i, x in enumerate((160, 300, 660, 800)):
         candlestick(cr, x, 436, 40, candle_h=50, candle_col="white", lit=i != 3)
     # rice pudding, the almond pig, biscuits, oranges, gløgg and plates
-    bowl(cr, 480, 462, 170, "white", "rice", "blue")
+    bowl(cr, 480, 462, 130, "white", "rice", "blue")
     marzipan_pig(cr, 360, 466, 1.1)
     cookies(cr, rng, 250, 470, 80)
     bowl(cr, 650, 470, 70, "#e8c25a", "apples", "red")
-    jug(cr, 580, 452, 44, "#b02a3a", "white")
+    jug(cr, 572, 456, 40, "#b02a3a", "white")
     for i in range(4):
         circle(cr, 730 + i * 15, 466 - (i % 2) * 7, 8); fs(cr, "#f09a2a", 1.1)
     for x in (150, 380, 590, 810):
