@@ -20,18 +20,15 @@ def _lw(s):
 
 
 def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_nose=False,
-             harness=None, antlers=True, head="up", kind="reindeer", mane=None):
+             harness=None, antlers=True, head="up"):
     """A reindeer in side view, about 130*s tall to the antler tips and 120*s long.
     legs: "stand", "walk" or "fly" (galloping, legs stretched); head: "up" or "down" (grazing).
-    harness: colour of a harness with golden bells, or None. kind="horse" draws a horse
-    (no antlers, mane and long tail in the `mane` colour). Returns anchors nose, back, head."""
+    harness: colour of a harness with golden bells, or None. Returns anchors nose, back, head."""
     flip = facing == "left"
     P = Place(x, y, s, flip)
     lw = _lw(s)
     belly = shade(body, 1.35)
     dark = shade(body, 0.7)
-    horse = kind == "horse"
-    mane = mane or shade(body, 0.5)
     P.enter(cr)
     by = -50
     leg_sets = {
@@ -49,10 +46,7 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
         limb(cr, [(hx, by + 8), knee, (fx, fy - 3)], 8 if i % 2 else 7.5, col, lw)
         ellipse(cr, fx, fy - 2, 4.5, 3); fs(cr, "#3b2a22", lw * 0.7)
     # tail
-    if horse:
-        limb(cr, [(-42, by - 6), (-58, by + 8), (-54, by + 34)], 7, mane, lw)
-    else:
-        ellipse(cr, -44, by - 8, 6, 4.5); fs(cr, "white", lw)
+    ellipse(cr, -44, by - 8, 6, 4.5); fs(cr, "white", lw)
     # body
     smooth(cr, [(-44, by - 4), (-30, by - 19), (0, by - 18), (30, by - 19), (45, by - 10),
                 (45, by + 7), (30, by + 15), (0, by + 13), (-30, by + 15), (-46, by + 8)])
@@ -62,14 +56,12 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
     hy = -100 if head == "up" else -24
     hx = 62 if head == "up" else 66
     limb(cr, [(34, by - 6), (48, by - 26 if head == "up" else by), (hx - 6, hy + 6)], 17, body, lw)
-    if not horse and head == "up":
+    if head == "up":
         # the pale shaggy ruff down the front of the neck
         smooth(cr, [(50, by - 30), (56, by - 22), (54, by - 6), (46, by + 2), (44, by - 12)])
         fs(cr, "#efe2c8", 0)
         for k in range(3):
             line(cr, 47 + k * 2, by - 4 - k * 8, 51 + k * 2, by - 1 - k * 8, shade("#efe2c8", 0.85), 1.2)
-    if horse:
-        limb(cr, [(32, by - 16), (44, by - 40), (hx - 10, hy - 4)], 5, mane, lw * 0.7)
     ang = -0.35 if head == "up" else 0.9
     cr.save(); cr.translate(hx, hy); cr.rotate(ang)
     smooth(cr, [(-11, -8), (4, -9), (19, -5), (23, 3), (13, 9), (-9, 9)]); fs(cr, body, lw)
@@ -84,7 +76,7 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
         nose = P(hx + 20 * math.cos(ang) - 1 * math.sin(ang), hy + 20 * math.sin(ang) + math.cos(ang))
         glow(cr, nose[0], nose[1], 18 * s, "#ff5040", 0.5)
         P.enter(cr); cr.save(); cr.translate(hx, hy); cr.rotate(ang)
-    if antlers and not horse:
+    if antlers:
         col = "#d9c29a"
         for side, off in ((0, 0), (1, 6)):
             base = (-4 + off * 0.5, -8)
@@ -105,10 +97,175 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
             "harness": P(-18, by), "chest": P(40, by - 10)}
 
 
+def _hl(P, ang, hx, hy, u, v):
+    """A point on the horse's head: u along the head from the poll, v across (down is +)."""
+    c, sn = math.cos(ang), math.sin(ang)
+    return (hx + u * c - v * sn, hy + u * sn + v * c)
+
+
+def _jleg(cr, pts, widths, col, lw, hoof="#3b2a22", sock=None):
+    """A jointed leg: segments of their own width stroked ink first, colour second, so the
+    joints are seamless; then a hoof under the last point."""
+    for extra, c in ((2 * lw, "ink"), (0, col)):
+        for (p0, p1), w in zip(zip(pts, pts[1:]), widths):
+            cr.move_to(*p0); cr.line_to(*p1)
+            setc(cr, c); cr.set_line_width(w + extra); cr.set_line_cap(1); cr.stroke()
+    if sock:
+        p0, p1 = pts[-2], pts[-1]
+        cr.move_to(p0[0] * 0.5 + p1[0] * 0.5, p0[1] * 0.5 + p1[1] * 0.5); cr.line_to(*p1)
+        setc(cr, sock); cr.set_line_width(widths[-1]); cr.stroke()
+    fx, fy = pts[-1]
+    dx = fx - pts[-2][0]
+    tilt = max(-0.6, min(0.6, dx / 12.0))
+    cr.save(); cr.translate(fx, fy); cr.rotate(tilt)
+    poly(cr, [(-5, -2), (4, -2), (7.5, 5), (-5.5, 5)]); fs(cr, hoof, lw * 0.8)
+    cr.restore()
+
+
+# head position per carriage: poll point and the angle of the head below the horizontal
+_HORSE_HEADS = {"up": (62, -124, 0.95), "reach": (80, -114, 0.55), "down": (84, -58, 1.45),
+                "proud": (56, -130, 1.2)}
+
+# per gait: legs near-front, far-front, near-hind, far-hind as (top, knee/hock, fetlock, hoof)
+_HORSE_LEGS = {
+    "stand": [[(36, -54), (37, -28), (38, -8), (39, 0)], [(28, -54), (29, -28), (30, -8), (31, 0)],
+              [(-40, -54), (-47, -28), (-44, -8), (-43, 0)], [(-32, -54), (-39, -28), (-36, -8), (-35, 0)]],
+    "walk": [[(36, -54), (44, -30), (46, -8), (48, 0)], [(28, -54), (24, -28), (18, -8), (17, 0)],
+             [(-40, -54), (-52, -28), (-52, -8), (-53, 0)], [(-32, -54), (-36, -30), (-26, -10), (-24, -4)]],
+    "trot": [[(36, -54), (52, -36), (46, -20), (42, -14)], [(28, -54), (24, -28), (16, -8), (14, 0)],
+             [(-40, -54), (-56, -30), (-58, -10), (-60, 0)], [(-32, -54), (-44, -34), (-30, -20), (-28, -14)]],
+}
+
+
 def horse(cr, x, y, s=1.0, facing="right", body="#7a4a2a", mane="#3a2418", legs="stand",
-          harness=None, head="up"):
-    """A farm horse (same shape family as the reindeer, with mane and tail)."""
-    return reindeer(cr, x, y, s, facing, body, legs, False, harness, False, head, "horse", mane)
+          harness=None, head="up", blaze=True, socks=False, trace_to=None, reins_to=None,
+          collar="#7a2a22"):
+    """A farm horse in side view, about 130*s tall to the ears and 150*s long: jointed legs
+    with hooves ("stand", "walk", "trot"), a long head with forelock, a mane along the crest
+    and a flowing tail. head: "up", "reach" (stretched forward over a stall), "proud" or "down".
+    harness: colour of the straps; then a padded collar with hames, a back pad and a bridle
+    are drawn, traces run from the collar to the canvas point trace_to and reins from the bit
+    to reins_to. Returns anchors nose, head, back, collar, chest, harness."""
+    flip = facing == "left"
+    P = Place(x, y, s, flip)
+    lw = _lw(s)
+    dark = shade(body, 0.72)
+    hx, hy, ang = _HORSE_HEADS.get(head, _HORSE_HEADS["up"])
+    H = lambda u, v: _hl(P, ang, hx, hy, u, v)  # noqa: E731
+    local = lambda q: ((q[0] - x) / P.sx, (q[1] - y) / s)  # noqa: E731
+    gait = _HORSE_LEGS.get(legs, _HORSE_LEGS["stand"])
+    P.enter(cr)
+    cr.set_line_join(1)
+    # the far legs, in shadow
+    _jleg(cr, gait[1], (10, 6.5, 6.5), dark, lw, sock="#efe6d4" if socks else None)
+    _jleg(cr, gait[3], (14, 7, 6.5), dark, lw)
+    # tail, swinging out behind when moving
+    sw = 0 if legs == "stand" else 10
+    tail = [(-50, -84), (-62, -82), (-70 - sw, -66), (-72 - sw, -44), (-66 - sw, -26), (-62 - sw * 0.6, -34),
+            (-61 - sw * 0.5, -52), (-58, -68), (-52, -74)]
+    smooth(cr, tail); fs(cr, mane, lw)
+    for k in range(3):
+        smooth(cr, [(-56 - k * 3, -78), (-64 - k * 3 - sw * 0.7, -60), (-66 - k * 2 - sw, -38 + k * 4)], close=False)
+        setc(cr, shade(mane, 1.35)); cr.set_line_width(1.2); cr.stroke()
+    # far ear
+    poly(cr, [H(2, -3), H(-4, -9), (hx - 2, hy - 17), H(6, -6)]); fs(cr, dark, lw)
+    # neck, head and body as one outlined shape
+    crest = (hx * 0.45 + 22 * 0.55 - 4, hy * 0.45 - 86 * 0.55 - 10)
+    throat = H(8, 14)
+    neck = [(18, -86), crest, H(-2, -4), H(4, 10), throat,
+            ((throat[0] + 50) / 2 + 2, (throat[1] - 62) / 2 + 4), (50, -62), (36, -62)]
+    head_pts = [H(0, -4), H(14, -7), H(30, -6), H(42, -5), H(48, 0), H(49, 6), H(44, 10),
+                H(34, 9), H(24, 12), H(12, 17), H(2, 15), H(-4, 6)]
+    body_pts = [(48, -68), (42, -84), (22, -90), (0, -82), (-22, -84), (-42, -88), (-54, -80),
+                (-59, -66), (-55, -52), (-44, -46), (-24, -50), (0, -49), (22, -50), (38, -52), (48, -58)]
+    thigh = [(-40, -64), (-50, -60), (-52, -40), (-46, -30), (-38, -44)]
+    shapes = (neck, head_pts, body_pts)
+    for pts in shapes:
+        smooth(cr, pts)
+    setc(cr, "ink"); cr.set_line_width(2 * lw); cr.stroke()
+    # near legs go under the body outline
+    _jleg(cr, gait[0], (11, 7, 7), body, lw, sock="#efe6d4" if socks else None)
+    _jleg(cr, gait[2], (15, 7.5, 7), body, lw, sock="#efe6d4" if socks else None)
+    smooth(cr, thigh); fs(cr, body, lw)
+    for pts in shapes:
+        smooth(cr, pts)
+        setc(cr, body); cr.fill()
+    # roundness: a soft shine on the rump, a shadow along the belly
+    ellipse(cr, -34, -74, 13, 7); setc(cr, shade(body, 1.15), 0.45); cr.fill()
+    smooth(cr, [(-40, -50), (0, -53), (34, -54), (0, -49)]); setc(cr, dark, 0.7); cr.fill()
+    smooth(cr, [(-40, -62), (-48, -56), (-49, -42), (-44, -36)], close=False)
+    setc(cr, "ink", 0.5); cr.set_line_width(lw * 0.8); cr.stroke()
+    # face: blaze, muzzle, nostril, mouth, eye
+    if blaze:
+        smooth(cr, [H(10, -5), H(30, -5.5), H(44, -3), H(44, 0), H(30, -2), H(12, -2)])
+        setc(cr, "#f4eee2"); cr.fill()
+    smooth(cr, [H(38, -5), H(48, 0), H(49, 6), H(44, 10), H(36, 9), H(35, 2)])
+    setc(cr, shade(body, 0.62), 0.55); cr.fill()
+    ellipse(cr, *H(44, 1), 2.2, 1.5); fs(cr, "ink", 0)
+    cr.move_to(*H(46, 7)); cr.line_to(*H(40, 7.5)); setc(cr, "ink"); cr.set_line_width(lw * 0.7); cr.stroke()
+    ex, ey = H(14, 1)
+    circle(cr, ex, ey, 2.6); fs(cr, "ink", 0)
+    circle(cr, ex + 0.8, ey - 0.9, 0.9); fs(cr, "white", 0)
+    cr.arc(ex, ey, 3.6, math.pi + 0.3, 2 * math.pi - 0.2); setc(cr, "ink"); cr.set_line_width(lw * 0.6); cr.stroke()
+    # cheek line
+    cr.arc(*H(12, 10), 6, ang - 0.2, ang + 1.8); setc(cr, "ink", 0.45); cr.set_line_width(lw * 0.7); cr.stroke()
+    # mane along the crest, hanging on the near side, and the forelock
+    top = [H(-2, -5), ((H(-2, -5)[0] + crest[0]) / 2, (H(-2, -5)[1] + crest[1]) / 2 - 3), crest,
+           ((crest[0] + 18) / 2, (crest[1] - 88) / 2 - 2), (16, -88)]
+    lower = []
+    n = 7
+    for i in range(n + 1):
+        t = i / n
+        a, b = top[min(int(t * 4), 3)], top[min(int(t * 4) + 1, 4)]
+        f = t * 4 - min(int(t * 4), 3)
+        px, py = a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f
+        drop = (10 if i % 2 == 0 else 16) * (1 - 0.4 * t)
+        lower.append((px - 4 + (2 if i % 2 else 0), py + drop))
+    pts = [(p[0], p[1] - 3) for p in top] + lower[::-1]
+    poly(cr, pts); fs(cr, mane, lw * 0.9)
+    for p in lower[1:-1:2]:
+        cr.move_to(p[0] + 3, p[1] - 12); cr.line_to(*p); setc(cr, shade(mane, 1.3)); cr.set_line_width(1.1); cr.stroke()
+    poly(cr, [H(-1, -5), H(10, -8), H(16, -3), H(12, 0), H(8, -3), H(6, 1), H(2, -1)]); fs(cr, mane, lw * 0.8)
+    # near ear
+    poly(cr, [H(4, -4), (hx + 2, hy - 18), H(10, -7)]); fs(cr, body, lw)
+    anchors = {"nose": P(*H(48, 3)), "head": P(*H(20, 0)), "back": P(0, -84),
+               "collar": P(46, -80), "chest": P(48, -66), "harness": P(10, -70)}
+    if harness:
+        hw = lw * 0.8
+        # padded collar round the neck base with brass hames
+        limb(cr, [(26, -98), (44, -90), (52, -66)], 9, collar, hw)
+        limb(cr, [(28, -96), (44, -89), (50, -68)], 2.2, "gold", hw * 0.6)
+        for k in (0, 1):
+            circle(cr, 27 + k * 2, -101 + k * 3, 2.6); fs(cr, "gold", hw * 0.7)
+        # back pad and belly band
+        rrect(cr, 2, -92, 18, 10, 3); fs(cr, harness, hw)
+        limb(cr, [(11, -84), (12, -50)], 4.5, harness, hw)
+        circle(cr, 11, -94, 2.6); fs(cr, "gold", hw * 0.7)
+        # traces from the collar along the flank to the load
+        end = local(trace_to) if trace_to else (-78, -66)
+        cr.move_to(50, -74); cr.curve_to(30, -70, 0, -68, end[0], end[1])
+        for w, c in ((3.6 + 2 * hw, "ink"), (3.6, harness)):
+            setc(cr, c); cr.set_line_width(w); cr.stroke_preserve()
+        cr.new_path()
+        # bridle: cheek strap, noseband, browband, bit
+        for pts in ((H(2, -4), H(30, 10)), (H(34, -7), H(33, 10)), (H(4, -5), H(6, 6))):
+            cr.move_to(*pts[0]); cr.line_to(*pts[1])
+            for w, c in ((3 + 2 * hw, "ink"), (3, harness)):
+                setc(cr, c); cr.set_line_width(w); cr.stroke_preserve()
+            cr.new_path()
+        bit = H(41, 9)
+        circle(cr, bit[0], bit[1], 2.4); fs(cr, "gold", hw * 0.7)
+        # little bells on the collar
+        for (bx, by) in ((42, -86), (48, -76)):
+            circle(cr, bx + 5, by, 3); fs(cr, "gold", hw * 0.7)
+        if reins_to:
+            r = local(reins_to)
+            cr.move_to(*bit); cr.curve_to(bit[0] - 20, bit[1] + 14, 20, -96, 11, -94)
+            cr.curve_to(-20, -92, r[0] * 0.5, r[1] * 0.5 - 10, r[0], r[1])
+            setc(cr, "ink"); cr.set_line_width(2.4); cr.stroke()
+        anchors["bit"] = P(*bit)
+    cr.restore()
+    return anchors
 
 
 def penguin(cr, x, y, s=1.0, facing="right", wave=False, cap="red", scarf=None, pose="stand"):

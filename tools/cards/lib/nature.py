@@ -55,10 +55,10 @@ def sky(cr, kind="night", y0=0, y1=H, x0=0, x1=W, band=28, cols=None):
         lum = sum(col) / 3.0
         if lum < 0.3:
             # a night sky keeps only a faint grain of streaks: its stars carry it
-            setc(cr, shade(col, 1.12), 0.45)
+            setc(cr, shade(col, 1.1), 0.35)
         else:
-            setc(cr, shade(col, 1.5) if lum > 0.66 else shade(col, 1.28), 0.85)
-        cr.set_line_width(2.0)
+            setc(cr, shade(col, 1.4) if lum > 0.66 else shade(col, 1.26), 0.7)
+        cr.set_line_width(1.6)
         cr.set_line_cap(1)
         cr.stroke()
 
@@ -384,38 +384,59 @@ def path_track(cr, pts, width=40, col="snow_sh"):
 def cloud(cr, x, y, w, col="white", a=0.85, rng=None):
     """A soft flat-bottomed winter cloud about w wide centred at (x, y)."""
     n = 5
+    cr.save()
+    cr.rectangle(x - w, y - w, 2 * w, w); cr.clip()    # the puffs sit on a flat base at y
     for i in range(n):
         t = (i + 0.5) / n
         r = w * (0.13 + 0.1 * math.sin(t * math.pi)) * (rng.uniform(0.85, 1.15) if rng else 1.0)
         circle(cr, x - w / 2 + w * t, y - r * 0.5, r)
-    cr.rectangle(x - w / 2, y - w * 0.1, w, w * 0.1)
-    setc(cr, col, a); cr.fill()    # one fill for all puffs, so overlaps show no seams
+    cr.push_group()
+    setc(cr, col); cr.fill()    # one fill for all puffs, so overlaps show no seams
     # the shaded underside and the curl of each puff, as a printed cloud has them
-    cr.rectangle(x - w / 2 + 6, y - w * 0.05, w - 12, w * 0.05)
-    setc(cr, shade(col, 0.86), a * 0.8); cr.fill()
+    base = w * 0.045
+    for k in range(6):
+        rrect(cr, x - w / 2 + 8, y - base * (1 - k / 6.0), w - 16, base * (1 - k / 6.0) + 2, base * 0.5)
+        setc(cr, shade(col, 0.97), 0.4); cr.fill()
     for i in range(1, n - 1):
         t = (i + 0.5) / n
         r = w * (0.13 + 0.1 * math.sin(t * math.pi)) * 0.55
-        cr.arc(x - w / 2 + w * t, y - r * 0.2, r, math.pi * 0.15, math.pi * 0.85)
-        setc(cr, shade(col, 0.8), a * 0.8); cr.set_line_width(1.8); cr.stroke()
+        cr.arc(x - w / 2 + w * t, y - r * 0.9, r, math.pi * 0.2, math.pi * 0.8)
+        setc(cr, shade(col, 0.84)); cr.set_line_width(1.8); cr.stroke()
+    cr.pop_group_to_source(); cr.paint_with_alpha(a)
+    cr.restore()
 
 
 def aurora(cr, rng, x0, x1, y, h, cols=("#7ef0b0", "#5ad0c8", "#b0f0a0")):
-    """Northern lights: soft curtains of light hanging in folds across the sky above y."""
+    """Northern lights: soft curtains of light hanging in folds across the sky above y.
+    Painted at a quarter of the size and laid on smoothly, so the folds glow without the
+    hard lines of single strokes."""
     import cairo
-    n = int((x1 - x0) / 5)
+    k = 4.0
+    top_y = y - h - 20
+    bw, bh = int((x1 - x0) / k) + 2, int((y + 26 * len(cols) + 50 - top_y) / k) + 2
+    small = cairo.ImageSurface(cairo.FORMAT_ARGB32, bw, bh)
+    sc = cairo.Context(small)
+    sc.scale(1 / k, 1 / k); sc.translate(-x0, -top_y)
+    step = 4.0
+    n = int((x1 - x0) / step) + 1
     for band, col in enumerate(cols):
         r, g, b = hexc(col)
         phase = rng.uniform(0, 6.28)
         for i in range(n):
-            x = x0 + (x1 - x0) * i / n
+            x = x0 + step * i
             base = y + band * 26 + 26 * math.sin(x * 0.008 + phase) + 10 * math.sin(x * 0.023 + band)
             top = base - h * (0.5 + 0.5 * abs(math.sin(x * 0.011 + phase * 1.3)))
             gr = cairo.LinearGradient(0, top, 0, base)
             gr.add_color_stop_rgba(0, r, g, b, 0.0)
-            gr.add_color_stop_rgba(0.7, r, g, b, 0.35)
+            gr.add_color_stop_rgba(0.7, r, g, b, 0.28)
             gr.add_color_stop_rgba(1, r, g, b, 0.0)
-            cr.set_source(gr)
-            cr.set_line_width(2.2)
-            cr.move_to(x, top); cr.line_to(x + 3, base)
-            cr.stroke()
+            sc.set_source(gr)
+            sc.rectangle(x, top, step + 0.5, base - top)
+            sc.fill()
+    cr.save()
+    cr.translate(x0, top_y); cr.scale(k, k)
+    pat = cairo.SurfacePattern(small)
+    pat.set_filter(cairo.FILTER_GOOD)
+    cr.set_source(pat)
+    cr.rectangle(0, 0, bw, bh); cr.fill()
+    cr.restore()

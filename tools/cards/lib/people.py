@@ -229,11 +229,23 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
             if turn in ("front", "back") or sx < 0:
                 bone(cr, [(sx * 11 + fx_ * 0.3, hy + 2), (sx * 14, hy + 16)], 5, hair, lw)
                 circle(cr, sx * 14, hy + 18, 2.5); fs(cr, "red", lw * 0.6)
+    if turn == "back":
+        # ears and, for an old nisse, the beard's tips showing either side of the head
+        for sx in (-1, 1):
+            if beard:
+                poly(cr, [(sx * 8, hy + 6), (sx * 16, hy + 14), (sx * 9, hy + 18)]); fs(cr, "hair_w", lw * 0.8)
+            ellipse(cr, sx * 13, hy + 1, 3.6, 4.6); fs(cr, skin, lw * 0.8)
     circle(cr, 0, hy, 13); fs(cr, skin, lw)
     if turn == "back":
+        hc = beard and "#cfc6b8" or hair
         smooth(cr, [(-13, hy - 2), (-8, hy - 10), (8, hy - 10), (13, hy - 2), (11, hy + 8),
                     (0, hy + 12), (-11, hy + 8)])
-        fs(cr, beard and "hair_w" or hair, lw * 0.8)
+        fs(cr, hc, lw * 0.8)
+        # combed strands and the nape below them, so the back of the head reads as a head
+        for dx in (-6, 0, 6):
+            cr.move_to(dx * 0.6, hy - 9); cr.curve_to(dx * 1.2, hy - 2, dx * 1.3, hy + 4, dx * 1.1, hy + 10)
+            setc(cr, shade(hc, 0.72)); cr.set_line_width(1.2); cr.stroke()
+        cr.arc(0, hy + 11, 6, 0.15 * math.pi, 0.85 * math.pi); setc(cr, shade(skin, 0.85)); cr.set_line_width(2.2); cr.stroke()
     else:
         if beard:
             smooth(cr, [(-11 + fx_ * 0.6, hy + 1), (-4 + fx_, hy + 4), (5 + fx_, hy + 3), (12, hy + 1),

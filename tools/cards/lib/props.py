@@ -624,29 +624,59 @@ def churn(cr, x, y, s=1.0, col="#b5834f", plunge=0.0):
     return {"handle": (x, top)}
 
 
-def clog(cr, x, y, s=1.0, col="#d8a867", facing="right"):
-    """A big wooden clog (træsko) standing on its sole at (x, y), ~160*s long, toe pointing
-    the way it faces, the opening at the back on top. Returns anchors `inside` (centre of the
-    opening) and `rim_y` (its top edge) so a small elf can sit in it (clip him above rim_y)."""
+def clog(cr, x, y, s=1.0, col="#a8743e", facing="right", flowers=True):
+    """A big wooden clog (træsko) standing on its sole at (x, y), ~200*s long, toe pointing
+    the way it faces and turned up at the tip, a darker sole and heel block under it, the
+    wood's grain following its shape and the opening at the back seen a little from above.
+    Returns anchors `inside` (centre of the opening), `rim_y` (its top edge) and `hole`
+    (cx, cy, rx, ry of the dark opening: clip a small elf to it and to y < rim_y so he sits
+    *in* the clog)."""
     f = -1 if facing == "left" else 1
-    P = lambda px, py: (x + px * s * f, y + py * s)
-    cr.move_to(*P(-66, 0))
-    cr.curve_to(*P(-80, -4), *P(-80, -50), *P(-66, -62))
-    cr.curve_to(*P(-50, -68), *P(-20, -66), *P(2, -60))
-    cr.curve_to(*P(30, -52), *P(60, -40), *P(80, -26))
-    cr.curve_to(*P(92, -18), *P(90, -8), *P(84, -4))
-    cr.curve_to(*P(70, 2), *P(0, 2), *P(-66, 0))
-    cr.close_path(); fs(cr, col, 2.0)
-    ellipse(cr, x - 32 * s * f, y - 61 * s, 32 * s, 8 * s); fs(cr, shade(col, 0.45), 1.6)
-    cr.move_to(*P(-78, -30)); cr.curve_to(*P(-40, -36), *P(20, -30), *P(84, -14))
-    setc(cr, shade(col, 0.82)); cr.set_line_width(2.0 * s); cr.stroke()
-    for i in range(3):
-        px, py = P(26 + i * 16, -36 + i * 5)
-        for k in range(5):
-            a = k * 2 * math.pi / 5
-            circle(cr, px + math.cos(a) * 4 * s, py + math.sin(a) * 4 * s, 2.6 * s); setc(cr, "red"); cr.fill()
-        circle(cr, px, py, 2 * s); setc(cr, "gold"); cr.fill()
-    return {"inside": P(-32, -61), "rim_y": y - 61 * s}
+    P = lambda px, py: (x + px * s * f, y + py * s)  # noqa: E731
+
+    def outline():
+        cr.move_to(*P(-78, -4))
+        cr.curve_to(*P(-90, -20), *P(-92, -52), *P(-84, -66))
+        cr.curve_to(*P(-70, -76), *P(-20, -76), *P(0, -68))
+        cr.curve_to(*P(26, -58), *P(60, -42), *P(84, -34))
+        cr.curve_to(*P(96, -32), *P(104, -38), *P(110, -48))
+        cr.curve_to(*P(116, -34), *P(108, -14), *P(94, -6))
+        cr.curve_to(*P(60, 0), *P(-20, 0), *P(-78, -4))
+        cr.close_path()
+    outline(); fs(cr, col, 2.2)
+    cr.save(); outline(); cr.clip()
+    # grain: long lines that follow the clog from heel to toe
+    for k in range(7):
+        o = k * 8
+        cr.move_to(*P(-92, -60 + o)); cr.curve_to(*P(-30, -66 + o * 1.05), *P(40, -48 + o * 0.7), *P(112, -40 + o * 0.55))
+        setc(cr, shade(col, 0.8 if k % 2 else 0.88)); cr.set_line_width(1.4 * s); cr.stroke()
+    ellipse(cr, *P(-60, -30), 6 * s, 3 * s); fs(cr, shade(col, 0.7), 1.0)   # a knot in the wood
+    # shine along the top of the toe
+    cr.move_to(*P(10, -60)); cr.curve_to(*P(40, -50), *P(70, -40), *P(96, -36))
+    setc(cr, shade(col, 1.3), 0.7); cr.set_line_width(4 * s); cr.stroke()
+    # the sole and the heel block, darker and worn
+    cr.rectangle(x - 200 * s, y - 11 * s, 400 * s, 20 * s); setc(cr, shade(col, 0.55)); cr.fill()
+    heel = [P(-92, -22), P(-40, -22), P(-36, 2), P(-92, 2)]
+    poly(cr, heel); setc(cr, shade(col, 0.48)); cr.fill()
+    cr.restore()
+    cr.move_to(*P(-86, -11)); cr.line_to(*P(100, -11)); setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
+    cr.move_to(*P(-40, -22)); cr.line_to(*P(-36, -2)); setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
+    cr.move_to(*P(-87, -22)); cr.line_to(*P(-40, -22)); setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+    outline(); fs(cr, None, 2.2)
+    if flowers:
+        for i in range(3):
+            px, py = P(22 + i * 20, -44 + i * 5)
+            for k in range(5):
+                a = k * 2 * math.pi / 5
+                circle(cr, px + math.cos(a) * 4.2 * s, py + math.sin(a) * 4.2 * s, 2.8 * s); fs(cr, "red", 0.8)
+            circle(cr, px, py, 2 * s); fs(cr, "gold", 0.6)
+            line(cr, px - 8 * s * f, py + 7 * s, px + 2 * s * f, py + 5 * s, "green", 1.6)
+    # the opening: a pale cut rim round a dark hollow
+    cx, cy = P(-42, -68)
+    ellipse(cr, cx, cy, 44 * s, 12 * s); fs(cr, shade(col, 1.35), 1.8)
+    hole = (cx + 2 * s * f, cy + 2 * s, 37 * s, 8.5 * s)
+    ellipse(cr, *hole); fs(cr, shade(col, 0.32), 1.4)
+    return {"inside": (cx, cy), "rim_y": cy - 12 * s, "hole": hole}
 
 
 def lamp_hanging(cr, x, y, s=1.0, col="#b23a2e", lit=True):

@@ -218,3 +218,20 @@ def icicles(cr, rng, x0, x1, y, n=10, length=22):
         ln = length * rng.uniform(0.4, 1.0)
         poly(cr, [(x - 3, y), (x + 3, y), (x, y + ln)])
         fs(cr, "#dcecf6", 1.0)
+
+
+def flock(cr, rng, x, y, n=7, size=10, col="#3a3440", facing="right", spread=1.0):
+    """A distant skein of birds in a loose V across the sky, the leader at (x, y): each bird
+    two curved wing strokes, a few caught mid-beat."""
+    f = 1 if facing == "right" else -1
+    for i in range(n):
+        k = (i + 1) // 2
+        side = 1 if i % 2 else -1
+        bx = x - f * k * size * 2.4 * spread + rng.uniform(-3, 3)
+        by = y + side * k * size * 1.1 * spread + rng.uniform(-3, 3)
+        w = size * rng.uniform(0.8, 1.1)
+        lift = rng.choice((0.6, 0.6, 0.2, -0.2))
+        cr.move_to(bx - w, by - w * lift * 0.4)
+        cr.curve_to(bx - w * 0.5, by - w * lift, bx - w * 0.15, by - w * 0.3, bx, by)
+        cr.curve_to(bx + w * 0.15, by - w * 0.3, bx + w * 0.5, by - w * lift, bx + w, by - w * lift * 0.4)
+        setc(cr, col); cr.set_line_width(max(1.4, size * 0.2)); cr.set_line_cap(1); cr.stroke()

@@ -11,9 +11,18 @@ def draw(cr, rng):
     hills(cr, rng, 300, 40, bumps=3)
     far_firs(cr, rng, 318, 0, 960, (30, 70), "#3f5d72", snow=True)
     # sleigh and reindeer waiting on the hill behind
-    sleigh(cr, 880, 372, 0.5, facing="left")
-    reindeer(cr, 770, 366, 0.55, facing="left", harness="red")
-    reindeer(cr, 700, 368, 0.55, facing="left", harness="red", head="down")
+    sl = sleigh(cr, 880, 372, 0.5, facing="left")
+    r1 = reindeer(cr, 812, 368, 0.55, facing="left", harness="red")
+    r2 = reindeer(cr, 738, 364, 0.55, facing="left", harness="red", head="down")
+    # the traces: the pair harnessed one behind the other to the sleigh's front
+    fx, fy = sl["front"]
+    for (ax, ay), (bx, by) in ((r2["chest"], r1["chest"]), (r1["chest"], (fx + 4, fy + 4))):
+        cr.move_to(ax, ay); cr.curve_to(ax + 20, ay + 6, bx - 20, by + 4, bx, by)
+        for w, c in ((3.4, "ink"), (1.8, "red")):
+            setc(cr, c); cr.set_line_width(w); cr.stroke_preserve()
+        cr.new_path()
+    for (ax, ay) in (r2["chest"], r1["chest"]):
+        circle(cr, ax, ay, 2.2); fs(cr, "gold", 0.8)
     ground(cr, 380, rng=rng)
     # the farmhouse, big, seen close: wall with door on the left half
     x0, x1, top, base = -20, 560, 150, 520

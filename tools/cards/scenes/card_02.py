@@ -25,13 +25,13 @@ def draw(cr, rng):
         t = (470 - y) / 320
         line(cr, 690 + 20 * t, y, 740 + 20 * t, y, "wood_dk", 5)
     # horse looking over its stall, cow resting in straw
-    hh = horse(cr, 215, 482, 1.9, facing="right", body="#9a5a32", mane="#e8dcc0")
-    stall(cr, 130, 440, 490, 110)
+    hh = horse(cr, 200, 490, 2.25, facing="right", body="#9a5a32", mane="#6a3a22", head="up")
+    stall(cr, 30, 440, 490, 110)
     cow(cr, 640, 560, 1.05, facing="left", lying=True)
     # the elf on a stool holding out hay, lantern hanging on the post
     nx, ny = hh["nose"]
-    e = elf(cr, 458, 378, 1.45, facing="left", legs="sit", lean=16, tilt=-12, beard=True,
-            coat="#7b8a9a", grab=((nx + 50, ny + 42), (nx + 30, ny + 18)), mouth="open")
+    e = elf(cr, 478, 380, 1.4, facing="left", legs="sit", lean=4, tilt=-6, beard=True,
+            coat="#7b8a9a", grab=((nx + 64, ny + 56), (nx + 36, ny + 20)), mouth="open")
     hx, hy = e["rhand"]
     for i in range(16):
         a = rng.uniform(-0.9, 0.9)
@@ -57,7 +57,13 @@ def draw(cr, rng):
     cat(cr, 140, 620, 1.3, fur="#4a4a50")
     for i, (bx, by) in enumerate(((330, 56), (380, 56), (610, 56))):
         bird(cr, bx, by, 1.4, kind="sparrow", facing="left" if i % 2 else "right")
-    hay_bale(cr, 880, 630, 130, 60)
+    hay_bale(cr, 880, 560, 130, 60)
+    hay_bale(cr, 900, 632, 120, 56)
+    sack(cr, 790, 626, 0.8, col="#a8824e", toys=False)
+    goose(cr, 700, 628, 1.0, facing="left", walk=True, head="down")
+    for i in range(9):
+        cx, cy = 640 + rng.uniform(-40, 30), 632 + rng.uniform(-6, 4)
+        ellipse(cr, cx, cy, 2.2, 1.4); fs(cr, "#e6c46a", 0.6)
     penguin(cr, 770, 140, 0.5, facing="left")
     dusk(cr, [(110, 320, 260), (870, 260, 300), (465, 160, 200)], a=0.28)
     light(cr, 110, 320, 200, "warm", 0.2)

@@ -24,6 +24,9 @@ def draw(cr, rng):
     ground(cr, 420, rng=rng)
     path_track(cr, [(-20, 560), (300, 520), (600, 500), (980, 470)], 90, "#dfe6ef")
     path_track(cr, [(-20, 575), (300, 535), (600, 515), (980, 485)], 6, "snow_sh2")
+    snow_texture(cr, rng_for(6000 + 6), 60, 330, 640, 470)
+    footprints(cr, [(150 + k * 22, 478 - k * 4) for k in range(8)], 0.9)
+    tufts(cr, rng_for(7000 + 6), 380, 640, 440, 495, 9)
     snowman(cr, 330, 430, 0.55, scarf="blue", hat="#5a3a28", broom=False)
     person(cr, 380, 432, 0.45, child=True, facing="left", coat="#8a4a7a", hat="bobble", arms="reach")
     sl2 = sledge(cr, 150, 480, 0.6, col="#c8402e", facing="left")
@@ -31,16 +34,17 @@ def draw(cr, rng):
     line(cr, sl2["rope"][0], sl2["rope"][1], 214, 458, "ink", 1.2)
     dog(cr, 640, 615, 1.1, facing="right", fur="#c89a60")
     # horse pulling the sleigh, bells on the harness
-    horse(cr, 770, 525, 1.5, facing="right", body="#5a3a28", mane="#2a1a14", legs="walk", harness="red")
-    cr.move_to(560, 470); cr.line_to(790, 440); setc(cr, "ink"); cr.set_line_width(3); cr.stroke()
-    cr.move_to(560, 478); cr.line_to(760, 490); setc(cr, "wood_dk"); cr.set_line_width(5); cr.stroke()
     # riders (drawn first so the sleigh body hides their laps): grandpa with the reins, children, an elf
-    person(cr, 520, 490, 0.85, facing="right", legs="sit", arms="push", old=True, coat="#7a3a2e",
+    gp = person(cr, 520, 490, 0.85, facing="right", legs="sit", arms="push", old=True, coat="#7a3a2e",
            hat="#3a5a8c", scarf="gold")
     person(cr, 462, 490, 0.75, child=True, facing="right", legs="sit", arms="wave", coat="#d9623a", hat="bobble")
     person(cr, 420, 490, 0.75, child=True, facing="front", legs="sit", arms="up", coat="#5a7fb0",
            hat="#e8c25a", skirt=True)
-    sleigh(cr, 470, 560, 1.15, col="#2f6a3c", trim="gold", sack=False)
+    sl = sleigh(cr, 470, 560, 1.15, col="#2f6a3c", trim="gold", sack=False)
+    # the horse trots ahead, traces from its collar to the sleigh, reins back to grandpa
+    horse(cr, 745, 540, 1.22, facing="right", body="#5a3a28", mane="#2a1a14", legs="trot",
+          head="proud", harness="#b8342a", trace_to=(sl["front"][0] + 6, sl["front"][1] + 8),
+          reins_to=gp["rhand"], socks=True)
     elf(cr, 352, 556, 1.0, facing="right", arms="up", coat="#6d7f96", legs="dance")
     # foreground firs and a robin watching from a branch
     fir(cr, 920, 700, 260)
@@ -50,5 +54,8 @@ def draw(cr, rng):
     bird(cr, 170, 600, 1.4, kind="bullfinch", facing="left")
     penguin(cr, 790, 630, 0.62, facing="left")
     for i in range(60):
-        circle(cr, rng.uniform(580, 720), rng.uniform(500, 560), rng.uniform(1.5, 3)); setc(cr, "white", 0.8); cr.fill()
+        circle(cr, rng.uniform(600, 668), rng.uniform(515, 560), rng.uniform(1.5, 3)); setc(cr, "white", 0.8); cr.fill()
     snowfall(cr, rng, 60, size=(1, 2.4), alpha=(0.4, 0.8))
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 6)
+    flock(cr, r2, 650, 70, 7, 8, facing="left")

@@ -30,6 +30,10 @@ def draw(cr, rng):
     house(cr, 250, 330, 220, 110, "#c25a48", "#4a4650", roof_h=80, windows=3, lit=True, smoke=True,
           curtains="white", wreath=True)
     ground(cr, 330, rng=rng, wave=3)
+    snow_texture(cr, rng_for(6000 + 7), 0, 400, 460, 540)
+    snow_texture(cr, rng_for(6000 + 7), 800, 420, 960, 560)
+    footprints(cr, [(60 + k * 24, 560 - k * 6) for k in range(9)], 0.9)
+    tufts(cr, rng_for(7000 + 7), 30, 420, 420, 560, 12)
     fence(cr, 0, 960, 380, 40)
     # a birch-like bare tree full of birds on the right
     bare_tree(cr, rng, 800, 560, 380, "#5a4436", depth=6)
@@ -80,3 +84,7 @@ def draw(cr, rng):
     penguin(cr, 180, 520, 0.62)
     bird(cr, 360, 120, 1.5, kind="crow", flying=True)
     bird(cr, 420, 150, 1.2, kind="dove", flying=True, facing="left")
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 7)
+    flock(cr, r2, 600, 60, 9, 9, facing="left")
+    flock(cr, r2, 170, 90, 5, 7, facing="right")

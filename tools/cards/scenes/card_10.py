@@ -64,9 +64,12 @@ def draw(cr, rng):
     bare_tree(cr, rng, 40, 520, 260, "#4a3a40")
     bare_tree(cr, rng, 250, 470, 170, "#4a3a40")
     lamp_post(cr, 600, 600, 130)
-    horse(cr, 860, 500, 0.75, facing="left", body="#6a4a30", harness="red")
-    sleigh(cr, 930, 508, 0.45, col="#2f6a3c", sack=False, facing="left")
-    smooth(cr, [(835, 440), (880, 436), (890, 470), (840, 474)]); fs(cr, "#b23a2e", 1.4)
+    sl = sleigh(cr, 930, 508, 0.45, col="#2f6a3c", sack=False, facing="left")
+    horse(cr, 850, 500, 0.75, facing="left", body="#6a4a30", harness="red",
+          trace_to=(sl["front"][0] + 2, sl["front"][1] + 4))
+    # a warm blanket over its back while it waits for church to end
+    smooth(cr, [(846, 437), (872, 432), (890, 438), (892, 462), (868, 464), (848, 462)]); fs(cr, "#2f4a7a", 1.4)
+    line(cr, 850, 458, 890, 458, "gold", 1.6)
     for i, (px, c) in enumerate(((700, "#8a3a3a"), (730, "#3a5a8c"), (680, "#5a8a5a"))):
         person(cr, px, 420 + i * 4, 0.4, facing="right", coat=c, hat="bobble", skirt=i == 0)
     fence(cr, 640, 960, 610, 36)

@@ -23,6 +23,52 @@ def mouse(cr, x, y, facing=1):
     setc(cr, "#9a9098"); cr.set_line_width(1.4); cr.stroke()
 
 
+def sheaf(cr, rng, x, y, h=90):
+    """A Christmas sheaf of oats hung from a rafter for the birds, tied with a red band."""
+    line(cr, x, y - 40, x, y, "ink", 1.2)
+    for k in range(15):
+        a = (k - 7) * 0.05
+        line(cr, x + a * 10, y + h * 0.4, x + a * h * 0.9, y + h, "#c99a48", 2.2)
+    for k in range(13):
+        a = (k - 6) * 0.16
+        x1, y1 = x + math.sin(a) * 30, y - math.cos(a) * 22 + 26
+        cr.move_to(x, y + 34); cr.curve_to(x + math.sin(a) * 10, y + 10, x1, y1 - 6, x1, y1 + 6)
+        setc(cr, "#e0b860"); cr.set_line_width(2.0); cr.stroke()
+        for j in range(3):
+            ellipse(cr, x1 + (j - 1) * 2.5, y1 + 8 + j * 4, 2.2, 3.2); fs(cr, "#f0d080", 0.7)
+    rrect(cr, x - 9, y + 34, 18, 8, 2); fs(cr, "red", 1.2)
+
+
+def web(cr, x, y, sx, sy, r=90):
+    """A cobweb spun across a roof corner."""
+    for k in range(6):
+        a = k / 5.0 * math.pi / 2
+        line(cr, x, y, x + sx * r * math.cos(a), y + sy * r * math.sin(a), "#e8dcc0", 0.9, 0.55)
+    for rr in (25, 45, 65, 85):
+        cr.move_to(x + sx * rr, y)
+        for k in range(1, 6):
+            a = k / 5.0 * math.pi / 2
+            cr.line_to(x + sx * rr * math.cos(a), y + sy * rr * math.sin(a))
+        setc(cr, "#e8dcc0", 0.5); cr.set_line_width(0.8); cr.stroke()
+
+
+def corners(cr, rng):
+    web(cr, 0, 0, 1, 1, 110)
+    web(cr, 960, 0, -1, 1, 100)
+    sheaf(cr, rng, 60, 200)
+    sheaf(cr, rng, 905, 210)
+    for (bx, by, f) in ((40, 226, "right"), (82, 232, "left"), (880, 238, "right")):
+        bird(cr, bx, by + 30, 1.3, kind="sparrow", facing=f)
+    # an old pair of skis and a rake hung on pegs under the eaves
+    for k in range(2):
+        line(cr, 240 + k * 14, 250, 320 + k * 14, 60, "ink", 8)
+        line(cr, 240 + k * 14, 250, 320 + k * 14, 60, "#b0643a", 5.5)
+    line(cr, 700, 150, 760, 330, "ink", 5); line(cr, 700, 150, 760, 330, "wood_lt", 3)
+    for k in range(7):
+        line(cr, 676 + k * 8, 154 - k * 3, 678 + k * 8, 140 - k * 3, "#6a6e78", 2.2)
+    line(cr, 670, 156, 726, 134, "#6a6e78", 3)
+
+
 def draw(cr, rng):
     # sloping roof planks of the loft
     cr.rectangle(0, 0, 960, 640); setc(cr, "#6e4628"); cr.fill()
@@ -76,6 +122,8 @@ def draw(cr, rng):
             my = (shoulder[i][1] + shoulder[j][1]) / 2 + 6 * s
             hands.append(((mx - x) / s, (my - y) / s))
         kw = dict(looks[i])
+        if near:
+            kw.update(hair=["#8a5a34", "#5a3a24", "#b0643a", "#3a2a22"][i % 4], beard=False)
         kw.update(facing="front", arms=(hands[0], hands[1]), legs="dance" if i % 2 else "tiptoe",
                   turn="back" if near else "front", tilt=10 if i % 2 else -10,
                   mouth="open" if i % 3 == 0 else "smile")
@@ -86,6 +134,7 @@ def draw(cr, rng):
             coat="#4a4050", eyes_closed=True)
     fiddle(cr, f["lhand"][0] - 6, f["lhand"][1] + 4, 0.5)
     line(cr, f["rhand"][0] - 30, f["rhand"][1] - 20, f["rhand"][0] + 20, f["rhand"][1] + 10, "#d8c8a0", 2)
+    penguin(cr, 936, 604, 0.62, facing="left", pose="walk")
     # music notes and mice
     for i in range(4):
         nx, ny = 800 - i * 40, 430 - i * 22
@@ -93,7 +142,6 @@ def draw(cr, rng):
         line(cr, nx + 5, ny, nx + 5, ny - 18, "gold", 2)
     mouse(cr, 90, 610); mouse(cr, 130, 618, -1)
     mouse(cr, 560, 625)
-    penguin(cr, 40, 436, 0.6, facing="right")
     lantern(cr, 300, 40, 1.1, hanging=True)
     lantern(cr, 660, 40, 1.1, hanging=True)
     line(cr, 300, 0, 300, 40, "ink", 1.2); line(cr, 660, 0, 660, 40, "ink", 1.2)
@@ -110,6 +158,11 @@ def draw(cr, rng):
     for i, (sx, c) in enumerate(((40, "#e8dcc0"), (900, "#d8c8a0"))):
         smooth(cr, [(sx - 26, 470), (sx - 30, 430), (sx - 16, 400), (sx + 16, 400), (sx + 30, 430), (sx + 26, 470)])
         fs(cr, c, 1.6)
+        # the tied neck of the sack and a stencilled mark
+        smooth(cr, [(sx - 12, 404), (sx, 392), (sx + 12, 404), (sx, 410)]); fs(cr, shade(c, 0.85), 1.2)
+        line(cr, sx - 14, 410, sx + 14, 410, "#8a5a34", 3)
+        star(cr, sx, 440, 9, "#b0643a", lw=0, shine=False)
+    corners(cr, rng)
     woven_heart(cr, 160, 120, 50, "red", "white")
     woven_heart(cr, 800, 110, 46, "green", "white")
     line(cr, 160, 0, 160, 90, "ink", 1.2); line(cr, 800, 0, 800, 84, "ink", 1.2)

@@ -42,6 +42,9 @@ def draw(cr, rng):
           curtains="white", smoke=True)
     ground(cr, 400, rng=rng, wave=3)
     path_track(cr, [(980, 420), (700, 470), (500, 540), (420, 660)], 110, "#dfe5ee")
+    snow_texture(cr, rng_for(6000 + 15), 380, 440, 900, 540)
+    snow_texture(cr, rng_for(6000 + 15), 0, 560, 400, 630)
+    tufts(cr, rng_for(7000 + 15), 0, 960, 470, 600, 12)
     fence(cr, 0, 330, 470, 40)
     fence(cr, 530, 960, 450, 34)
     # letterbox on its post with a flag, elves waiting (one on the post)
@@ -75,3 +78,7 @@ def draw(cr, rng):
     penguin(cr, 905, 466, 0.55, facing="left")
     tufts(cr, rng, 20, 940, 470, 630, 12)
     snowfall(cr, rng, 130, alpha=(0.6, 1.0))
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 15)
+    flock(cr, r2, 330, 70, 7, 9, facing="right")
+    snowfall(cr, r2, 110, 0, 0, 960, 300, size=(2.0, 3.6), alpha=(0.75, 1.0))

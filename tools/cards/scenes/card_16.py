@@ -16,32 +16,6 @@ def yarn(cr, x, y, r, col):
         setc(cr, shade(col, 0.78)); cr.set_line_width(1.6); cr.stroke()
 
 
-def big_clog(cr, x, y, s, col="#d8a867"):
-    """A clog seen close, toe to the right: returns the opening's centre and rim height."""
-    P = lambda px, py: (x + px * s, y + py * s)
-    cr.move_to(*P(-70, 0))
-    cr.curve_to(*P(-84, -6), *P(-84, -52), *P(-70, -62))
-    cr.curve_to(*P(-52, -70), *P(-16, -68), *P(6, -60))
-    cr.curve_to(*P(34, -50), *P(66, -40), *P(88, -30))
-    cr.curve_to(*P(102, -24), *P(100, -8), *P(90, -3))
-    cr.curve_to(*P(70, 3), *P(0, 3), *P(-70, 0))
-    cr.close_path(); fs(cr, col, 2.2)
-    # the grain of the wood and a painted band of flowers
-    for k in range(4):
-        cr.move_to(*P(-80, -40 + k * 10)); cr.curve_to(*P(-30, -46 + k * 10), *P(30, -38 + k * 9), *P(92, -20 + k * 5))
-        setc(cr, shade(col, 0.86)); cr.set_line_width(1.4); cr.stroke()
-    for i in range(4):
-        px, py = P(22 + i * 17, -40 + i * 4.5)
-        for k in range(5):
-            a = k * 2 * math.pi / 5
-            circle(cr, px + math.cos(a) * 4.5 * s, py + math.sin(a) * 4.5 * s, 3 * s); fs(cr, "red", 1.0)
-        circle(cr, px, py, 2.2 * s); fs(cr, "gold", 0.8)
-        line(cr, px - 7 * s, py + 8 * s, px + 7 * s, py + 6 * s, "green", 1.6)
-    # the dark opening
-    ellipse(cr, *P(-34, -62), 33 * s, 8 * s); fs(cr, shade(col, 0.4), 1.8)
-    return P(-34, -62)
-
-
 def draw(cr, rng):
     # the wall and the floor, seen from low down
     wall(cr, rng, 430, col="#c9d3c6", pattern="planks", panel=False)
@@ -76,17 +50,27 @@ def draw(cr, rng):
     kettle_x, kettle_y = st["top"]
     pot(cr, kettle_x - 20, kettle_y, 90, steam=True)
     basket(cr, 700, 440, 90, content="pinecones")
-    # a pair of grown-up boots drying by the wall
-    for bx in (150, 205):
-        smooth(cr, [(bx - 18, 462), (bx - 16, 360), (bx + 16, 360), (bx + 18, 440), (bx + 44, 452), (bx + 44, 466)])
-        fs(cr, "#3a3238", 1.8)
-        line(cr, bx - 16, 372, bx + 16, 372, "#5a5058", 2)
+    # a pair of grown-up boots drying by the wall: soles, heels, knitted cuffs
+    for k, bx in enumerate((140, 205)):
+        col = "#3a3238"
+        smooth(cr, [(bx - 20, 452), (bx - 19, 372), (bx + 17, 372), (bx + 19, 428), (bx + 40, 436),
+                    (bx + 50, 446), (bx + 50, 456)])
+        fs(cr, col, 1.8)
+        line(cr, bx - 6, 380, bx - 4, 440, shade(col, 1.5), 2.5)
+        rrect(cr, bx - 22, 452, 74, 9, 3); fs(cr, "#1e1a1e", 1.6)
+        rrect(cr, bx - 22, 446, 20, 15, 2); fs(cr, "#1e1a1e", 1.4)
+        rrect(cr, bx - 24, 354, 46, 22, 6); fs(cr, ["#c8402e", "#e6b23c"][k], 1.6)
+        for j in range(5):
+            line(cr, bx - 18 + j * 9, 358, bx - 18 + j * 9, 372, shade(["#c8402e", "#e6b23c"][k], 0.75), 1.6)
     rug(cr, 470, 590, 760, 120, "#5a7fb0", "#f0e6d6")
     # the other clog of the pair, standing empty behind
-    big_clog(cr, 600, 470, 1.15, col="#cf9d5e")
+    clog(cr, 600, 474, 1.0, col="#9a6a38")
     # the bed clog
-    ox, oy = big_clog(cr, 430, 575, 2.3)
-    cr.save(); cr.rectangle(0, 0, 960, oy + 3); cr.clip()
+    cg = clog(cr, 440, 586, 2.1)
+    ox, oy = cg["inside"]
+    hx, hy, hrx, hry = cg["hole"]
+    cr.save()
+    cr.rectangle(0, 0, 960, hy); cr.new_sub_path(); ellipse(cr, hx, hy, hrx, hry); cr.clip()
     e = elf(cr, ox - 10, oy + 14, 1.5, facing="right", legs="sit", arms=((10, -42), (27, -43)),
             beard=True, coat="#6d7f96", lean=-10, tilt=22, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c")
     cr.restore()

@@ -21,6 +21,38 @@ def range_stove(cr, x, y, w=300, h=230):
     cr.rectangle(x - 20, y - h - 420, 40, 408); fs(cr, "#2e2e34", 2)
 
 
+def kitchen_wall(cr):
+    """The tiled wall by the window: a plate rack and a rail of pans and spoons."""
+    # plate rack: blue-and-white plates standing between rails
+    cr.rectangle(30, 262, 210, 78); fs(cr, "#8a5a34", 1.6)
+    cr.rectangle(38, 270, 194, 62); fs(cr, "#6e4628", 0)
+    for k in range(6):
+        px = 58 + k * 31
+        ellipse(cr, px, 298, 15, 26); fs(cr, "white", 1.4)
+        ellipse(cr, px, 298, 10, 18); setc(cr, "#3a6aa8"); cr.set_line_width(1.6); cr.stroke()
+        circle(cr, px, 298, 4); fs(cr, "#3a6aa8", 0)
+    line(cr, 32, 318, 238, 318, "#a06a3e", 5)
+    rrect(cr, 26, 338, 218, 10, 2); fs(cr, "#8a5a34", 1.6)
+    # a rail of copper pans, a ladle, a whisk and a sieve
+    line(cr, 262, 270, 470, 270, "#6a6e78", 5)
+    for x in (280, 330, 380, 430, 462):
+        line(cr, x, 270, x, 286, "ink", 1.4)
+    for x, r in ((280, 20), (330, 26)):
+        circle(cr, x, 286 + r, r); fs(cr, "#c8743a", 1.6)
+        circle(cr, x, 286 + r, r * 0.65); setc(cr, "#e09a5a"); cr.fill()
+        line(cr, x, 286 + 2 * r, x, 286 + 2 * r + 34, "#7a4a2a", 5)
+    line(cr, 380, 286, 380, 360, "#9a9aa2", 4); ellipse(cr, 380, 366, 14, 9); fs(cr, "#9a9aa2", 1.4)
+    for k in range(5):
+        cr.move_to(430, 300); cr.curve_to(430 - 12 + k * 6, 330, 430 - 12 + k * 6, 350, 430, 356)
+        setc(cr, "#b8b8c0"); cr.set_line_width(1.4); cr.stroke()
+    line(cr, 430, 286, 430, 300, "#7a4a2a", 5)
+    circle(cr, 462, 312, 16); fs(cr, "#d8d8de", 1.4)
+    for k in range(-2, 3):
+        line(cr, 462 + k * 5, 298, 462 + k * 5, 326, "#9a9aa2", 0.8)
+    # a stencilled calendar heart under the rack
+    woven_heart(cr, 140, 392, 40, "red", "white")
+
+
 def draw(cr, rng):
     wall(cr, rng, 430, col="#cfe0cc", pattern=None, panel=False)
     for i in range(12):
@@ -42,6 +74,7 @@ def draw(cr, rng):
                 line(cr, x, 104, x - 10 + k * 5, 150, "#5a7a3a", 2)
     paper_chain(cr, 250, 20, 960, 10, 40, ("red", "white"))
     room_window(cr, rng, 40, 50, 170, 150, kind="evening", curtains="#c8402e", candle=True)
+    kitchen_wall(cr)
     range_stove(cr, 660, 440)
     pot(cr, 600, 208, 70, steam=True)
     pot(cr, 740, 208, 60, "#8a3a2a", steam=True)

@@ -33,7 +33,11 @@ def draw(cr, rng):
     for bx, by, k in ((800, 378, "bullfinch"), (884, 350, "bluetit"), (830, 410, "sparrow")):
         bird(cr, bx, by, 1.1, kind=k, facing="left")
     sheep(cr, 740, 470, 0.7, facing="left")
-    path_track(cr, [(mx, my), (380, 470), (520, 540), (700, 600), (980, 620)], 70, "#d6dcea")
+    path_track(cr, [(mx + 6, my + 40), (380, 476), (520, 540), (700, 600), (980, 620)], 70, "#d6dcea")
+    snow_texture(cr, rng_for(6000 + 26), 280, 420, 800, 520)
+    snow_texture(cr, rng_for(6000 + 26), 0, 440, 240, 540)
+    footprints(cr, [(420 + k * 24, 478 + k * 7) for k in range(9)], 0.9)
+    tufts(cr, rng_for(7000 + 26), 300, 720, 440, 520, 10)
     # elves at the door: one carries a sack on his head, an old one counts them
     e = elf(cr, mx + 70, my + 40, 1.1, facing="right", arms="carry", legs="walk", coat="#6d7f96")
     flour_sack(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.7, tilt=0.2)
@@ -67,3 +71,7 @@ def draw(cr, rng):
     bush(cr, rng, 920, 650, 150)
     penguin(cr, 840, 630, 0.62, facing="left")
     snowfall(cr, rng, 40, size=(1, 2.2), alpha=(0.35, 0.7))
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 26)
+    flock(cr, r2, 230, 140, 9, 10, facing="right", col="#4a4250")
+    flock(cr, r2, 700, 70, 5, 7, facing="left", col="#4a4250")

@@ -48,13 +48,15 @@ def draw(cr, rng):
     fs(cr, "#e9eef5", 1.2, ink="#8fa2bb")
     poly(cr, [(120, 190), (150, 240), (170, 222), (230, 260), (180, 290), (60, 300)]); setc(cr, "#c5d3e5"); cr.fill()
     poly(cr, [(380, 170), (420, 250), (450, 230), (560, 280), (420, 300)]); setc(cr, "#c5d3e5"); cr.fill()
-    # rock and gully lines on the mountains
-    for (mx, my) in ((120, 190), (380, 170), (700, 200), (980, 220)):
-        for k in range(5):
-            a = rng.uniform(-0.5, 0.5)
-            ln = rng.uniform(30, 80)
-            sx, sy = mx + rng.uniform(-40, 40), my + rng.uniform(20, 60)
-            line(cr, sx, sy, sx + math.sin(a) * ln * 0.4, sy + ln, "#a9b8cc", 1.4, 0.8)
+    # dark rock showing through the snow on the steep faces
+    for (rx, ry, w) in ((112, 214, 14), (150, 250, 18), (80, 262, 12), (372, 196, 16), (420, 232, 20),
+                        (340, 250, 14), (470, 262, 16), (700, 226, 14), (660, 258, 16), (750, 250, 12),
+                        (250, 272, 12), (560, 292, 14)):
+        poly(cr, [(rx - w, ry + w * 0.5), (rx - w * 0.2, ry - w * 0.5), (rx + w * 0.3, ry - w * 0.2),
+                  (rx + w, ry + w * 0.5), (rx, ry + w * 0.25)])
+        setc(cr, "#95a6bd"); cr.fill()
+        cr.move_to(rx - w * 0.2, ry - w * 0.5); cr.line_to(rx + w * 0.3, ry - w * 0.2)
+        setc(cr, "white", 0.9); cr.set_line_width(2); cr.stroke()
     far_firs(cr, rng, 326, 0, 960, (20, 40), "#6f8f98", snow=True)
     town(cr, rng, 560, 800, 328, 0.4, lit=False)
     # the water
@@ -70,6 +72,10 @@ def draw(cr, rng):
         line(cr, 190 - i * 3, y, 250 + i * 3, y, "#fff2c8", 2.2, 0.7)
     # near shore on the right with the red boathouse
     smooth(cr, [(560, 640), (600, 500), (700, 430), (820, 400), (980, 390), (980, 640)]); fs(cr, "snow", 1.8)
+    snow_texture(cr, rng_for(6000 + 32), 600, 430, 960, 540)
+    tufts(cr, rng_for(7000 + 32), 560, 900, 470, 600, 10)
+    footprints(cr, [(800 + k * 20, 470 - k * 9) for k in range(6)], 0.9)
+    tufts(cr, rng_for(7100 + 32), 600, 960, 540, 630, 8)
     barn(cr, 860, 420, 150, 80, lw=1.6)
     jetty(cr, 560, 800, 480)
     # elves waiting on the jetty
@@ -78,6 +84,12 @@ def draw(cr, rng):
     barrel(cr, 760, 466, 36, 46)
     lantern(cr, 786, 466, 0.6)
     # swans and floes on the water
+    # a fishing boat far out on the fjord, and more floes drifting
+    poly(cr, [(250, 372), (312, 372), (304, 384), (258, 384)]); fs(cr, "#3a5a8c", 1.2)
+    line(cr, 280, 372, 280, 334, "ink", 1.6)
+    poly(cr, [(282, 336), (306, 368), (282, 368)]); fs(cr, "#f4ecdc", 1.0)
+    for (fx, fy, w) in ((40, 420, 50), (300, 450, 40), (120, 470, 44)):
+        floe(cr, fx, fy, w)
     swan(cr, 380, 390, 0.8, 1)
     swan(cr, 430, 400, 0.65, 1)
     for fx, fy, w in ((110, 420, 90), (300, 470, 60), (520, 380, 70), (60, 520, 120), (180, 560, 70)):
@@ -134,3 +146,12 @@ def draw(cr, rng):
     for fx in (830, 870):
         fir(cr, fx, 620, 90)
     bush(cr, rng, 930, 640, 100, berries="red")
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 32)
+    flock(cr, r2, 430, 60, 7, 10, facing="right", col="#f6f8fc")
+    flock(cr, r2, 760, 210, 3, 7, facing="left", col="#f6f8fc")
+    cloud(cr, 100, 46, 130, a=0.8, rng=r2)
+    cloud(cr, 420, 150, 140, a=0.8, rng=r2)
+    cloud(cr, 330, 40, 90, a=0.75, rng=r2)
+    flock(cr, r2, 900, 40, 5, 8, facing="left", col="#f6f8fc")
+    flock(cr, r2, 140, 130, 4, 7, facing="right", col="#f6f8fc")

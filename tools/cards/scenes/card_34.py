@@ -1,6 +1,8 @@
 """The tree is dressed and only the star is missing: Father lifts the little one onto his
 shoulders to put it on top while the family and the elves watch from among the boxes."""
 import math
+
+import cairo
 from lib import *
 from lib_extra import crate
 
@@ -28,13 +30,15 @@ def draw(cr, rng):
     frame_picture(cr, rng, 300, 110, 90, 70, kind="landscape")
     rug(cr, 500, 580, 600, 110, "#2f6a3c", "cream")
     # Father lifts the little girl up to the treetop; she sets the star on it
-    star_pt = (478, 318)
+    star_pt = (498, 352)
     t = xmas_tree(cr, rng, star_pt[0], 600, 600 - star_pt[1] - 12, star_top=False)
-    dad = person(cr, 586, 614, 1.85, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
-                 lean=-6, tilt=-26, legs="walk", grab=((548, 396), (566, 390)))
-    girl = person(cr, 540, 430, 1.3, child=True, facing="left", coat="#c62f2b", skirt=True,
-                  hair="#e0b040", scarf=None, legs="dance", tilt=-18, lean=-4,
-                  arms=((-24, -66), (0, 0)), grab=(None, (star_pt[0] + 6, star_pt[1] + 14)))
+    # Father lifts the little girl high by the waist; she reaches up and sets the star
+    gx, gy = 532, 470
+    girl = person(cr, gx, gy, 1.25, child=True, facing="left", coat="#c62f2b", skirt=True,
+                  hair="#e0b040", scarf=None, legs="dance", tilt=-18, lean=-6,
+                  arms=((-10, -40), (0, 0)), grab=(None, (star_pt[0] + 6, star_pt[1] + 14)))
+    dad = person(cr, 574, 616, 1.8, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
+                 tilt=-22, lean=-4, legs="stand", grab=((gx + 16, gy - 46), (gx - 8, gy - 44)))
     grip(cr, dad, "lhand"); grip(cr, dad, "rhand")
     star(cr, star_pt[0], star_pt[1], 22, "gold", lw=1.6)
     grip(cr, girl, "rhand")

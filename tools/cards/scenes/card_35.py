@@ -17,26 +17,12 @@ def squirrel(cr, x, y, s=1.0, facing=1):
     cr.restore()
 
 
-def deer(cr, x, y, s=1.0, col="#8aa0b8"):
-    """A distant roe deer silhouette, flat colour."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    setc(cr, col)
-    ellipse(cr, 0, -30, 22, 10); cr.fill()
-    for lx in (-16, -10, 12, 18):
-        cr.rectangle(lx, -26, 3, 26); cr.fill()
-    poly(cr, [(16, -34), (26, -54), (34, -52), (24, -30)]); cr.fill()
-    ellipse(cr, 32, -54, 7, 4); cr.fill()
-    cr.restore()
-
-
 def draw(cr, rng):
     sky(cr, "grey")
     # layers of forest fading into the snowy haze
     far_firs(cr, rng, 200, 0, 960, (80, 140), "#a9b6c4")
     far_firs(cr, rng, 260, 0, 960, (90, 160), "#8798aa", snow=True)
     ground(cr, 300, "#e9edf2", "#c8d2de", rng=rng, wave=3)
-    deer(cr, 700, 318, 0.8)
-    deer(cr, 760, 322, 0.7, "#9aaec4")
     for i, x in enumerate(range(-20, 980, 90)):
         if i in (4, 8):
             bare_tree(cr, rng, x + 10, 350, 200, "#8a8090", spread=0.8)
@@ -47,9 +33,9 @@ def draw(cr, rng):
     path_track(cr, [(980, 420), (760, 450), (540, 520), (300, 620), (200, 660)], 90, "#d4dce8")
     path_track(cr, [(980, 430), (760, 462), (540, 532), (300, 632)], 4, "snow_sh2")
     # the horse with the sledge, waiting on the track
-    horse(cr, 880, 470, 1.1, facing="left", body="#c8a070", mane="#f3e8cf", harness="red", head="down")
-    sl = sledge(cr, 760, 480, 1.3, col="#2f6a3c", facing="left")
-    limb(cr, [(720, 460), (830, 440)], 3, "wood_dk", 1.0)
+    sl = sledge(cr, 910, 486, 1.2, col="#2f6a3c", facing="left")
+    horse(cr, 790, 480, 1.3, facing="left", body="#c8a070", mane="#f3e8cf", harness="#b8342a",
+          head="up", trace_to=(sl["rope"][0] + 4, sl["rope"][1] - 2))
     saw_pt = (420, 600)
     # the chosen tree, leaning as it is cut, held by the daughter
     cr.save(); cr.translate(saw_pt[0], saw_pt[1]); cr.rotate(0.12)
@@ -87,7 +73,7 @@ def draw(cr, rng):
     axe(cr, 690, 600, -0.5, 1.0)
     basket(cr, 860, 620, 100, "pinecones")
     squirrel(cr, 742, 600, 1.1, -1)
-    fir(cr, 960, 560, 200)
+    fir(cr, 985, 600, 200)
     bird(cr, 600, 632, 1.3, kind="bullfinch", facing="left")
     penguin(cr, 60, 634, 0.62, facing="right")
     snowfall(cr, rng, 160, alpha=(0.5, 0.9))

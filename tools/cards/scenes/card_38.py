@@ -113,3 +113,6 @@ def draw(cr, rng):
     bush(cr, rng, 260, 640, 160, berries="red")
     penguin(cr, 560, 628, 0.62, facing="left")
     snowfall(cr, rng, 300, size=(1.2, 3.2), alpha=(0.55, 0.95))
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 38)
+    flock(cr, r2, 300, 60, 7, 8, facing="right")

@@ -38,6 +38,7 @@ def draw(cr, rng):
     for i in range(5):
         ellipse(cr, rng.uniform(0, 960), rng.uniform(540, 600), rng.uniform(40, 90), 8)
         setc(cr, "snow", 0.9); cr.fill()
+    snow_texture(cr, rng_for(6000 + 44), 0, 436, 960, 466)
     # a dormer window lit by a candle
     poly(cr, [(60, 600), (60, 530), (100, 500), (140, 530), (140, 600)]); fs(cr, "#e8d4a8", 1.8)
     window(cr, 80, 536, 40, 44, lit=True, candle=True)
@@ -100,3 +101,9 @@ def draw(cr, rng):
     for i in range(3):
         present(cr, 820 + i * 30, 600, 26, 22 + (i % 2) * 6, ("gold", "blue_lt", "red")[i], "white")
     light(cr, 140, 300, 420, "#ffcf9a", 0.18)
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 44)
+    flock(cr, r2, 420, 80, 9, 9, facing="right")
+    flock(cr, r2, 820, 50, 5, 7, facing="left")
+    cloud(cr, 470, 40, 120, a=0.75, rng=r2)
+    snowfall(cr, r2, 70, 0, 0, 960, 330, size=(2.0, 3.4), alpha=(0.7, 0.95))

@@ -54,6 +54,8 @@ def draw(cr, rng):
     for off in (40, 70, 110):
         pts = [(x, on_slope(x) + off) for x in range(60, 980, 80)]
         path_track(cr, pts, 6, "snow_sh2")
+    snow_texture(cr, rng_for(6000 + 49), 0, 420, 420, 560)
+    footprints(cr, [(300 + k * 22, 470 - k * 3) for k in range(8)], 0.9)
     # firs at the top and along the side
     for x, h in ((40, 160), (110, 120), (200, 90)):
         fir(cr, x, on_slope(x) + 10, h)
@@ -127,3 +129,9 @@ def draw(cr, rng):
         cr.curve_to(bx, by - 3, bx + 3, by - 6, bx + 7, by - 3)
         setc(cr, "#3a4a5a"); cr.set_line_width(1.6); cr.stroke()
     snowfall(cr, rng, 120, size=(1.2, 3), alpha=(0.5, 0.9))
+    # a flight of birds and traces in the snow
+    r2 = rng_for(5000 + 49)
+    flock(cr, r2, 300, 120, 7, 9, facing="left")
+    cloud(cr, 590, 120, 140, a=0.8, rng=r2)
+    cloud(cr, 380, 40, 100, a=0.75, rng=r2)
+    snowfall(cr, r2, 70, 0, 0, 960, 640, size=(2.0, 3.4), alpha=(0.75, 1.0))
