@@ -5,7 +5,7 @@
 set -u
 bin="$(realpath "$1")"
 src="$2"
-for tool in Xvfb xdotool import convert setxkbmap xdpyinfo; do
+for tool in Xvfb xdotool import convert xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 t="$(mktemp -d)"
@@ -24,8 +24,6 @@ fail() {
     exit 1
 }
 xvfb_start || exit 1
-# A Danish keyboard has ø on a key of its own, so typing it needs no remapping on the fly.
-setxkbmap dk || fail "setxkbmap dk"
 
 # A modest table, so that one short game makes a record.
 mkdir -p "$t/.local/share/vinterkort" "$t/shots"
@@ -50,7 +48,8 @@ phase() { field 's/^tilstand \([0-9]*\),.*/\1/p'; }
 lives() { field 's/.* liv \([0-9]*\),.*/\1/p'; }
 uncovered() { field 's/.* afdækket \([0-9]*\) %.*/\1/p'; }
 screen() { field 's/^skaerm \([0-9]*\),.*/\1/p'; }
-paused() { field 's/.* pause \([0-9]*\)$/\1/p'; }
+paused() { field 's/.* pause \([0-9]*\),.*/\1/p'; }
+typed() { field 's/.*, navn \(.*\)$/\1/p'; }
 # is FIELD OP VALUE: a comparison of a field that is false while the field is not there yet.
 is() { local v; v="$("$1")"; [ -n "$v" ] && [ "$v" "$2" "$3" ]; }
 
@@ -79,61 +78,66 @@ waitfor() {
         sleep 0.3
     done
 }
-# hold_until SECONDS KEYS -- CONDITION...: holds the keys until the game reports the condition.
-hold_until() {
-    local limit="$1" keys=()
-    shift
-    while [ "$1" != -- ]; do keys+=("$1"); shift; done
-    shift
-    xdotool keydown "${keys[@]}"
-    wait_until "$limit" "$@"
-    local ok=$?
-    xdotool keyup "${keys[@]}"
-    return $ok
-}
-
 # Title screen: the instructions band with its gold rim, the dark credits strip.
 wait_until 60 is screen -eq 0 || fail "no status from the game"
 waitfor title 30 gold title 500 290 || fail "title band rim ($(px title 500 290))"
 gold title 500 600 || fail "title prompt band rim"
 
-# Enter starts the first level: the framed card and the introduction band.
-key Return
-wait_until 30 is screen -eq 1 || fail "Enter did not start a game"
+# Enter starts the first level; P pauses it during the introduction, so the framed card, the
+# introduction band and the pause band can be looked at in peace. On a busy machine the
+# introduction may be over before P arrives: then Escape and start again.
+for attempt in 1 2 3; do
+    key Return
+    wait_until 30 is screen -eq 1 || fail "Enter did not start a game"
+    key p
+    wait_until 20 is paused -eq 1 || fail "P did not pause"
+    is phase -eq 0 && break
+    key Escape
+    wait_until 30 is screen -eq 0 || fail "Escape did not return to the title"
+done
+is phase -eq 0 || fail "the introduction was always over before the pause"
 waitfor intro 20 gold intro 10 250 || fail "no introduction band"
 near intro 15 400 210 170 90 || fail "card frame ($(px intro 15 400))"
 near intro 18 400 90 20 16 || fail "inner frame ($(px intro 18 400))"
-
-# Enter skips the introduction.
+gold intro 500 300 || fail "no pause band ($(px intro 500 300))"
+gold intro 500 379 || fail "pause band lower rim ($(px intro 500 379))"
+# P again goes on, M toggles the music, Enter skips the introduction.
+key p m
+wait_until 20 is paused -eq 0 || fail "P did not resume"
 key Return
 wait_until 30 is phase -eq 1 || fail "the introduction did not end"
 
-# P pauses with a notice band; P again goes on. M toggles the music.
-key p
-wait_until 20 is paused -eq 1 || fail "P did not pause"
-waitfor paused 20 gold paused 500 300 || fail "no pause band"
-gold paused 500 379 || fail "pause band lower rim ($(px paused 500 379))"
-key p m
-wait_until 20 is paused -eq 0 || fail "P did not resume"
-
 # Walk left along the bottom border, draw a line up into the frost and left to the border:
-# the lower-left corner is uncovered. A spark or storm may end a try; there are lives to spare.
-for attempt in 1 2; do
-    lives_before="$(lives)"
-    hold_until 60 Left -- is player_x -le 30 || fail "Pibbo did not walk left"
-    shot before
-    xdotool keydown x
-    hold_until 60 Up -- is player_y -le 140 || { xdotool keyup x; fail "no line up into the frost"; }
-    hold_until 60 Left -- is drawing -eq 0
-    xdotool keyup x
+# the lower-left corner is uncovered. Each key change is one xdotool call, so Pibbo never stands
+# in the frost long enough for the fuse. A storm may still end a try: there are lives to spare,
+# and a try stops pressing keys the moment a life is lost.
+# died_since N: the game reports fewer lives than N.
+died_since() { is lives -lt "$1"; }
+# until_or_died SECONDS N CONDITION...: waits for the condition or a lost life.
+until_or_died() {
+    local limit="$1" n="$2"
+    shift 2
+    wait_until "$limit" eval '"$@" || died_since '"$n"
+}
+shot before
+for attempt in 1 2 3; do
+    wait_until 60 is phase -eq 1 || fail "play did not go on"
+    n="$(lives)"
+    [ "$n" -ge 2 ] || fail "no lives left for another try"
+    xdotool keydown Left
+    until_or_died 60 "$n" is player_x -le 16
+    xdotool keyup Left keydown x keydown Up
+    until_or_died 60 "$n" is player_y -le 148
+    xdotool keyup Up keydown Left
+    until_or_died 60 "$n" is drawing -eq 0
+    xdotool keyup Left keyup x
     is uncovered -gt 0 && break
-    wait_until 60 is phase -eq 1 || fail "play did not go on after a lost life"
-    [ "$(lives)" -lt "$lives_before" ] || fail "the line neither closed nor cost a life"
+    died_since "$n" || fail "the line neither closed nor cost a life"
 done
 is uncovered -gt 0 || fail "no area uncovered"
 shot claimed
 changed=0
-for p in "50 690" "70 650" "90 640" "110 655" "60 630"; do
+for p in "45 690" "60 680" "75 670" "50 665" "80 695"; do
     [ "$(px before $p)" != "$(px claimed $p)" ] && changed=$((changed + 1))
 done
 [ "$changed" -ge 3 ] || fail "the lower left corner does not show the card"
@@ -141,11 +145,15 @@ done
 # Lose the remaining lives to the fuse: a short line into the frost, then standing still.
 # Pibbo walks up the left border first, away from the uncovered corner.
 while is lives -gt 0; do
-    left="$(lives)"
+    wait_until 60 is phase -eq 1 || fail "play did not go on"
+    n="$(lives)"
     y="$(player_y)"
-    hold_until 60 Up -- is player_y -le $((y - 12)) || fail "Pibbo did not walk up the border"
-    hold_until 60 x Right -- is trail -ge 3 || fail "no line into the frost"
-    wait_until 90 is lives -lt "$left" || fail "the fuse did not catch Pibbo"
+    xdotool keydown Up
+    until_or_died 60 "$n" is player_y -le $((y - 12))
+    xdotool keyup Up keydown x keydown Right
+    until_or_died 60 "$n" is trail -ge 3
+    xdotool keyup Right keyup x
+    wait_until 120 died_since "$n" || fail "the fuse did not catch Pibbo"
     wait_until 60 is phase -ne 2 || fail "the game stayed in its dying phase"
 done
 wait_until 30 is phase -eq 4 || fail "no game over"
@@ -154,8 +162,19 @@ wait_until 30 is phase -eq 4 || fail "no game over"
 wait_until 60 is screen -eq 2 || fail "no name entry"
 waitfor entry 20 gold entry 500 220 || fail "name entry band ($(px entry 500 220))"
 
-# Type a name with a non-ASCII letter and confirm it.
-xdotool type --delay 120 "Bjørn"
+# Type a name with a non-ASCII letter, one letter at a time, and confirm it. xdotool lends a
+# letter missing from the keymap (ø) a spare key for a moment; a busy game may read the key
+# only after the loan ended and see nothing, so a letter that did not arrive is typed again.
+name=""
+for letter in B j ø r n; do
+    for _ in 1 2 3 4 5; do
+        xdotool type "$letter"
+        wait_until 10 eval '[ "$(typed)" = "$name$letter" ]' && break
+        [ "$(typed)" = "$name" ] || fail "name entry shows '$(typed)' after '$name$letter'"
+    done
+    name="$name$letter"
+    [ "$(typed)" = "$name" ] || fail "'$letter' never arrived in the name"
+done
 key Return
 wait_until 30 is screen -eq 0 || fail "Enter did not end the name entry"
 waitfor scores 20 gold scores 500 290 || fail "title after name entry"

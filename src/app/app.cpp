@@ -198,7 +198,7 @@ static void mainLoop() {
         uint64_t now = SDL_GetPerformanceCounter();
         runFrameSteps((double)(now - previous) / frequency, bits);
         previous = now;
-        writeStatusFile(app.mode, app.paused);
+        writeStatusFile(app.mode, app.paused, app.nameBuffer);
         drawFrame();
         uint32_t flags = SDL_GetWindowFlags(app.window);
         if (!(flags & SDL_WINDOW_SHOWN) || (flags & SDL_WINDOW_MINIMIZED)) SDL_Delay(10);

@@ -181,11 +181,11 @@ void openStatusFile(const char* path) {
     if (path && path[0]) copyText(statusPath, sizeof statusPath, path);
 }
 
-void writeStatusFile(int mode, int paused) {
+void writeStatusFile(int mode, int paused, const char* name) {
     if (!statusPath[0]) return;
     char text[512], lines[256];
     formatStateLines(lines, sizeof lines);
-    formatText(text, sizeof text, "%sskaerm %d, pause %d\n", lines, mode, paused);
+    formatText(text, sizeof text, "%sskaerm %d, pause %d, navn %s\n", lines, mode, paused, name);
     if (strcmp(text, lastStatus) == 0) return;
     char tmp[1100];
     formatText(tmp, sizeof tmp, "%s.tmp", statusPath);

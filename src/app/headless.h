@@ -11,4 +11,4 @@ int runTitleCapture(const char* path);
 // VINTERKORT_STATUS names a file that the interactive game keeps up to date with its state
 // lines, for the tests that drive the real window; without it nothing is written.
 void openStatusFile(const char* path);
-void writeStatusFile(int mode, int paused);
+void writeStatusFile(int mode, int paused, const char* name);
