@@ -116,5 +116,7 @@ void startGame(int level);
 void setupLevel(int level);
 void stepGame(const ControlInput& input);
 void printPlayerDebug();
+// How many times the frost overlay has been written to its texture so far.
+int32_t frostUploads();
 TrailPoint nearestEdge(int x, int y);
 
