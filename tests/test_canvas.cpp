@@ -40,6 +40,8 @@ Screen makeScreen(float scale) {
 // Every drawing goes to r from now on: the fixed pictures, the cards, the language's atlas and
 // the frost are made again on it (the old ones stay with their renderer).
 void useRenderer(SDL_Renderer* r) {
+    free(assets.frostPattern);  // the decoder's buffer; loadAssets decodes it again
+    assets.frostPattern = nullptr;
     loadAssets(r);
     for (CardCacheEntry& e : cardCache.entries) e = {-1, nullptr, nullptr, 0};
     int language = currentLanguage();
@@ -145,8 +147,11 @@ double meanDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t
 // to 6.8 of 255 on average, mostly the second resampling of the detailed card pictures.
 TEST(Canvas, FastFrameMatchesLayerByLayer) {
     const char* names[] = {"title", "title fading", "busy game", "paused game"};
+    // Both screens live to the end of the run: the caches remember their renderer by address.
+    static Screen screens[2];
     for (float scale : {1.0f, 1.4f}) {
-        Screen s = makeScreen(scale);
+        Screen& s = screens[scale == 1.0f ? 0 : 1];
+        s = makeScreen(scale);
         useRenderer(s.renderer);
         playBusyGame();
         ASSERT_GT(game.trailLength, 0) << "the game is not busy enough to test";
