@@ -88,6 +88,74 @@ TEST(FixedStep, HeldFastButtonDoesNotRestartAGame) {
     app.mode = AppMode::Title;
 }
 
+// The loop sleeps until the next step is due, so it never draws faster than the steps.
+TEST(FramePacing, SleepsUntilTheNextStepIsDue) {
+    const double step = 1.0 / 60.0;
+    app.mode = AppMode::Playing;
+    app.paused = 1;
+    struct { double fed, since, wait; } cases[] = {
+        {0.0, 0.0, step},              // just after a step: a whole step to wait
+        {step * 0.25, 0.0, step * 0.75},
+        {step * 0.25, step * 0.5, step * 0.25},  // time went by since the accumulator was fed
+        {step * 0.5, step, 0.0},       // overdue: no sleep at all
+    };
+    for (auto& c : cases) {
+        resetFrameClock();
+        runFrameSteps(c.fed, 0);
+        EXPECT_NEAR(secondsToNextStep(c.since), c.wait, 1e-12) << c.fed << " " << c.since;
+    }
+    app.paused = 0;
+    app.mode = AppMode::Title;
+}
+
+// A frame is drawn when it could differ from the one on screen: never twice for a paused game
+// or a still name entry, at every step of the title and of a running game.
+TEST(FramePacing, UnchangedFramesAreNotDrawnAgain) {
+    ShownFrame shown = {};
+    app.mode = AppMode::Title;
+    app.paused = 0;
+    app.titleClock = 5;
+    struct { int mode, paused, clock, steps, events, drawn; const char* what; } cases[] = {
+        {AppMode::Title, 0, 5, 0, 0, 1, "the first frame"},
+        {AppMode::Title, 0, 5, 0, 0, 0, "no step on the title"},
+        {AppMode::Title, 0, 6, 1, 0, 1, "a step on the title"},
+        {AppMode::Playing, 0, 6, 0, 0, 1, "a new mode"},
+        {AppMode::Playing, 0, 7, 1, 0, 1, "a step of a running game"},
+        {AppMode::Playing, 1, 7, 0, 1, 1, "pause pressed"},
+        {AppMode::Playing, 1, 8, 1, 0, 0, "a step while paused"},
+        {AppMode::Playing, 1, 20, 3, 0, 0, "three more while paused"},
+        {AppMode::Playing, 1, 21, 1, 1, 1, "an event while paused (the window uncovered)"},
+        {AppMode::EnterName, 0, 21, 1, 0, 1, "name entry begins"},
+        {AppMode::EnterName, 0, 39, 1, 0, 0, "the cursor still lit"},
+        {AppMode::EnterName, 0, 40, 1, 0, 1, "the cursor goes out"},
+        {AppMode::EnterName, 0, 41, 1, 0, 0, "and stays out"},
+        {AppMode::EnterName, 0, 42, 0, 1, 1, "a letter typed"},
+    };
+    for (auto& c : cases) {
+        app.mode = c.mode;
+        app.paused = c.paused;
+        app.titleClock = c.clock;
+        EXPECT_EQ(frameNeeded(shown, c.steps, c.events), c.drawn) << c.what;
+    }
+    app.mode = AppMode::Title;
+    app.paused = 0;
+    app.titleClock = 0;
+}
+
+TEST(Renderer, SoftwareRasterisersAreRecognised) {
+    struct { const char* name; int software; } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 1},
+        {"softpipe", 1},
+        {"Software Rasterizer", 1},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", 0},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 0},
+        {"", 0},
+        {nullptr, 0},
+    };
+    for (auto& c : cases) EXPECT_EQ(isSoftwareRasteriser(c.name), c.software) << (c.name ? c.name : "null");
+}
+
 static void finishedGame(int phase, int steps, int score) {
     setDefaultHighScores();
     game.phase = phase;

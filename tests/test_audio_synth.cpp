@@ -303,3 +303,57 @@ TEST_F(Synth, CallbackRendersHalfItsByteCount) {
         EXPECT_TRUE(std::equal(rest.begin(), rest.end(), expected.begin() + c.samples)) << c.bytes;
     }
 }
+
+namespace {
+
+// The mix computed the plain way, one sample at a time across all voices: the measure the
+// block mixer must meet bit for bit.
+void mixOneSampleAtATime(int16_t* out, int count) {
+    for (int i = 0; i < count; i++) {
+        float music = 0.0f, effects = 0.0f;
+        if (audio.currentTrack >= 0 && audio.tune != nullptr) {
+            int n = audio.tune->channelCount < 2 ? 1 : audio.tune->channelCount;
+            for (int c = 0; c < n && c < 4; c++) {
+                MusicChannel& channel = audio.musicChannels[c];
+                if (--channel.remaining <= 0) readNextNote(c);
+                music += nextVoiceSample(channel.voice);
+            }
+        }
+        for (int s = 0; s < 4; s++) {
+            EffectSlot& slot = audio.effectSlots[s];
+            if (slot.effect == nullptr) continue;
+            effects += nextVoiceSample(slot.voice);
+            if (--slot.remaining <= 0) advanceEffect(s);
+        }
+        float mix = music * audio.musicVolume * 0.6f + effects * audio.effectsVolume * 0.7f;
+        mix = mix > 1.0f ? 1.0f : mix < -1.0f ? -1.0f : mix;
+        out[i] = static_cast<int16_t>(mix * 30000.0f);
+    }
+}
+
+}  // namespace
+
+// Every tune with effects starting and ending in the middle of buffers, for buffer sizes that
+// cut notes, ramps and effect steps at every kind of place: the same samples as the plain mix.
+TEST_F(Synth, BlockMixMatchesTheMixOneSampleAtATime) {
+    const int sizes[] = {1, 7, 96, 255, 256, 257, 1024, 3000};
+    const int effectsToPlay[] = {PlayerHit, Flourish, LifeGained, LevelStart, FuseHiss, DrawTick};
+    for (int track = 0; track < MusicTrackCount; track++) {
+        for (int size : sizes) {
+            SetUp();
+            playMusic(track);
+            std::vector<int16_t> plain(size), block(size);
+            for (int round = 0; round < 40; round++) {
+                if (round % 5 == 0) playSound(effectsToPlay[(round / 5 + track) % 6]);
+                AudioState before = audio;
+                mixOneSampleAtATime(plain.data(), size);
+                AudioState plainAfter = audio;
+                audio = before;
+                mixAudio(block.data(), size);
+                ASSERT_EQ(plain, block) << "track " << track << " buffer " << size << " round " << round;
+                ASSERT_EQ(memcmp(&plainAfter, &audio, sizeof audio), 0)
+                    << "state after track " << track << " buffer " << size << " round " << round;
+            }
+        }
+    }
+}

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/app_local.h"
 #include "app/headless.h"
@@ -17,6 +21,7 @@
 #include "common/bounded.h"
 #include "game/game.h"
 #include "gfx/assets.h"
+#include "screens/canvas.h"
 #include "screens/gameview.h"
 #include "screens/title.h"
 #include "text/language.h"
@@ -169,41 +174,147 @@ int runFrameSteps(double elapsed, int32_t controlBits) {
     return steps;
 }
 
-void resetFrameClock() { accumulator = 0.0; }
-
 ScreenView screenView() {
     return {app.titleClock, app.paused, app.newEntryRank, app.nameBuffer, highScores};
 }
 
+void resetFrameClock() { accumulator = 0.0; }
+
+double secondsToNextStep(double sinceLastCount) {
+    double wait = FixedStep - accumulator - sinceLastCount;
+    return wait > 0.0 ? wait : 0.0;
+}
+
+// What the frame on screen showed, so that an unchanged one is not drawn again.
+static ShownFrame shown;
+
+int frameNeeded(ShownFrame& last, int steps, int events) {
+    int cursor = titleTiming(app.titleClock).cursor;
+    // A title moves at every step (snow, slides, prompt); so does a running game. A paused game
+    // and a name entry stay still between events, apart from the name's blinking cursor.
+    int moving = app.mode == AppMode::Title || (app.mode == AppMode::Playing && !app.paused);
+    int need = !last.valid || events || last.mode != app.mode || last.paused != app.paused ||
+               (steps > 0 && moving) || (app.mode == AppMode::EnterName && last.cursor != cursor);
+    if (need) last = {1, app.mode, app.paused, cursor};
+    return need;
+}
+
 static void drawFrame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    SDL_Texture* canvas = beginFrame(renderer);
     ScreenView view = screenView();
     switch (app.mode) {
     case AppMode::Title: drawTitleScreen(view); break;
     case AppMode::Playing: drawPlayScreen(view.paused); break;
     case AppMode::EnterName: drawNameEntryScreen(view); break;
     }
+    finishFrame(renderer, canvas);
     SDL_RenderPresent(renderer);
 }
 
+// VINTERKORT_BILLEDTAL set: once a second, the frames presented so far on standard error, so
+// that a measurement from outside can tell the frame rate.
+static struct {
+    int on;
+    uint64_t presented;
+    uint64_t lastReport;  // counter value of the last line
+} frameCount;
+
+static void countFrame(uint64_t now, double frequency) {
+    if (!frameCount.on) return;
+    if ((double)(now - frameCount.lastReport) < frequency) return;
+    frameCount.lastReport = now;
+    fprintf(stderr, "billeder: %llu\n", (unsigned long long)frameCount.presented);
+}
+
 static void mainLoop() {
+    const char* counting = getenv("VINTERKORT_BILLEDTAL");
+    frameCount.on = counting && counting[0];
     double frequency = (double)SDL_GetPerformanceFrequency();
     uint64_t previous = SDL_GetPerformanceCounter();
     resetFrameClock();
     app.mode = AppMode::Title;
     app.titleClock = 0;
+    shown.valid = 0;
     for (;;) {
+        // Any event may change what is shown (a key, the window uncovered or resized).
+        SDL_PumpEvents();
+        int events = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         int32_t bits = pollFrameInput();
         uint64_t now = SDL_GetPerformanceCounter();
-        runFrameSteps((double)(now - previous) / frequency, bits);
+        int steps = runFrameSteps((double)(now - previous) / frequency, bits);
         previous = now;
         writeStatusFile(app.mode, app.paused, app.nameBuffer);
-        drawFrame();
+        if (frameNeeded(shown, steps, events)) {
+            drawFrame();
+            frameCount.presented++;
+        }
+        countFrame(now, frequency);
+        if (app.quitFlag) break;
         uint32_t flags = SDL_GetWindowFlags(app.window);
         if (!(flags & SDL_WINDOW_SHOWN) || (flags & SDL_WINDOW_MINIMIZED)) SDL_Delay(10);
-        if (app.quitFlag) break;
+        // A frame between two steps would show the same picture again: sleep until the next
+        // step is due. So the loop never runs faster than the steps, with or without vsync,
+        // and a still screen costs next to nothing while the steps and the audio go on.
+        double since = (double)(SDL_GetPerformanceCounter() - previous) / frequency;
+        double wait = secondsToNextStep(since);
+        if (wait > 0.0) SDL_Delay((uint32_t)(wait * 1000.0) + 1);
     }
+}
+
+int isSoftwareRasteriser(const char* glRenderer) {
+    static const char* const names[] = {"llvmpipe", "softpipe", "Software Rasterizer", "swrast",
+                                        "SWR"};
+    if (!glRenderer) return 0;
+    for (const char* n : names)
+        if (strstr(glRenderer, n)) return 1;
+    return 0;
+}
+
+// Asks OpenGL for its renderer's name in a child process, so that a software rasteriser's
+// compiler and buffers never load into the game itself. 1: OpenGL draws on the CPU.
+static int openGLDrawsOnCpu() {
+    int fds[2];
+    if (pipe(fds) != 0) return 0;
+    pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return 0;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        char answer = '0';
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            SDL_GLContext context = w ? SDL_GL_CreateContext(w) : nullptr;
+            typedef const unsigned char* (*GetString)(unsigned);
+            GetString getString =
+                context ? (GetString)SDL_GL_GetProcAddress("glGetString") : nullptr;
+            const unsigned GlRenderer = 0x1F01;
+            if (getString && isSoftwareRasteriser((const char*)getString(GlRenderer)))
+                answer = '1';
+        }
+        if (write(fds[1], &answer, 1) != 1) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    char answer = '0';
+    pollfd p = {fds[0], POLLIN, 0};
+    if (poll(&p, 1, 5000) == 1 && read(fds[0], &answer, 1) != 1) answer = '0';
+    close(fds[0]);
+    kill(child, SIGKILL);  // a probe that hangs is given up on; one that answered has exited
+    waitpid(child, nullptr, 0);
+    return answer == '1';
+}
+
+// On a software rasteriser SDL's own software renderer, writing straight into the window's
+// shared-memory image, draws the same frames for a fraction of the time and memory (measured
+// with bench/cpu_xvfb.sh). A renderer or framebuffer the user names is left alone.
+static void preferCheapestRenderer() {
+    if (getenv("SDL_RENDER_DRIVER") || getenv("SDL_FRAMEBUFFER_ACCELERATION")) return;
+    if (!openGLDrawsOnCpu()) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 // Window and renderer of the interactive run; a failure here is reported like SDL_Init's.
@@ -250,6 +361,7 @@ int realDisplay() {
 static int runInteractive() {
     // Video alone first (SDL starts it first anyway), so that its last word on the display is
     // not buried under what the controller and audio start-up have to say.
+    preferCheapestRenderer();
     SDL_ClearError();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !realDisplay() ||
         SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) != 0 || !openWindow()) {

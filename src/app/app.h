@@ -60,9 +60,22 @@ void commitHighScore();
 // Adds elapsed seconds to the capped accumulator and runs the steps it allows.
 int runFrameSteps(double elapsed, int32_t controlBits);
 void resetFrameClock();
+// Seconds until the accumulator allows the next step, sinceLastCount after it was last fed.
+double secondsToNextStep(double sinceLastCount);
+// What the last drawn frame showed; frameNeeded says whether the next one would differ (steps
+// that ran and events that came in since) and, if so, remembers it as shown.
+struct ShownFrame {
+    int32_t valid;
+    int32_t mode;
+    int32_t paused;
+    int32_t cursor;
+};
+int frameNeeded(ShownFrame& last, int steps, int events);
 // Window scale factor from --skala (0: automatic) and the desktop size (0 x 0 when unknown).
 float chooseWindowScale(int requested, int desktopW, int desktopH);
 // The factor for this run's --skala and the desktop of display 0.
 float windowScale();
 // 0, with the reason as SDL's error, when SDL fell back to an invisible video driver.
 int realDisplay();
+// 1 when OpenGL's renderer name (GL_RENDERER) is one of the rasterisers that draw on the CPU.
+int isSoftwareRasteriser(const char* glRenderer);

@@ -115,43 +115,151 @@ float nextVoiceSample(Voice& voice) {
     return v * w;
 }
 
-// Sum of the music channels for one sample; each reads its next note as the last one runs out.
-static float mixMusic(const TuneDefinition& tune) {
-    int n = tune.channelCount < 2 ? 1 : tune.channelCount;
-    if (n > 4) n = 4;
-    float music = 0.0f;
-    for (int c = 0; c < n; c++) {
-        MusicChannel& channel = audio.musicChannels[c];
-        channel.remaining--;
-        if (channel.remaining <= 0) readNextNote(c);
-        music += nextVoiceSample(channel.voice);
-    }
-    return music;
+// The whole part of a phase sum. Sums from 0 to below 2 (every pitch below the sample rate)
+// need no call; the result is the same as floor's.
+static double wholePart(double sum) {
+    if (sum >= 0.0 && sum < 1.0) return 0.0;
+    if (sum >= 1.0 && sum < 2.0) return 1.0;
+    return std::floor(sum);
 }
 
-// Sum of the playing effects for one sample; a slot moves on once its step has run out.
-static float mixEffects() {
-    float effects = 0.0f;
+// The stretch of a note between its attack and release ramps, for a waveform known in advance:
+// the same arithmetic as nextVoiceSample, with every test that cannot change hoisted out of the
+// loop. Adds count samples to sum.
+template <int Wave, bool Vibrato>
+static void addSteadySamples(Voice& voice, float* sum, int count) {
+    const float length = static_cast<float>(voice.length);
+    const double glide = voice.endFrequency - voice.startFrequency;
+    const bool gliding = glide != 0.0;
+    const float fixedF = static_cast<float>(voice.startFrequency);
+    const float ramp = voice.endVolume - voice.startVolume;
+    int32_t position = voice.position;
+    double phase = voice.phase;
+    for (int i = 0; i < count; i++) {
+        float t = static_cast<float>(position) / length;
+        float f = gliding ? static_cast<float>(voice.startFrequency + t * glide) : fixedF;
+        if (Vibrato) {
+            float wobble = std::sin(2.0f * static_cast<float>(position) * 3.14159f * 5.5f / 48000.0f);
+            f = f * std::exp2(wobble * voice.vibrato / 12.0f);
+        }
+        float v = voice.startVolume + t * ramp;
+        position++;
+        float w;
+        if (Wave == Noise) {
+            w = noiseWave(voice, f);
+        } else {
+            double next = phase + static_cast<double>(f / 48000.0f);
+            phase = next - wholePart(next);
+            float p = static_cast<float>(phase);
+            if (Wave == Pulse) w = voice.duty > p ? 1.0f : -1.0f;
+            else if (Wave == Triangle) w = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
+            else w = 2.0f * p - 1.0f;
+        }
+        sum[i] += v * w;
+    }
+    voice.position = position;
+    voice.phase = phase;
+}
+
+template <bool Vibrato>
+static void addSteady(Voice& voice, float* sum, int count) {
+    switch (voice.waveform) {
+    case Pulse: addSteadySamples<Pulse, Vibrato>(voice, sum, count); break;
+    case Triangle: addSteadySamples<Triangle, Vibrato>(voice, sum, count); break;
+    case Noise: addSteadySamples<Noise, Vibrato>(voice, sum, count); break;
+    default: addSteadySamples<-1, Vibrato>(voice, sum, count); break;
+    }
+}
+
+// Adds count samples of the voice to sum, exactly as count calls of nextVoiceSample would: the
+// ramps sample by sample, the steady middle of a note in one run. A silent voice adds nothing
+// (adding 0 to a sum that started at +0 changes no bit).
+static void addVoiceSamples(Voice& voice, float* sum, int count) {
+    int i = 0;
+    while (i < count && voice.active != 0) {
+        int32_t steadyEnd = voice.length - ReleaseSamples + 1;  // first position of the release
+        if (voice.position < AttackSamples || voice.position >= steadyEnd) {
+            sum[i++] += nextVoiceSample(voice);
+            continue;
+        }
+        int run = steadyEnd - voice.position;
+        if (run > count - i) run = count - i;
+        if (voice.vibrato != 0.0f)
+            addSteady<true>(voice, sum + i, run);
+        else
+            addSteady<false>(voice, sum + i, run);
+        i += run;
+    }
+}
+
+// Samples a counter can still be decremented before it reaches 0 or less; 0 when it is due now.
+static int samplesBeforeDue(int32_t remaining, int count) {
+    int32_t free = remaining > 1 ? remaining - 1 : 0;
+    return free < count ? static_cast<int>(free) : count;
+}
+
+// Adds the music channels over a block, channel by channel; each reads its next note as the
+// last one runs out, at the same sample as when mixing one sample at a time.
+static void mixMusic(const TuneDefinition& tune, float* music, int count) {
+    int n = tune.channelCount < 2 ? 1 : tune.channelCount;
+    if (n > 4) n = 4;
+    for (int c = 0; c < n; c++) {
+        MusicChannel& channel = audio.musicChannels[c];
+        int i = 0;
+        while (i < count) {
+            int run = samplesBeforeDue(channel.remaining, count - i);
+            if (run > 0) {
+                channel.remaining -= run;
+                addVoiceSamples(channel.voice, music + i, run);
+                i += run;
+                continue;
+            }
+            channel.remaining--;
+            if (channel.remaining <= 0) readNextNote(c);
+            music[i++] += nextVoiceSample(channel.voice);
+        }
+    }
+}
+
+// Adds the playing effects over a block, slot by slot; a slot moves on once its step has run
+// out, and a freed slot adds nothing more.
+static void mixEffects(float* effects, int count) {
     for (int s = 0; s < 4; s++) {
         EffectSlot& slot = audio.effectSlots[s];
-        if (slot.effect == nullptr) continue;
-        effects += nextVoiceSample(slot.voice);
-        slot.remaining--;
-        if (slot.remaining <= 0) advanceEffect(s);
+        int i = 0;
+        while (i < count && slot.effect != nullptr) {
+            int run = samplesBeforeDue(slot.remaining, count - i);
+            if (run > 0) {
+                addVoiceSamples(slot.voice, effects + i, run);
+                slot.remaining -= run;
+                i += run;
+                continue;
+            }
+            effects[i++] += nextVoiceSample(slot.voice);
+            slot.remaining--;
+            if (slot.remaining <= 0) advanceEffect(s);
+        }
     }
-    return effects;
 }
 
 // Called by the audio callback, or directly by the headless modes when no device is open.
 // Runs without locks or allocation: the caller (SDL, or the single main thread) owns the state.
+// Voice by voice over blocks of samples; each output sample is the same sum, in the same order,
+// as mixing one sample at a time across all voices.
 void mixAudio(int16_t* out, int count) {
-    for (int i = 0; i < count; i++) {
-        float music = 0.0f;
-        if (audio.currentTrack >= 0 && audio.tune != nullptr) music = mixMusic(*audio.tune);
-        float effects = mixEffects();
-        float mix = music * audio.musicVolume * MusicWeight + effects * audio.effectsVolume * EffectsWeight;
-        if (mix > 1.0f) mix = 1.0f;
-        if (mix < -1.0f) mix = -1.0f;
-        out[i] = static_cast<int16_t>(mix * OutputPeak);
+    enum { Block = 256 };
+    float music[Block], effects[Block];
+    for (int done = 0; done < count; done += Block) {
+        int n = count - done < Block ? count - done : Block;
+        for (int i = 0; i < n; i++) music[i] = effects[i] = 0.0f;
+        if (audio.currentTrack >= 0 && audio.tune != nullptr) mixMusic(*audio.tune, music, n);
+        mixEffects(effects, n);
+        for (int i = 0; i < n; i++) {
+            float mix = music[i] * audio.musicVolume * MusicWeight +
+                        effects[i] * audio.effectsVolume * EffectsWeight;
+            if (mix > 1.0f) mix = 1.0f;
+            if (mix < -1.0f) mix = -1.0f;
+            out[done + i] = static_cast<int16_t>(mix * OutputPeak);
+        }
     }
 }

@@ -167,6 +167,9 @@ static void ensureFrostTexture() {
 
 void* (*frostAllocate)(size_t bytes) = malloc;
 
+// Counts the rewrites of the overlay, so that a picture made from it knows when it is stale.
+static int32_t uploads;
+
 // Called by setupLevel once the grid is fresh. The previous level's pixels are
 // released first; if the new buffer cannot be had the level runs without frost.
 void buildFrostOverlay(int level) {
@@ -215,4 +218,7 @@ void refreshFrostAlpha() {
         }
     }
     if (game.frostTexture) SDL_UpdateTexture(game.frostTexture, nullptr, game.frostPixels, FrostPitch);
+    uploads++;
 }
+
+int32_t frostUploads() { return uploads; }

@@ -119,5 +119,7 @@ void stepGame(const ControlInput& input);
 void printPlayerDebug();
 // The same line into a buffer.
 void formatPlayerDebug(char* out, size_t size);
+// How many times the frost overlay has been written to its texture so far.
+int32_t frostUploads();
 TrailPoint nearestEdge(int x, int y);
 

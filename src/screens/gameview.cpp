@@ -3,6 +3,7 @@
 #include "screens/screens_local.h"
 
 #include <SDL.h>
+#include <cstring>
 
 #include "common/bounded.h"
 #include "game/game.h"
@@ -153,16 +154,7 @@ static void stretchBackdrop(SDL_Texture* thumbnail) {
     SDL_SetTextureColorMod(thumbnail, 255, 255, 255);
 }
 
-// The stretched backdrop of the last level drawn, and what it was made from.
-static struct {
-    SDL_Texture* texture;    // 1000 x 736 render target, made on first use
-    SDL_Renderer* renderer;  // the renderer it belongs to, which releases it
-    SDL_Texture* source;     // the thumbnail it was stretched from
-    int card;                // that thumbnail's card, -1 for none
-} backdrop = {nullptr, nullptr, nullptr, -1};
-
-// A 1:1 copy is exact only when a logical pixel is a device pixel.
-static bool screenIsUnscaled(SDL_Renderer* r) {
+bool screenIsUnscaled(SDL_Renderer* r) {
     float sx = 0, sy = 0;
     int w = 0, h = 0;
     SDL_Rect view;
@@ -173,54 +165,87 @@ static bool screenIsUnscaled(SDL_Renderer* r) {
            view.w == ScreenW && view.h == ScreenH && SDL_RenderTargetSupported(r);
 }
 
-// Stretches the thumbnail into the backdrop texture when the level's card has changed.
-static bool prepareBackdrop(SDL_Texture* thumbnail, int card) {
+bool prepareLayers(LayerCache& c, const uintptr_t (&key)[LayerKeyWords],
+                   void (*paint)(const void*), const void* arg) {
     SDL_Renderer* r = assets.renderer;
-    if (backdrop.renderer != r) {  // the first game frame (a texture for life, like the assets)
-        backdrop.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                             ScreenW, ScreenH);
-        if (backdrop.texture) SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_NONE);
-        backdrop.renderer = r;
-        backdrop.card = -1;
+    if (c.renderer != r) {  // first use (a texture for life, like the assets)
+        c.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      ScreenW, ScreenH);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+        c.renderer = r;
+        c.filled = 0;
     }
-    if (!backdrop.texture) return false;
-    if (backdrop.card == card && backdrop.source == thumbnail) return true;
+    if (!c.texture) return false;
+    if (c.filled && !memcmp(c.key, key, sizeof c.key)) return true;
     SDL_Texture* target = SDL_GetRenderTarget(r);
-    if (SDL_SetRenderTarget(r, backdrop.texture) != 0) return false;
+    if (SDL_SetRenderTarget(r, c.texture) != 0) return false;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    stretchBackdrop(thumbnail);
+    paint(arg);
     SDL_SetRenderTarget(r, target);
-    backdrop.card = card;
-    backdrop.source = thumbnail;
+    memcpy(c.key, key, sizeof c.key);
+    c.filled = 1;
     return true;
 }
 
+void copyLayers(const LayerCache& c, const SDL_Rect* pieces, int count) {
+    if (!pieces) {
+        SDL_RenderCopy(assets.renderer, c.texture, nullptr, nullptr);
+        return;
+    }
+    for (int i = 0; i < count; i++) SDL_RenderCopy(assets.renderer, c.texture, &pieces[i], &pieces[i]);
+}
+
+static void paintBackdrop(const void* thumbnail) { stretchBackdrop((SDL_Texture*)thumbnail); }
+
 // The opaque gold frame hides everything of the backdrop inside (15, 55, 970, 650).
 static void drawBackdrop(SDL_Texture* thumbnail, int card, int plan) {
+    static LayerCache backdrop;
     if (!thumbnail) return;
-    if ((plan & PlanBackdropCache) && prepareBackdrop(thumbnail, card)) {
+    const uintptr_t key[LayerKeyWords] = {(uintptr_t)thumbnail, (uintptr_t)card};
+    if ((plan & PlanBackdropCache) && prepareLayers(backdrop, key, paintBackdrop, thumbnail)) {
         static const SDL_Rect visible[4] = {
             {0, 0, 1000, 55}, {0, 705, 1000, 31}, {0, 55, 15, 650}, {985, 55, 15, 650}};
-        for (const SDL_Rect& v : visible) SDL_RenderCopy(assets.renderer, backdrop.texture, &v, &v);
+        copyLayers(backdrop, visible, 4);
         return;
     }
     stretchBackdrop(thumbnail);
 }
 
+struct CardLayers {
+    const GameState* g;
+    SDL_Texture* thumbnail;
+    SDL_Texture* card;
+    int plan;
+};
+
 // Blurred backdrop, frame, card and frost.
+static void paintCardLayers(const void* arg) {
+    const CardLayers& l = *(const CardLayers*)arg;
+    drawBackdrop(l.thumbnail, normaliseCard(l.g->level), l.plan);
+    fillRect(0, 0, 1000, 56, packColor(30, 4, 6, 120));
+    // Cards decode with alpha 255 everywhere, so a present card hides the frame beneath it.
+    drawFrame((l.plan & PlanFrameRims) && l.card != nullptr);
+    copyWhole(l.card, 255, &cardRect);
+    int alpha = frostAlpha(*l.g);
+    if (alpha > 0) copyWhole(l.g->frostTexture, alpha, &cardRect);
+}
+
 static void drawCardLayers(const GameState& g, int plan) {
     // A scaled software screen rounds each rectangle's edges on its own, so the pieces would
     // not meet exactly; there the whole layers are painted.
     if (!screenIsUnscaled(assets.renderer)) plan = PlanStraight;
-    drawBackdrop(cardThumbnail(g.level), normaliseCard(g.level), plan);
-    fillRect(0, 0, 1000, 56, packColor(30, 4, 6, 120));
-    // Cards decode with alpha 255 everywhere, so a present card hides the frame beneath it.
-    SDL_Texture* card = cardTexture(g.level);
-    drawFrame((plan & PlanFrameRims) && card != nullptr);
-    copyWhole(card, 255, &cardRect);
-    int alpha = frostAlpha(g);
-    if (alpha > 0) copyWhole(g.frostTexture, alpha, &cardRect);
+    SDL_Texture* thumbnail = cardThumbnail(g.level);
+    CardLayers layers = {&g, thumbnail, cardTexture(g.level), plan};
+    static LayerCache composed;
+    const uintptr_t key[LayerKeyWords] = {
+        (uintptr_t)normaliseCard(g.level), (uintptr_t)layers.thumbnail, (uintptr_t)layers.card,
+        (uintptr_t)g.frostTexture,         (uintptr_t)frostAlpha(g),    (uintptr_t)frostUploads()};
+    if ((plan & PlanCardCache) && prepareLayers(composed, key, paintCardLayers, &layers)) {
+        copyLayers(composed, nullptr, 0);
+        return;
+    }
+    paintCardLayers(&layers);
 }
 
 static void drawLines(const GameState& g) {
@@ -380,8 +405,10 @@ void drawGameViewUsing(int plan) {
 }
 
 // The Playing mode's screen (and the frames a scripted run saves).
-void drawPlayScreen(int paused) {
-    drawGameView();
+void drawPlayScreen(int paused) { drawPlayScreenUsing(paused, PlanFast); }
+
+void drawPlayScreenUsing(int paused, int plan) {
+    drawGameViewUsing(plan);
     if (paused) {
         drawBand(300, 80);
         drawMessage(MessageId::Paused, 500, 316, 1, Centre, White);

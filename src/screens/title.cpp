@@ -50,17 +50,40 @@ void nameWithCursor(char* out, const char* name, int clock) {
     formatText(out, 24, "%s%s", name, titleTiming(clock).cursor ? "_" : " ");
 }
 
-// The slideshow fills the screen with the card enlarged by 1.15, cut at the sides.
-static void drawSlideshow(const TitleTiming& t) {
+// The slideshow fills the screen with the card enlarged by 1.15, cut at the sides, under a
+// gradient that darkens the top for the title.
+struct Slides {
+    SDL_Texture* card;
+    SDL_Texture* next;  // fading in, or null
+    int fadeAlpha;
+};
+
+static void paintSlides(const void* arg) {
+    const Slides& s = *(const Slides*)arg;
     const SDL_Rect fill = {-52, 0, 1104, 736};
-    SDL_Texture* card = cardTexture(t.card);
-    SDL_SetTextureAlphaMod(card, 255);
-    SDL_RenderCopy(assets.renderer, card, nullptr, &fill);
-    if (t.fadeAlpha == 0) return;
-    SDL_Texture* next = cardTexture(t.card + 1);
-    SDL_SetTextureAlphaMod(next, (Uint8)t.fadeAlpha);
-    SDL_RenderCopy(assets.renderer, next, nullptr, &fill);
-    SDL_SetTextureAlphaMod(next, 255);
+    SDL_SetTextureAlphaMod(s.card, 255);
+    SDL_RenderCopy(assets.renderer, s.card, nullptr, &fill);
+    if (s.next) {
+        SDL_SetTextureAlphaMod(s.next, (Uint8)s.fadeAlpha);
+        SDL_RenderCopy(assets.renderer, s.next, nullptr, &fill);
+        SDL_SetTextureAlphaMod(s.next, 255);
+    }
+    for (int k = 0; k < 26; k++) fillRect(0, 8 * k, 1000, 8, packColor(20, 4, 6, 190 - 7 * k));
+}
+
+// The picture changes only when a card fades in, so most frames copy it from a texture.
+static void drawSlideshow(const TitleTiming& t, int plan) {
+    static LayerCache cache;
+    Slides s = {cardTexture(t.card), nullptr, t.fadeAlpha};
+    if (t.fadeAlpha != 0) s.next = cardTexture(t.card + 1);
+    const uintptr_t key[LayerKeyWords] = {(uintptr_t)normaliseCard(t.card), (uintptr_t)s.card,
+                                          (uintptr_t)s.next, (uintptr_t)t.fadeAlpha};
+    if ((plan & PlanBackdropCache) && screenIsUnscaled(assets.renderer) &&
+        prepareLayers(cache, key, paintSlides, &s)) {
+        copyLayers(cache, nullptr, 0);
+        return;
+    }
+    paintSlides(&s);
 }
 
 // The logo in the first language; elsewhere the language's own title picture with the hero.
@@ -134,11 +157,12 @@ static void drawInstructionPage(int c) {
     drawSpriteRotated(Snowflake + 3, 230, 890, 526, 34, (float)(2 * c));
 }
 
-void drawTitleScreen(const ScreenView& view) {
+void drawTitleScreen(const ScreenView& view) { drawTitleScreenUsing(view, PlanFast); }
+
+void drawTitleScreenUsing(const ScreenView& view, int plan) {
     int c = view.titleClock;
     TitleTiming t = titleTiming(c);
-    drawSlideshow(t);
-    for (int k = 0; k < 26; k++) fillRect(0, 8 * k, 1000, 8, packColor(20, 4, 6, 190 - 7 * k));
+    drawSlideshow(t, plan);
     drawSnowfall(c, 200);
     int d = drawTitle();
     if (russianLocale()) {
