@@ -162,7 +162,8 @@ TEST_F(ProgressFile, AFailedSaveKeepsTheOldFileAndTheCardForTheRun) {
 TEST(Progress, HeadlessRunsRecordNothing) {
     std::string home = makeTempDir(), out = makeTempDir();
     // This scripted run completes the first level (it ends on the second), and keeps nothing.
-    std::string cmd = "cd " + out + " && HOME=" + home + " " + VK_BINARY + " --test 7883 --ud . > lines";
+    std::string cmd = "cd " + out + " && HOME=" + home + " " + VK_BINARY + " --test 7883 --script " + VK_SOURCE_DIR +
+                      "/tests/regress/level_done.script --ud . > lines";
     ASSERT_EQ(system(cmd.c_str()), 0);
     EXPECT_NE(readFile(out + "/lines").find("bane 2"), std::string::npos);
     struct stat st;
@@ -317,7 +318,9 @@ TEST(PicturesDirectory, UserDirsLinesAsTheDesktopWritesThem) {
     for (const Case& c : cases) {
         char out[256] = "";
         EXPECT_EQ(parseUserDirs(c.text, strlen(c.text), "/home/ada", out, sizeof out), c.found) << c.text;
-        if (c.found) EXPECT_STREQ(out, c.dir) << c.text;
+        if (c.found) {
+            EXPECT_STREQ(out, c.dir) << c.text;
+        }
     }
     char tiny[8];
     const char* longer = "XDG_PICTURES_DIR=\"$HOME/Billeder\"\n";
