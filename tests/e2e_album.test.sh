@@ -22,7 +22,11 @@ cleanup() {
     rm -rf "$t"
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*"; [ -d "$t/shots" ] && cp -r "$t/shots" /tmp/vinterkort-e2e-album-shots; exit 1; }
+fail() {
+    echo "FAILED: $*"
+    [ -d "$t/shots" ] && rm -rf /tmp/vinterkort-e2e-album-shots && cp -r "$t/shots" /tmp/vinterkort-e2e-album-shots
+    exit 1
+}
 for _ in $(seq 100); do [ -s "$t/display" ] && break; sleep 0.1; done
 [ -s "$t/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$t/display")"
@@ -78,12 +82,20 @@ start() {
     waitfor title 20 gold title 500 290 || fail "title band rim ($(px title 500 290))"
 }
 quit() {
-    key Escape
-    for _ in $(seq 50); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+    for _ in 1 2 3; do
+        key Escape
+        for _ in $(seq 50); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$gpid" 2>/dev/null || break
+    done
+    kill -0 "$gpid" 2>/dev/null && fail "Escape on the title did not quit"
     wait "$gpid"
     local status=$?
     gpid=""
     [ "$status" = 0 ] || fail "exit status $status"
+}
+# The album's grid: the gold cursor round card 1, card 2 under frost, the dark page beside them.
+album() {
+    gold "$1" 23 140 && frost "$1" $(cell 1) && { near "$1" 8 400 24 8 12 || near "$1" 8 600 24 8 12; }
 }
 # Cell k (0-based) of the album's first rows: x y of a point inside its picture.
 cell() { echo "$((26 + ($1 % 5) * 196 + 30)) $((84 + ($1 / 5) * 154 + 30))"; }
@@ -113,8 +125,11 @@ done
 gold back 500 290 || fail "Escape did not return to the title"
 
 # The album: card 1 a picture with the gold cursor round it, the others under frost.
-key c
-waitfor album 6 frost album $(cell 1) || fail "no album ($(px album $(cell 1)))"
+for _ in 1 2 3; do
+    key c
+    waitfor album 4 album album && break
+done
+album album || fail "no album ($(px album 23 140), $(px album $(cell 1)), $(px album 8 400))"
 for k in 2 3 4 5 9; do frost album $(cell $k) || fail "card $((k + 1)) not frosted"; done
 pictured=0
 for dx in 0 40 80 120; do
@@ -123,12 +138,17 @@ for dx in 0 40 80 120; do
     done
 done
 [ "$pictured" -ge 10 ] || fail "card 1 is not shown as a picture ($pictured of 12 points)"
-gold album 23 140 || fail "no cursor round card 1 ($(px album 23 140))"
 
 # Enter opens it full screen in its frame; S sends it.
-key Return
-waitfor card 6 near card 17 300 210 170 90 || fail "card not opened ($(px card 17 300))"
-key s
+for _ in 1 2 3; do
+    key Return
+    waitfor card 4 near card 17 300 210 170 90 && break
+done
+near card 17 300 210 170 90 || fail "card not opened ($(px card 17 300))"
+for _ in 1 2 3; do
+    key s
+    waitfile "$t/Billeder/vinterkort-julekort-01.png" 5 && break
+done
 pictures="$t/Billeder"
 waitfile "$pictures/vinterkort-julekort-01.png" 10 || fail "no picture in $pictures: $(ls -R "$t" | head -20)"
 waitfor saved 4 true
@@ -142,21 +162,34 @@ for p in "100 100" "480 300" "800 500" "300 40"; do
     near saved $((20 + $1)) $((12 + $2)) "$r" "$g" "$b" || fail "picture differs from the card at $p"
 done
 goldcount="$(convert "$png" -crop 760x84+0+556 -depth 8 txt:- |
-    awk -F'[(),]' 'NR > 1 && $2 > 230 && $3 > 195 && $4 < 150 { n++ } END { print n + 0 }')"
+    awk -F'[(),]' 'NR > 1 && $3 > 230 && $4 > 195 && $5 < 150 { n++ } END { print n + 0 }')"
 [ "$goldcount" -gt 1500 ] || fail "greeting not on the picture ($goldcount gold pixels)"
-key Escape
-waitfor grid 4 frost grid $(cell 1) || fail "Escape did not go back to the grid"
-key Escape
-waitfor title2 4 gold title2 500 290 || fail "Escape did not leave the album"
+# Keys are repeated only while the screen shows they have not arrived yet.
+for _ in 1 2 3; do
+    key Escape
+    waitfor grid 4 album grid && break
+done
+album grid || fail "Escape did not go back to the grid"
+for _ in 1 2 3; do
+    key Escape
+    waitfor title2 4 gold title2 500 290 && break
+done
+gold title2 500 290 || fail "Escape did not leave the album"
 quit
 
 # A new run remembers the card.
 start
-key c
-waitfor again 6 frost again $(cell 1) || fail "no album after restart"
+for _ in 1 2 3; do
+    key c
+    waitfor again 4 album again && break
+done
+album again || fail "no album after restart"
 frost again $((26 + 40)) $((84 + 40)) && frost again $((26 + 80)) $((84 + 50)) &&
     fail "card 1 frosted after restart"
-key Escape
-waitfor title3 4 gold title3 500 290 || fail "album did not close"
+for _ in 1 2 3; do
+    key Escape
+    waitfor title3 4 gold title3 500 290 && break
+done
+gold title3 500 290 || fail "album did not close"
 quit
 echo ok

@@ -94,8 +94,8 @@ static int levelStormCount(int level) {
 void setupLevel(int level) {
     game.level = level;
     game.targetPercent = (level * 15 + 24) / 49 + 65;
-    // For tests that must get through a level in a real window: any uncovered corner does.
-    if (getenv("VINTERKORT_HURTIG_BANE")) game.targetPercent = 1;
+    // For tests that must get through a level in a real window: the first closed line does.
+    if (getenv("VINTERKORT_HURTIG_BANE")) game.targetPercent = 0;
     game.uncoveredPercent = 0;
     game.levelBonus = 0;
     resetGrid();
