@@ -237,12 +237,13 @@ TEST_F(AlbumInput, SelectionMovesWithinTheGridAndFollowsTheReadingOrder) {
 TEST_F(AlbumInput, OnlyFoundCardsOpenAndSIsSendOnlyThere) {
     openAlbum();
     album.selected = 1;
-    albumStep(0, 0, 1);  // Enter on a frosted card
+    albumStep(0, 1);  // Enter on a frosted card
     EXPECT_EQ(album.viewing, 0);
     album.selected = 7;
-    albumStep(0, 0, 1);
+    albumStep(0, 1);
     EXPECT_EQ(album.viewing, 1);
     albumCommand(AlbumDown);  // the open card stays put
+    press(SDLK_LEFT);
     EXPECT_EQ(album.selected, 7);
     albumPadButtons(PadB);
     EXPECT_EQ(album.viewing, 0);
@@ -251,27 +252,46 @@ TEST_F(AlbumInput, OnlyFoundCardsOpenAndSIsSendOnlyThere) {
     EXPECT_EQ(album.viewing, 1);
     press(SDLK_ESCAPE);
     EXPECT_EQ(album.viewing, 0);
-    EXPECT_EQ(albumKey(SDLK_s, 0), 0);  // in the grid S is a direction, not send
+    press(SDLK_s);  // in the grid S is a direction, not send
+    EXPECT_EQ(album.selected, 12);
+    EXPECT_EQ(album.status, SendNone);
 }
 
-TEST_F(AlbumInput, HeldDirectionRepeatsAfterAPause) {
+TEST_F(AlbumInput, HeldPadDirectionRepeatsAfterAPause) {
     openAlbum();
+    app.heldKeyBits = 0;
     album.selected = 0;
-    int32_t previous = 0;
-    int moves[60];
+    std::string pattern;
     for (int step = 0; step < 60; step++) {
         int before = album.selected;
-        albumStep(MoveRight, previous, 0);
-        previous = MoveRight;
-        moves[step] = album.selected - before;
+        albumStep(MoveRight, 0);
+        if (album.selected != before) pattern += std::to_string(step) + " ";
     }
-    std::string pattern;
-    for (int step = 0; step < 60; step++)
-        if (moves[step]) pattern += std::to_string(step) + " ";
     EXPECT_EQ(pattern, "0 20 32 44 56 ");
-    albumStep(0, MoveRight, 0);
-    albumStep(MoveRight, 0, 0);  // a new press moves at once
+    albumStep(0, 0);
+    albumStep(MoveRight, 0);  // a new press moves at once
     EXPECT_EQ(album.selected, 6);
+}
+
+TEST_F(AlbumInput, KeyboardDirectionsMoveOnEveryPressAndRepeat) {
+    openAlbum();
+    album.selected = 0;
+    press(SDLK_RIGHT);      // pressed and released before any step: still one move
+    press(SDLK_d, 1);       // the keyboard's own repeat moves too
+    press(SDLK_s);          // in the grid S is down
+    EXPECT_EQ(album.selected, 7);
+    EXPECT_EQ(app.heldKeyBits, 0);
+    // A key held on the keyboard is not taken a second time as a pad direction.
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_LEFT;
+    handleEvent(e);
+    EXPECT_EQ(album.selected, 6);
+    for (int step = 0; step < 40; step++) albumStep(app.heldKeyBits, 0);
+    EXPECT_EQ(album.selected, 6);
+    e.type = SDL_KEYUP;
+    handleEvent(e);
 }
 
 TEST(Focus, LosingTheWindowPausesOnlyARunningGame) {

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/app_local.h"
+#include "app/input.h"
 #include "app/progress.h"
 #include "audio/sound.h"
 #include "common/bounded.h"
@@ -30,6 +31,7 @@ void openAlbum() {
     album.viewing = 0;
     album.status = SendNone;
     album.heldSteps = 0;
+    album.padBits = 0;
     playSound(MenuSelect);
 }
 
@@ -87,18 +89,32 @@ void albumCommand(int32_t command) {
 }
 
 // C opens the album: it does nothing on the title screen otherwise, is no movement key in
-// any layout's WASD, and stands for the cards. S sends, for "send".
+// any layout's WASD, and stands for the cards. S sends, for "send". Directions move on each
+// key press and on the keyboard's own repeats, so a quick tap is never lost between steps.
 int albumKey(int32_t keyCode, int repeat) {
     if (app.mode == AppMode::Title) {
         if (keyCode != SDLK_c || repeat) return 0;
         openAlbum();
         return 1;
     }
-    if (app.mode != AppMode::Album || repeat) return 0;
-    if (keyCode == SDLK_ESCAPE) albumCommand(AlbumBack);
-    else if (keyCode == SDLK_s && album.viewing) albumCommand(AlbumSend);
-    else return 0;
-    return 1;
+    if (app.mode != AppMode::Album) return 0;
+    if (keyCode == SDLK_s && album.viewing) {
+        if (!repeat) albumCommand(AlbumSend);
+        return 1;
+    }
+    if (keyCode == SDLK_ESCAPE) {
+        if (!repeat) albumCommand(AlbumBack);
+        return 1;
+    }
+    static const int32_t directions[4] = {AlbumRight, AlbumLeft, AlbumUp, AlbumDown};
+    static const int32_t bits[4] = {MoveRight, MoveLeft, MoveUp, MoveDown};
+    int32_t bit = keyBit(keyCode);
+    for (int i = 0; i < 4; i++) {
+        if (bit != bits[i]) continue;
+        albumCommand(directions[i]);
+        return 1;
+    }
+    return 0;
 }
 
 void albumPadButtons(int32_t pressed) {
@@ -112,17 +128,20 @@ void albumPadButtons(int32_t pressed) {
     else if (pressed & PadY) albumCommand(AlbumSend);
 }
 
-void albumStep(int32_t bits, int32_t previousBits, int enterFlag) {
+// Keyboard directions come as key presses (albumKey); here only the pad's and stick's.
+void albumStep(int32_t bits, int enterFlag) {
     if (enterFlag) albumCommand(AlbumOpen);
     if (app.mode != AppMode::Album) return;
     static const int32_t directions[4][2] = {
         {MoveLeft, AlbumLeft}, {MoveRight, AlbumRight}, {MoveUp, AlbumUp}, {MoveDown, AlbumDown}};
-    int32_t held = bits & (MoveLeft | MoveRight | MoveUp | MoveDown);
+    int32_t held = bits & ~app.heldKeyBits & (MoveLeft | MoveRight | MoveUp | MoveDown);
+    int32_t before = album.padBits;
+    album.padBits = held;
     if (!held) {
         album.heldSteps = 0;
         return;
     }
-    int fresh = (held & ~previousBits) != 0;
+    int fresh = (held & ~before) != 0;
     album.heldSteps = fresh ? 0 : album.heldSteps + 1;
     int due = fresh || (album.heldSteps >= RepeatDelay && (album.heldSteps - RepeatDelay) % RepeatEvery == 0);
     if (!due) return;

@@ -16,7 +16,8 @@ struct AlbumState {
     int32_t selected;   // card 0..49 under the cursor
     int32_t viewing;    // 1 while the selected card fills the screen
     int32_t status;     // AlbumStatus of the last send, cleared by any move
-    int32_t heldSteps;  // steps the current direction has been held, for repeating
+    int32_t heldSteps;  // steps the current pad direction has been held, for repeating
+    int32_t padBits;    // pad and stick directions held at the last step
     char savedPath[512];  // where the last card went, "~" for HOME
 };
 extern AlbumState album;
@@ -28,8 +29,9 @@ void albumCommand(int32_t command);
 int albumKey(int32_t keyCode, int repeat);
 // Newly pressed pad buttons (PadA, PadB, PadY) of this frame.
 void albumPadButtons(int32_t pressed);
-// Once per fixed step in the album: held directions move the cursor, repeating while held.
-void albumStep(int32_t controlBits, int32_t previousBits, int enterFlag);
+// Once per fixed step in the album: Enter or Start opens, and directions held on the pad move
+// the cursor, repeating while held.
+void albumStep(int32_t controlBits, int enterFlag);
 AlbumView albumView();
 
 // The user's pictures directory as `xdg-user-dir PICTURES` names it: XDG_PICTURES_DIR from

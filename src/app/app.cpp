@@ -156,7 +156,7 @@ void runFixedStep(int32_t controlBits) {
     case AppMode::EnterName:
         if (app.enterFlag) commitHighScore();
         break;
-    case AppMode::Album: albumStep(controlBits, app.previousStepBits, app.enterFlag); break;
+    case AppMode::Album: albumStep(controlBits, app.enterFlag); break;
     }
 }
 

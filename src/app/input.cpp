@@ -107,7 +107,6 @@ static void toggleMusic() {
 static void commandKey(const SDL_KeyboardEvent& key) {
     int32_t sym = key.keysym.sym;
     int mode = app.mode;
-    if (albumKey(sym, 0)) return;
     if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
         if (key.keysym.mod & KMOD_ALT) toggleFullscreen();
         else app.enterFlag = 1;
@@ -134,6 +133,7 @@ static void keyEvent(const SDL_KeyboardEvent& key) {
         if (key.type == SDL_KEYDOWN) app.heldKeyBits |= bit;
         else app.heldKeyBits &= ~bit;
     }
+    if (key.type == SDL_KEYDOWN && albumKey(key.keysym.sym, key.repeat)) return;
     if (key.type == SDL_KEYDOWN && !key.repeat) commandKey(key);
 }
 

@@ -14,7 +14,6 @@
 #include "text/messages.h"
 #include "text/msgdraw.h"
 
-static const PackedColor White = packColor(255, 255, 255);
 static const PackedColor Gold = packColor(255, 222, 120);
 static const PackedColor Parchment = packColor(255, 236, 200);
 static const PackedColor Muted = packColor(225, 210, 200);
