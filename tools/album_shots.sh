@@ -21,25 +21,28 @@ printf '%s\n' 1 2 3 4 5 6 8 9 11 12 14 17 > "$t/.local/share/vinterkort/kort.txt
 gpid=$!
 wid=""
 for _ in $(seq 100); do
-    wid="$(xdotool search --onlyvisible --name '^Vinterkort$' 2>/dev/null | head -1)"
+    wid="$(xdotool search --onlyvisible --class '^vinterkort$' 2>/dev/null | head -1)"
     [ -n "$wid" ] && break
     sleep 0.2
 done
 [ -n "$wid" ] || { echo "no window"; exit 1; }
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+# The screen's pixels where the window is: a GL window's own contents may read back black.
+grab() { import -window root -crop "1000x736+$X+$Y" +repage "$1"; }
 sleep 2
 xdotool key c
 sleep 0.5
 xdotool key Right Right Down
 sleep 2
-import -window "$wid" docs/album.png
+grab docs/album.png
 xdotool key Return
 sleep 1
 xdotool key s
 for _ in $(seq 50); do ls "$t"/vinterkort-julekort-08.png >/dev/null 2>&1 && break; sleep 0.2; done
 sleep 0.5
 cp "$t/vinterkort-julekort-08.png" docs/album-card.png
-import -window "$wid" docs/album-open.png
+grab docs/album-open.png
 xdotool key Escape Escape Escape
 wait "$gpid" || true
 gpid=""

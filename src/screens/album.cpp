@@ -179,23 +179,22 @@ void drawAlbumScreen(const AlbumView& view) {
 
 // ---------------------------------------------------------------- the greeting picture
 
-// The card, a dark strip along its foot with the greeting, and the logo at the strip's end.
+// The card, a dark strip along its foot with the greeting, and the logo at the strip's end,
+// where the line of text ends (the left end in right-to-left languages).
 static void drawGreeting(SDL_Texture* card, SDL_Texture* logo) {
+    enum { Margin = 14, LogoH = 56, Gap = 18 };
     SDL_RenderCopy(assets.renderer, card, nullptr, nullptr);
     fillRect(0, 548, CardW, 92, packColor(20, 4, 6, 175));
     fillRect(0, 548, CardW, 2, packColor(255, 222, 120, 200));
     int rightToLeft = languageTable[currentLanguage()].rightToLeft;
-    // The logo sits where the line ends, so the greeting reads towards it.
-    int logoCentre = rightToLeft ? 92 : CardW - 92;
-    if (logo) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(logo, nullptr, nullptr, &w, &h);
-        PictureBox box = pictureBox(w, h, logoCentre, 562, 64);
-        SDL_Rect r = {box.x, box.y, box.w, box.h};
-        SDL_RenderCopy(assets.renderer, logo, nullptr, &r);
-    }
-    int textCentre = rightToLeft ? 180 + (CardW - 180) / 2 : (CardW - 180) / 2;
-    drawMessageFit(MessageId::CardGreeting, textCentre, 574, 1, Centre, Gold, CardW - 220);
+    int w = 0, h = 0;
+    if (logo) SDL_QueryTexture(logo, nullptr, nullptr, &w, &h);
+    int logoW = h > 0 ? w * LogoH / h : 0;
+    SDL_Rect r = {rightToLeft ? Margin : CardW - Margin - logoW, 566, logoW, LogoH};
+    if (logo) SDL_RenderCopy(assets.renderer, logo, nullptr, &r);
+    int left = rightToLeft ? r.x + logoW + Gap : Margin;
+    int right = rightToLeft ? CardW - Margin : r.x - Gap;
+    drawMessageFit(MessageId::CardGreeting, (left + right) / 2, 574, 1, Centre, Gold, right - left);
 }
 
 int renderGreetingCard(int card, uint8_t* rgba) {
