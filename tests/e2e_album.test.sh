@@ -1,10 +1,11 @@
-# The card album played for real: a level completed in a window under Xvfb with xdotool, the
+# The card album played for real: a level completed in a window under Xvfb with xdotool (after
+# a second window has taken the focus and paused the game), the
 # album opened from the title screen, the found card opened and sent as a Christmas card into
 # the pictures directory of a temporary HOME, and the album still knowing the card after a
 # restart. VINTERKORT_HURTIG_BANE makes any uncovered corner complete the level.
 set -u
 bin="$(realpath "$1")"
-for tool in Xvfb xdotool import convert identify; do
+for tool in Xvfb xdotool xlogo import convert identify; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 t="$(mktemp -d)"
@@ -106,14 +107,41 @@ key Return
 waitfor intro 10 gold intro 10 250 || fail "no introduction band"
 key Return
 sleep 0.5
+# Another window taking the focus pauses the game; P goes on as always.
+xlogo -geometry 200x200+0+0 2>/dev/null &
+lpid=$!
+lwid=""
+for _ in $(seq 50); do
+    lwid="$(xdotool search --onlyvisible --class "^xlogo$" 2>/dev/null | head -1)"
+    [ -n "$lwid" ] && break
+    sleep 0.1
+done
+[ -n "$lwid" ] || fail "no second window"
+xdotool windowfocus --sync "$lwid" 2>/dev/null || true
+waitfor focuslost 5 gold focuslost 500 300 || fail "no pause after losing the focus ($(px focuslost 500 300))"
+kill "$lpid"
+wait "$lpid" 2>/dev/null
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+sleep 1
+shot stillpaused
+gold stillpaused 500 300 || fail "regaining the focus resumed the game by itself"
+for _ in 1 2 3; do
+    key p
+    waitfor resumed 4 eval '! gold resumed 500 300' && break
+done
+gold resumed 500 300 && fail "P did not resume"
 # Uncover the lower left corner: with the quick switch that completes the first level.
 for attempt in 1 2 3; do
+    # A P that arrived twice paused the game again.
+    shot "before$attempt"
+    gold "before$attempt" 500 300 && key p && sleep 0.5
     hold 1.9 Left
     xdotool keydown x
     hold 0.5 Up
     hold 1.4 Left
     xdotool keyup x
     waitfile "$progress" 6 && break
+    shot "attempt$attempt"
     sleep 3
 done
 waitfile "$progress" 5 || fail "no progress file after the level"

@@ -318,6 +318,27 @@ TEST(Focus, LosingTheWindowPausesOnlyARunningGame) {
     app.paused = 0;
 }
 
+TEST(Focus, TheWindowEventFromSDLsQueuePausesTheGame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    app.mode = AppMode::Playing;
+    app.paused = 0;
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    pollFrameInput();
+    EXPECT_EQ(app.paused, 1);
+    // The game stands still while paused: steps change nothing.
+    game.phase = Playing;
+    int32_t steps = game.phaseSteps;
+    runFixedStep(MoveRight);
+    EXPECT_EQ(game.phaseSteps, steps);
+    app.mode = AppMode::Title;
+    app.paused = 0;
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST(PicturesDirectory, UserDirsLinesAsTheDesktopWritesThem) {
     struct Case { const char* text; int found; const char* dir; };
     const Case cases[] = {

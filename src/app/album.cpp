@@ -247,17 +247,6 @@ static void appendPng(void* context, void* data, int size) {
     b.length += (size_t)size;
 }
 
-static int writeWhole(int fd, const uint8_t* p, size_t length) {
-    while (length > 0) {
-        ssize_t n = write(fd, p, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return 0;
-        p += n;
-        length -= (size_t)n;
-    }
-    return 1;
-}
-
 // A new name is claimed with O_EXCL, so no picture the user already has is ever replaced.
 static int claimName(const char* dir, int card, char* out, size_t size) {
     for (int copy = 1; copy < 1000; copy++) {
@@ -281,7 +270,7 @@ int sendCard(int card, const char* dir, char* out, size_t size) {
     free(pixels);
     int fd = ok ? claimName(dir, card, out, size) : -1;
     if (fd >= 0) {
-        ok = writeWhole(fd, png.bytes, png.length);
+        ok = writeAll(fd, (const char*)png.bytes, png.length);
         ok = fsync(fd) == 0 && ok;
         ok = close(fd) == 0 && ok;
         if (!ok) unlink(out);

@@ -27,6 +27,8 @@ long readSmallFile(const char* path, char* buf, size_t max);
 // Replaces a file whole through a temporary beside it; 1 when the new text is in place, and on
 // any failure the old file stays as it was.
 int replaceFile(const char* path, const char* text, size_t length);
+// Writes all of text to fd, going on after interrupted or short writes; 1 when it all went.
+int writeAll(int fd, const char* text, size_t length);
 
 // Reads script lines "%d %d %c" from an open stream into the tables; the same reader serves
 // the test run's file and the fuzzer.

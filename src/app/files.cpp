@@ -165,7 +165,7 @@ static int followLinks(const char* path, char* out, size_t size) {
     return 0;
 }
 
-static int writeAll(int fd, const char* text, size_t length) {
+int writeAll(int fd, const char* text, size_t length) {
     while (length > 0) {
         ssize_t n = write(fd, text, length);
         if (n < 0 && errno == EINTR) continue;
