@@ -42,8 +42,7 @@ xdotool key s
 for _ in $(seq 50); do ls "$t"/vinterkort-julekort-08.png >/dev/null 2>&1 && break; sleep 0.2; done
 sleep 0.5
 cp "$t/vinterkort-julekort-08.png" docs/album-card.png
-grab docs/album-open.png
 xdotool key Escape Escape Escape
 wait "$gpid" || true
 gpid=""
-file docs/album.png docs/album-card.png docs/album-open.png
+file docs/album.png docs/album-card.png
