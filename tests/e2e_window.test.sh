@@ -5,7 +5,7 @@
 set -u
 bin="$(realpath "$1")"
 src="$2"
-for tool in Xvfb xdotool import convert xdpyinfo; do
+for tool in Xvfb xdotool xmodmap import convert xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 t="$(mktemp -d)"
@@ -24,6 +24,9 @@ fail() {
     exit 1
 }
 xvfb_start || exit 1
+# ø gets a key of its own for the whole run; otherwise xdotool lends it a spare key only for a
+# moment, and a busy game may read the key press after the loan has ended.
+xmodmap -e "keycode 253 = oslash Ooblique" || fail "xmodmap"
 
 # A modest table, so that one short game makes a record.
 mkdir -p "$t/.local/share/vinterkort" "$t/shots"
@@ -46,7 +49,7 @@ drawing() { field 's/.* tegner \([0-9]*\) .*/\1/p'; }
 trail() { field 's/.* nspor \([0-9]*\) .*/\1/p'; }
 phase() { field 's/^tilstand \([0-9]*\),.*/\1/p'; }
 lives() { field 's/.* liv \([0-9]*\),.*/\1/p'; }
-uncovered() { field 's/.* afdækket \([0-9]*\) %.*/\1/p'; }
+points() { field 's/.* point \([0-9]*\),.*/\1/p'; }
 screen() { field 's/^skaerm \([0-9]*\),.*/\1/p'; }
 paused() { field 's/.* pause \([0-9]*\),.*/\1/p'; }
 typed() { field 's/.*, navn \(.*\)$/\1/p'; }
@@ -117,7 +120,11 @@ died_since() { is lives -lt "$1"; }
 until_or_died() {
     local limit="$1" n="$2"
     shift 2
-    wait_until "$limit" eval '"$@" || died_since '"$n"
+    local end=$((SECONDS + limit))
+    until "$@" || died_since "$n"; do
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.1
+    done
 }
 shot before
 for attempt in 1 2 3; do
@@ -131,10 +138,10 @@ for attempt in 1 2 3; do
     xdotool keyup Up keydown Left
     until_or_died 60 "$n" is drawing -eq 0
     xdotool keyup Left keyup x
-    is uncovered -gt 0 && break
+    is points -gt 0 && break
     died_since "$n" || fail "the line neither closed nor cost a life"
 done
-is uncovered -gt 0 || fail "no area uncovered"
+is points -gt 0 || fail "no area uncovered"
 shot claimed
 changed=0
 for p in "45 690" "60 680" "75 670" "50 665" "80 695"; do
@@ -162,9 +169,8 @@ wait_until 30 is phase -eq 4 || fail "no game over"
 wait_until 60 is screen -eq 2 || fail "no name entry"
 waitfor entry 20 gold entry 500 220 || fail "name entry band ($(px entry 500 220))"
 
-# Type a name with a non-ASCII letter, one letter at a time, and confirm it. xdotool lends a
-# letter missing from the keymap (ø) a spare key for a moment; a busy game may read the key
-# only after the loan ended and see nothing, so a letter that did not arrive is typed again.
+# Type a name with a non-ASCII letter, one letter at a time, and confirm it; a letter that did
+# not arrive is typed again.
 name=""
 for letter in B j ø r n; do
     for _ in 1 2 3 4 5; do

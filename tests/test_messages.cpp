@@ -42,7 +42,7 @@ std::multiset<int> placeholdersOfText(const char* text) {
 }
 
 bool hasLargeVariant(int id) {
-    const int large[] = {0, 8, 10, 12, 13, 14, 16, 17, 18, 24, 27};
+    const int large[] = {0, 8, 10, 12, 13, 14, 16, 17, 18, 24, 27, MessageId::AlbumTitle, MessageId::CardGreeting};
     for (int l : large)
         if (l == id) return true;
     return false;
@@ -88,7 +88,7 @@ TEST(Catalogue, EveryLanguageKeepsTheFixedTexts) {
     }
     EXPECT_STREQ(messageText(English, MessageId::HudLevelOf), "LEVEL {1} OF {2}");
     EXPECT_STREQ(messageText(Hebrew, MessageId::HudLevelOf), "שלב {1} מתוך {2}");
-    EXPECT_STREQ(messageText(English, 78), "");
+    EXPECT_STREQ(messageText(English, MessageId::MessageCount), "");
     EXPECT_STREQ(messageText(32, 0), "");
     setCurrentLanguage(English);
 }
@@ -332,7 +332,7 @@ TEST_F(MessageDrawing, DefaultLimitIsNineHundredSixtyEight) {
 }
 
 TEST_F(MessageDrawing, UnknownIdsDrawNothing) {
-    const int ids[] = {78, -1, 1000};
+    const int ids[] = {MessageId::MessageCount, -1, 1000};
     for (int id : ids) {
         EXPECT_EQ(drawMessage(id, 500, 300, 0, Centre, White), 0);
         EXPECT_EQ(drawMessageFit(id, 500, 300, 1, Centre, White, 0), 0);

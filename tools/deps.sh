@@ -3,7 +3,7 @@
 vk_install() {
     local pkgs="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libstb-dev fonts-noto-core fonts-noto-cjk"
     if [ "$1" = test ]; then
-        pkgs="$pkgs libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool x11-utils x11-apps imagemagick clang libclang-rt-14-dev desktop-file-utils appstream"
+        pkgs="$pkgs libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool x11-utils x11-xserver-utils x11-apps imagemagick clang libclang-rt-14-dev desktop-file-utils appstream"
     fi
     local missing=""
     for p in $pkgs; do

@@ -14,7 +14,7 @@ case "$mode" in
     long) runs="${2:?usage: tools/fuzz.sh long N}" ;;
     *) echo "usage: tools/fuzz.sh short | long N" >&2; exit 2 ;;
 esac
-targets="highscores settings script utf8 tune"
+targets="highscores settings script utf8 tune progress"
 cmake -S . -B build-fuzz -DVK_FUZZ=ON -DVK_TESTS=OFF -DVK_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target $(for t in $targets; do echo "fuzz_$t"; done)

@@ -13,14 +13,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/album.h"
 #include "app/app_local.h"
 #include "app/headless.h"
 #include "app/input.h"
+#include "app/progress.h"
 #include "app/wintitle.h"
 #include "audio/sound.h"
 #include "common/bounded.h"
 #include "game/game.h"
 #include "gfx/assets.h"
+#include "screens/album.h"
 #include "screens/canvas.h"
 #include "screens/gameview.h"
 #include "screens/title.h"
@@ -151,12 +154,14 @@ void runFixedStep(int32_t controlBits) {
             int32_t phaseBefore = game.phase;
             stepGame(buildControlInput(controlBits, app.previousStepBits, app.enterFlag));
             rumbleOnCatch(phaseBefore, game.phase);
+            noteCompletedLevel(phaseBefore, game.phase, game.level);
             endOfGameCheck();
         }
         break;
     case AppMode::EnterName:
         if (app.enterFlag) commitHighScore();
         break;
+    case AppMode::Album: albumStep(controlBits, app.enterFlag); break;
     }
 }
 
@@ -206,6 +211,7 @@ static void drawFrame() {
     case AppMode::Title: drawTitleScreen(view); break;
     case AppMode::Playing: drawPlayScreen(view.paused); break;
     case AppMode::EnterName: drawNameEntryScreen(view); break;
+    case AppMode::Album: drawAlbumScreen(albumView()); break;
     }
     finishFrame(renderer, canvas);
     SDL_RenderPresent(renderer);
@@ -388,6 +394,7 @@ int runProgram(int argc, char** argv) {
     const char* home = getenv("HOME");
     if (home) prepareDataFiles(home);
     loadHighScores();
+    loadProgress();
     char stored[16];
     const char* requested = options.languageCode;
     if (!requested && readLanguageSetting(stored)) requested = stored;

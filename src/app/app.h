@@ -6,7 +6,7 @@ struct SDL_Window;
 
 // Scoped by name only, so AppMode::Playing and GamePhase's Playing can coexist.
 namespace AppMode {
-enum : int32_t { Title = 0, Playing = 1, EnterName = 2 };
+enum : int32_t { Title = 0, Playing = 1, EnterName = 2, Album = 3 };
 }
 
 struct Options {

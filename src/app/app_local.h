@@ -18,6 +18,17 @@ int highScoreRank(int32_t score);
 int saveHighScores(const char* path);
 const char* highScorePath();
 const char* settingsPath();
+// The data directory ("" when HOME is not set), where every kept file lives.
+const char* dataDirectory();
+// A regular file opened for reading, or null: a FIFO or a device in its place is refused.
+FILE* openDataFile(const char* path);
+// At most max bytes of a data file; the count, or -1 when it cannot be opened.
+long readSmallFile(const char* path, char* buf, size_t max);
+// Replaces a file whole through a temporary beside it; 1 when the new text is in place, and on
+// any failure the old file stays as it was.
+int replaceFile(const char* path, const char* text, size_t length);
+// Writes all of text to fd, going on after interrupted or short writes; 1 when it all went.
+int writeAll(int fd, const char* text, size_t length);
 
 // Reads script lines "%d %d %c" from an open stream into the tables; the same reader serves
 // the test run's file and the fuzzer.

@@ -25,6 +25,7 @@ static const HighScoreEntry defaultRows[HighScoreRows] = {
 };
 
 const char* highScorePath() { return scorePath; }
+const char* dataDirectory() { return dataDir; }
 const char* settingsPath() { return settingPath; }
 
 void prepareDataFiles(const char* home) {
@@ -90,7 +91,7 @@ void parseHighScores(const char* data, size_t length) {
 
 // Opens a data file for reading only when it is a regular file: a FIFO or a device in its
 // place must not block or flood the start-up.
-static FILE* openDataFile(const char* path) {
+FILE* openDataFile(const char* path) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st;
@@ -104,7 +105,7 @@ static FILE* openDataFile(const char* path) {
 }
 
 // Reads at most max bytes of a file into buf; returns the count, or -1 when it cannot be opened.
-static long readSmallFile(const char* path, char* buf, size_t max) {
+long readSmallFile(const char* path, char* buf, size_t max) {
     FILE* f = openDataFile(path);
     if (!f) return -1;
     size_t n = fread(buf, 1, max, f);
@@ -164,7 +165,7 @@ static int followLinks(const char* path, char* out, size_t size) {
     return 0;
 }
 
-static int writeAll(int fd, const char* text, size_t length) {
+int writeAll(int fd, const char* text, size_t length) {
     while (length > 0) {
         ssize_t n = write(fd, text, length);
         if (n < 0 && errno == EINTR) continue;
@@ -192,7 +193,7 @@ static int rewriteInPlace(const char* path, const char* text, size_t length) {
 // Replaces path with text safely: a temporary file beside the real file, with its permission
 // bits, every write checked, flushed to disk and renamed over the old one. On any failure the
 // old file stays as it was.
-static int replaceFile(const char* path, const char* text, size_t length) {
+int replaceFile(const char* path, const char* text, size_t length) {
     char target[1024];
     if (!followLinks(path, target, sizeof target)) return 0;
     char tmp[1100];

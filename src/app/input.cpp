@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <cstring>
 
+#include "app/album.h"
 #include "app/app.h"
 #include "app/app_local.h"
 #include "app/wintitle.h"
@@ -132,6 +133,7 @@ static void keyEvent(const SDL_KeyboardEvent& key) {
         if (key.type == SDL_KEYDOWN) app.heldKeyBits |= bit;
         else app.heldKeyBits &= ~bit;
     }
+    if (key.type == SDL_KEYDOWN && albumKey(key.keysym.sym, key.repeat)) return;
     if (key.type == SDL_KEYDOWN && !key.repeat) commandKey(key);
 }
 
@@ -164,6 +166,11 @@ void handleEvent(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: keyEvent(event.key); break;
+    case SDL_WINDOWEVENT:
+        // A game left running behind another window would be lost unseen.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && app.mode == AppMode::Playing)
+            app.paused = 1;
+        break;
     default: break;
     }
 }
@@ -206,6 +213,19 @@ static const PadBinding padBindings[] = {
     {SDL_CONTROLLER_BUTTON_A, DrawFast},           {SDL_CONTROLLER_BUTTON_X, DrawFast},
 };
 
+// A, B and Y as the album reads them: each press once, apart from the drawing bits they share.
+static int32_t newlyPressedAlbumButtons() {
+    static const PadBinding albumButtons[] = {
+        {SDL_CONTROLLER_BUTTON_A, PadA}, {SDL_CONTROLLER_BUTTON_B, PadB}, {SDL_CONTROLLER_BUTTON_Y, PadY}};
+    static int32_t wasDown;
+    int32_t down = 0;
+    for (const PadBinding& b : albumButtons)
+        if (SDL_GameControllerGetButton(controller, b.button)) down |= b.bit;
+    int32_t pressed = down & ~wasDown;
+    wasDown = down;
+    return pressed;
+}
+
 int32_t sampleController() {
     if (!controller) return 0;
     int32_t bits = 0;
@@ -217,6 +237,7 @@ int32_t sampleController() {
     if (x < -16000) bits |= MoveLeft;
     if (y < -16000) bits |= MoveUp;
     if (y > 16000) bits |= MoveDown;
+    albumPadButtons(newlyPressedAlbumButtons());
     int start = SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_START) ? 1 : 0;
     if (start && !app.startButtonWasDown) app.enterFlag = 1;
     app.startButtonWasDown = start;

@@ -1,4 +1,5 @@
 // Starting a game and setting up a level: grid, target, player, storms, sparks, frost.
+#include <cstdlib>
 #include <cstring>
 #include "audio/sound.h"
 #include "game/game_local.h"
@@ -93,6 +94,8 @@ static int levelStormCount(int level) {
 void setupLevel(int level) {
     game.level = level;
     game.targetPercent = (level * 15 + 24) / 49 + 65;
+    // For tests that must get through a level in a real window: the first closed line does.
+    if (getenv("VINTERKORT_HURTIG_BANE")) game.targetPercent = 0;
     game.uncoveredPercent = 0;
     game.levelBonus = 0;
     resetGrid();

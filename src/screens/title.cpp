@@ -151,6 +151,7 @@ static void drawInstructionPage(int c) {
     drawMessageFit(MessageId::HelpKeys, 500, 448, 0, Centre, Parchment, 940);
     drawMessage(MessageId::HelpLanguage, 500, 506, 0, Centre, packColor(255, 190, 175),
                 messageReference(MessageId::LanguageName));
+    drawMessageFit(MessageId::AlbumHint, 500, 540, 0, Centre, packColor(255, 190, 175), 700);
     drawSpriteRotated(Snowflake + 0, 230, 60, 526, 34, (float)(-2 * c));
     drawSpriteRotated(Snowflake + 1, 230, 110, 526, 34, (float)(2 * c));
     drawSpriteRotated(Snowflake + 2, 230, 940, 526, 34, (float)(-2 * c));

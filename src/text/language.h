@@ -12,9 +12,9 @@ struct LanguageEntry {
     const uint8_t* titlePicture;
     int32_t titlePictureSize;
     const int16_t* pieceLists;
-    const uint16_t* messageIndex;  // 156 entries
+    const uint16_t* messageIndex;  // 2 * MessageCount entries
     const PieceRect* pieceRects;
-    const char* const* messages;   // 78 texts
+    const char* const* messages;   // MessageCount texts
 };
 
 enum { LanguageCount = 32, DefaultLanguage = 5 };

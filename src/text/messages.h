@@ -9,7 +9,8 @@ enum : int32_t {
     HelpLanguage, HighScores, HighScoreLevel, PressEnter, Credits, AllCardsFound, NewHighScore,
     PointsCount, TypeYourName, Paused, GameOver, MerryChristmas, VictoryText, HudScore,
     HudLevelOf, HudUncovered, LevelGoal, ChristmasFound, UncoveredPercent, BonusPoints,
-    ExtraLife, LevelNameFirst = 28, MessageCount = 78
+    ExtraLife, LevelNameFirst = 28, AlbumHint = 78, AlbumTitle, AlbumCount, AlbumKeys, CardKeys,
+    CardSaved, CardSaveFailed, CardGreeting, MessageCount = 86
 };
 }
 

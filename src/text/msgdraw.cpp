@@ -61,6 +61,38 @@ static void loadLanguagePictures() {
     }
 }
 
+struct LanguagePictures {
+    SDL_Texture* atlas;
+    int atlasLanguage;
+    SDL_Texture* title;
+    int titleLanguage, titleWidth, titleHeight;
+};
+static LanguagePictures screenPictures;  // the screen's own while another target is drawn on
+
+static LanguagePictures currentPictures() {
+    return {atlasTexture, atlasLanguage, titleTexture, titleLanguage, titleWidth, titleHeight};
+}
+
+static void usePictures(const LanguagePictures& p) {
+    atlasTexture = p.atlas;
+    atlasLanguage = p.atlasLanguage;
+    titleTexture = p.title;
+    titleLanguage = p.titleLanguage;
+    titleWidth = p.titleWidth;
+    titleHeight = p.titleHeight;
+}
+
+// The other target never draws the title picture: it counts as made (and empty) there.
+void beginMessageTarget() {
+    screenPictures = currentPictures();
+    usePictures({nullptr, -1, nullptr, currentLanguage(), 0, 0});
+}
+
+void endMessageTarget() {
+    if (atlasTexture) SDL_DestroyTexture(atlasTexture);
+    usePictures(screenPictures);
+}
+
 // Replaces the atlas texture after a change of language.
 static void ensureAtlas() {
     if (atlasTexture && atlasLanguage == currentLanguage()) return;

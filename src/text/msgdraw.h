@@ -30,6 +30,10 @@ void placeMessagePieces(const MessageLayout& layout, float left, float scale, in
                         float* slotLeft);
 int drawMessageScaled(int id, int x, int y, int align, PackedColor colour, int maxWidth, float scale);
 int drawTitlePicture(int x, int y, int height);
+// Messages go to another renderer (assets.renderer, set by the caller) until endMessageTarget:
+// the atlas is made anew there, and the screen's own is kept for afterwards.
+void beginMessageTarget();
+void endMessageTarget();
 // Rows of texts side by side read from the right in right-to-left languages: the anchor is
 // mirrored about the middle of the 1000-pixel screen and Left and Right trade places.
 void mirrorAnchor(int rightToLeft, int& x, int& align);

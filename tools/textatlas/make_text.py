@@ -8,7 +8,7 @@ Reads assets/po/<code>.po for the 32 interface languages and writes
                                  placeholders, white with a dark border, at twice display size
   assets/lang/<code>.title.png   the game's title in festive lettering, 208 pixels high
   assets/lang/lang_tables.cpp    the language table: piece rectangles, message index,
-                                 piece lists and the 78 message texts of every language
+                                 piece lists and the message texts of every language
 
 Text is shaped by Pango with a private fontconfig that sees only the font files pinned in
 FONT_FILES, so the pictures do not depend on whatever else is installed. Right-to-left
@@ -30,8 +30,8 @@ LANGS = ["da", "sv", "nb", "fi", "is", "en", "de", "nl", "fr", "it", "es", "pt",
          "cs", "hu", "ro", "el", "tr", "uk", "he", "ar", "fa", "ur", "hi", "bn", "th", "vi", "id",
          "ko", "ja", "zh"]
 RTL = {"he", "ar", "fa", "ur"}
-MESSAGE_COUNT = 78
-LARGE = [0, 8, 10, 12, 13, 14, 16, 17, 18, 24, 27]
+MESSAGE_COUNT = 86
+LARGE = [0, 8, 10, 12, 13, 14, 16, 17, 18, 24, 27, 79, 85]
 GREETING = "Слава Україні!"
 
 # Texts the game's design fixes for every language: used when a translation is not there yet.
@@ -165,7 +165,7 @@ def placeholders(text):
 
 
 def load_messages(code, english):
-    """The 78 texts of one language, English where the translation has none."""
+    """The texts of one language, English where the translation has none."""
     path = os.path.join(PO_DIR, code + ".po")
     po = read_po(path) if os.path.exists(path) else {}
     if not po:
@@ -625,12 +625,12 @@ def write_tables(results, all_texts, path):
         n = ident(code)
         out.append(f"// {code}")
         out.append(f"const int16_t pieceLists_{n}[] = {{\n{c_numbers(piece_lists)}\n}};")
-        out.append(f"const uint16_t messageIndex_{n}[156] = {{\n{c_numbers(index)}\n}};")
+        out.append(f"const uint16_t messageIndex_{n}[{2 * MESSAGE_COUNT}] = {{\n{c_numbers(index)}\n}};")
         out.append(f"const PieceRect pieceRects_{n}[] = {{")
         for r in rects:
             out.append("    {%d, %d, %d, %d, %d}," % r)
         out.append("};")
-        out.append(f"const char* const messages_{n}[78] = {{")
+        out.append(f"const char* const messages_{n}[{MESSAGE_COUNT}] = {{")
         for t in all_texts[code]:
             out.append(f"    {c_string(t)},")
         out.append("};")
