@@ -126,14 +126,24 @@ until_or_died() {
         sleep 0.1
     done
 }
-shot before
 for attempt in 1 2 3; do
     wait_until 60 is phase -eq 1 || fail "play did not go on"
     n="$(lives)"
     [ "$n" -ge 2 ] || fail "no lives left for another try"
-    xdotool keydown Left
+    # After a lost life Pibbo may stand elsewhere: back to the bottom border, near its left end.
+    xdotool keydown Down
+    until_or_died 60 "$n" is player_y -eq 159
+    xdotool keyup Down keydown Left
     until_or_died 60 "$n" is player_x -le 16
-    xdotool keyup Left keydown x keydown Up
+    xdotool keyup Left
+    if is player_x -lt 12; then
+        xdotool keydown Right
+        until_or_died 60 "$n" is player_x -ge 12
+        xdotool keyup Right
+    fi
+    died_since "$n" && continue
+    shot before
+    xdotool keydown x keydown Up
     until_or_died 60 "$n" is player_y -le 148
     xdotool keyup Up keydown Left
     until_or_died 60 "$n" is drawing -eq 0
@@ -144,7 +154,7 @@ done
 is points -gt 0 || fail "no area uncovered"
 shot claimed
 changed=0
-for p in "45 690" "60 680" "75 670" "50 665" "80 695"; do
+for p in "28 690" "36 680" "44 670" "50 688" "40 664"; do
     [ "$(px before $p)" != "$(px claimed $p)" ] && changed=$((changed + 1))
 done
 [ "$changed" -ge 3 ] || fail "the lower left corner does not show the card"
