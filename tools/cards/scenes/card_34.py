@@ -21,6 +21,14 @@ def deco_box(cr, x, y, w=80, h=36, col="#c9664a"):
     fs(cr, shade(col, 1.15), 1.4)
 
 
+def step_stool(cr, x, y, w, h, col="#b5834f"):
+    """A wooden two-step kitchen stool standing on the floor at base centre (x, y)."""
+    for dx in (-w / 2 + 6, w / 2 - 14):
+        cr.rectangle(x + dx, y - h, 8, h); fs(cr, shade(col, 0.85), 1.4)
+    cr.rectangle(x - w / 2 + 6, y - h * 0.45, w - 12, 8); fs(cr, shade(col, 0.9), 1.4)
+    rrect(cr, x - w / 2, y - h - 10, w, 12, 3); fs(cr, col, 1.6)
+
+
 def draw(cr, rng):
     wall(cr, rng, 450, col="#e9d0c4", pattern="sprig", accent="green")
     floor(cr, 450, "#9a6a42", vanish=480)
@@ -29,23 +37,31 @@ def draw(cr, rng):
     paper_chain(cr, 0, 20, 960, 20, 50, ("red", "white"))
     frame_picture(cr, rng, 300, 110, 90, 70, kind="landscape")
     rug(cr, 500, 580, 600, 110, "#2f6a3c", "cream")
-    # Father lifts the little girl up to the treetop; she sets the star on it
-    star_pt = (498, 352)
-    t = xmas_tree(cr, rng, star_pt[0], 600, 600 - star_pt[1] - 12, star_top=False)
-    # Father lifts the little girl high by the waist; she reaches up and sets the star
-    gx, gy = 532, 470
-    girl = person(cr, gx, gy, 1.25, child=True, facing="left", coat="#c62f2b", skirt=True,
-                  hair="#e0b040", scarf=None, legs="dance", tilt=-18, lean=-6,
-                  arms=((-10, -40), (0, 0)), grab=(None, (star_pt[0] + 6, star_pt[1] + 14)))
-    dad = person(cr, 574, 616, 1.8, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
-                 tilt=-22, lean=-4, legs="stand", grab=((gx + 16, gy - 46), (gx - 8, gy - 44)))
+    # a tree that reaches the garland: only with Father up on the step stool can the
+    # little girl, lifted high by the waist, just reach its top and set the star
+    star_pt = (462, 124)
+    xmas_tree(cr, rng, star_pt[0], 606, 606 - star_pt[1] - 22, star_top=False)
+    step_stool(cr, 624, 624, 104, 140)
+    gx, gy = 512, 266
+    girl = person(cr, gx, gy, 1.5, child=True, facing="left", coat="#c62f2b", skirt=True,
+                  hair="#e0b040", scarf=None, legs="dance", tilt=-18, lean=-8,
+                  arms=((-10, -40), (0, 0)), grab=(None, (star_pt[0] + 14, star_pt[1] + 20)))
+    dad = person(cr, 624, 482, 2.2, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
+                 tilt=-26, lean=-6, legs="stand", grab=((gx + 20, gy - 56), (gx - 10, gy - 54)))
     grip(cr, dad, "lhand"); grip(cr, dad, "rhand")
-    star(cr, star_pt[0], star_pt[1], 22, "gold", lw=1.6)
+    glow(cr, star_pt[0], star_pt[1], 150, "#fff0b0", 0.55)
+    glow(cr, star_pt[0], star_pt[1], 70, "#fffbe0", 0.7)
+    for i in range(10):
+        a = i * math.pi / 5 - math.pi / 2
+        rr = 52 if i % 2 == 0 else 40
+        line(cr, star_pt[0] + 40 * math.cos(a), star_pt[1] + 40 * math.sin(a),
+             star_pt[0] + (40 + rr) * math.cos(a), star_pt[1] + (40 + rr) * math.sin(a),
+             "#ffe58a", 3 if i % 2 == 0 else 2, 0.75)
+    star(cr, star_pt[0], star_pt[1], 38, "gold", lw=2.0)
     grip(cr, girl, "rhand")
-    glow(cr, star_pt[0], star_pt[1], 70, "#fff4c0", 0.5)
     for i in range(6):
-        a = i * 1.047
-        twinkle(cr, star_pt[0] + 42 * math.cos(a), star_pt[1] + 42 * math.sin(a), 4)
+        a = i * 1.047 + 0.5
+        twinkle(cr, star_pt[0] + 96 * math.cos(a), star_pt[1] + 80 * math.sin(a), 6)
     # Mother and Grandma watching, a boy clapping, elves with the boxes
     person(cr, 790, 620, 1.45, facing="left", coat="#7a3a5a", skirt=True, pose="clap", hair="#7a5230",
            scarf=None, apron=None, tilt=-12)
@@ -55,16 +71,16 @@ def draw(cr, rng):
     person(cr, 300, 610, 1.3, child=True, facing="right", coat="#4f8f50", pose="cheer", scarf="red",
            hair="#7a5230")
     deco_box(cr, 180, 610, 90, 40)
-    deco_box(cr, 700, 630, 80, 34, "#b5834f")
+    deco_box(cr, 560, 634, 80, 34, "#b5834f")
     e = elf(cr, 120, 610, 1.5, facing="right", legs="walk", coat="#6d7f96", grab=((142, 536), (160, 534)))
     woven_heart(cr, 152, 520, 36, "red", "white")
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
     elf(cr, 400, 634, 1.25, facing="right", pose="kneel", coat="#8a5a6a", girl=True, hair="#b0643a")
     bauble(cr, 436, 590, 10, "gold")
     # tangled garland and fallen tinsel on the floor, the cat batting a bauble, Pibbo in the box
-    cr.move_to(560, 630); cr.curve_to(600, 600, 640, 650, 680, 620)
+    cr.move_to(610, 632); cr.curve_to(640, 610, 680, 650, 720, 626)
     setc(cr, "gold"); cr.set_line_width(4); cr.stroke()
-    cat(cr, 600, 640, 1.0, facing="left", fur="#3a3a40")
-    bauble(cr, 568, 622, 8, "red")
+    cat(cr, 730, 640, 1.0, facing="left", fur="#3a3a40")
+    bauble(cr, 700, 626, 8, "red")
     penguin(cr, 214, 594, 0.5, facing="right")
     wall_clock(cr, 640, 150, 0.8)
