@@ -184,7 +184,9 @@ waitfor entry 20 gold entry 500 220 || fail "name entry band ($(px entry 500 220
 name=""
 for letter in B j ø r n; do
     for _ in 1 2 3 4 5; do
-        xdotool type "$letter"
+        # A letter missing from the keymap is lent a spare key while it is typed; the long delay
+        # keeps the loan until a busy game has read the key.
+        xdotool type --delay 2500 "$letter"
         wait_until 10 eval '[ "$(typed)" = "$name$letter" ]' && break
         [ "$(typed)" = "$name" ] || fail "name entry shows '$(typed)' after '$name$letter'"
     done
