@@ -110,9 +110,8 @@ static void drawCell(const AlbumView& view, int card, int x, int y) {
                        selected ? Gold : Parchment, ColumnWidth - 8);
     } else {
         SDL_RenderCopy(assets.renderer, frostTile, nullptr, &r);
-        char number[8];
-        snprintf(number, sizeof number, "%d", card + 1);
-        drawTextAt(number, centre, y + AlbumThumbH / 2 - 18, 1, Centre, packColor(70, 100, 140));
+        drawTextAt(formatNumber(card + 1), centre, y + AlbumThumbH / 2 - 18, 1, Centre,
+                   packColor(70, 100, 140));
     }
 }
 
