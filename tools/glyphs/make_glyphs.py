@@ -169,23 +169,23 @@ class Glyph:
         self.blank = not self.outlines
 
 
-def stroked_box(scratch, outlines, spec):
+def stroked_box(scratch, outlines, cellsize):
     """Extents of the outlined ink (fill plus the dark stroke), atlas pixels."""
     scratch.new_path()
     append_contours(scratch, outlines)
     scratch.set_line_join(cairo.LINE_JOIN_ROUND)
-    scratch.set_line_width(2 * spec["outline"] * SCALE)
+    scratch.set_line_width(2 * cellsize["outline"] * SCALE)
     box = scratch.stroke_extents()
     scratch.new_path()
     return box
 
 
-def settle_marks(outlines, spec):
+def settle_marks(outlines, cellsize):
     """Lowers the marks stacked above a letter until they fit under the cell's top, so the
     letter itself keeps its full height: first the gaps between letter and marks close down
     to a thin line of outline, then the marks flatten just enough. Outlines wholly above the letter's
     top are its marks; the letter is what reaches down into the lower half of its body."""
-    limit = -(spec["baseline"] - CLEAR - spec["outline"]) * SCALE
+    limit = -(cellsize["baseline"] - CLEAR - cellsize["outline"]) * SCALE
     boxes = [contour_box(c) for c in outlines]
     top = min(b[1] for b in boxes)
     if top >= limit:
@@ -234,21 +234,21 @@ def settle_marks(outlines, spec):
     return [transformed(c, moves[i]) if i in moves else c for i, c in enumerate(outlines)]
 
 
-def choose_width(glyph, size, spec, ink):
+def choose_width(glyph, size, cellsize, ink):
     """The font's advance plus the margin, widened when the outlined ink would not fit with
     a clear pixel each side."""
     fixed = FIXED_WIDTHS.get(chr(glyph.cp))
     if fixed is not None:
         return fixed[0 if size == "small" else 1]
     if not glyph.present:
-        return spec["wmin"]
+        return cellsize["wmin"]
     width = round_half_up(glyph.advance) + OVERLAP
     if not glyph.blank:
         width = max(width, math.ceil((ink[2] - ink[0]) / SCALE + 2 * CLEAR - 1e-6))
-    return max(spec["wmin"], min(spec["wmax"], width))
+    return max(cellsize["wmin"], min(cellsize["wmax"], width))
 
 
-def place(glyph, width, spec, scratch):
+def place(glyph, width, cellsize, scratch):
     """The glyph's outlines moved into its cell (atlas pixels from the cell's top left).
 
     The font's advance is centred in the cell's advance, then nudged sideways so the outlined
@@ -256,10 +256,10 @@ def place(glyph, width, spec, scratch):
     narrower than its ink; that letter is condensed just enough, never squeezed in height."""
     if glyph.blank:
         return []
-    outlines = settle_marks(glyph.outlines, spec)
-    x0, y0, x1, y1 = stroked_box(scratch, outlines, spec)
+    outlines = settle_marks(glyph.outlines, cellsize)
+    x0, y0, x1, y1 = stroked_box(scratch, outlines, cellsize)
     room = (width - 2 * CLEAR) * SCALE
-    stroke = 2 * spec["outline"] * SCALE
+    stroke = 2 * cellsize["outline"] * SCALE
     squeeze = 1.0
     if x1 - x0 > room:
         squeeze = (room - stroke) / (x1 - x0 - stroke)
@@ -272,16 +272,16 @@ def place(glyph, width, spec, scratch):
         pen = lo - x0
     elif pen + x1 > hi:
         pen = max(lo - x0, hi - x1)
-    base = spec["baseline"] * SCALE
-    if y0 < -base + CLEAR * SCALE or y1 > (spec["cell"] - spec["baseline"] - CLEAR) * SCALE:
-        sys.exit(f"make_glyphs: U+{glyph.cp:04X} does not fit the {spec['cell']}-pixel cell")
+    base = cellsize["baseline"] * SCALE
+    if y0 < -base + CLEAR * SCALE or y1 > (cellsize["cell"] - cellsize["baseline"] - CLEAR) * SCALE:
+        sys.exit(f"make_glyphs: U+{glyph.cp:04X} does not fit the {cellsize['cell']}-pixel cell")
     return [transformed(c, lambda x, y: (x + pen, y + base)) for c in outlines]
 
 
-def pack(widths, spec):
+def pack(widths, cellsize):
     """Cell positions in atlas pixels: index order, left to right, a new row when a cell would
     pass the atlas's right edge."""
-    height = spec["cell"] * SCALE
+    height = cellsize["cell"] * SCALE
     x = y = 0
     cells = []
     for w in widths:
@@ -290,25 +290,25 @@ def pack(widths, spec):
         cells.append((x, y))
         x += w * SCALE
     rows = y // height + 1
-    if rows > spec["rows"]:
-        sys.exit(f"make_glyphs: {rows} rows needed, the atlas has {spec['rows']}")
+    if rows > cellsize["rows"]:
+        sys.exit(f"make_glyphs: {rows} rows needed, the atlas has {cellsize['rows']}")
     return cells
 
 
-def draw_glyph(cr, outlines, cell, width, spec):
+def draw_glyph(cr, outlines, cell, width, cellsize):
     if not outlines:
         return
     cx, cy = cell
     cr.save()
     # The ink keeps a clear atlas pixel inside this clip all round (the placement sees to it),
     # so nothing is cut; the clip only guards the neighbours against a stroker's stray sliver.
-    cr.rectangle(cx + 1, cy + 1, width * SCALE - 2, spec["cell"] * SCALE - 2)
+    cr.rectangle(cx + 1, cy + 1, width * SCALE - 2, cellsize["cell"] * SCALE - 2)
     cr.clip()
     cr.translate(cx, cy)
     cr.new_path()
     append_contours(cr, outlines)
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
-    cr.set_line_width(2 * spec["outline"] * SCALE)
+    cr.set_line_width(2 * cellsize["outline"] * SCALE)
     cr.set_source_rgb(*OUTLINE_RGB)
     cr.stroke_preserve()
     cr.set_source_rgb(1, 1, 1)
@@ -316,11 +316,11 @@ def draw_glyph(cr, outlines, cell, width, spec):
     cr.restore()
 
 
-def check_clear(surface, cells, widths, spec):
+def check_clear(surface, cells, widths, cellsize):
     """No glyph may leave ink on the clip line: the ring of atlas pixels just inside each
     cell's outermost one stays empty."""
     data, stride = surface.get_data(), surface.get_stride()
-    height = spec["cell"] * SCALE
+    height = cellsize["cell"] * SCALE
     cut = []
     for index, ((cx, cy), w) in enumerate(zip(cells, widths)):
         w *= SCALE
@@ -334,23 +334,23 @@ def check_clear(surface, cells, widths, spec):
 
 
 def make_size(context, fontmap, size, cps):
-    spec = SIZES[size]
-    desc = font_description(spec["em"] * SCALE)
+    cellsize = SIZES[size]
+    desc = font_description(cellsize["em"] * SCALE)
     font = fontmap.load_font(context, desc)
     scratch = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 8, 8))
     glyphs = [Glyph(context, desc, cp, font.has_char(chr(cp)), scratch) for cp in cps]
-    inks = [None if g.blank else stroked_box(scratch, settle_marks(g.outlines, spec), spec)
+    inks = [None if g.blank else stroked_box(scratch, settle_marks(g.outlines, cellsize), cellsize)
             for g in glyphs]
-    widths = [choose_width(g, size, spec, ink) for g, ink in zip(glyphs, inks)]
-    cells = pack(widths, spec)
-    height = spec["rows"] * spec["cell"] * SCALE
+    widths = [choose_width(g, size, cellsize, ink) for g, ink in zip(glyphs, inks)]
+    cells = pack(widths, cellsize)
+    height = cellsize["rows"] * cellsize["cell"] * SCALE
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, ATLAS_WIDTH, height)
     cr = cairo.Context(surface)
     cr.set_antialias(cairo.ANTIALIAS_GRAY)
     for glyph, cell, width in zip(glyphs, cells, widths):
-        draw_glyph(cr, place(glyph, width, spec, scratch), cell, width, spec)
+        draw_glyph(cr, place(glyph, width, cellsize, scratch), cell, width, cellsize)
     surface.flush()
-    check_clear(surface, cells, widths, spec)
+    check_clear(surface, cells, widths, cellsize)
     surface.write_to_png(os.path.join(ROOT, "assets", f"glyphs_{size}.png"))
     return widths
 
