@@ -581,7 +581,11 @@ def walk_poses():
         lean = 0.75 + 0.5 * abs(c)            # a slight forward lean, never back
         # a foot lifts while it swings forward (cos > 0 for the near foot), toes first
         near = (stride * s, max(0.0, c) * 9.0, -14 * max(0.0, c) + 5 * s)
-        far = (-stride * s, max(0.0, -c) * 9.0, -14 * max(0.0, -c) - 5 * s)
+        # The far foot swings behind the body and the near foot, so it barely lifts: a high
+        # swing would vanish into the belly. It trails a little while behind and leads a
+        # little while ahead, which keeps part of it in sight on every frame.
+        swing = max(0.0, -c)
+        far = (-stride * s + swing * (-2 - 6 * s), swing * 1.5, -12 * swing - 5 * s)
         poses.append(Pose(
             lean=lean,
             bob=-1.2 * abs(c),                # rises as a foot passes under the body
@@ -610,8 +614,10 @@ def tumble_poses():
             pompom=-24 + 6 * math.sin(i * math.pi / 4),
             blush=0.4, stars=i / 8, tail=0.4,
         ))
+    # sat down where he stands: the bottom rests on the idle frames' foot line, so the held
+    # frame reads as a landing rather than a sinking
     poses.append(Pose(
-        lean=-9, bob=6, squash=0.93,
+        lean=-9, bob=2, squash=0.93,
         eyes="x", beak_open=0.6,
         flipper=-48, far_flipper=-60,
         near_foot=(13, 6, -38), far_foot=(15, 4, -30),
