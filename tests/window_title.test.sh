@@ -16,6 +16,7 @@ san_setup
 fail() {
     echo "FAILED: $*"
     for f in "$t"/home-*/out.txt; do [ -s "$f" ] && { echo "== $f"; cat "$f"; }; done
+    [ -s "$t/xvfb.log" ] && { echo "== Xvfb"; tail -20 "$t/xvfb.log"; }
     san_check
     exit 1
 }
@@ -47,12 +48,14 @@ for c in "${codes[@]}"; do
     want[$c]="$(hex_of "$title")"
 done
 
-# start CODE: a game in its own home; sets gpid and home.
+# start CODE: a game in its own home; sets gpid and home, and remembers both for CODE.
+declare -A pids homes
 start() {
     home="$t/home-$1-$RANDOM"
     mkdir -p "$home"
     start_bg env HOME="$home" "$bin" --sprog "$1" >"$home/out.txt" 2>&1
     gpid=$bg_pid
+    pids[$1]=$gpid homes[$1]=$home
 }
 # window_of PID: the visible window of that process, waiting for it to appear.
 window_of() {
@@ -64,6 +67,21 @@ window_of() {
         sleep 0.2
     done
     echo "$w"
+}
+# opened CODE: the window of the game last started for CODE, in win (gpid and home follow a
+# restart). Once in a long while a heavily loaded Xvfb turns a new client away and SDL finds
+# no display at all: that game is started once more, with a note, since the X server and not
+# the title is at fault then.
+opened() {
+    gpid="${pids[$1]}" home="${homes[$1]}"
+    win="$(window_of "$gpid")"
+    [ -n "$win" ] && return 0
+    kill -0 "$gpid" 2>/dev/null && return 0
+    grep -q "no display available" "$home/out.txt" || return 0
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb no longer answers: $(tail -5 "$t/xvfb.log")"
+    echo "note: the X server refused the $1 game: $(cat "$home/out.txt"); starting it again"
+    start "$1"
+    win="$(window_of "$gpid")"
 }
 # titles_are WID CODE: all four title properties hold that language's title as UTF8_STRING.
 props=(_NET_WM_NAME _NET_WM_ICON_NAME WM_NAME WM_ICON_NAME)
@@ -99,9 +117,10 @@ for ((i = 0; i < 32; i += batch)); do
         bp+=("$gpid") bc+=("${codes[$j]}")
     done
     for k in "${!bp[@]}"; do
-        w="$(window_of "${bp[$k]}")"
-        [ -n "$w" ] || fail "no window for ${bc[$k]}"
-        bw+=("$w")
+        opened "${bc[$k]}"
+        [ -n "$win" ] || fail "no window for ${bc[$k]}"
+        bp[$k]=$gpid
+        bw+=("$win")
     done
     for k in "${!bp[@]}"; do
         last=""
@@ -126,7 +145,8 @@ change() {
 
 # German (row 6): Shift+L goes back to English, L forwards again to German and on to Dutch.
 start de
-w="$(window_of "$gpid")"
+opened de
+w=$win
 [ -n "$w" ] || fail "no window for de"
 await_titles "$w" de || fail "de title: '$last'"
 change "$w" shift+l en
@@ -136,7 +156,8 @@ quit "$w" "$gpid" || fail "exit status $? after changing language"
 
 # The ends of the table wrap round: L from Chinese gives Danish, Shift+L from Danish Chinese.
 start zh
-w="$(window_of "$gpid")"
+opened zh
+w=$win
 [ -n "$w" ] || fail "no window for zh"
 await_titles "$w" zh || fail "zh title: '$last'"
 change "$w" l da
