@@ -5,81 +5,39 @@
 # restart. VINTERKORT_HURTIG_BANE makes any uncovered corner complete the level.
 set -u
 bin="$(realpath "$1")"
+src="$2"
 for tool in Xvfb xdotool xlogo import convert identify; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 t="$(mktemp -d)"
+. "$src/tests/testlib.sh"
+trap testlib_cleanup EXIT
 export HOME="$t"
 unset XDG_CONFIG_HOME
 export SDL_AUDIODRIVER=dummy VINTERKORT_HURTIG_BANE=1 VINTERKORT_UDEN_GNISTER=1
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-# A display nobody else uses: the server picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/display" >/dev/null 2>&1 &
-xpid=$!
-gpid=""
-cleanup() {
-    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-    kill "$xpid" 2>/dev/null
-    rm -rf "$t"
-}
-trap cleanup EXIT
+san_setup
 fail() {
     echo "FAILED: $*"
     [ -d "$t/shots" ] && rm -rf /tmp/vinterkort-e2e-album-shots && cp -r "$t/shots" /tmp/vinterkort-e2e-album-shots
+    san_check
     exit 1
 }
-for _ in $(seq 100); do [ -s "$t/display" ] && break; sleep 0.1; done
-[ -s "$t/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$t/display")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_start || exit 1
 
 # The desktop names the pictures directory; it is not there yet.
 mkdir -p "$t/.config" "$t/shots"
 echo 'XDG_PICTURES_DIR="$HOME/Billeder"' > "$t/.config/user-dirs.dirs"
 progress="$t/.local/share/vinterkort/kort.txt"
 
-shot() { import -window root "$t/shots/$1.png"; }
-px() {
-    convert "$t/shots/$1.png" -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- |
-        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -1
-}
-gold() { read -r r g b <<< "$(px "$@")"; [ "$r" -gt 180 ] && [ "$g" -gt 140 ] && [ "$b" -lt 160 ]; }
-near() {
-    read -r r g b <<< "$(px "$1" "$2" "$3")"
-    [ $((r - $4)) -le 6 ] && [ $(($4 - r)) -le 6 ] && [ $((g - $5)) -le 6 ] && [ $(($5 - g)) -le 6 ] &&
-        [ $((b - $6)) -le 6 ] && [ $(($6 - b)) -le 6 ]
-}
 # The pale blue of the frost that hides a card not yet found.
 frost() { read -r r g b <<< "$(px "$@")"; [ "$r" -gt 190 ] && [ "$g" -gt 205 ] && [ "$b" -gt 225 ]; }
-key() { xdotool key --delay 60 "$@"; }
-waitfor() {
-    local name="$1" limit="$2"
-    shift 2
-    local end=$((SECONDS + limit))
-    while :; do
-        shot "$name"
-        "$@" && return 0
-        [ "$SECONDS" -ge "$end" ] && return 1
-        sleep 0.3
-    done
-}
-waitfile() {  # waitfile PATH SECONDS
-    local end=$((SECONDS + $2))
-    until [ -s "$1" ]; do [ "$SECONDS" -ge "$end" ] && return 1; sleep 0.2; done
-}
+waitfile() { wait_until "$2" test -s "$1"; }  # waitfile PATH SECONDS
 hold() { local s="$1"; shift; xdotool keydown "$@"; sleep "$s"; xdotool keyup "$@"; }
 start() {
-    "$bin" --sprog en &
-    gpid=$!
-    wid=""
-    for _ in $(seq 100); do
-        wid="$(xdotool search --onlyvisible --name '^Vinterkort$' 2>/dev/null | head -1)"
-        [ -n "$wid" ] && break
-        sleep 0.2
-    done
-    [ -n "$wid" ] || fail "no window"
-    xdotool windowfocus --sync "$wid" 2>/dev/null || true
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    start_bg "$bin" --sprog en
+    gpid=$bg_pid
+    await_window 20 --name '^Vinterkort$' || fail "no window"
     waitfor title 20 gold title 500 290 || fail "title band rim ($(px title 500 290))"
 }
 quit() {
@@ -220,4 +178,5 @@ for _ in 1 2 3; do
 done
 gold title3 500 290 || fail "album did not close"
 quit
+san_check || exit 1
 echo ok

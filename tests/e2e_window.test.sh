@@ -34,11 +34,7 @@ for i in 10 9 8 7 6 5 4 3 2 1; do echo "$i 1 Elf$i"; done > "$t/.local/share/vin
 
 start_bg env VINTERKORT_STATUS="$t/status" "$bin" --sprog en
 gpid=$bg_pid
-wid=""
-find_window() { wid="$(xdotool search --onlyvisible --name '^Vinterkort$' 2>/dev/null | head -1)"; [ -n "$wid" ]; }
-wait_until 60 find_window || fail "no window"
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+await_window 60 --name '^Vinterkort$' || fail "no window"
 [ "$WIDTH" = 1000 ] && [ "$HEIGHT" = 736 ] || fail "window is ${WIDTH}x${HEIGHT}, want 1000x736"
 
 # The game's own report of itself, one field at a time.
@@ -56,31 +52,6 @@ typed() { field 's/.*, navn \(.*\)$/\1/p'; }
 # is FIELD OP VALUE: a comparison of a field that is false while the field is not there yet.
 is() { local v; v="$("$1")"; [ -n "$v" ] && [ "$v" "$2" "$3" ]; }
 
-shot() { import -window root "$t/shots/$1.png"; }
-# "r g b" of the logical pixel (x, y) in a screenshot.
-px() {
-    convert "$t/shots/$1.png" -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- |
-        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -1
-}
-gold() { read -r r g b <<< "$(px "$@")"; [ "$r" -gt 180 ] && [ "$g" -gt 140 ] && [ "$b" -lt 160 ]; }
-near() {  # near SHOT X Y R G B: the pixel is within 6 of the colour
-    read -r r g b <<< "$(px "$1" "$2" "$3")"
-    [ $((r - $4)) -le 6 ] && [ $(($4 - r)) -le 6 ] && [ $((g - $5)) -le 6 ] && [ $(($5 - g)) -le 6 ] &&
-        [ $((b - $6)) -le 6 ] && [ $(($6 - b)) -le 6 ]
-}
-key() { xdotool key --delay 60 "$@"; }
-# waitfor SHOT SECONDS CHECK...: screenshots until the check holds.
-waitfor() {
-    local name="$1" limit="$2"
-    shift 2
-    local end=$((SECONDS + limit))
-    while :; do
-        shot "$name"
-        "$@" && return 0
-        [ "$SECONDS" -ge "$end" ] && return 1
-        sleep 0.3
-    done
-}
 # Title screen: the instructions band with its gold rim, the dark credits strip.
 wait_until 60 is screen -eq 0 || fail "no status from the game"
 waitfor title 30 gold title 500 290 || fail "title band rim ($(px title 500 290))"

@@ -55,3 +55,45 @@ testlib_cleanup() {
     for p in "${started_pids[@]}"; do wait "$p" 2>/dev/null; done
     rm -rf "$t"
 }
+
+# await_window SECONDS SEARCH...: the first visible window that xdotool search SEARCH finds,
+# in wid, focused, with its place and size in X, Y, WIDTH and HEIGHT.
+await_window() {
+    local limit="$1"
+    shift
+    wid=""
+    find_window() { wid="$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1)"; [ -n "$wid" ]; }
+    wait_until "$limit" find_window "$@" || return 1
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+}
+
+# Screenshots of the whole display into $t/shots, read by logical pixel: (x, y) inside the
+# window found by await_window.
+shot() { mkdir -p "$t/shots"; import -window root "$t/shots/$1.png"; }
+# px SHOT X Y: "r g b" of that pixel.
+px() {
+    convert "$t/shots/$1.png" -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- |
+        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -1
+}
+# gold SHOT X Y: the pixel is the gold of a band's rim or the album's cursor.
+gold() { read -r r g b <<< "$(px "$@")"; [ "$r" -gt 180 ] && [ "$g" -gt 140 ] && [ "$b" -lt 160 ]; }
+# near SHOT X Y R G B: the pixel is within 6 of the colour.
+near() {
+    read -r r g b <<< "$(px "$1" "$2" "$3")"
+    [ $((r - $4)) -le 6 ] && [ $(($4 - r)) -le 6 ] && [ $((g - $5)) -le 6 ] && [ $(($5 - g)) -le 6 ] &&
+        [ $((b - $6)) -le 6 ] && [ $(($6 - b)) -le 6 ]
+}
+key() { xdotool key --delay 60 "$@"; }
+# waitfor SHOT SECONDS CHECK...: screenshots until the check holds.
+waitfor() {
+    local name="$1" limit="$2"
+    shift 2
+    local end=$((SECONDS + limit))
+    while :; do
+        shot "$name"
+        "$@" && return 0
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.3
+    done
+}

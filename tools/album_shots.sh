@@ -7,27 +7,17 @@ set -eu
 bin="$(realpath "$1")"
 cd "$(dirname "$0")/.."
 t="$(mktemp -d)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/display" >/dev/null 2>&1 &
-xpid=$!
-gpid=""
-trap '[ -n "$gpid" ] && kill "$gpid" 2>/dev/null; kill "$xpid" 2>/dev/null; rm -rf "$t"' EXIT
-for _ in $(seq 100); do [ -s "$t/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$t/display")" HOME="$t" SDL_AUDIODRIVER=dummy
+. tests/testlib.sh
+trap testlib_cleanup EXIT
+xvfb_start
+export HOME="$t" SDL_AUDIODRIVER=dummy
 unset XDG_CONFIG_HOME
 mkdir -p "$t/.local/share/vinterkort"
 # A December's worth of evenings: most of the first two rows, a few further on.
 printf '%s\n' 1 2 3 4 5 6 8 9 11 12 14 17 > "$t/.local/share/vinterkort/kort.txt"
-"$bin" --sprog en &
-gpid=$!
-wid=""
-for _ in $(seq 100); do
-    wid="$(xdotool search --onlyvisible --class '^vinterkort$' 2>/dev/null | head -1)"
-    [ -n "$wid" ] && break
-    sleep 0.2
-done
-[ -n "$wid" ] || { echo "no window"; exit 1; }
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+start_bg "$bin" --sprog en
+gpid=$bg_pid
+await_window 20 --class '^vinterkort$' || { echo "no window"; exit 1; }
 # The screen's pixels where the window is: a GL window's own contents may read back black.
 grab() { import -window root -crop "1000x736+$X+$Y" +repage "$1"; }
 sleep 2
@@ -44,5 +34,4 @@ sleep 0.5
 cp "$t/vinterkort-julekort-08.png" docs/album-card.png
 xdotool key Escape Escape Escape
 wait "$gpid" || true
-gpid=""
 file docs/album.png docs/album-card.png
