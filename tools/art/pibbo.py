@@ -78,8 +78,8 @@ def _place_side_foot(ctx, x, y, angle_deg):
 def side_foot(ctx, x, y, angle_deg, far):
     ctx.save()
     _place_side_foot(ctx, x, y, angle_deg)
-    light = BEAK_LIGHT if not far else (0.92, 0.55, 0.12)
-    dark = BEAK_DARK if not far else (0.70, 0.26, 0.04)
+    light = BEAK_LIGHT if not far else (0.94, 0.60, 0.16)
+    dark = BEAK_DARK if not far else (0.76, 0.34, 0.07)
     g = linear(0, -4, 0, 6, [(0, light), (1, dark)])
     fill_outlined(ctx, lambda: _side_foot_path(ctx), g, LW)
     ctx.restore()
@@ -543,7 +543,8 @@ def idle_poses():
         Pose(),
         Pose(squash=1.025, bob=-0.3, flipper=10, pompom=-3, head_turn=-1.5),
         Pose(lean=0.6, flipper=17, pompom=4, head_turn=1.5, squash=0.99),
-        Pose(eyes="closed"),
+        # a glance aside rather than a blink: the loop comes round every 0.8 s, too often to blink
+        Pose(lean=0.3, flipper=13, pompom=-2, head_turn=-2.5, bob=-0.2),
     ]
 
 
@@ -581,11 +582,12 @@ def walk_poses():
         lean = 0.75 + 0.5 * abs(c)            # a slight forward lean, never back
         # a foot lifts while it swings forward (cos > 0 for the near foot), toes first
         near = (stride * s, max(0.0, c) * 9.0, -14 * max(0.0, c) + 5 * s)
-        # The far foot swings behind the body and the near foot, so it barely lifts: a high
-        # swing would vanish into the belly. It trails a little while behind and leads a
-        # little while ahead, which keeps part of it in sight on every frame.
-        swing = max(0.0, -c)
-        far = (-stride * s + swing * (-2 - 6 * s), swing * 1.5, -12 * swing - 5 * s)
+        # The far foot swings behind the body and the near foot, where a lift would vanish
+        # into the belly: it peels off heel first at the back, shuffles low through the pass,
+        # and rises toes up where it reaches out in front of the belly.
+        swing, ahead, behind = max(0.0, -c), max(0.0, -s), max(0.0, s)
+        far = (-stride * s + swing * (-2 - 18 * s), swing * (1.5 + 14 * ahead),
+               -5 * s + swing * (20 * behind - 30 * ahead))
         poses.append(Pose(
             lean=lean,
             bob=-1.2 * abs(c),                # rises as a foot passes under the body
@@ -631,7 +633,9 @@ def wave_poses():
     return [
         Pose(left=140, right=22, wave=1.0, pompom=0, eyes="open", beak_open=0.6),
         Pose(left=150, right=30, wave=1.0, pompom=-8, lean=-2, beak_open=0.8, wave_lines=0.8),
-        Pose(left=145, right=150, wave=1.0, bob=-4, squash=1.03, eyes="happy", beak_open=1.0,
+        # the little jump for joy stays small and keeps the eyes open, so the loop eases
+        # instead of popping
+        Pose(left=145, right=150, wave=1.0, bob=-2, squash=1.015, eyes="open", beak_open=1.0,
              pompom=8, near_foot=(0, 3, -10), far_foot=(0, 3, 10), feet_spread=1.5),
         Pose(left=128, right=26, wave=1.0, pompom=4, lean=2, beak_open=0.5, wave_lines=0.8),
     ]

@@ -1,5 +1,5 @@
-"""The tree is dressed and only the star is missing: Father lifts the little one onto his
-shoulders to put it on top while the family and the elves watch from among the boxes."""
+"""The tree is dressed and only the star is missing: Father, up on the step stool, lifts the
+little one high so she can put it on top while the family and the elves watch from among the boxes."""
 import math
 
 import cairo
@@ -41,13 +41,14 @@ def draw(cr, rng):
     # little girl, lifted high by the waist, just reach its top and set the star
     star_pt = (462, 124)
     xmas_tree(cr, rng, star_pt[0], 606, 606 - star_pt[1] - 22, star_top=False)
-    step_stool(cr, 624, 624, 104, 140)
-    gx, gy = 512, 266
+    step_stool(cr, 608, 624, 104, 168)
+    gx, gy = 516, 264
     girl = person(cr, gx, gy, 1.5, child=True, facing="left", coat="#c62f2b", skirt=True,
                   hair="#e0b040", scarf=None, legs="dance", tilt=-18, lean=-8,
-                  arms=((-10, -40), (0, 0)), grab=(None, (star_pt[0] + 14, star_pt[1] + 20)))
-    dad = person(cr, 624, 482, 2.2, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
-                 tilt=-26, lean=-6, legs="stand", grab=((gx + 20, gy - 56), (gx - 10, gy - 54)))
+                  arms=((-4, -32), (0, 0)), grab=(None, (star_pt[0] + 14, star_pt[1] + 20)))
+    # his hands round her waist with the elbows bent under her: a lift, not a reach
+    dad = person(cr, 610, 454, 2.3, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
+                 tilt=-20, lean=10, legs="stand", grab=((gx + 30, gy - 40), (gx + 4, gy - 44)))
     grip(cr, dad, "lhand"); grip(cr, dad, "rhand")
     glow(cr, star_pt[0], star_pt[1], 150, "#fff0b0", 0.55)
     glow(cr, star_pt[0], star_pt[1], 70, "#fffbe0", 0.7)
@@ -83,4 +84,4 @@ def draw(cr, rng):
     cat(cr, 730, 640, 1.0, facing="left", fur="#3a3a40")
     bauble(cr, 700, 626, 8, "red")
     penguin(cr, 214, 594, 0.5, facing="right")
-    wall_clock(cr, 640, 150, 0.8)
+    wall_clock(cr, 690, 150, 0.8)

@@ -29,15 +29,6 @@ def rows():
     return ys
 
 
-def scallops(cr, y, w, x0, x1, phase=0.0):
-    """The scalloped lower edge of one shingle row as an open path from x0 to x1."""
-    x = x0 - w + phase
-    cr.move_to(x, y)
-    while x < x1 + w:
-        cr.arc_negative(x + w / 2, y, w / 2, math.pi, 0)
-        x += w
-
-
 def cover(rng, n):
     """How far the snow reaches down each shingle row along x: a smooth wandering curve made of
     a few sine waves (1 = right down to the shingle tips, less shows the red of the row)."""
@@ -46,12 +37,14 @@ def cover(rng, n):
 
 
 def snowy_roof(cr, rng):
-    """The front slope of our roof under a layer of snow: the snow fills every shingle row and
-    leaves the rounded tips of the shingles peeping out where it is thin, so it lies along the
-    rows and the slope; a little more of the roof shows round the warm chimney."""
+    """The front slope of our roof under a layer of snow. The snow fills every shingle row; where
+    it lies thin the rounded tips of the shingles peep out along the row, elsewhere it runs on
+    over the row step as a soft blue ripple, so the snow follows the rows and the slope. More of
+    the roof shows round the warm chimney, less up by the ridge and down at the eave."""
     roof = [(GX, RIDGE), (980, RIDGE), (980, EAVE), (barge_x(EAVE), EAVE)]
     poly(cr, roof); fs(cr, "snow", 2)
     ys = rows()
+    xs = list(range(-50, 1020, 8))
     cr.save(); poly(cr, roof); cr.clip()
     for j in range(len(ys) - 1):
         y0, y1 = ys[j], ys[j + 1]
@@ -61,73 +54,64 @@ def snowy_roof(cr, rng):
         r = w / 2
         phase = (j % 2) * w / 2
         wave = cover(rng, 3)
+        lump = rng.uniform(0, 6.3)
+        top_rows = 0.15 if j < 1 else 0.0
+        eave_rows = 0.4 if j >= len(ys) - 3 else 0.0
 
         def edge(x):
-            # thin snow near the chimney's warmth, thicker up by the ridge and down at the eave
-            warm = math.exp(-((x - 200) / 260.0) ** 2) * 0.55
-            k = 0.45 + wave(x) - warm + (0.25 if j < 1 else 0) + (0.35 if j >= len(ys) - 3 else 0)
-            return y1 - h * max(0.0, min(0.95, 1.0 - k)) - 1
+            warm = math.exp(-((x - 330) / 220.0) ** 2) * 0.45
+            k = 0.9 + 1.9 * wave(x) - warm + top_rows + eave_rows
+            return y1 - h * max(0.0, min(0.85, 1.0 - k)) + 1.5 * math.sin(0.16 * x + lump)
 
-        # the shingle row under the snow: red from the snow edge down to the scalloped tips
+        edge_pts = [(x, edge(x)) for x in xs]
+        # the row step under the snow: a soft ripple where the snow runs on over it
+        cr.move_to(*edge_pts[0])
+        for p in edge_pts[1:]:
+            cr.line_to(*p)
+        setc(cr, "snow_sh", 0.55); cr.set_line_width(2.5 + 3 * t); cr.stroke()
+        # the red tips showing below the snow's edge, each rounded shingle outlined
         cr.save()
-        cr.move_to(-50, y1 + r)
-        x = -50
-        while x <= 1010:
-            cr.line_to(x, edge(x)); x += 10
-        cr.line_to(1010, y1 + r); cr.close_path()
+        cr.move_to(*edge_pts[0])
+        for p in edge_pts[1:]:
+            cr.line_to(*p)
+        cr.line_to(1020, y1 + r); cr.line_to(-50, y1 + r); cr.close_path()
         cr.clip()
-        cr.move_to(-60, y0 - 2)
-        cr.line_to(1010, y0 - 2)
-        scallops(cr, y1 - r, w, -60, 1010, phase)
-        cr.line_to(1010, y1 - r); cr.line_to(-60, y1 - r); cr.close_path()
-        # the scallops run right to left here, so close the outline back along the top
-        cr.new_path()
-        cr.move_to(-60 - w + phase, y0 - 2)
         xx = -60 - w + phase
+        cr.move_to(xx, y0 - 2)
         while xx < 1010 + w:
             cr.line_to(xx, y1 - r)
             cr.arc_negative(xx + r, y1 - r, r, math.pi, 0)
             xx += w
         cr.line_to(xx, y0 - 2); cr.close_path()
         setc(cr, ROOF); cr.fill_preserve()
-        setc(cr, shade(ROOF, 0.55)); cr.set_line_width(1.2 + 1.0 * t); cr.stroke()
-        # the butt joints between shingles
+        setc(cr, shade(ROOF, 0.55)); cr.set_line_width(1.3 + 1.0 * t); cr.stroke()
         xx = -60 - w + phase
         while xx < 1010 + w:
-            line(cr, xx, y0, xx, y1 - r * 0.6, shade(ROOF, 0.7), 1.0 + t)
+            line(cr, xx, y0, xx, y1 - r * 0.5, shade(ROOF, 0.62), 1.1 + t)
             xx += w
-        # blue shade of the snow lip on the red just under its edge
+        # the shade of the snow lip on the red just under it
         cr.move_to(-50, y0)
-        x = -50
-        while x <= 1010:
-            cr.line_to(x, edge(x) + 4 + 2 * t); x += 10
-        cr.line_to(1010, y0); cr.close_path()
-        setc(cr, "#5a2a2a", 0.35); cr.fill()
+        for (x, y) in edge_pts:
+            cr.line_to(x, y + 3 + 3 * t)
+        cr.line_to(1020, y0); cr.close_path()
+        setc(cr, "#4a1e1e", 0.35); cr.fill()
         cr.restore()
-        # the snow's own edge: a soft ink line and a blue shadow just above it
-        cr.move_to(-50, edge(-50))
-        x = -50
-        while x <= 1010:
-            cr.line_to(x, edge(x)); x += 10
-        setc(cr, "ink", 0.55); cr.set_line_width(1.1); cr.stroke()
-        # the shingle tips cast a faint blue shadow on the snow of the next row
+        # the snow's own edge where it stops short of the tips: a thin line, blue under the lip
         cr.save()
-        cr.move_to(-50, y1 + r); cr.line_to(-50, edge(-50))
-        x = -50
-        while x <= 1010:
-            cr.line_to(x, edge(x)); x += 10
-        cr.line_to(1010, y1 + r); cr.close_path()
-        cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-        cr.rectangle(-60, y0 - 4, 1080, h + r + 8)
+        cr.rectangle(-60, y0, 1100, h + r)
         cr.clip()
-        cr.set_fill_rule(cairo.FILL_RULE_WINDING)
-        cr.new_path()
-        xx = -60 - w + phase
-        while xx < 1010 + w:
-            cr.move_to(xx + 1, y1 - r + 1)
-            cr.arc_negative(xx + r, y1 - r + 3 + 1.5 * t, r - 1, math.pi, 0)
-            xx += w
-        setc(cr, "snow_sh", 0.9); cr.set_line_width(3 + 2 * t); cr.stroke()
+        run = []
+        for (x, y) in edge_pts:
+            if y < y1 - 2:
+                run.append((x, y))
+            elif run:
+                if len(run) > 1:
+                    smooth(cr, run, close=False)
+                    setc(cr, "ink", 0.6); cr.set_line_width(1.2); cr.stroke()
+                run = []
+        if len(run) > 1:
+            smooth(cr, run, close=False)
+            setc(cr, "ink", 0.6); cr.set_line_width(1.2); cr.stroke()
         cr.restore()
     cr.restore()
 
@@ -142,45 +126,46 @@ def zzz(cr, x, y, size=1.0, col="#3a4a7a"):
             cr.set_line_cap(cairo.LINE_CAP_ROUND); cr.stroke()
 
 
-def lw_of(s):
-    return 2.6 / s
-
-
 def sleeping_santa(cr, x, y, s=1.0):
     """Santa sitting on the roof with his back to the chimney, fast asleep: legs stretched out
     down the slope with the boots up, mittens folded on his belly, cap slipped over one eye.
     (x, y) is where he sits; about 300*s tall. Returns anchors for the blanket and the Zzz."""
-    lw = lw_of(s)
+    lw = 2.6 / s
     cr.save()
     cr.translate(x, y)
     cr.scale(s, s)
     red, red_dk = "red", shade("red", 0.78)
 
     # legs: from the hips down the slope towards us; the boots stand up at the ends
-    legs = (((52, -34), (214, 6)), ((4, -18), (196, 50)))
+    legs = (((56, -40), (252, -28)), ((6, -16), (232, 20)))
     toes = []
     for i, (hip, ank) in enumerate(legs):
         col = red_dk if i == 0 else red
         cr.move_to(*hip); cr.line_to(*ank)
-        setc(cr, "ink"); cr.set_line_width(46 + 2 * lw); cr.set_line_cap(1); cr.stroke()
+        setc(cr, "ink"); cr.set_line_width(44 + 2 * lw); cr.set_line_cap(1); cr.stroke()
         cr.move_to(*hip); cr.line_to(*ank)
-        setc(cr, col); cr.set_line_width(46); cr.stroke()
+        setc(cr, col); cr.set_line_width(44); cr.stroke()
         ang = math.atan2(ank[1] - hip[1], ank[0] - hip[0])
-        cr.save(); cr.translate(*ank); cr.rotate(ang)
-        # boot: shaft, the foot standing up with its toe, sole and heel towards us
-        cr.move_to(-34, -23); cr.line_to(2, -23)
-        cr.curve_to(4, -40, 6, -62, 20, -66)
-        cr.curve_to(32, -68, 36, -54, 34, -40)
-        cr.line_to(34, 24); cr.line_to(-34, 24); cr.close_path()
-        fs(cr, "#2a2426", lw)
-        # the sole and heel turned towards us
-        cr.move_to(33, -46); cr.curve_to(40, -48, 44, -40, 43, -30)
-        cr.line_to(43, 24); cr.line_to(33, 24); cr.close_path()
-        fs(cr, "#6a5446", lw * 0.8)
-        rrect(cr, 36, 4, 14, 22, 3); fs(cr, "#4a3a30", lw * 0.8)
-        ellipse(cr, 18, -54, 5, 7); setc(cr, "white", 0.3); cr.fill()
-        line(cr, -20, -8, 20, -8, "#4a4246", 2.0 / s)
-        rrect(cr, -44, -28, 18, 56, 8); fs(cr, "hair_w", lw)
+        cr.save(); cr.translate(*ank); cr.rotate(ang * 0.5)
+        # the boot stands up on its heel, toe to the sky, sole and heel turned to the eave
+        boot = "#3a302e" if i else "#2c2424"
+        smooth(cr, [(24, -64), (36, -62), (44, -50), (42, 18), (34, 30), (26, 20)])
+        fs(cr, "#7a6250", lw * 0.8)
+        rrect(cr, 30, 8, 14, 24, 4); fs(cr, "#5a4636", lw * 0.8)
+        cr.move_to(-56, -22); cr.line_to(-8, -22)
+        cr.curve_to(-2, -28, 0, -38, 4, -46)
+        cr.curve_to(8, -60, 20, -68, 30, -64)
+        cr.curve_to(38, -60, 38, -50, 35, -42)
+        cr.line_to(33, 14)
+        cr.curve_to(32, 26, 20, 30, 8, 28)
+        cr.line_to(-56, 24); cr.close_path()
+        fs(cr, boot, lw)
+        ellipse(cr, 20, -56, 7, 4.5); setc(cr, "white", 0.4); cr.fill()
+        cr.move_to(-40, -12); cr.curve_to(-20, -14, -6, -12, 2, -8)
+        setc(cr, shade(boot, 1.6)); cr.set_line_width(2.2 / s); cr.stroke()
+        cr.move_to(4, -40); cr.curve_to(12, -36, 20, -36, 28, -40)
+        setc(cr, shade(boot, 1.6)); cr.set_line_width(2.2 / s); cr.stroke()
+        rrect(cr, -66, -28, 18, 56, 8); fs(cr, "hair_w", lw)
         toes.append(cr.user_to_device(24, -68))
         cr.restore()
 
@@ -235,7 +220,7 @@ def sleeping_santa(cr, x, y, s=1.0):
     circle(cr, 6, 14, 10); fs(cr, shade("cheek", 0.95), lw)
     circle(cr, 3, 10, 3); setc(cr, "white", 0.6); cr.fill()
     # the cap has slipped forward over one eye, its tip flopped down by the ear
-    cr.save(); cr.rotate(math.radians(16))
+    cr.save(); cr.translate(2, 5); cr.rotate(math.radians(24))
     cr.move_to(-42, -18)
     cr.curve_to(-40, -62, 20, -74, 48, -40)
     cr.curve_to(66, -20, 72, 20, 66, 52)
@@ -251,38 +236,45 @@ def sleeping_santa(cr, x, y, s=1.0):
     cr.restore()
     cr.restore()
     lap = [cr.user_to_device(px, py) for px, py in
-           ((-98, -24), (-50, -42), (20, -52), (80, -58), (118, -46), (130, -18), (128, 30), (114, 68),
-            (60, 62), (0, 50), (-60, 36), (-106, 10))]
+           ((-100, -24), (-50, -38), (10, -46), (70, -56), (118, -64), (146, -62), (152, -30), (150, 10),
+            (158, 44), (128, 54), (96, 46), (60, 56), (22, 48), (-16, 50), (-56, 38), (-86, 32), (-108, 14), (-112, -6))]
+    folds = [(cr.user_to_device(a, b), cr.user_to_device(c, d)) for a, b, c, d in
+             ((96, 22, 96, 48), (22, 16, 22, 50), (-50, 6, -56, 38))]
     cr.restore()
-    return {"head": head, "lap": lap, "toes": toes}
+    return {"head": head, "lap": lap, "folds": folds, "toes": toes}
 
 
-def blanket(cr, pts, rng):
-    """A green tartan rug over Santa's knees, hanging down to the snow in soft folds."""
+def blanket(cr, sa, rng):
+    """A green tartan rug over Santa's knees, hanging down to the snow in soft folds, its
+    fringed end across his shins."""
+    pts = sa["lap"]
     smooth(cr, pts); fs(cr, "#2f6a3c", 2.4)
     cr.save(); smooth(cr, pts); cr.clip()
     cx, cy = pts[3]
-    cr.translate(cx, cy); cr.rotate(0.28)
+    cr.translate(cx, cy); cr.rotate(0.12)
     for k in range(-12, 12):
         for (off, col, w, a) in ((0, "#1e4a2b", 16, 0.8), (10, "#c62f2b", 4, 0.9), (14, "#f3e8cf", 1.6, 0.9)):
-            cr.rectangle(k * 34 + off, -400, w, 800); setc(cr, col, a); cr.fill()
-            cr.rectangle(-400, k * 34 + off, 800, w); setc(cr, col, a * 0.7); cr.fill()
+            cr.rectangle(k * 28 + off * 0.8, -400, w * 0.8, 800); setc(cr, col, a); cr.fill()
+            cr.rectangle(-400, k * 28 + off * 0.8, 800, w * 0.8); setc(cr, col, a * 0.7); cr.fill()
     cr.restore()
-    # folds: soft darker hollows running down to the hem
+    # folds: soft hollows where the rug hangs down off his legs
     cr.save(); smooth(cr, pts); cr.clip()
-    for (fx, fy, dx) in ((pts[8][0] + 10, pts[8][1], -6), (pts[9][0] + 26, pts[9][1] - 4, -10),
-                         (pts[7][0] - 16, pts[7][1], 4)):
-        poly(cr, [(fx - 12, fy + 4), (fx + dx - 3, fy - 60), (fx + dx + 3, fy - 60), (fx + 12, fy + 4)])
-        setc(cr, "#0e2a18", 0.28); cr.fill()
+    for (x0, y0), (x1, y1) in sa["folds"]:
+        g = cairo.LinearGradient(x0 - 14, 0, x0 + 14, 0)
+        g.add_color_stop_rgba(0, 0.05, 0.15, 0.08, 0.0)
+        g.add_color_stop_rgba(0.5, 0.05, 0.15, 0.08, 0.4)
+        g.add_color_stop_rgba(1, 0.05, 0.15, 0.08, 0.0)
+        poly(cr, [(x0 - 5, y0), (x0 + 5, y0), (x1 + 14, y1 + 6), (x1 - 14, y1 + 6)])
+        cr.set_source(g); cr.fill()
     cr.restore()
     smooth(cr, pts); fs(cr, None, 2.4)
-    # fringe along the hem lying on the roof
-    for i in range(7, 11):
-        (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % len(pts)]
-        for k in range(6):
-            t = (k + 0.5) / 6
+    # the fringe on its end
+    for i in range(5, 8):
+        (x0, y0), (x1, y1) = pts[i], pts[i + 1]
+        for k in range(5):
+            t = (k + 0.5) / 5
             fx, fy = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-            line(cr, fx, fy, fx + rng.uniform(-2, 2), fy + 7, "#f3e8cf", 2.0)
+            line(cr, fx, fy, fx + 9, fy + rng.uniform(-1.5, 1.5), "#f3e8cf", 2.2)
 
 
 def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red"):
@@ -299,35 +291,61 @@ def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red"
     def P(u, v):
         return (x + f * u * s, foot + v * s)
 
-    # haunch and the folded legs
+    # haunch with the hind leg folded under, and the forelegs tucked in front
     cr.save(); cr.translate(*P(-26, -50)); cr.scale(f * s, s)
-    ellipse(cr, 0, 0, 17, 13); fs(cr, shade(body, 0.9), 1.6 / s)
+    ellipse(cr, 0, 0, 17, 13); fs(cr, shade(body, 0.92), 1.6 / s)
     cr.restore()
-    limb(cr, [P(28, -38), P(54, -30), P(36, -26)], 8 * s, shade(body, 0.8), 1.6)
-    ellipse(cr, *P(34, -26), 4.5 * s, 3 * s); fs(cr, "#3b2a22", 1.2)
-    limb(cr, [P(-10, -36), P(8, -30)], 8 * s, body, 1.6)
-    ellipse(cr, *P(10, -30), 4.5 * s, 3 * s); fs(cr, "#3b2a22", 1.2)
+    limb(cr, [P(-30, -42), P(-10, -34), P(6, -33)], 7.5 * s, shade(body, 0.9), 1.6)
+    ellipse(cr, *P(8, -33), 4.5 * s, 3 * s); fs(cr, "#3b2a22", 1.2)
+    # the drift it has settled into, banked up round its belly
+    smooth(cr, [P(-68, -18), P(-56, -34), P(-30, -30), P(0, -36), P(30, -30), P(58, -36), P(78, -24),
+                P(84, -12), P(0, -8), P(-76, -10)])
+    fs(cr, "snow", 1.3)
+    cr.save(); cr.translate(*P(0, -14)); cr.scale(s, s)
+    ellipse(cr, 0, 0, 70, 4); setc(cr, "snow_sh", 0.8); cr.fill()
+    cr.restore()
+    limb(cr, [P(30, -40), P(56, -32), P(38, -29)], 8 * s, shade(body, 0.82), 1.6)
+    ellipse(cr, *P(36, -29), 4.5 * s, 3 * s); fs(cr, "#3b2a22", 1.2)
     # shut the eye: the head sits at (62, -100) turned by -0.35 in the reindeer's units
     hx, hy = 62, -100
     ex, ey = hx + 2 * math.cos(-0.35) + 2 * math.sin(-0.35), hy + 2 * math.sin(-0.35) - 2 * math.cos(-0.35)
     ex, ey = P(ex, ey)
     circle(cr, ex, ey, 3.6 * s); setc(cr, body); cr.fill()
     cr.arc(ex, ey - 0.5 * s, 2.6 * s, 0.3, math.pi - 0.3); setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
-    # the drift the reindeer has settled into
-    smooth(cr, [P(-60, -34), P(-40, -30), P(0, -27), P(40, -28), P(66, -34), P(74, -22), P(0, -18), P(-70, -22)])
-    fs(cr, "snow", 1.2)
-    cr.save(); cr.translate(*P(0, -22)); cr.scale(s, s)
-    ellipse(cr, 0, 0, 64, 4); setc(cr, "snow_sh", 0.7); cr.fill()
-    cr.restore()
     return a
+
+
+def neighbour(cr, rng, x, y):
+    """The tall gable house next door behind our ridge: up in its attic window a child in a
+    nightcap has woken and spotted who is asleep on the roof."""
+    w, top = 130, 150
+    poly(cr, [(x - w / 2, y), (x - w / 2, top + 40), (x, top - 30), (x + w / 2, top + 40), (x + w / 2, y)])
+    fs(cr, "#d98f6a", 1.8)
+    poly(cr, [(x - w / 2 - 12, top + 46), (x, top - 40), (x + w / 2 + 12, top + 46), (x + w / 2 + 4, top + 52),
+              (x, top - 26), (x - w / 2 - 4, top + 52)])
+    fs(cr, "#6b3b2e", 1.6)
+    roof_snow(cr, [(x - w / 2 - 12, top + 46), (x, top - 40), (x + w / 2 + 12, top + 46)], 9, rng)
+    wx, wy, ww, wh = x - 26, top + 40, 52, 62
+    window(cr, wx, wy, ww, wh, lit=True, curtains="#c62f2b")
+    cr.save(); cr.rectangle(wx + 3, wy + 3, ww - 6, wh - 6); cr.clip()
+    person(cr, wx + ww / 2 - 2, wy + wh + 30, 0.8, child=True, facing="left", coat="#7d9cc8", hat="#c62f2b",
+           scarf=None, hair="#d9b46a", arms="hold", mouth="o")
+    cr.restore()
+    cr.rectangle(wx - 6, wy + wh, ww + 12, 7); fs(cr, "white", 1.4)
+    smooth(cr, [(wx - 8, wy + wh + 1), (wx + ww / 2, wy + wh - 6), (wx + ww + 8, wy + wh + 1)], close=False)
+    fs(cr, "snow", 1.2)
+    cat(cr, wx + ww + 2, wy + wh + 1, 0.5, facing="left", fur="#3a3a40")
+    window(cr, x - 44, top + 140, 34, 44, lit=True)
+    window(cr, x + 10, top + 140, 34, 44, lit=False)
+    wreath(cr, x, top + 14, 12)
 
 
 def draw(cr, rng):
     # ---------------------------------------------------------------- sky and the town below
     sky(cr, "night")
-    moon(cr, 832, 92, 48)
+    moon(cr, 690, 86, 46)
     stars(cr, rng, 110, y1=290, big=7)
-    cloud(cr, 640, 150, 170, col="#3a4f7e", a=0.6, rng=rng)
+    cloud(cr, 560, 170, 170, col="#3a4f7e", a=0.6, rng=rng)
     cloud(cr, 150, 80, 140, col="#33477a", a=0.5, rng=rng)
     # a shooting star over the church
     cr.move_to(560, 40); cr.line_to(470, 86)
@@ -335,42 +353,55 @@ def draw(cr, rng):
     g.add_color_stop_rgba(0, 1, 0.97, 0.85, 0.0); g.add_color_stop_rgba(1, 1, 0.97, 0.85, 0.9)
     cr.set_source(g); cr.set_line_width(2.4); cr.stroke()
     twinkle(cr, 470, 86, 7)
-    flock(cr, rng_for(4400), 700, 200, 5, 8, "#1c2848", "left", 0.8)
     far_firs(cr, rng, 300, 0, 960, (22, 44), "#3e5a78", snow=True)
     hills(cr, rng_for(7000 + 44), 308, 12, "#c9d6e6", bumps=5, bottom=420)
     church(cr, 585, 352, 110, 56, lit=True)
-    town(cr, rng, 240, 990, 378, 0.62, lit=True)
+    town(cr, rng, 240, 990, 394, 0.62, lit=True)
+    neighbour(cr, rng, 905, RIDGE + 10)
     for (x, y) in ((420, 262), (700, 270), (905, 258)):
         for i in range(3):
             circle(cr, x + i * 9, y - i * 18, 5 + i * 3); setc(cr, "white", 0.3 - i * 0.07); cr.fill()
 
     # ---------------------------------------------------------------- the gable end on the left
-    poly(cr, [(GX, RIDGE), (barge_x(EAVE + 60), EAVE + 60), (-40, EAVE + 60), (-40, RIDGE)])
-    setc(cr, "#14203d"); cr.fill()
-    poly(cr, [(GX, RIDGE), (barge_x(680), 680), (-60, 680)]); fs(cr, "#e2cfa4", 1.8)
-    cr.save(); poly(cr, [(GX, RIDGE), (barge_x(680), 680), (-60, 680)]); cr.clip()
+    wall_pts = [(GX, RIDGE), (barge_x(680), 680), (-80, 680), (-80, RIDGE + 52)]
+    poly(cr, wall_pts); fs(cr, "#e2cfa4", 1.8)
+    cr.save(); poly(cr, wall_pts); cr.clip()
     for k in range(12):
-        line(cr, -60, RIDGE + 24 + k * 26, 200, RIDGE + 24 + k * 26, shade("#e2cfa4", 0.86), 1.4)
+        line(cr, -80, RIDGE + 30 + k * 26, 200, RIDGE + 30 + k * 26, shade("#e2cfa4", 0.86), 1.4)
     cr.restore()
-    window(cr, -10, 500, 40, 52, lit=True, candle=True)
-    wreath(cr, 30, 452, 12)
+    # the far barge board with its own line of snow
+    limb(cr, [(GX - 4, RIDGE - 4), (-80, RIDGE + 50)], 12, "#6a3a28", 1.6)
+    limb(cr, [(GX - 6, RIDGE - 12), (-80, RIDGE + 40)], 8, "snow", 1.2)
+    window(cr, -6, 440, 36, 46, lit=True, candle=True)
 
     # ---------------------------------------------------------------- our roof
     snowy_roof(cr, rng)
 
     # runner tracks where the sleigh came down and slid to a stop, hoof marks beside them
-    for dy in (0, 16):
-        cr.move_to(990, 440 + dy); cr.curve_to(930, 452 + dy, 880, 470 + dy, 820, 488 + dy)
-        setc(cr, "snow_sh2", 0.8); cr.set_line_width(4); cr.stroke()
-    footprints(cr, [(950, 418), (920, 424), (890, 432), (862, 440)], 1.3, "snow_sh2")
-    footprints(cr, [(420, 470), (452, 486), (486, 500), (520, 512), (556, 520)], 1.0, "snow_sh2")
+    for dy in (0, 12):
+        cr.move_to(990, 508 + dy); cr.curve_to(940, 512 + dy, 880, 516 + dy, 790, 516 + dy)
+        setc(cr, "snow_sh2", 0.9); cr.set_line_width(5); cr.stroke()
+        cr.move_to(990, 506 + dy); cr.curve_to(940, 510 + dy, 880, 514 + dy, 790, 514 + dy)
+        setc(cr, "ink", 0.35); cr.set_line_width(1.0); cr.stroke()
+    footprints(cr, [(600, 560), (640, 566), (680, 574), (716, 580)], 1.3, "snow_sh2")
+    footprints(cr, [(470, 470), (500, 480), (530, 486), (560, 492), (590, 500)], 1.0, "snow_sh2")
 
-    # ridge crest of snow along the top
-    smooth(cr, [(GX - 14, RIDGE + 4), (200, RIDGE + 10), (420, RIDGE + 6), (700, RIDGE + 11), (990, RIDGE + 6),
-                (990, RIDGE - 16), (760, RIDGE - 24), (520, RIDGE - 17), (300, RIDGE - 26), (GX - 6, RIDGE - 16)])
-    fs(cr, "snow", 1.6)
-    cr.move_to(GX, RIDGE + 2); cr.curve_to(300, RIDGE + 10, 600, RIDGE + 4, 990, RIDGE + 8)
-    setc(cr, "snow_sh", 0.9); cr.set_line_width(4); cr.stroke()
+    # the ridge tiles, half buried under a crest of snow with lumps along it
+    cr.rectangle(GX - 6, RIDGE - 10, 1000, 16); fs(cr, shade(ROOF, 0.8), 1.8)
+    for k in range(44):
+        tx = GX + k * 22
+        cr.arc_negative(tx + 11, RIDGE + 6, 11, 0, math.pi)
+        setc(cr, shade(ROOF, 0.55)); cr.set_line_width(1.4); cr.stroke()
+    pts = [(GX - 12, RIDGE - 4)]
+    for k in range(13):
+        pts.append((GX + 30 + k * 72, RIDGE - (2 if k % 3 else 7) + rng.uniform(0, 4)))
+    pts += [(995, RIDGE - 2), (995, RIDGE - 18)]
+    for k in range(12, -1, -1):
+        pts.append((GX + 30 + k * 72 + rng.uniform(-10, 10), RIDGE - 16 - rng.uniform(0, 9)))
+    pts.append((GX - 6, RIDGE - 15))
+    smooth(cr, pts); fs(cr, "snow", 1.6)
+    cr.move_to(GX, RIDGE - 6); cr.curve_to(300, RIDGE - 3, 600, RIDGE - 7, 990, RIDGE - 4)
+    setc(cr, "snow_sh", 0.9); cr.set_line_width(3); cr.stroke()
     # the barge board and the snow along the gable edge
     limb(cr, [(GX + 4, RIDGE - 4), (barge_x(EAVE + 30) - 4, EAVE + 30)], 14, "#6a3a28", 1.6)
     limb(cr, [(GX - 2, RIDGE - 12), (barge_x(EAVE + 20) - 8, EAVE + 16)], 9, "snow", 1.2)
@@ -392,7 +423,7 @@ def draw(cr, rng):
 
     # ---------------------------------------------------------------- the sleigh and the reindeer
     ellipse(cr, 700, 522, 120, 12); setc(cr, "snow_sh2", 0.6); cr.fill()
-    sl = sleigh(cr, 700, 520, 1.0, col="#2f6a3c", trim="gold", facing="right", sack=True)
+    sleigh(cr, 690, 520, 1.0, col="#2f6a3c", trim="gold", facing="left", sack=True)
     lying_reindeer(cr, 870, 468, 0.78, "left", "#8a5b36")
     lying_reindeer(cr, 780, 590, 1.0, "right", "#9a6a44", red_nose=True)
     zzz(cr, 900, 390, 0.45, "#5a4a7a")
@@ -418,23 +449,33 @@ def draw(cr, rng):
         setc(cr, "white", 0.45 - k * 0.07); cr.fill()
     # Pibbo has climbed up and peeks over the chimney pot
     penguin(cr, cx0 + cw - 24, ctop - 26, 0.55, facing="left")
-    # drifts piled against the chimney foot on both sides
-    smooth(cr, [(cx0 - 50, cbot + 14), (cx0 - 12, cbot - 34), (cx0 + 8, cbot - 20), (cx0 + 30, cbot + 10)])
-    fs(cr, "snow", 1.4)
-
     # ---------------------------------------------------------------- Santa and his rug
     ellipse(cr, 290, 590, 200, 22); setc(cr, "snow_sh2", 0.55); cr.fill()
-    # the lantern he brought, warm on the snow
-    lantern(cr, 62, 604, 1.1, lit=True)
-    # the elf kneels behind his knees to tuck the rug in
-    e = elf(cr, 440, 540, 1.3, facing="left", pose="kneel", coat="#6d7f96", tilt=10)
-    sa = sleeping_santa(cr, 196, 548, 0.92)
-    blanket(cr, sa["lap"], rng)
+    # the elf leans over his knees from behind to tuck the rug in
+    SX, SY, SS = 190, 552, 0.92
+    e = elf(cr, 352, 528, 1.2, facing="left", coat="#6d7f96", legs="walk", lean=26, tilt=-6,
+            grab=((SX + 104 * SS, SY - 66 * SS), (SX + 126 * SS, SY - 66 * SS)))
+    sa = sleeping_santa(cr, SX, SY, SS)
+    # a drift banked up against the chimney foot and his coat
+    smooth(cr, [(14, 604), (30, 566), (58, 540), (92, 530), (112, 546), (124, 600)])
+    fs(cr, "snow", 1.4)
+    cr.move_to(24, 590); cr.curve_to(36, 566, 56, 550, 84, 544)
+    setc(cr, "snow_sh", 0.9); cr.set_line_width(5); cr.stroke()
+    blanket(cr, sa, rng)
+    grip(cr, e, "lhand"); grip(cr, e, "rhand")
+    # the lantern he brought, warm on the snow, and his mug of cocoa gone cold
+    lantern(cr, 36, 614, 1.1, lit=True)
+    light(cr, 40, 590, 130, "warm", 0.28)
+    cr.arc_negative(66, 583, 8, -1.7, 1.7); setc(cr, "ink"); cr.set_line_width(4.5); cr.stroke()
+    cr.arc_negative(66, 583, 8, -1.7, 1.7); setc(cr, "#e8e2d4"); cr.set_line_width(2); cr.stroke()
+    cr.rectangle(66, 570, 26, 30); fs(cr, "#e8e2d4", 1.6)
+    cr.rectangle(66, 578, 26, 8); fs(cr, "red", 1.2)
     hx, hy = sa["head"]
     zzz(cr, hx + 16, hy - 24, 1.0)
+    # his list slipped from his hands and lies open in the snow, a parcel fell off the sleigh
+    scroll(cr, 520, 576, 46, 70, angle=1.2)
+    present(cr, 586, 596, 34, 28, "#3a5a8c", "gold")
     # a robin has perched on the toe of his boot
-    bird(cr, 398, 520, 1.3, facing="left", kind="robin")
-    # a mug of cocoa by his hand, steaming
-    cr.rectangle(64, 556, 30, 34); fs(cr, "#e8e2d4", 1.6)
-    cr.arc(94, 572, 9, -1.4, 1.4); setc(cr, "ink"); cr.set_line_width(3); cr.stroke()
+    tx, ty = sa["toes"][0]
+    bird(cr, tx, ty + 2, 1.2, facing="left", kind="robin")
     snowfall(cr, rng_for(5000 + 44), 70, 0, 0, 960, 360, size=(1.6, 3.0), alpha=(0.6, 0.9))
