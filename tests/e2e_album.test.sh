@@ -163,13 +163,29 @@ done
 gold title2 500 290 || fail "Escape did not leave the album"
 quit
 
-# A new run remembers the card.
+# A new run remembers the card. Cards found on earlier evenings fill the first rows (card 2 is
+# still missing): their small pictures must all arrive by themselves, a few a frame, with no
+# key pressed after C.
+[ "$(cat "$progress")" = 1 ] || fail "progress file holds '$(cat "$progress")' after the first run"
+printf '%s\n' 1 3 4 5 6 7 8 9 10 11 12 > "$progress"
 start
 for _ in 1 2 3; do
     key c
     waitfor again 4 album again && break
 done
 album again || fail "no album after restart"
+# Most of a grid of points in card 12's place is neither frost nor the page's dark.
+pictured() {
+    local n=0 x0=$((26 + 196)) y0=$((84 + 2 * 154)) dx dy
+    for dx in 10 50 90 130 170; do
+        for dy in 10 60 110; do
+            near "$1" $((x0 + dx)) $((y0 + dy)) 24 8 12 || frost "$1" $((x0 + dx)) $((y0 + dy)) ||
+                n=$((n + 1))
+        done
+    done
+    [ "$n" -ge 10 ]
+}
+waitfor again 10 pictured again || fail "card 12's picture did not arrive ($(px again $(cell 11)))"
 frost again $((26 + 40)) $((84 + 40)) && frost again $((26 + 80)) $((84 + 50)) &&
     fail "card 1 frosted after restart"
 for _ in 1 2 3; do

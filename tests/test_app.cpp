@@ -109,7 +109,7 @@ TEST(FramePacing, SleepsUntilTheNextStepIsDue) {
 }
 
 // A frame is drawn when it could differ from the one on screen: never twice for a paused game
-// or a still name entry, at every step of the title and of a running game.
+// or a still name entry, at every step of the title, the album and a running game.
 TEST(FramePacing, UnchangedFramesAreNotDrawnAgain) {
     ShownFrame shown = {};
     app.mode = AppMode::Title;
@@ -130,6 +130,9 @@ TEST(FramePacing, UnchangedFramesAreNotDrawnAgain) {
         {AppMode::EnterName, 0, 40, 1, 0, 1, "the cursor goes out"},
         {AppMode::EnterName, 0, 41, 1, 0, 0, "and stays out"},
         {AppMode::EnterName, 0, 42, 0, 1, 1, "a letter typed"},
+        {AppMode::Album, 0, 42, 0, 1, 1, "the album opened"},
+        {AppMode::Album, 0, 43, 1, 0, 1, "a step in the album, with no key pressed"},
+        {AppMode::Album, 0, 43, 0, 0, 0, "no step in the album"},
     };
     for (auto& c : cases) {
         app.mode = c.mode;

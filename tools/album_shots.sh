@@ -24,7 +24,10 @@ sleep 2
 xdotool key c
 sleep 0.5
 xdotool key Right Right Down
-sleep 2
+# The album makes its small pictures a few a frame: wait until the last found card on the
+# page (card 17, third row) shows, rather than trusting a busy machine's clock.
+waitfor album 30 eval '! near album 310 600 24 8 12' || { echo "the album's pictures did not appear"; exit 1; }
+sleep 0.5
 grab docs/album.png
 xdotool key Return
 sleep 1

@@ -195,9 +195,11 @@ static ShownFrame shown;
 
 int frameNeeded(ShownFrame& last, int steps, int events) {
     int cursor = titleTiming(app.titleClock).cursor;
-    // A title moves at every step (snow, slides, prompt); so does a running game. A paused game
-    // and a name entry stay still between events, apart from the name's blinking cursor.
-    int moving = app.mode == AppMode::Title || (app.mode == AppMode::Playing && !app.paused);
+    // A title moves at every step (snow, slides, prompt); so does the album (snow, and its small
+    // pictures arrive a few a frame) and a running game. A paused game and a name entry stay
+    // still between events, apart from the name's blinking cursor.
+    int moving = app.mode == AppMode::Title || app.mode == AppMode::Album ||
+                 (app.mode == AppMode::Playing && !app.paused);
     int need = !last.valid || events || last.mode != app.mode || last.paused != app.paused ||
                (steps > 0 && moving) || (app.mode == AppMode::EnterName && last.cursor != cursor);
     if (need) last = {1, app.mode, app.paused, cursor};
