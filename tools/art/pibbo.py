@@ -539,12 +539,13 @@ def draw_head_icon(ctx, p):
 # ---------------------------------------------------------------- the animation frames
 
 def idle_poses():
+    # breathing and a swing of the flipper and the cap's tip; the head only ever nods a little
+    # forward, so the loop never rocks back
     return [
         Pose(),
-        Pose(squash=1.025, bob=-0.3, flipper=10, pompom=-3, head_turn=-1.5),
-        Pose(lean=0.6, flipper=17, pompom=4, head_turn=1.5, squash=0.99),
-        # a glance aside rather than a blink: the loop comes round every 0.8 s, too often to blink
-        Pose(lean=0.3, flipper=13, pompom=-2, head_turn=-2.5, bob=-0.2),
+        Pose(squash=1.025, bob=-0.3, flipper=10, pompom=-3, head_turn=0.5),
+        Pose(lean=0.4, flipper=17, pompom=4, head_turn=0.9, squash=0.99),
+        Pose(lean=0.2, flipper=13, pompom=-2, head_turn=0.3, bob=-0.2),
     ]
 
 
@@ -590,8 +591,8 @@ def walk_poses():
                -5 * s + swing * (20 * behind - 30 * ahead))
         poses.append(Pose(
             lean=lean,
-            bob=-1.2 * abs(c),                # rises as a foot passes under the body
-            squash=1.0 - 0.016 * (1 - abs(c)),
+            bob=-2.6 * abs(c),                # rises as a foot passes under the body
+            squash=1.0 - 0.035 * (1 - abs(c)),  # and settles on both feet
             flipper=18 - 26 * s,              # the near flipper swings against the near foot
             far_flipper=18 + 26 * s,
             near_foot=_on_ground(near, 7, 42.5, lean, ground),
