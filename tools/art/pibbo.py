@@ -623,7 +623,7 @@ def tumble_poses():
         lean=-9, bob=2, squash=0.93,
         eyes="x", beak_open=0.6,
         flipper=-48, far_flipper=-60,
-        near_foot=(13, 6, -38), far_foot=(15, 4, -30),
+        near_foot=(15, 1, -14), far_foot=(17, 2, -10),
         pompom=-12, head_turn=-4,
         blush=0.7, stars=7 / 8, tail=0.6,
     ))
