@@ -1,8 +1,40 @@
-"""A little red steam train full of elves and presents puffs through the snowy hills at dusk."""
+"""A little red steam train full of elves and presents comes puffing round the bend towards
+us at dusk; the village waits on the snowy platform, waving."""
 import math
+import cairo
 from lib import *
 
 NAME = "The Christmas train"
+
+# the track runs up to the right into the hills; the train comes down it towards us
+SLOPE = -0.17
+UX, UY = 1 / math.hypot(1, SLOPE), SLOPE / math.hypot(1, SLOPE)
+
+
+def rail_y(x):
+    return 596 + SLOPE * (x - 150)
+
+
+def scale_at(x):
+    return 1.08 * (1 - (x - 150) / 1700)
+
+
+class Car:
+    """Local units of one railway vehicle: x runs from its front end back along the track,
+    y up from the rails (negative); drawn sideways in perspective by a shear."""
+
+    def __init__(self, x):
+        self.x0, self.y0, self.s = x, rail_y(x), scale_at(x)
+
+    def __call__(self, px, py):
+        return (self.x0 + px * self.s * UX, self.y0 + px * self.s * UY + py * self.s)
+
+    def enter(self, cr):
+        cr.save()
+        cr.transform(cairo.Matrix(self.s * UX, self.s * UY, 0, self.s, self.x0, self.y0))
+
+    def clip_quad(self, cr, x0, y0, x1, y1):
+        poly(cr, [self(x0, y0), self(x1, y0), self(x1, y1), self(x0, y1)]); cr.clip()
 
 
 def wheel(cr, x, y, r, col="red_dk"):
@@ -13,91 +45,221 @@ def wheel(cr, x, y, r, col="red_dk"):
         line(cr, x, y, x + math.cos(a) * r * 0.85, y + math.sin(a) * r * 0.85, "gold", 1.6)
 
 
-def locomotive(cr, x, y):
-    """Engine facing left, rails at y, front at x."""
-    # smoke puffs trailing back over the train
-    for i in range(9):
-        circle(cr, x + 60 + i * 48, y - 210 - i * 10 + math.sin(i) * 10, 20 + i * 4)
-        setc(cr, "#f2eef0", 0.85 - i * 0.07); cr.fill()
-    rrect(cr, x + 10, y - 120, 150, 70, 30); fs(cr, "red", 2)
+def track(cr, rng):
+    # ballast, sleepers and the two rails, coming round the bend at the bottom left
+    pts = [(-60, 668), (40, 630), (150, 596)] + [(x, rail_y(x)) for x in range(250, 1001, 100)]
+    cr.move_to(*pts[0])
+    for p in pts[1:]:
+        cr.line_to(*p)
+    for p in reversed(pts):
+        cr.line_to(p[0], p[1] + 14 * scale_at(max(p[0], 0)) + 6)
+    cr.close_path(); fs(cr, "#8a7a6a", 0)
+    for i in range(1, len(pts)):
+        (ax, ay), (bx, by) = pts[i - 1], pts[i]
+        n = 5
+        for k in range(n):
+            t = k / n
+            x, y = ax + (bx - ax) * t, ay + (by - ay) * t
+            s = scale_at(max(x, 0))
+            poly(cr, [(x - 6 * s, y - 4 * s), (x + 6 * s, y - 6 * s), (x + 10 * s, y + 16 * s), (x - 4 * s, y + 18 * s)])
+            setc(cr, "wood_dk"); cr.fill()
+    for off in (-3, 13):
+        cr.move_to(pts[0][0], pts[0][1] + off * scale_at(0))
+        for p in pts[1:]:
+            cr.line_to(p[0], p[1] + off * scale_at(max(p[0], 0)))
+        setc(cr, "#4a4a52"); cr.set_line_width(3.5); cr.stroke()
+
+
+def locomotive(cr, c):
+    """The engine, front end at the car origin; returns the chimney top and cab window."""
+    c.enter(cr)
+    rrect(cr, 10, -122, 160, 72, 30); fs(cr, "red", 2)
     for k in range(3):
-        cr.rectangle(x + 40 + k * 40, y - 121, 8, 72); fs(cr, "gold", 1.2)
-    poly(cr, [(x + 40, y - 120), (x + 34, y - 180), (x + 76, y - 180), (x + 64, y - 120)]); fs(cr, "#2e3038", 2)
-    rrect(cr, x + 26, y - 190, 58, 14, 4); fs(cr, "#2e3038", 2)
-    ellipse(cr, x + 110, y - 128, 16, 12); fs(cr, "gold", 1.6)
-    cr.rectangle(x + 160, y - 170, 90, 120); fs(cr, "green", 2)
-    rrect(cr, x + 150, y - 186, 110, 20, 6); fs(cr, "red_dk", 2)
-    cr.rectangle(x + 176, y - 154, 56, 46); fs(cr, "#ffd87a", 2)
-    circle(cr, x + 12, y - 86, 14); fs(cr, "#ffe9a0", 1.8)
-    glow(cr, x + 12, y - 86, 80, "warm", 0.45)
-    poly(cr, [(x - 6, y - 20), (x + 30, y - 50), (x + 30, y - 20)]); fs(cr, "#2e3038", 1.8)
-    cr.rectangle(x + 6, y - 52, 250, 18); fs(cr, "#2e3038", 1.8)
-    for wx, r in ((x + 60, 26), (x + 120, 26), (x + 210, 20)):
-        wheel(cr, wx, y - 22, r)
-    line(cr, x + 60, y - 22, x + 120, y - 22, "#9a9aa2", 4)
-    wreath(cr, x + 100, y - 86, 14)
-    return (x + 204, y - 130)
+        cr.rectangle(44 + k * 42, -123, 8, 74); fs(cr, "gold", 1.2)
+    ellipse(cr, 118, -130, 16, 12); fs(cr, "gold", 1.6)
+    cr.rectangle(166, -176, 96, 126); fs(cr, "green", 2)
+    rrect(cr, 156, -192, 116, 20, 6); fs(cr, "red_dk", 2)
+    cr.rectangle(182, -160, 60, 50); fs(cr, "#ffd87a", 2)
+    cr.rectangle(4, -52, 262, 18); fs(cr, "#2e3038", 1.8)
+    for wx, r in ((64, 27), (128, 27), (220, 21)):
+        wheel(cr, wx, -22, r)
+    line(cr, 64, -22, 128, -22, "#9a9aa2", 4)
+    cr.restore()
+    # the front seen almost head on: smokebox door, lamp, wreath and the cowcatcher
+    fx, fy = c(4, -86)
+    s = c.s
+    poly(cr, [c(4, -40), c(-34, 4), c(30, 10), c(40, -40)]); fs(cr, "#2e3038", 1.8)
+    for k in range(4):
+        line(cr, *c(0 + k * 10, -38), *c(-26 + k * 16, 6), "#6a6a72", 2)
+    ellipse(cr, fx, fy, 30 * s, 36 * s); fs(cr, "red_dk", 2)
+    ellipse(cr, fx - 2 * s, fy + 2 * s, 22 * s, 28 * s); fs(cr, "#2e3038", 1.6)
+    wreath(cr, fx - 2 * s, fy + 4 * s, 14 * s)
+    lx, ly = fx - 4 * s, fy - 44 * s
+    glow(cr, lx, ly, 120 * s, "warm", 0.55)
+    rrect(cr, lx - 12 * s, ly - 12 * s, 24 * s, 22 * s, 4); fs(cr, "#2e3038", 1.6)
+    circle(cr, lx, ly - 1 * s, 8 * s); fs(cr, "#fff0b0", 1.2)
+    # the chimney stands upright
+    cx, cy = c(42, -118)
+    poly(cr, [(cx - 12 * s, cy), (cx - 20 * s, cy - 62 * s), (cx + 22 * s, cy - 62 * s), (cx + 14 * s, cy)])
+    fs(cr, "#2e3038", 2)
+    rrect(cr, cx - 26 * s, cy - 72 * s, 52 * s, 14 * s, 4); fs(cr, "#2e3038", 2)
+    return (cx, cy - 72 * s)
 
 
-def wagon(cr, rng, x, y, w, kind, col):
-    cr.rectangle(x, y - 52, w, 16); fs(cr, "#2e3038", 1.8)
-    wheel(cr, x + 30, y - 18, 18); wheel(cr, x + w - 30, y - 18, 18)
-    line(cr, x - 16, y - 42, x, y - 42, "#2e3038", 5)
-    if kind == "coach":
-        rrect(cr, x, y - 150, w, 100, 6); fs(cr, col, 2)
-        rrect(cr, x - 8, y - 162, w + 16, 18, 8); fs(cr, "red_dk", 2)
-        cr.rectangle(x - 6, y - 168, w + 12, 8); setc(cr, "snow"); cr.fill()
-        return [(x + 20 + i * (w - 40) / 2, y - 136) for i in range(3)]
-    if kind == "tree":
-        cr.rectangle(x, y - 70, w, 20); fs(cr, col, 2)
-        xmas_tree(cr, rng, x + w / 2, y - 70, 160, candles=False, pot=False, snow=True)
-    if kind == "gifts":
-        cr.rectangle(x, y - 90, w, 40); fs(cr, col, 2)
-        present_pile(cr, rng, x + w / 2, y - 90, 4, 34)
-    return []
+def coach(cr, c, L, col, roof="red_dk", wins=3):
+    c.enter(cr)
+    cr.rectangle(0, -52, L, 16); fs(cr, "#2e3038", 1.8)
+    wheel(cr, 32, -18, 18); wheel(cr, L - 32, -18, 18)
+    rrect(cr, 0, -150, L, 100, 6); fs(cr, col, 2)
+    line(cr, 6, -70, L - 6, -70, "gold", 3)
+    rrect(cr, -8, -162, L + 16, 18, 8); fs(cr, roof, 2)
+    cr.rectangle(-6, -168, L + 12, 8); setc(cr, "snow"); cr.fill()
+    ww = (L - 24) / wins - 10
+    slots = []
+    for i in range(wins):
+        x = 16 + i * (ww + 10)
+        cr.rectangle(x, -138, ww, 52); fs(cr, "#ffd87a", 1.8)
+        slots.append((x, -138, x + ww, -86))
+    cr.restore()
+    return slots
+
+
+def flat(cr, c, L, col, h=22):
+    c.enter(cr)
+    cr.rectangle(0, -52, L, 16); fs(cr, "#2e3038", 1.8)
+    wheel(cr, 30, -18, 18); wheel(cr, L - 30, -18, 18)
+    cr.rectangle(0, -52 - h, L, h); fs(cr, col, 2)
+    cr.restore()
+
+
+def passenger(cr, c, slot, who):
+    """Someone at a coach window, drawn upright and clipped to the window."""
+    x0, y0, x1, y1 = slot
+    cr.save(); c.clip_quad(cr, x0, y0, x1, y1)
+    glow(cr, *c((x0 + x1) / 2, (y0 + y1) / 2), 40 * c.s, "warm", 0.4)
+    bx, by = c((x0 + x1) / 2, y1)
+    who(bx, by, c.s)
+    cr.restore()
+    poly(cr, [c(x0, y0), c(x1, y0), c(x1, y1), c(x0, y1)]); fs(cr, None, 1.8)
+    line(cr, *c(x0 - 3, y1 + 2), *c(x1 + 3, y1 + 2), "white", 4 * c.s)
 
 
 def draw(cr, rng):
     sky(cr, "sunset")
-    stars(cr, rng, 70, y1=190, big=8)
-    moon(cr, 820, 80, 28, crescent=True, sky_col="#403f78")
-    hills(cr, rng, 280, 50, "#e9e4f0", "#b8b0d0", bumps=3)
-    far_firs(cr, rng, 300, 0, 960, (30, 60), "#6a6a8a")
-    town(cr, rng, 560, 900, 300, 0.45, lit=True)
-    church(cr, 470, 300, 70, 40)
-    hills(cr, rng, 380, 30, "snow", "snow_sh", bumps=4)
-    # embankment and rails
-    cr.rectangle(0, 486, 960, 20); fs(cr, "#8a7a6a", 0)
-    for x in range(0, 960, 26):
-        cr.rectangle(x, 486, 14, 8); setc(cr, "wood_dk"); cr.fill()
-    line(cr, 0, 486, 960, 486, "#5a5a62", 4)
-    ground(cr, 500, rng=rng)
-    cab = locomotive(cr, 40, 486)
-    # the driver: Santa in the cab, an elf stoking
-    cr.save(); cr.rectangle(216, 332, 56, 46); cr.clip()
-    santa(cr, 240, 436, 0.8, facing="left", arms="wave")
+    stars(cr, rng, 70, y1=200, big=8)
+    moon(cr, 120, 80, 30, crescent=True, sky_col="#403f78")
+    hills(cr, rng, 300, 44, "#e9e4f0", "#b8b0d0", bumps=3)
+    far_firs(cr, rng, 318, 0, 960, (30, 60), "#6a6a8a")
+    town(cr, rng, 380, 720, 322, 0.42, lit=True)
+    church(cr, 300, 322, 64, 38)
+    hills(cr, rng, 360, 20, "snow", "snow_sh", bumps=4)
+    ground(cr, 380, rng=rng, wave=3)
+    # a signal at the bend, cleared green, and a fir plantation behind the line
+    fir(cr, 150, 500, 150)
+    fir(cr, 20, 540, 190)
+    sx, sy = 84, 560
+    cr.rectangle(sx - 4, sy - 190, 8, 190); fs(cr, "#3a3a44", 1.6)
+    cr.save(); cr.translate(sx, sy - 176); cr.rotate(-0.6)
+    rrect(cr, 0, -6, 54, 12, 3); fs(cr, "red", 1.6)
+    cr.rectangle(34, -5, 8, 10); setc(cr, "white"); cr.fill()
     cr.restore()
-    wagon(cr, rng, 316, 486, 170, "coach", "#3a5a8c")
-    wins = [(346, 350), (401, 350), (456, 350)]
-    wagon(cr, rng, 500, 486, 150, "tree", "ochre")
-    wagon(cr, rng, 666, 486, 160, "coach", "#8a4a7a")
-    wins += [(696, 350), (746, 350), (796, 350)]
-    wagon(cr, rng, 842, 486, 140, "gifts", "green")
-    for i, (wx, wy) in enumerate(wins):
-        window(cr, wx - 18, wy - 14, 40, 44, True, "white")
-        cols = ["#6d7f96", "#5a8a5a", "#b0603a", "#7a6aa0"]
-        cr.save(); cr.rectangle(wx - 18, wy - 40, 40, 70); cr.clip()
-        elf(cr, wx + 2, wy + 58, 0.72, facing="left", arms="wave" if i % 2 == 0 else "down",
-            coat=cols[i % 4], beard=i == 4, girl=i == 1)
-        cr.restore()
-    # foreground: firs, children waving by the fence
-    fir(cr, 30, 640, 170)
-    fence(cr, 120, 520, 600, 34)
-    person(cr, 330, 620, 0.8, child=True, facing="left", coat="red", hat="#3a6a9a", arms="wave")
-    person(cr, 390, 622, 0.7, child=True, facing="left", coat="#3a6a9a", hat="bobble", arms="up", skirt=True)
-    dog(cr, 460, 628, 0.9, facing="left")
-    fir(cr, 620, 650, 120)
-    snowman(cr, 760, 630, 0.7, scarf="blue", hat="red")
-    fir(cr, 930, 660, 190)
-    penguin(cr, 560, 626, 0.62, facing="left")
+    circle(cr, sx - 12, sy - 150, 7); fs(cr, "#7af07a", 1.4)
+    glow(cr, sx - 12, sy - 150, 30, "#7af07a", 0.6)
+    for k in range(5):
+        cr.rectangle(sx - 10, sy - 120 + k * 22, 20, 3); fs(cr, "#3a3a44", 0.8)
+    track(cr, rng)
+    # the train, back to front so the engine overlaps its coaches
+    cars = []
+    x = 150
+    specs = [("loco", 276), ("coach", 200), ("tree", 150), ("coach2", 170), ("gifts", 150)]
+    for kind, L in specs:
+        c = Car(x)
+        cars.append((kind, L, c))
+        x += (L + 22) * c.s * UX
+    smoke_from = None
+    for kind, L, c in reversed(cars):
+        if kind == "gifts":
+            flat(cr, c, L, "green", 30)
+            present_pile(cr, rng, *c(L / 2, -82), 5, 40 * c.s)
+            elf(cr, *c(L * 0.7, -104), 0.7 * c.s, facing="left", legs="sit", arms="wave", coat="#5a8a5a",
+                girl=True, cap="#e8c25a")
+        elif kind == "coach2":
+            slots = coach(cr, c, L, "#8a4a7a", wins=3)
+            whos = [
+                lambda bx, by, s: elf(cr, bx, by + 24 * s, 0.8 * s, facing="left", coat="#6d7f96", beard=True,
+                                      arms="down", cap="red_dk"),
+                lambda bx, by, s: person(cr, bx, by + 36 * s, 0.72 * s, child=True, facing="left", coat="red",
+                                         hat="#3a6a9a", arms="wave"),
+                lambda bx, by, s: elf(cr, bx, by + 24 * s, 0.8 * s, facing="left", coat="#b0603a", girl=True,
+                                      arms="wave"),
+            ]
+            for sl, who in zip(slots, whos):
+                passenger(cr, c, sl, who)
+        elif kind == "tree":
+            flat(cr, c, L, "ochre", 20)
+            tx, ty = c(L / 2, -72)
+            xmas_tree(cr, rng, tx, ty, 190 * c.s, candles=False, pot=False, snow=True)
+        elif kind == "coach":
+            slots = coach(cr, c, L, "#3a5a8c", wins=4)
+            whos = [
+                lambda bx, by, s: person(cr, bx, by + 37 * s, 0.74 * s, child=True, facing="left",
+                                         coat="#e8c25a", hat="bobble", arms="up"),
+                lambda bx, by, s: reindeer(cr, bx + 40 * s, by + 46 * s, 0.7 * s, facing="left", body="#9a6a40"),
+                lambda bx, by, s: elf(cr, bx, by + 25 * s, 0.82 * s, facing="left", coat="#5a8a5a", arms="hold",
+                                      cap="#2f6a3c", mouth="o"),
+                lambda bx, by, s: person(cr, bx, by + 44 * s, 0.6 * s, facing="left", coat="#7a4a6a", old=True,
+                                         glasses=True, hat=None, arms="down"),
+            ]
+            for sl, who in zip(slots, whos):
+                passenger(cr, c, sl, who)
+        else:
+            smoke_from = locomotive(cr, c)
+            # Santa drives, waving from the lit cab; the stoker elf leans out behind him
+            cr.save(); c.clip_quad(cr, 182, -160, 242, -110)
+            glow(cr, *c(212, -135), 60, "warm", 0.5)
+            santa(cr, *c(200, -62), 0.72 * c.s, facing="left", arms="wave", tilt=-6)
+            cr.restore()
+            poly(cr, [c(182, -160), c(242, -160), c(242, -110), c(182, -110)]); fs(cr, None, 2)
+            elf(cr, *c(258, -90), 0.7 * c.s, facing="left", arms="wave", coat="#3a3a44", cap="red",
+                mouth="open")
+            c.enter(cr)
+            cr.rectangle(246, -110, 20, 60); fs(cr, "green", 1.8)
+            cr.restore()
+    # steam: a big cloud rolling back over the train, and puffs from the cylinders
+    cx, cy = smoke_from
+    for i in range(8):
+        r = 20 + i * 5
+        px, py = cx + 10 + i * 46, cy - 30 - i * 30 + math.sin(i * 1.7) * 10
+        circle(cr, px + 4, py + 5, r); setc(cr, "#b8b0d0", 0.85 - i * 0.09); cr.fill()
+        circle(cr, px, py, r); setc(cr, "#fbf8fb", 0.92 - i * 0.1); cr.fill()
+    for k in range(6):
+        circle(cr, 110 - k * 26 + rng.uniform(-6, 6), 604 + k * 4 + rng.uniform(-4, 4), 14 + k * 3)
+        setc(cr, "white", 0.8 - k * 0.1); cr.fill()
+    # the platform along the near side of the line, with its little station
+    px0, px1 = 440, 980
+    top0, top1 = rail_y(px0) + 30, rail_y(px1) + 24
+    poly(cr, [(px0 + 20, top0 - 12), (px1, top1 - 10), (px1, top1 + 22), (px0, top0 + 22)]); fs(cr, "#b8a898", 1.6)
+    poly(cr, [(px0, top0 + 22), (px1, top1 + 22), (px1, top1 + 48), (px0, top0 + 48)]); fs(cr, "#7a6a5e", 1.6)
+    for k in range(12):
+        x = px0 + 8 + k * 46
+        yy = top0 + 22 + (top1 - top0) * (x - px0) / (px1 - px0)
+        line(cr, x, yy, x, yy + 26, "#5e5046", 1.2)
+    py = rail_y(850) + 40
+    # a bench with luggage: Pibbo has found a seat among the parcels
+    bench(cr, 800, 870, py + 4, 30, "wood")
+    present(cr, 818, py - 26, 28, 22, "blue_lt", "red")
+    penguin(cr, 848, py - 26, 0.46, facing="left")
+    lamp_post(cr, 770, py + 8, 170, wreath=True)
+    # the village waves: the station master with his lantern, a family, a dog that barks
+    sm = person(cr, 560, 612, 0.84, facing="left", coat="#2f4a6a", hat="cap", scarf="red",
+                arms=((-12, -30), (24, -70)), tilt=-8)
+    lantern(cr, sm["rhand"][0], sm["rhand"][1], 0.55, hanging=True)
+    grip(cr, sm, "rhand")
+    person(cr, 640, 620, 0.8, facing="left", coat="#8a4a5a", hair="#6a4024", skirt=True, arms="wave",
+           hat="#e8c25a", scarf="white")
+    person(cr, 690, 628, 0.72, child=True, facing="left", coat="#3a6a9a", hat="bobble", pose="cheer")
+    dog(cr, 470, 630, 0.9, facing="left")
+    person(cr, 880, 632, 0.78, facing="left", coat="#5a6a3a", old=True, hat="#7a3328", arms="wave",
+           scarf="#e8c25a")
+    fir(cr, 380, 660, 110)
     snowfall(cr, rng, 90)

@@ -1,44 +1,179 @@
-"""Santa's sleigh and reindeer fly across a big moon over the roofs of the sleeping town."""
+"""Santa's sleigh and reindeer fly across a big moon over the roofs of the sleeping town;
+down in the street, at the windows and on a balcony the town waves up at them."""
+import math
 from lib import *
+from lib_extra import deer
 
 NAME = "The sleigh over the town"
 
 
+def lit_window(cr, x, y, w, h, who=None, sill=True):
+    """An open lit window (top-left x, y) with someone leaning out of it to wave."""
+    cr.rectangle(x, y, w, h); fs(cr, "#ffd87a", 1.6)
+    glow(cr, x + w / 2, y + h / 2, w * 1.3, "warm", 0.35)
+    if who:
+        cr.save(); cr.rectangle(x + 2, y + 2, w - 4, h - 2); cr.clip()
+        who()
+        cr.restore()
+    cr.rectangle(x, y, w, h); fs(cr, None, 1.8)
+    if sill:
+        cr.rectangle(x - 5, y + h, w + 10, 6); fs(cr, "white", 1.4)
+        ellipse(cr, x + w / 2, y + h - 1, w / 2 + 4, 3); setc(cr, "snow"); cr.fill()
+
+
+def dress(cr, x, Y, w, h, cols, rows, door_at=None, door_col="#6a3a22", curtains=None, candles=False,
+          frame="white", skip=()):
+    """Windows floor by floor and a proper street door for a town house drawn bare."""
+    ww, wh = 24, 30
+    for r in range(rows):
+        wy = Y - 78 - r * 62
+        if wy < Y - h + 8:
+            break
+        for c in range(cols):
+            cx = x - w / 2 + w * (c + 0.5) / cols
+            if (r, c) in skip or (r == 0 and door_at is not None and abs(cx - door_at) < 30):
+                continue
+            window(cr, cx - ww / 2, wy, ww, wh, True, frame, curtains=curtains, candle=candles and r == 0)
+    if door_at is not None:
+        rrect(cr, door_at - 14, Y - 52, 28, 52, 10); fs(cr, door_col, 1.6)
+        circle(cr, door_at + 7, Y - 24, 1.8); fs(cr, "gold", 0)
+        wreath(cr, door_at, Y - 36, 7)
+        poly(cr, [(door_at - 18, Y - 54), (door_at + 18, Y - 54), (door_at + 15, Y - 60), (door_at - 15, Y - 60)])
+        fs(cr, "snow", 1.0)
+
+
+def bakery_front(cr, rng, x, y, w):
+    """The baker's big shop window with loaves and cakes, a striped awning and the pretzel sign."""
+    wx, wy, ww, wh = x - w * 0.44, y - 74, w * 0.5, 50
+    cr.rectangle(wx, wy, ww, wh); fs(cr, "#ffe3a0", 1.6)
+    glow(cr, wx + ww / 2, wy + wh / 2, 70, "warm", 0.4)
+    cr.rectangle(wx, wy + wh - 12, ww, 12); fs(cr, "wood", 1.2)
+    bread(cr, wx + 16, wy + wh - 12, 24)
+    cake(cr, wx + 42, wy + wh - 12, 22)
+    cookies(cr, rng, wx + 62, wy + wh - 12, 20)
+    line(cr, wx + ww / 2, wy, wx + ww / 2, wy + wh - 12, "white", 2)
+    # awning
+    ax0, ax1, ay = wx - 8, wx + ww + 8, wy - 4
+    for i in range(7):
+        x0 = ax0 + (ax1 - ax0) * i / 7
+        poly(cr, [(x0, ay - 16), (x0 + (ax1 - ax0) / 7, ay - 16), (x0 + (ax1 - ax0) / 7 + 3, ay + 6),
+                  (x0 + 3, ay + 6)])
+        fs(cr, "red" if i % 2 == 0 else "white", 1.2)
+    ellipse(cr, (ax0 + ax1) / 2, ay - 17, (ax1 - ax0) / 2 + 2, 4); setc(cr, "snow"); cr.fill()
+    # the gilded pretzel on an iron bracket
+    px, py = x + w / 2 - 4, y - 96
+    line(cr, px, py, px + 30, py, "#2e3038", 2.4)
+    line(cr, px + 24, py, px + 24, py + 6, "#2e3038", 1.6)
+    cr.save(); cr.translate(px + 24, py + 20)
+    for sx in (-1, 1):
+        circle(cr, sx * 7, 0, 7); setc(cr, "ink"); cr.set_line_width(6); cr.stroke()
+        circle(cr, sx * 7, 0, 7); setc(cr, "gold"); cr.set_line_width(3.6); cr.stroke()
+    cr.move_to(-12, -10); cr.curve_to(-4, 6, 4, 6, 12, -10); setc(cr, "ink"); cr.set_line_width(6); cr.stroke()
+    cr.move_to(-12, -10); cr.curve_to(-4, 6, 4, 6, 12, -10); setc(cr, "gold"); cr.set_line_width(3.6); cr.stroke()
+    cr.restore()
+
+
 def draw(cr, rng):
     sky(cr, "deep")
-    stars(cr, rng, 320, y1=360, big=12)
-    moon(cr, 560, 150, 95)
-    # the flying team crossing the moon, heading up to the left
-    cr.save(); cr.translate(0, 0)
-    sl = sleigh(cr, 720, 230, 0.75, facing="left")
-    santa(cr, sl["seat"][0] + 6, sl["seat"][1] + 4, 0.55, facing="left", legs="sit", arms="push")
+    stars(cr, rng, 320, y1=380, big=12)
+    moon(cr, 600, 150, 95)
+    cloud(cr, 140, 210, 170, col="#34406a", a=0.8, rng=rng)
+    cloud(cr, 880, 110, 140, col="#34406a", a=0.7, rng=rng)
+    # the team climbs away up to the left across the moon
+    team = [
+        dict(x=318, y=100, s=0.6, legs="stretch", head="high", body="#8a5b36", style=0, red_nose=True),
+        dict(x=422, y=128, s=0.6, legs="tuck", head="high", body="#6a4528", style=1, antlers=0.9),
+        dict(x=526, y=158, s=0.62, legs="leap", head="nod", body="#a57650", style=2, antlers=0.9),
+        dict(x=628, y=188, s=0.64, legs="stretch", head="high", body="#7a5030", style=0, antlers=0.85),
+    ]
+    cr.save(); cr.translate(760, 236); cr.rotate(0.12)
+    sl = sleigh(cr, 0, 0, 0.72, facing="left")
+    st = santa(cr, sl["seat"][0] + 6, sl["seat"][1] + 4, 0.55, facing="left", legs="sit",
+               arms=((20, -40), (16, -72)))
     cr.restore()
-    for i, (rx, ry) in enumerate(((600, 196), (505, 170), (410, 144))):
-        reindeer(cr, rx, ry, 0.58, facing="left", legs="fly", harness="red", red_nose=i == 2)
-    cr.move_to(665, 196); cr.curve_to(620, 175, 560, 150, 400, 120)
+    hand = (760 + (st["lhand"][0]) * math.cos(0.12) - st["lhand"][1] * math.sin(0.12),
+            236 + st["lhand"][0] * math.sin(0.12) + st["lhand"][1] * math.cos(0.12))
+    front = (760 + sl["front"][0] * math.cos(0.12) - sl["front"][1] * math.sin(0.12),
+             236 + sl["front"][0] * math.sin(0.12) + sl["front"][1] * math.cos(0.12))
+    anchors = [deer(cr, facing="left", pitch=-9, harness="red", **d) for d in team]
+    pts = [front] + [a["collar"] for a in reversed(anchors)]
+    cr.move_to(*pts[0])
+    for p in pts[1:]:
+        cr.line_to(*p)
     setc(cr, "gold", 0.9); cr.set_line_width(1.6); cr.stroke()
+    cr.move_to(*hand); cr.curve_to(hand[0] - 40, hand[1] - 6, 640, 176, anchors[-1]["head"][0] + 4,
+                                   anchors[-1]["head"][1] + 8)
+    setc(cr, "#5a2a1a", 0.9); cr.set_line_width(1.2); cr.stroke()
     for i in range(26):
-        twinkle(cr, 780 + i * 9 + rng.uniform(-6, 6), 222 + i * 3 + rng.uniform(-10, 10), rng.uniform(2, 4), "#fff2b0")
-    # the town: back row small, front row big
-    hills(cr, rng, 380, 30, "#d8e0ee", "#aab8d0", bumps=3)
-    church(cr, 220, 410, 150, 80)
-    town(cr, rng, 330, 980, 412, 0.6)
-    town(cr, rng, -40, 200, 412, 0.6)
-    ground(cr, 412, rng=rng, wave=2)
-    rng2 = rng_for(44)
-    houses = [(-10, 150, "#e8c25a"), (160, 120, "#c25a48"), (300, 170, "#b9c7cf"),
-              (470, 140, "#f0e6d6"), (620, 160, "#9bb08a"), (790, 130, "#d98f6a"), (930, 150, "#e9d7b0")]
-    for hx, hh, col in houses:
-        house(cr, hx + 75, 600, 150, hh, col, rng2.choice(["#7a3328", "#4a4650", "#5a3a2e"]), roof_h=90,
-              windows=2, gable=True, lit=True, curtains=rng2.choice([None, "red", "green"]), wreath=True,
-              smoke=rng2.random() < 0.4, candles=rng2.random() < 0.5)
-    cr.rectangle(0, 596, 960, 44); setc(cr, "snow"); cr.fill()
-    path_track(cr, [(0, 622), (480, 616), (960, 624)], 24)
-    lamp_post(cr, 150, 630, 120, wreath=True)
-    lamp_post(cr, 780, 630, 120, wreath=True)
-    person(cr, 420, 636, 0.8, child=True, facing="right", coat="#3a6a9a", hat="bobble", arms="wave")
-    person(cr, 470, 636, 0.72, child=True, facing="left", coat="red", hat="#e8c25a", arms=((-15, -30), (20, -70)),
-           skirt=True)
-    elf(cr, 560, 636, 0.7, facing="left", arms="up", coat="#6d7f96")
-    penguin(cr, 640, 636, 0.62)
+        twinkle(cr, 800 + i * 8 + rng.uniform(-6, 6), 250 + i * 4 + rng.uniform(-10, 10), rng.uniform(2, 4), "#fff2b0")
+    # the town: the old quarter behind, then the street's front row
+    hills(cr, rng, 372, 26, "#d8e0ee", "#aab8d0", bumps=3)
+    town(cr, rng, 330, 980, 396, 0.55)
+    town(cr, rng, -40, 150, 396, 0.55)
+    church(cr, 220, 398, 150, 84)
+    ground(cr, 396, rng=rng, wave=2)
+    Y = 548
+    house(cr, 60, Y, 130, 172, "#e8c25a", "#7a3328", roof_h=84, windows=0, door=False, gable=True, smoke=True)
+    dress(cr, 60, Y, 130, 172, 2, 3, door_at=88, door_col="#7a3328", curtains="red", candles=True)
+    house(cr, 218, Y, 150, 112, "#f0e6d6", "#5a3a2e", roof_h=72, windows=0, door=False, smoke=True)
+    bakery_front(cr, rng, 218, Y, 150)
+    dress(cr, 218, Y, 150, 112, 1, 0, door_at=262, door_col="#2f6a3c")
+    house(cr, 366, Y, 118, 214, "#9bb0c4", "#4a4650", roof_h=70, windows=0, door=False, gable=True)
+    dress(cr, 366, Y, 118, 214, 2, 3, door_at=340, door_col="#4a2a5a", curtains="green", candles=True,
+          skip=((1, 0), (1, 1)))
+    house(cr, 522, Y, 162, 128, "#f3ead8", "#8c3b2e", roof_h=118, windows=0, door=False, beams=True,
+          chimney=True, smoke=True)
+    dress(cr, 522, Y, 162, 128, 3, 1, door_at=522, door_col="#6a3a22", curtains="red", frame="#5e3a20")
+    house(cr, 684, Y, 122, 176, "#9bb08a", "#5a3a2e", roof_h=92, windows=0, door=False, gable=True)
+    dress(cr, 684, Y, 122, 176, 2, 3, door_at=656, door_col="#8c3b2e", candles=True)
+    house(cr, 838, Y, 176, 120, "#d98f6a", "#4a4650", roof_h=64, windows=0, door=False)
+    dress(cr, 838, Y, 176, 120, 3, 1, door_at=838, door_col="#2f4a6a", curtains="green")
+    house(cr, 970, Y, 100, 160, "#e9d7b0", "#7a3328", roof_h=80, windows=0, door=False, gable=True)
+    dress(cr, 970, Y, 100, 160, 2, 2)
+    # a dormer in the half-timbered roof: a small boy leans out and waves
+    dx, dy = 522, Y - 128 - 58
+    poly(cr, [(dx - 26, dy + 40), (dx - 26, dy), (dx, dy - 24), (dx + 26, dy), (dx + 26, dy + 40)])
+    fs(cr, "#f3ead8", 1.6)
+    poly(cr, [(dx - 32, dy + 4), (dx, dy - 28), (dx + 32, dy + 4)], close=False); setc(cr, "ink")
+    cr.set_line_width(7); cr.stroke()
+    poly(cr, [(dx - 32, dy + 4), (dx, dy - 28), (dx + 32, dy + 4)], close=False); setc(cr, "snow")
+    cr.set_line_width(4.5); cr.stroke()
+    lit_window(cr, dx - 16, dy + 2, 32, 32,
+               lambda: person(cr, dx + 2, dy + 46, 0.55, child=True, facing="right", coat="#3a6a9a",
+                              hat="bobble", arms="wave"))
+    # a balcony on the tall house: mother and daughter wave, and Pibbo has found the rail
+    bx, by = 366, Y - 112
+    cr.rectangle(bx - 20, by - 56, 40, 56); fs(cr, "#ffd87a", 1.6)
+    glow(cr, bx, by - 28, 60, "warm", 0.35)
+    person(cr, bx - 4, by + 4, 0.46, facing="right", coat="#8a4a7a", hair="#6a4024", skirt=True, arms="wave")
+    person(cr, bx + 16, by + 2, 0.42, child=True, facing="right", coat="red", hat="#e8c25a", arms="up")
+    cr.rectangle(bx - 40, by, 80, 8); fs(cr, "#2e3038", 1.4)
+    for k in (-30, 30):
+        poly(cr, [(bx + k - 3, by + 8), (bx + k + 3, by + 8), (bx + k, by + 22)]); fs(cr, "#2e3038", 1.2)
+    for k in range(9):
+        line(cr, bx - 36 + k * 9, by - 26, bx - 36 + k * 9, by, "#2e3038", 1.8)
+    line(cr, bx - 40, by - 26, bx + 40, by - 26, "#2e3038", 3)
+    ellipse(cr, bx, by - 28, 42, 3); setc(cr, "snow"); cr.fill()
+    penguin(cr, bx - 28, by - 28, 0.42, facing="right")
+    # the street
+    cr.rectangle(0, Y, 960, 640 - Y); setc(cr, "snow"); cr.fill()
+    ground(cr, Y + 2, rng=rng, wave=2)
+    path_track(cr, [(0, 612), (480, 604), (960, 614)], 40)
+    lamp_post(cr, 300, 628, 150, wreath=True)
+    lamp_post(cr, 780, 632, 150, wreath=True)
+    # grandpa points the sleigh out, a boy cheers, the elf swings his lantern, a girl waves
+    person(cr, 118, 630, 0.8, facing="right", coat="#5a6a3a", old=True, hat="#7a3328", scarf="#e8c25a",
+           pose="point", tilt=-14)
+    person(cr, 212, 634, 0.8, child=True, facing="right", coat="#3a6a9a", hat="bobble", pose="cheer")
+    e = elf(cr, 430, 626, 0.95, facing="right", coat="#b0603a", arms=((-12, -30), (22, -68)), tilt=-12,
+            legs="tiptoe", beard=True)
+    lantern(cr, e["rhand"][0], e["rhand"][1], 0.6, hanging=True)
+    grip(cr, e, "rhand")
+    person(cr, 610, 632, 0.66, child=True, facing="right", coat="red", hat="#e8c25a", skirt=True, arms="wave",
+           tilt=-10)
+    dog(cr, 675, 634, 0.8, facing="right")
+    sledge(cr, 560, 630, 0.7, col="#7a3328")
+    person(cr, 846, 632, 0.8, facing="left", coat="#8a4a7a", hair="#3a2418", skirt=True, hat="#2f6a3c",
+           scarf="white", pose="clap", tilt=-12)
+    snowman(cr, 920, 636, 0.8, scarf="green", hat="black")
     snowfall(cr, rng, 120, size=(1, 2.8))

@@ -1,10 +1,10 @@
-"""The Christmas Eve table is laid: candles, hearts, rice pudding with cherry sauce and the
-almond present, and a tiny nisse lighting the candles."""
+"""Christmas Eve in the old farmhouse: the family round the long table under the beams, Mother
+carrying in the roast duck, the rice pudding waiting with its almond, and the nisse on the
+cupboard top with his own bowl of porridge."""
 import math
 from lib import *
 
 NAME = "The Christmas Eve table"
-
 
 def marzipan_pig(cr, x, y, s=1.0):
     ellipse(cr, x, y - 12 * s, 18 * s, 12 * s); fs(cr, "#f2b0b8", 1.4)
@@ -17,92 +17,156 @@ def marzipan_pig(cr, x, y, s=1.0):
     poly(cr, [(x - 6 * s, y - 22 * s), (x + 4 * s, y - 30 * s), (x + 2 * s, y - 20 * s)]); fs(cr, "red", 1.0)
 
 
-def chair_back(cr, x, y, s=1.0, col="#8a5a34"):
-    """A ladder-back chair seen from behind at the near side of the table, feet at y."""
-    for lx in (-34, 34):
-        rrect(cr, x + lx * s - 5 * s, y - 190 * s, 10 * s, 190 * s, 3 * s); fs(cr, col, 1.6)
-        circle(cr, x + lx * s, y - 194 * s, 7 * s); fs(cr, col, 1.6)
-    for k in range(3):
-        rrect(cr, x - 34 * s, y - (176 - k * 30) * s, 68 * s, 12 * s, 4 * s); fs(cr, shade(col, 1.1), 1.4)
-    rrect(cr, x - 44 * s, y - 80 * s, 88 * s, 12 * s, 3 * s); fs(cr, shade(col, 0.85), 1.6)
-    ellipse(cr, x, y - 86 * s, 40 * s, 7 * s); fs(cr, "#c8402e", 1.2)   # the seat cushion
+
+def cupboard(cr, x, y, w=150, h=250, col="#3f6a7a"):
+    """A painted farmhouse cupboard with flowers on the doors, feet at y, base centre x."""
+    rrect(cr, x - w / 2, y - h, w, h - 8, 4); fs(cr, col, 2)
+    rrect(cr, x - w / 2 - 8, y - h - 10, w + 16, 14, 3); fs(cr, shade(col, 0.85), 1.8)
+    for k in range(2):
+        ox = x - w / 2 + 10 + k * (w / 2 - 5)
+        rrect(cr, ox, y - h + 12, w / 2 - 15, h - 40, 4); fs(cr, shade(col, 1.12), 1.4)
+        fx, fy = ox + (w / 2 - 15) / 2, y - h / 2 - 10
+        for a in range(5):
+            ang = a * 2 * math.pi / 5
+            ellipse(cr, fx + math.cos(ang) * 8, fy + math.sin(ang) * 8, 6, 6); fs(cr, ["red", "#e8c25a"][a % 2], 0.8)
+        circle(cr, fx, fy, 4); fs(cr, "white", 0.8)
+        for sg in (-1, 1):
+            ellipse(cr, fx + sg * 14, fy + 22, 8, 4); fs(cr, "green", 0.8)
+        circle(cr, ox + (w / 2 - 15) - 6 + k * -((w / 2 - 15) - 12), y - h / 2 + 10, 3); fs(cr, "gold", 0.8)
+    for fx in (x - w / 2 + 6, x + w / 2 - 6):
+        cr.rectangle(fx - 5, y - 10, 10, 10); fs(cr, shade(col, 0.7), 1.2)
+    return (x, y - h - 10)
+
+
+def persp_top(cr, bl, br, fr, fl, drop=40, cloth="#f4ecdc", hem="red"):
+    """The table top in perspective and the near cloth hanging down with a heart border."""
+    poly(cr, [bl, br, fr, fl]); fs(cr, cloth, 2)
+    poly(cr, [bl, fl, (fl[0] - 3, fl[1] + drop), (bl[0] - 2, bl[1] + drop * 0.6)]); fs(cr, shade(cloth, 0.84), 1.6)
+    poly(cr, [br, fr, (fr[0] + 3, fr[1] + drop), (br[0] + 2, br[1] + drop * 0.6)]); fs(cr, shade(cloth, 0.84), 1.6)
+    poly(cr, [fl, fr, (fr[0] + 3, fr[1] + drop), (fl[0] - 3, fl[1] + drop)]); fs(cr, shade(cloth, 0.94), 2)
+    line(cr, fl[0], fl[1] + drop - 9, fr[0], fr[1] + drop - 9, hem, 3)
+    n = int((fr[0] - fl[0]) / 28)
+    for k in range(n):
+        heart(cr, fl[0] + 14 + k * (fr[0] - fl[0] - 28) / (n - 1), fl[1] + drop - 20, 8, hem, 0)
+    # a red stripe woven along the cloth's length
+    for t in (0.08, 0.92):
+        line(cr, bl[0] + (fl[0] - bl[0]) * t + 0, bl[1] + (fl[1] - bl[1]) * t,
+             br[0] + (fr[0] - br[0]) * t, br[1] + (fr[1] - br[1]) * t, hem, 2.2)
+
+
+def plate_p(cr, x, y, w=54, food=True):
+    ellipse(cr, x, y, w / 2, w / 7); fs(cr, "white", 1.3)
+    ellipse(cr, x, y, w / 3.2, w / 11); fs(cr, None, 0.8, ink="blue_lt")
+    if food:
+        ellipse(cr, x - 4, y - 1, w / 6, w / 18); setc(cr, "#f0d890"); cr.fill()
+        ellipse(cr, x + 7, y, w / 8, w / 20); setc(cr, "#8a2a4a"); cr.fill()
 
 
 def draw(cr, rng):
-    wall(cr, rng, 392, col="#26415e", pattern="sprig", accent="gold", panel=False)
-    room_window(cr, rng, 40, 40, 160, 160, kind="deep", curtains="#c8402e", frame="#f0e6d6", deco="heart")
-    room_window(cr, rng, 760, 40, 160, 160, kind="deep", curtains="#c8402e", frame="#f0e6d6", deco="star")
-    paper_chain(cr, 240, 8, 720, 8, 60, ("red", "white", "gold"))
-    lamp_hanging(cr, 480, 0, 1.1, col="#b23a2e")
-    wreath(cr, 290, 130, 24); wreath(cr, 670, 130, 24)
-    wall_clock(cr, 900, 290, 0.8)
-    floor(cr, 392, "#6a4a32")
-    rug(cr, 480, 600, 880, 90, "red")
-    # the family round the far side of the table, seated and facing us
-    frame_picture(cr, rng, 300, 170, 80, 100, kind="portrait")
-    frame_picture(cr, rng, 580, 160, 130, 90)
-    fam = [(215, dict(old=True, coat="#5a3a2a", hair="#d8d0c4", glasses=True, arms="hold", scarf=None)),
-           (370, dict(coat="#3f6a5a", hair="#8a5a34", arms="clap", scarf="gold")),
-           (590, dict(child=True, coat="#b0643a", hair="#e2c48e", arms="up", scarf="red", mouth="open")),
-           (745, dict(old=True, skirt=True, coat="#6a4a7a", hair="#e8e4dc", arms="hold", scarf=None))]
-    for x, kw in fam:
-        sc = 1.75 if not kw.get("child") else 2.1
-        person(cr, x, 446, sc, facing="front", legs="sit", **kw)
-    # the table: top in gentle perspective, a front edge, a cloth hanging over it and legs below
-    for lx in (96, 864):
-        cr.rectangle(lx - 8, 520, 16, 84); fs(cr, "wood_dk", 1.6)
-    ellipse(cr, 480, 606, 420, 10); setc(cr, "ink", 0.18); cr.fill()
-    poly(cr, [(120, 408), (840, 408), (900, 480), (60, 480)]); fs(cr, "#f4ecdc", 2)
-    poly(cr, [(60, 480), (900, 480), (906, 556), (54, 556)]); fs(cr, "#ece2cc", 2)
-    for k in range(1, 9):
-        x = 54 + k * 94
-        line(cr, x, 484, x + (k - 4.5) * 0.6, 552, "#d8ccb0", 1.4)
-    line(cr, 56, 530, 904, 530, "red", 3)
-    for k in range(28):
-        heart(cr, 72 + k * 30.5, 542, 9, "red", 0)
-    line(cr, 120, 418, 840, 418, "red", 2.4); line(cr, 68, 472, 892, 472, "red", 2.4)
-    # spruce runner with berries, candles along it
-    for i in range(220):
-        x = rng.uniform(170, 790)
-        y = 432 + rng.uniform(-6, 6)
-        a = rng.uniform(0, math.pi)
-        line(cr, x, y, x + math.cos(a) * 18, y + math.sin(a) * 5, rng.choice(["fir", "green", "green_dk"]), 2.6)
-    for i in range(24):
-        circle(cr, rng.uniform(180, 780), 432 + rng.uniform(-5, 5), 3.4); fs(cr, "red", 0.9)
-    for i, x in enumerate((160, 300, 660, 800)):
-        candlestick(cr, x, 436, 40, candle_h=50, candle_col="white", lit=i != 3)
-    # rice pudding, the almond pig, biscuits, oranges, gløgg and plates
-    bowl(cr, 480, 462, 130, "white", "rice", "blue")
-    marzipan_pig(cr, 360, 466, 1.1)
-    cookies(cr, rng, 250, 470, 80)
-    bowl(cr, 650, 470, 70, "#e8c25a", "apples", "red")
-    jug(cr, 572, 456, 40, "#b02a3a", "white")
-    for i in range(4):
-        circle(cr, 730 + i * 15, 466 - (i % 2) * 7, 8); fs(cr, "#f09a2a", 1.1)
-    for x in (150, 380, 590, 810):
-        ellipse(cr, x, 476, 44, 8); fs(cr, "white", 1.4)
-        ellipse(cr, x, 474, 24, 5); fs(cr, "#f4ecd8", 1.0)
-        ellipse(cr, x + 2, 472, 12, 3); setc(cr, "#a8202e"); cr.fill()
-    for x in (270, 490, 700):
-        glass(cr, x, 478, 26, "#b02a3a")
-    # the tiny nisse on the table lighting the last candle with a long match
-    e = elf(cr, 846, 470, 0.95, facing="left", legs="tiptoe", lean=12, tilt=-16, beard=True,
-            coat="#6d7f96", grab=((828, 408), (816, 412)), mouth="o")
-    line(cr, 828, 416, 802, 390, "wood_lt", 2.6)
-    grip(cr, e, "lhand"); grip(cr, e, "rhand")
-    glow(cr, 802, 388, 16, "warm", 0.8)
-    ellipse(cr, 802, 386, 3, 5); setc(cr, "#ffb640"); cr.fill()
-    # one sits on the table's front edge swinging his legs, nibbling a heart biscuit
-    n = elf(cr, 230, 488, 0.95, facing="right", legs="sit", coat="#b0603a", tilt=10,
-            grab=((240, 470), (246, 458)), mouth="open", cap="green", hair="#8a5a34")
-    heart(cr, 250, 454, 14, "#c98a4a", 1.2)
+    # log walls and a low beamed ceiling
+    wall(cr, rng, 380, col="#c8945a", pattern="logs", panel=False)
+    floor(cr, 380, "#7a5436", vanish=480)
+    cr.rectangle(0, 0, 960, 26); fs(cr, "#5e3a20", 1.8)
+    for x in (40, 920):
+        cr.rectangle(x - 16, 26, 32, 354); fs(cr, "#6a4428", 1.8)
+        line(cr, x - 8, 40, x - 8, 370, "#5a3820", 1.2)
+    for x in range(100, 900, 160):
+        rrect(cr, x - 14, 0, 28, 34, 3); fs(cr, "#5e3a20", 1.6)
+    # the deep little window on the left with a candle, Pibbo on its sill
+    room_window(cr, rng, 76, 70, 150, 150, kind="deep", curtains="#f3eee2", frame="#f0e6d6", candle=True,
+                deco="heart")
+    penguin(cr, 200, 234, 0.48, facing="left", pose="front")
+    # a spruce garland with hearts along the top beam
+    cr.move_to(60, 30); cr.curve_to(300, 80, 660, 80, 900, 30)
+    setc(cr, "green_dk"); cr.set_line_width(10); cr.stroke()
+    for k in range(24):
+        t = k / 23
+        x = 60 + 840 * t
+        y = 30 + 4 * t * (1 - t) * 42
+        spruce = rng.choice(["fir", "green", "green_dk"])
+        line(cr, x, y, x + rng.uniform(-12, 12), y + rng.uniform(6, 12), spruce, 3)
+        if k % 4 == 2:
+            woven_heart(cr, x, y + 26, 24, ["red", "green", "red", "gold", "red", "blue"][k // 4], "white")
+    # a framed embroidery and a plate rail on the back wall, the painted cupboard on the right
+    frame_picture(cr, rng, 270, 110, 110, 86, kind="landscape", frame="#7a3a22")
+    cr.rectangle(420, 176, 250, 8); fs(cr, "#6a4428", 1.4)
+    for k in range(5):
+        px = 444 + k * 50
+        circle(cr, px, 158, 19); fs(cr, ["white", "#f3e2b0"][k % 2], 1.3)
+        circle(cr, px, 158, 11); setc(cr, ["blue", "red"][k % 2]); cr.set_line_width(2); cr.stroke()
+        heart(cr, px, 158, 9, ["red", "blue"][k % 2], 0)
+    wall_clock(cr, 700, 140, 0.72)
+    ctop = cupboard(cr, 820, 392, 150, 250)
+    # the nisse on the cupboard top with his Christmas porridge and a pat of butter
+    bowl(cr, 784, ctop[1], 40, "#e8c25a", "porridge", "red")
+    n = elf(cr, 838, ctop[1] - 2, 1.0, facing="left", legs="sit", beard=True, coat="#6d7f96",
+            cap="red_dk", grab=((806, ctop[1] - 20), (800, ctop[1] - 26)), mouth="open", tilt=8)
+    line(cr, 800, ctop[1] - 26, 788, ctop[1] - 14, "#c8c8d0", 3)
     grip(cr, n, "rhand")
-    # our own chairs at the near side, and Pibbo under the table by the cat's bowl
-    penguin(cr, 150, 604, 0.6, facing="right", pose="walk")
-    cat(cr, 770, 612, 1.1, fur="#e0a050", sleeping=True)
-    chair_back(cr, 330, 640, 0.85)
-    chair_back(cr, 640, 640, 0.85, col="#7a4a2a")
-    dusk(cr, [(160, 400, 200), (300, 400, 200), (660, 400, 200), (802, 388, 150), (120, 120, 130),
-              (840, 120, 130), (480, 120, 220)], a=0.3)
-    for x in (160, 300, 660):
-        light(cr, x, 400, 170, "warm", 0.22)
+    lamp_hanging(cr, 470, 0, 1.15, col="#b23a2e")
+    # Mother carries in the roast duck from the kitchen doorway behind the cupboard's side
+    cr.rectangle(630, 200, 100, 182); fs(cr, "#6a4428", 1.8)
+    rrect(cr, 640, 210, 80, 172, 3); fs(cr, "#ffd98a", 1.8)
+    poly(cr, [(640, 210), (618, 196), (618, 396), (640, 382)]); fs(cr, "#8a5a34", 1.6)
+    circle(cr, 624, 300, 3); fs(cr, "gold", 0.8)
+    glow(cr, 680, 300, 110, "warm", 0.35)
+    m = person(cr, 676, 420, 1.22, facing="left", legs="walk", coat="#8a3a4a", skirt=True, apron="white",
+               hair="#6a3a20", scarf=None, grab=((652, 330), (636, 334)), lean=-4)
+    roast(cr, 632, 334, 96, "duck")
+    grip(cr, m, "lhand"); grip(cr, m, "rhand")
+    for k in range(3):
+        x0 = 610 + k * 14
+        cr.move_to(x0, 296); cr.curve_to(x0 - 8, 282, x0 + 8, 270, x0, 256)
+        setc(cr, "white", 0.6); cr.set_line_width(2.4); cr.stroke()
+    # the far side: Grandpa lifts his glass, the girl leans in to look for the almond
+    bl, br, fr, fl = (260, 378), (600, 378), (720, 500), (130, 500)
+    person(cr, 330, 404, 1.42, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
+           turn="three", grab=(None, (384, 300)), scarf=None, mouth="open")
+    glass(cr, 386, 308, 24, "#b02a3a")
+    person(cr, 520, 404, 1.85, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#e2c48e",
+           lean=18, tilt=-10, arms="hold", scarf="#e8c25a", mouth="o")
+    # the table, cloth, runner and candles
+    persp_top(cr, bl, br, fr, fl, drop=40)
+    for t in range(200):
+        x = rng.uniform(200, 660)
+        y = 430 + rng.uniform(-5, 5)
+        a = rng.uniform(0, math.pi)
+        line(cr, x, y, x + math.cos(a) * 16, y + math.sin(a) * 5, rng.choice(["fir", "green", "green_dk"]), 2.4)
+    for t in range(16):
+        circle(cr, rng.uniform(210, 650), 430 + rng.uniform(-4, 4), 3.2); fs(cr, "red", 0.8)
+    for (x, y) in ((300, 398), (560, 398), (250, 448), (640, 448)):
+        plate_p(cr, x, y + 10, 50 + (y - 380) * 0.2)
+    candlestick(cr, 440, 392, 34, candle_h=40, candle_col="white")
+    candlestick(cr, 566, 392, 34, candle_h=40, candle_col="white")
+    bowl(cr, 316, 446, 76, "white", "cabbage", "blue")
+    bowl(cr, 560, 446, 70, "#e8c25a", "potatoes", "red")
+    jug(cr, 470, 420, 36, "#b02a3a", "white")
+    bowl(cr, 430, 480, 130, "white", "rice", "blue")
+    marzipan_pig(cr, 520, 488, 1.0)
+    for x, y in ((230, 470), (620, 476), (680, 430)):
+        glass(cr, x, y, 24, "#b02a3a")
+    candlestick(cr, 180, 486, 44, candle_h=48, candle_col="#c8302e")
+    candlestick(cr, 690, 486, 44, candle_h=48, candle_col="#c8302e")
+    # Grandma at the near-left end, turned to watch the duck arrive
+    ch = chair(cr, 96, 600, 1.3, col="#6a4428", facing="right")
+    person(cr, 104, ch["seat"][1], 1.45, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
+           glasses=True, scarf=None, arms="clap", lean=6)
+    # the long bench on our side: Father and the little one seen from behind
+    cr.rectangle(190, 592, 560, 14); fs(cr, "#8a5a34", 1.8)
+    for x in (210, 730):
+        cr.rectangle(x - 6, 606, 12, 40); fs(cr, "#6a4428", 1.4)
+    person(cr, 300, 596, 1.75, facing="right", legs="sit", coat="#3a5a8c", hair="#7a5230", turn="back",
+           build=1.15, arms="hold", scarf=None)
+    person(cr, 470, 596, 1.45, child=True, facing="right", legs="sit", coat="#c8402e", hair="#a8602e",
+           turn="back", arms="up", skirt=True, scarf=None)
+    # a nisse has climbed onto the bench end and reaches for the marzipan pig
+    e = elf(cr, 612, 592, 1.25, facing="left", legs="tiptoe", turn="back", coat="#4f8f50", cap="#d2452f",
+            grab=((590, 500), (548, 486)), lean=14)
+    grip(cr, e, "rhand")
+    # the cat under the table end waiting for duck, a tray of apples and nuts on the floor
+    cat(cr, 770, 560, 1.2, fur="#e0a050", facing="left")
+    present_pile(cr, rng, 870, 520, 4, 40)
+    toy_horse(cr, 880, 630, 1.1, "red")
+    basket(cr, 780, 636, 100, "apples")
+    light(cr, 470, 420, 300, "warm", 0.2)
+    dusk(cr, [(470, 420, 380), (150, 150, 150), (680, 300, 200)], a=0.18)

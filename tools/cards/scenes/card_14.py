@@ -1,57 +1,142 @@
-"""Hand in hand the whole family and the elves dance and sing round the lit Christmas tree."""
+"""Hand in hand the whole family and the elves dance and sing round the lit Christmas tree,
+while an old elf fiddles the tune from his chair and the cat keeps out of the way."""
+import math
 from lib import *
 
 NAME = "Dancing round the tree"
+
+# the ring in order round the tree: (kind, coat, base scale)
+RING = [("grandpa", "#c8802e", 1.5), ("girl", "#5a7fb0", 1.58), ("elf", "#8a5a6a", 1.4),
+        ("grandma", "#3a6a5a", 1.48), ("elf", "#6d7f96", 1.3), ("man", "#3a5a8c", 1.4),
+        ("woman", "#8a4a7a", 1.36), ("elf", "#5a8a5a", 1.3), ("child", "#d9623a", 1.6),
+        ("elf", "#b0603a", 1.42)]
+CX, CY, FRONT, BACK = 480, 530, 630, 440
+
+
+def unit(kind):
+    return 1.0 if kind == "elf" else (0.95 if kind in ("child", "girl") else 1.35)
+
+
+def depth_s(y):
+    return 0.74 + 0.26 * (y - BACK) / (FRONT - BACK)
+
+
+def ring_places(rx):
+    """Feet points of the dancers spread round an ellipse so each gap suits the pair's arms."""
+    ry = (FRONT - BACK) / 2.0
+    pts = []
+    th = 0.0
+    for i, (kind, c, sc) in enumerate(RING):
+        pts.append((CX - rx * math.sin(th), CY + ry * math.cos(th), th))
+        x, y, _ = pts[-1]
+        nxt = RING[(i + 1) % len(RING)]
+        s0 = sc * depth_s(y) * unit(kind)
+        gap = 15 * s0 + 15 * nxt[2] * depth_s(y) * unit(nxt[0]) + 0.78 * (
+            (23 if kind == "elf" else 28) * s0 + (23 if nxt[0] == "elf" else 28) * nxt[2] * depth_s(y) * unit(nxt[0]))
+        # walk the ellipse by the gap's length
+        d = 0.0
+        while d < gap:
+            px, py = CX - rx * math.sin(th), CY + ry * math.cos(th)
+            th += 0.002
+            d += math.hypot(CX - rx * math.sin(th) - px, CY + ry * math.cos(th) - py)
+    return pts, th
 
 
 def draw(cr, rng):
     wall(cr, rng, 400, col="#e6d2a0", pattern="stripes")
     floor(cr, 400, "#a06a40")
-    room_window(cr, rng, 40, 70, 150, 180, kind="night", curtains="green", candle=True)
-    room_window(cr, rng, 770, 70, 150, 180, kind="night", curtains="green", candle=True)
+    # a night window on the left, a dresser with the plates and a framed picture on the right
+    room_window(cr, rng, 40, 70, 150, 180, kind="night", curtains="green", candle=True, houses=True)
+    room_window(cr, rng, 780, 90, 130, 150, kind="dusk", curtains="#b23a2e", deco="star", houses=False)
+    frame_picture(cr, rng, 660, 120, 80, 64, kind="portrait")
+    frame_picture(cr, rng, 230, 110, 70, 90, kind="landscape")
     paper_chain(cr, 0, 20, 960, 20, 60, ("red", "gold", "green"))
-    rug(cr, 480, 520, 760, 170, "#b23a2e", "gold")
-    # the ring, in order round the tree: every dancer's hands meet the neighbours' hands
-    ring = [(170, 560, "#c8802e", "grandpa", "right", 1.05), (300, 420, "#5a8a5a", "elf", "right", 1.05),
-            (390, 400, "#3a5a8c", "man", "front", 0.8), (570, 400, "#8a4a7a", "woman", "front", 0.8),
-            (660, 420, "#6d7f96", "elf", "left", 1.05), (790, 560, "#3a6a5a", "grandma", "left", 1.05),
-            (670, 610, "#8a5a6a", "elf", "front", 1.4), (545, 630, "#5a7fb0", "girl", "front", 1.2),
-            (420, 630, "#b0603a", "elf", "front", 1.4), (290, 610, "#d9623a", "child", "front", 1.2)]
-
-    def shoulder(d):
-        x, y, c, kind, f, sc = d
-        h = 44 * sc if kind == "elf" else (56 * 0.95 * sc if kind in ("child", "girl") else 56 * 1.35 * sc)
-        return (x, y - h)
-
-    def dancer(i):
-        x, y, c, kind, f, sc = ring[i]
-        pa, pb = shoulder(ring[i - 1]), shoulder(ring[(i + 1) % len(ring)])
-        me = shoulder(ring[i])
-        ends = sorted([((me[0] + q[0]) / 2, (me[1] + q[1]) / 2 + 8) for q in (pa, pb)])
-        grab = (ends[0], ends[1]) if f != "left" else (ends[1], ends[0])
-        tilt = 10 if i % 2 else -10
-        if kind == "elf":
-            elf(cr, x, y, sc, facing=f, coat=c, legs="dance" if i % 2 else "tiptoe", mouth="open",
-                girl=x > 600 and y > 500, grab=grab, tilt=tilt)
-        elif kind in ("child", "girl"):
-            person(cr, x, y, sc, child=True, facing=f, coat=c, skirt=kind == "girl", grab=grab,
-                   hair="#e0b860" if kind == "girl" else "#7a5230", scarf=None,
-                   legs="dance" if kind == "child" else "tiptoe", tilt=tilt)
+    wall_clock(cr, 690, 300, 0.7)
+    rug(cr, 480, 540, 640, 150, "#b23a2e", "gold")
+    # find the ring size that closes the circle
+    lo, hi = 120.0, 420.0
+    for _ in range(30):
+        mid = (lo + hi) / 2
+        _, th = ring_places(mid)
+        if th > 2 * math.pi:
+            lo = mid
         else:
-            person(cr, x, y, sc, facing=f, coat=c, old=kind in ("grandpa", "grandma"),
-                   skirt=kind in ("grandma", "woman"), grab=grab, glasses=kind == "grandpa",
-                   scarf=None, hat=None, legs="walk", tilt=tilt)
+            hi = mid
+    places, _ = ring_places(lo)
+    dancers = []
+    for i, ((x, y, th), (kind, c, sc)) in enumerate(zip(places, RING)):
+        s = sc * depth_s(y)
+        h = 46 * unit(kind) * s if kind != "elf" else 44 * s
+        sn = math.sin(th)
+        back = math.cos(th) < -0.45
+        side = abs(sn) > 0.75 and not back
+        facing = "front" if not side else ("right" if sn > 0 else "left")
+        dancers.append(dict(x=x, y=y, kind=kind, coat=c, s=s, sh=(x, y - h - 10 * s), back=back, facing=facing, i=i))
+    n = len(dancers)
+    for d in dancers:
+        pa, pb = dancers[d["i"] - 1]["sh"], dancers[(d["i"] + 1) % n]["sh"]
+        ends = [((d["sh"][0] + q[0]) / 2, (d["sh"][1] + q[1]) / 2 + 10 * d["s"]) for q in (pa, pb)]
+        ends.sort()
+        d["grab"] = (ends[0], ends[1]) if d["facing"] != "left" else (ends[1], ends[0])
 
-    for i in (1, 2, 3, 4):
-        dancer(i)
-    xmas_tree(cr, rng, 480, 520, 420)
-    present_pile(cr, rng, 480, 530, 5, 40)
-    for i in (0, 5, 9, 6, 8, 7):
-        dancer(i)
-    # music notes rising, cat and penguin watching
+    def dancer(d):
+        i, kind, s = d["i"], d["kind"], d["s"]
+        turn = "back" if d["back"] else None
+        tilt = 8 if i % 2 else -8
+        if kind == "elf":
+            elf(cr, d["x"], d["y"], s, facing=d["facing"], coat=d["coat"], turn=turn,
+                legs="dance" if i % 2 else "tiptoe", mouth="open", girl=i in (2, 9), beard=i == 7,
+                cap=("red", "#d2452f", "red_dk", "green")[i % 4], grab=d["grab"], tilt=tilt,
+                cap_flop=-0.9 if i == 4 else 1.0)
+        elif kind in ("child", "girl"):
+            person(cr, d["x"], d["y"], s, child=True, facing=d["facing"], coat=d["coat"], turn=turn,
+                   skirt=kind == "girl", grab=d["grab"], hair="#e0b860" if kind == "girl" else "#7a5230",
+                   scarf=None, legs="dance" if kind == "child" else "tiptoe", tilt=tilt, mouth="open")
+        else:
+            person(cr, d["x"], d["y"], s, facing=d["facing"], coat=d["coat"], turn=turn,
+                   old=kind in ("grandpa", "grandma"), skirt=kind in ("grandma", "woman"),
+                   grab=d["grab"], glasses=kind == "grandpa", scarf=None, hat=None,
+                   legs="walk" if i % 2 else "dance", tilt=tilt, mouth="open" if i % 2 else "smile",
+                   hair={"man": "#5a3a24", "woman": "#b0643a"}.get(kind))
+
+    order = sorted(dancers, key=lambda d: d["y"])
+    for d in order:
+        if d["y"] < CY - 10:
+            dancer(d)
+    xmas_tree(cr, rng, CX, CY - 4, 380)
+    present_pile(cr, rng, CX, CY + 4, 4, 34)
+    for d in order:
+        if d["y"] >= CY - 10:
+            dancer(d)
+    # the old fiddler elf on his chair to the left, keeping time with his foot
+    seat = chair(cr, 96, 600, 1.15, facing="right")["seat"]
+    f = elf(cr, seat[0] + 4, seat[1], 1.2, facing="right", legs="sit", beard=True, coat="#4a5a7a",
+            cap="red_dk", arms=((26, -52), (14, -40)), eyes_closed=True, mouth="open", tilt=-16)
+    hx, hy = f["head"]
+    nx, ny = f["lhand"]
+    bx_, by_ = hx + 10, hy + 20
+    ang = math.atan2(ny - by_, nx - bx_)
+    cr.save(); cr.translate(bx_, by_); cr.rotate(ang)
+    line(cr, 8, 0, math.hypot(nx - bx_, ny - by_) + 4, 0, "ink", 5)
+    line(cr, 8, 0, math.hypot(nx - bx_, ny - by_) + 4, 0, "#3a2418", 3)
+    smooth(cr, [(-12, 0), (-10, -8), (-4, -7), (-2, -11), (8, -9), (12, 0), (8, 9), (-2, 11), (-4, 7), (-10, 8)])
+    fs(cr, "#a0522d", 1.3)
+    line(cr, 1, -3, 1, 3, "ink", 1.2)
+    cr.restore()
+    grip(cr, f, "lhand")
+    rx_, ry_ = f["rhand"]
+    line(cr, rx_ - 8, ry_ + 10, rx_ + 26, ry_ - 34, "ink", 3.2)
+    line(cr, rx_ - 8, ry_ + 10, rx_ + 26, ry_ - 34, "#e8dcc0", 1.4)
+    grip(cr, f, "rhand")
+    # music notes rising from the fiddle
     for i in range(6):
-        nx, ny = 180 + i * 120, 300 - (i % 2) * 40
+        nx, ny = 150 + i * 40 + (i % 2) * 10, 420 - i * 36
         ellipse(cr, nx, ny, 6, 4.5); fs(cr, "gold", 1.0)
         line(cr, nx + 6, ny, nx + 6, ny - 20, "gold", 2)
-    cat(cr, 900, 630, 1.3, fur="#e0a050", facing="left")
-    penguin(cr, 60, 630, 0.62)
+    # the cat keeps out of it on the rocking chair, and Pibbo sits it out beside her
+    rocking_chair(cr, 880, 600, 1.2, facing="left")
+    cat(cr, 862, 530, 1.0, fur="#e0a050", facing="left", sleeping=True)
+    penguin(cr, 897, 532, 0.5, facing="left")
+    present(cr, 770, 632, 56, 40, "#3a6a5a", "red")
+    present(cr, 830, 636, 40, 30, "gold", "red")
+    basket(cr, 180, 634, 60, "apples")

@@ -1,60 +1,203 @@
-"""At the kitchen table children and elves weave paper hearts in red, white, green and gold."""
+"""In the parlour with the bay window the family weaves paper hearts: Grandma and Father at the
+round table, a nisse sitting on it sorting strips, a little one cutting paper on the rug, and
+the big sister up on the window seat hanging the finished hearts across the bay."""
 import math
 from lib import *
 
 NAME = "Woven Christmas hearts"
 
+HEARTS = (("red", "white"), ("green", "white"), ("gold", "red"), ("blue", "white"), ("red", "gold"),
+          ("white", "green"), ("#c8402e", "#e8c25a"))
 
-def strips(cr, x, y, col, n=4, ang=0.0):
+
+def half_heart(cr, x, y, size, c1="red", c2="white", rot=0.0, tails=0.8):
+    """A heart still being woven: the two lobes meet in the weave and the loose strip ends
+    still stick out below it."""
+    r = size * 0.3
+    cell = 2 * r / 3
+    L = size * tails
+    cr.save(); cr.translate(x, y); cr.rotate(math.pi / 4 + rot)
+    for i in range(3):
+        rrect(cr, -r + i * cell + cell * 0.06, r - 4, cell * 0.88, L * (0.7 + 0.15 * i), 2)
+        fs(cr, c1, 1.0)
+        rrect(cr, -r - L * (0.8 + 0.12 * i), -r + i * cell + cell * 0.06, L * (0.8 + 0.12 * i) + 4, cell * 0.88, 2)
+        fs(cr, c2, 1.0)
+    cr.restore()
+    woven_heart(cr, x, y, size, c1, c2, handle=False, rot=rot)
+
+
+def strip_bundle(cr, x, y, col, n=5, ang=0.0, length=70):
     cr.save(); cr.translate(x, y); cr.rotate(ang)
     for i in range(n):
-        rrect(cr, -40, -8 + i * 7, 80, 6, 3); fs(cr, col, 1.0)
+        rrect(cr, -length / 2 + i * 3, -i * 4, length, 7, 3.5); fs(cr, shade(col, 1.0 - 0.04 * (i % 2)), 1.0)
     cr.restore()
 
 
+def bay(cr, rng, x0, x1, top, seat_y, floor_y):
+    """A three-sided bay window with a cushioned window seat, seen from the room."""
+    d = 58                       # how far the bay's side facets recede
+    inset = 30
+    # the recess ceiling and side walls
+    poly(cr, [(x0, top - 30), (x1, top - 30), (x1 - d, top), (x0 + d, top)]); fs(cr, "#e8dcc8", 1.6)
+    facets = [[(x0, top - 30 + inset), (x0 + d, top), (x0 + d, seat_y), (x0, seat_y + 26)],
+              [(x0 + d, top), (x1 - d, top), (x1 - d, seat_y), (x0 + d, seat_y)],
+              [(x1 - d, top), (x1, top - 30 + inset), (x1, seat_y + 26), (x1 - d, seat_y)]]
+    for k, pts in enumerate(facets):
+        poly(cr, pts); fs(cr, "#f3efe6", 1.6)
+        xs = [p[0] for p in pts]; ys = [p[1] for p in pts]
+        cr.save(); poly(cr, pts); cr.clip()
+        outside_view(cr, rng, min(xs) - 40, min(ys), max(xs) - min(xs) + 80, max(ys) - min(ys),
+                     "evening", houses=(k == 1))
+        cr.restore()
+        poly(cr, pts); fs(cr, None, 7, "#f3efe6")
+        poly(cr, pts); fs(cr, None, 1.4)
+        # glazing bars
+        mx0 = (pts[0][0] + pts[1][0]) / 2; mx1 = (pts[3][0] + pts[2][0]) / 2
+        my0 = (pts[0][1] + pts[1][1]) / 2; my1 = (pts[3][1] + pts[2][1]) / 2
+        line(cr, mx0, my0, mx1, my1, "#f3efe6", 4)
+        if k == 1:
+            for t in (0.25, 0.75):
+                xx = pts[0][0] + (pts[1][0] - pts[0][0]) * t
+                line(cr, xx, top, xx, seat_y, "#f3efe6", 4)
+        for t in (0.42,):
+            ya = pts[0][1] + (pts[3][1] - pts[0][1]) * t
+            yb = pts[1][1] + (pts[2][1] - pts[1][1]) * t
+            line(cr, pts[0][0], ya, pts[1][0], yb, "#f3efe6", 4)
+    # the window seat: top, cushion and panelled front
+    poly(cr, [(x0, seat_y + 26), (x0 + d, seat_y), (x1 - d, seat_y), (x1, seat_y + 26)]); fs(cr, "#b8864e", 1.6)
+    smooth(cr, [(x0 + 12, seat_y + 20), (x0 + d + 6, seat_y + 2), (x1 - d - 6, seat_y + 2), (x1 - 12, seat_y + 20),
+                (x1 - 14, seat_y + 28), (x0 + 14, seat_y + 28)]); fs(cr, "#b23a3a", 1.6)
+    for k in range(12):
+        circle(cr, x0 + 30 + k * (x1 - x0 - 60) / 11, seat_y + 16, 1.8); fs(cr, "#f3d8c0", 0)
+    cr.rectangle(x0, seat_y + 28, x1 - x0, floor_y - seat_y - 28); fs(cr, "#a87a48", 1.8)
+    n = 4
+    pw = (x1 - x0 - 20) / n
+    for k in range(n):
+        rrect(cr, x0 + 12 + k * pw, seat_y + 38, pw - 8, floor_y - seat_y - 50, 3); fs(cr, None, 1.4, ink="#7a5030")
+    # the curtains gathered at the opening and a pelmet
+    for sx, px in ((1, x0 - 4), (-1, x1 + 4)):
+        cr.move_to(px, top - 40); cr.line_to(px + sx * 46, top - 40)
+        cr.curve_to(px + sx * 20, top + 80, px + sx * 10, top + 160, px + sx * 30, seat_y + 24)
+        cr.line_to(px, seat_y + 30); cr.close_path(); fs(cr, "#3f6a5a", 1.6)
+        for k in range(3):
+            line(cr, px + sx * (10 + k * 11), top - 36, px + sx * (6 + k * 7), seat_y + 20, "#2f5a4a", 1.4)
+    rrect(cr, x0 - 20, top - 54, x1 - x0 + 40, 22, 4); fs(cr, "#3f6a5a", 1.6)
+    for k in range(int((x1 - x0 + 40) / 20)):
+        circle(cr, x0 - 10 + k * 20, top - 30, 5); fs(cr, "gold", 1.0)
+
+
 def draw(cr, rng):
-    wall(cr, rng, 400, col="#f0d9a8", pattern="sprig", accent="red")
-    floor(cr, 400, "#a8784a")
-    room_window(cr, rng, 330, 60, 300, 190, kind="evening", curtains="white", frame="white")
-    # a string of finished hearts across the window
-    cr.move_to(300, 80); cr.curve_to(400, 130, 560, 130, 660, 80)
+    wall(cr, rng, 420, col="#e4c9b0", pattern="hearts", accent="red", panel=False)
+    line(cr, 0, 30, 960, 30, "#8a5a34", 5)              # picture rail
+    cr.rectangle(0, 404, 960, 16); fs(cr, "#8a5a34", 1.4)   # skirting board
+    floor(cr, 420, "#9a6a42", vanish=620)
+    rug(cr, 460, 585, 700, 100, "#3f6a5a", "cream")
+    bay(cr, rng, 520, 900, 84, 330, 420)
+    # a string of finished hearts across the bay, the big sister on the seat adding one more
+    cr.move_to(560, 100); cr.curve_to(640, 150, 780, 150, 860, 100)
     setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
-    for i, (c1, c2) in enumerate((("red", "white"), ("green", "white"), ("gold", "red"), ("red", "white"),
-                                  ("blue", "white"), ("red", "gold"))):
-        t = (i + 0.5) / 6
-        x = 300 + 360 * t
-        y = 80 + 4 * t * (1 - t) * 45
-        woven_heart(cr, x, y + 28, 38, c1, c2, handle=True)
-    lamp_hanging(cr, 480, 0, 1.0, col="#c8402e")
-    xmas_tree(cr, rng, 850, 420, 300, candles=False)
-    shelf(cr, rng, 40, 260, 150, ("candle", "jar", "book", "plate"))
-    frame_picture(cr, rng, 80, 230, 110, 80, "portrait")
-    # weavers behind the table
-    person(cr, 300, 420, 1.55, child=True, facing="right", legs="sit", coat="#5a7fb0", hair="#e0b860", skirt=True,
-           arms=((8, -30), (22, -32)), scarf=None)
-    elf(cr, 480, 430, 1.6, facing="front", arms=((-18, -12), (18, -12)), coat="#6d7f96", beard=True)
-    person(cr, 650, 420, 1.55, child=True, facing="left", legs="sit", coat="#d9623a", hair="#7a5230",
-           arms=((8, -30), (22, -32)), scarf=None)
-    top = table(cr, 160, 800, 450, 100, cloth="#f3e8cf", cloth_hem="red", drape=60)
-    # on the table: strips, scissors, glue pot, half-woven and finished hearts
-    strips(cr, 250, top - 8, "red", 4, 0.1)
-    strips(cr, 370, top - 10, "white", 3, -0.15)
-    strips(cr, 700, top - 8, "green", 4, 0.2)
-    woven_heart(cr, 330, top - 30, 46, "red", "white", handle=False, rot=0.2)
-    woven_heart(cr, 480, top - 34, 52, "gold", "red", handle=False)
-    woven_heart(cr, 630, top - 30, 46, "green", "white", handle=False, rot=-0.2)
-    for sx in (560, 580):
-        pass
-    line(cr, 560, top - 4, 600, top - 14, "#8a8a92", 3); line(cr, 560, top - 14, 600, top - 4, "#8a8a92", 3)
-    circle(cr, 556, top - 4, 5); fs(cr, "red", 1.4); circle(cr, 556, top - 14, 5); fs(cr, "red", 1.4)
-    rrect(cr, 200, top - 34, 30, 30, 4); fs(cr, "white", 1.4)
-    line(cr, 215, top - 34, 224, top - 60, "wood_lt", 3)
-    # hearts spilling to the floor, a basket of finished ones, the cat batting one
-    basket(cr, 110, 610, 140, None)
-    for i, (c1, c2) in enumerate((("red", "white"), ("green", "white"), ("red", "gold"), ("blue", "white"))):
-        woven_heart(cr, 70 + i * 28, 560 - (i % 2) * 10, 40, c1, c2, handle=True, rot=(i - 1.5) * 0.2)
-    for i in range(6):
-        woven_heart(cr, 260 + i * 95 + rng.uniform(-15, 15), 600 + rng.uniform(-15, 20), 34,
-                    rng.choice(["red", "green", "gold"]), "white", handle=False, rot=rng.uniform(-0.6, 0.6))
-    cat(cr, 870, 630, 1.4, fur="#e0a050", facing="left")
-    penguin(cr, 780, 630, 0.62, facing="left")
+    for i, t in enumerate((0.1, 0.26, 0.62, 0.8, 0.94)):
+        x = 560 + 300 * t
+        y = 100 + 4 * t * (1 - t) * 37
+        c1, c2 = HEARTS[i]
+        woven_heart(cr, x, y + 24, 30 + (i % 2) * 6, c1, c2, handle=True, rot=(i - 2) * 0.08)
+    sis = person(cr, 700, 334, 1.55, child=True, facing="right", legs="tiptoe", coat="#c8402e", hair="#7a4a2a",
+                 skirt=True, turn="back", grab=((686, 148), (700, 138)), scarf=None)
+    woven_heart(cr, 700, 160, 32, "green", "gold", handle=True)
+    grip(cr, sis, "rhand")
+    penguin(cr, 590, 352, 0.44, facing="right", pose="front")
+    rrect(cr, 600, 300, 44, 40, 12); fs(cr, "#e8c25a", 1.4)      # a cushion he hides behind
+    heart(cr, 622, 320, 14, "red", 1.0)
+    # the left wall: portraits, a mirror and a shelf with candles and paper cones of sweets
+    frame_picture(cr, rng, 40, 60, 90, 110, kind="portrait")
+    frame_picture(cr, rng, 160, 74, 120, 84, kind="landscape")
+    ellipse(cr, 380, 140, 52, 70); fs(cr, "gold_dk", 2); ellipse(cr, 380, 140, 42, 60); fs(cr, "#c8dce4", 1.4)
+    line(cr, 356, 110, 372, 94, "white", 3, 0.7)
+    shelf(cr, rng, 40, 300, 236, ("candle", "jar", "book", "candle"))
+    for i, col in enumerate(("red", "gold", "green")):
+        cx = 450 + i * 26
+        poly(cr, [(cx - 10, 226), (cx + 10, 226), (cx, 256)]); fs(cr, col, 1.2)
+        cr.arc(cx, 226, 10, math.pi, 0); setc(cr, "ink"); cr.set_line_width(1); cr.stroke()
+    line(cr, 420, 258, 510, 258, "wood", 6)
+    lamp_hanging(cr, 280, 0, 1.0, col="#c8a040")
+    # Father on the far side of the round table, weaving a heart he holds up to check
+    f = person(cr, 300, 430, 1.35, facing="left", legs="sit", coat="#5a6a8a", hair="#6a4a2a", turn="three",
+               grab=((270, 398), (256, 392)), scarf=None, glasses=True, tilt=14)
+    half_heart(cr, 250, 384, 40, "blue", "white", rot=0.1)
+    grip(cr, f, "rhand"); grip(cr, f, "lhand")
+    # the round table with its long cloth
+    ellipse(cr, 290, 462, 190, 46); fs(cr, "#f3e8cf", 2)
+    cr.move_to(100, 462); cr.curve_to(100, 520, 480, 520, 480, 462)
+    cr.line_to(486, 560); cr.curve_to(420, 590, 160, 590, 94, 560); cr.close_path(); fs(cr, "#eadcc0", 2)
+    ellipse(cr, 290, 462, 190, 46); fs(cr, "#f3e8cf", 2)
+    for k in range(14):
+        t = k / 13
+        heart(cr, 104 + t * 372, 560 + math.sin(t * math.pi) * 22, 9, "red", 0)
+    # strips, scissors, a glue pot and finished hearts on the table
+    strip_bundle(cr, 220, 470, "red", 5, 0.08)
+    strip_bundle(cr, 330, 488, "white", 4, -0.12, 60)
+    strip_bundle(cr, 400, 452, "green", 4, 0.3, 56)
+    woven_heart(cr, 170, 488, 34, "gold", "red", handle=False, rot=0.4)
+    woven_heart(cr, 300, 442, 28, "red", "white", handle=False, rot=-0.3)
+    line(cr, 380, 496, 410, 484, "#8a8a92", 3); line(cr, 380, 484, 410, 496, "#8a8a92", 3)
+    circle(cr, 376, 496, 4); fs(cr, "red", 1.2); circle(cr, 376, 484, 4); fs(cr, "red", 1.2)
+    rrect(cr, 246, 426, 22, 22, 4); fs(cr, "white", 1.3); line(cr, 257, 426, 264, 404, "wood_lt", 3)
+    # Grandma on the left, weaving with her glasses on the end of her nose
+    ch = chair(cr, 70, 610, 1.35, col="#7a4a2a", facing="right")
+    g = person(cr, 80, ch["seat"][1], 1.5, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
+               glasses=True, scarf=None, lean=10, grab=((150, 452), (166, 446)), apron="#f3e8cf")
+    half_heart(cr, 168, 436, 42, "red", "white", rot=-0.2)
+    grip(cr, g, "lhand"); grip(cr, g, "rhand")
+    # the nisse sitting on the table edge holding up a strip for her
+    n = elf(cr, 432, 470, 1.05, facing="left", legs="sit", coat="#4f8f50", cap="red", beard=True,
+            grab=((406, 436), (394, 426)), mouth="open", tilt=-8)
+    woven_heart(cr, 392, 410, 30, "green", "gold", handle=True, rot=-0.2)
+    grip(cr, n, "rhand")
+    # a little one on the rug cutting strips out of glossy paper
+    k = person(cr, 560, 616, 1.35, child=True, facing="left", legs="kneel", coat="#e8c25a", hair="#e0b860",
+               grab=((520, 584), (534, 574)), scarf="#3f6a5a", lean=12, tilt=8)
+    cr.save(); cr.translate(500, 596); cr.rotate(-0.15)
+    cr.rectangle(-34, -12, 56, 34); fs(cr, "red", 1.4)
+    for j in range(3):
+        line(cr, -34 + j * 12, -12, -34 + j * 12, 22, "#e86a60", 1.0)
+    cr.restore()
+    line(cr, 532, 576, 512, 594, "#8a8a92", 3); line(cr, 538, 584, 512, 590, "#8a8a92", 3)
+    grip(cr, k, "rhand"); grip(cr, k, "lhand")
+    for i in range(7):
+        x = 430 + i * 30 + rng.uniform(-8, 8)
+        rrect(cr, x, 618 + rng.uniform(-8, 8), 40, 6, 3); fs(cr, rng.choice(["red", "white", "green", "gold"]), 0.9)
+    # a birch twig in a tall jug by the bay hung with finished hearts, a basket of more, the cat
+    jx = 930
+    rrect(cr, jx - 20, 470, 40, 90, 10); fs(cr, "#3f6a7a", 1.6)
+    ellipse(cr, jx, 470, 20, 6); fs(cr, "#2f5a6a", 1.2)
+    for i, (ang, ln) in enumerate(((-1.9, 200), (-1.6, 240), (-1.35, 180), (-2.2, 150))):
+        ex, ey = jx + math.cos(ang) * ln, 470 + math.sin(ang) * ln
+        limb(cr, [(jx, 470), ((jx + ex) / 2, (470 + ey) / 2 + 4), (ex, ey)], 5, "#efe8dc", 1.0)
+        for t in (0.3, 0.7):
+            bx, by = jx + math.cos(ang) * ln * t, 470 + math.sin(ang) * ln * t
+            line(cr, bx - 2, by, bx + 2, by, "#3a3030", 1.4)
+        for t in (0.55, 0.85):
+            hx, hy = jx + math.cos(ang) * ln * t, 470 + math.sin(ang) * ln * t
+            line(cr, hx, hy, hx, hy + 12, "ink", 1.0)
+            c1, c2 = HEARTS[(i * 2 + int(t * 10)) % len(HEARTS)]
+            woven_heart(cr, hx, hy + 26, 26, c1, c2, handle=True)
+    # a footstool with the stack of glossy paper and the heart template
+    seat = (640, 488)
+    for dx in (-26, 26):
+        limb(cr, [(seat[0] + dx * 0.8, seat[1] + 4), (seat[0] + dx, seat[1] + 40)], 5, "wood_dk", 1.2)
+    rrect(cr, seat[0] - 40, seat[1] - 8, 80, 14, 4); fs(cr, "#8a3a3a", 1.6)
+    for i, col in enumerate(("white", "green", "gold", "red")):
+        rrect(cr, seat[0] - 30 + i * 2, seat[1] - 14 - i * 5, 56, 6, 1); fs(cr, col, 1.0)
+    cr.save(); cr.translate(seat[0] + 6, seat[1] - 40); cr.rotate(0.25)
+    rrect(cr, -14, -6, 28, 40, 12); fs(cr, "#f3e8cf", 1.2)
+    line(cr, 0, -4, 0, 32, "ink", 0.8, 0.5)
+    cr.restore()
+    for i in range(4):
+        rrect(cr, 560 + i * 38, 530 + (i % 2) * 12, 34, 6, 3); fs(cr, ["gold", "white", "red", "green"][i], 0.9)
+    basket(cr, 780, 626, 130, None)
+    for i, (c1, c2) in enumerate(HEARTS[:5]):
+        woven_heart(cr, 738 + i * 22, 586 - (i % 2) * 10, 30 + (i % 3) * 4, c1, c2, handle=True, rot=(i - 2) * 0.2)
+    cat(cr, 660, 636, 1.15, fur="#e0a050", facing="right")
+    cr.move_to(684, 606); cr.curve_to(700, 596, 706, 610, 718, 600)
+    setc(cr, "red"); cr.set_line_width(5); cr.stroke()
+    light(cr, 280, 420, 260, "warm", 0.2)

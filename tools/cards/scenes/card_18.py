@@ -1,7 +1,54 @@
-"""In the farm dairy an old nisse churns butter while the cow looks in over the half door."""
+"""In the farm dairy an old nisse churns butter while the cow watches over her stall partition
+and the cat laps up a spilt pail."""
+import math
+import cairo
 from lib import *
 
 NAME = "The elf churns butter"
+
+
+def crock(cr, x, y, w=40, h=46, col="#d8c8a8", band="#4a6a9a"):
+    """A salt-glazed stoneware crock standing at (x, y), with a blue band and a cloth lid."""
+    smooth(cr, [(x - w * 0.42, y - h), (x - w / 2, y - h * 0.5), (x - w * 0.4, y), (x + w * 0.4, y),
+                (x + w / 2, y - h * 0.5), (x + w * 0.42, y - h)]); fs(cr, col, 1.5)
+    cr.rectangle(x - w * 0.47, y - h * 0.62, w * 0.94, h * 0.1); setc(cr, band); cr.fill()
+    ellipse(cr, x, y - h, w * 0.44, w * 0.1); fs(cr, "#f2ede2", 1.3)
+    line(cr, x - w * 0.44, y - h + 3, x + w * 0.44, y - h + 3, "red", 1.4)
+
+
+def butter_mould(cr, x, y, d=30):
+    """A round wooden butter stamp lying face out on its rim, carved with a star."""
+    circle(cr, x, y - d / 2, d / 2); fs(cr, "#c8945a", 1.4)
+    circle(cr, x, y - d / 2, d / 2 - 4); fs(cr, None, 1.0)
+    star(cr, x, y - d / 2, d * 0.24, col="#a8743e", lw=0.9, shine=False)
+
+
+def lapping_cat(cr, x, y, s=1.0, fur="#f2ede2"):
+    """A cat crouched low with her chin down at a puddle, tongue out; nose at (x, y)."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    limb(cr, [(-30, -4), (-16, -1)], 6, fur, 1.4)            # front legs folded under
+    smooth(cr, [(-70, -26), (-100, -30), (-112, -46), (-104, -40), (-96, -30), (-78, -20)], close=False)
+    setc(cr, "ink"); cr.set_line_width(9); cr.stroke()
+    smooth(cr, [(-70, -26), (-100, -30), (-112, -46), (-104, -40), (-96, -30), (-78, -20)], close=False)
+    setc(cr, fur); cr.set_line_width(6); cr.stroke()
+    smooth(cr, [(-24, -10), (-40, -26), (-66, -28), (-80, -16), (-74, -2), (-36, 0)]); fs(cr, fur, 1.5)
+    smooth(cr, [(-4, -6), (-8, -18), (-20, -22), (-30, -14), (-26, -2), (-12, 0)]); fs(cr, fur, 1.5)
+    for ex in (-24, -12):
+        poly(cr, [(ex - 5, -19), (ex, -28), (ex + 4, -19)]); fs(cr, fur, 1.3)
+    cr.arc(-16, -12, 2.5, 0.2, math.pi - 0.2); setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+    ellipse(cr, -5, -6, 2, 1.4); fs(cr, "#e58a8a", 0.8)
+    ellipse(cr, -2, 0, 3, 2); fs(cr, "#e58a8a", 0.8)
+    for dy in (-8, -5):
+        line(cr, -4, dy, 8, dy - 3, "ink", 0.7)
+    cr.restore()
+
+
+def milking_stool(cr, x, y, s=1.0):
+    """A three-legged milking stool, feet at y."""
+    for lx, ex in ((-14, -22), (0, 2), (14, 22)):
+        line(cr, x + lx * s, y - 30 * s, x + ex * s, y, "ink", 6 * s)
+        line(cr, x + lx * s, y - 30 * s, x + ex * s, y, "wood_dk", 3.6 * s)
+    ellipse(cr, x, y - 32 * s, 26 * s, 7 * s); fs(cr, "wood", 1.5)
 
 
 def cheese(cr, x, y, w=70, col="#f0c860"):
@@ -19,16 +66,23 @@ def draw(cr, rng):
     line(cr, 0, 360, 960, 360, "blue_dk", 3)
     floor(cr, 450, "#a49a8e", vanish=600)
     beams(cr, 0, "#6a4a30", posts=())
-    # half door on the left with the cow looking in, snow outside
-    outside_view(cr, rng, 40, 90, 200, 360, "day", houses=False)
-    cr.rectangle(40, 90, 200, 360); fs(cr, None, 10, "#7a4a2a")
-    cr.save(); cr.rectangle(40, 90, 200, 360); cr.clip()
-    cow(cr, 80, 362, 1.4, facing="right", body="#8a5a3a", patches="#f2ede2")
-    cr.restore()
-    cr.rectangle(30, 290, 220, 160); fs(cr, "#8a5a38", 2)
-    for k in range(1, 5):
-        line(cr, 30, 290 + k * 32, 250, 290 + k * 32, "wood_dk", 1.4)
-    wreath(cr, 140, 360, 30)
+    # the byre end of the dairy: a small window, the yoke on its pegs, and the cow standing in
+    # her stall behind a low plank partition, head over the top to see what the churning is about
+    room_window(cr, rng, 40, 96, 120, 110, kind="day", frame="#f3e8cf", curtains=None, houses=False)
+    for px in (196, 290):
+        line(cr, px, 238, px + 8, 232, "wood_dk", 5)
+    yoke = [(176, 236), (210, 224), (250, 222), (290, 226), (312, 240)]
+    smooth(cr, yoke, close=False); setc(cr, "ink"); cr.set_line_width(11); cr.stroke()
+    smooth(cr, yoke, close=False); setc(cr, "wood_lt"); cr.set_line_width(8); cr.stroke()
+    for cx in (184, 304):
+        line(cr, cx, 240, cx, 276, "#3a3a42", 1.6)
+        bucket(cr, cx, 306, 0.9, col="#a8744a")
+    cow(cr, 110, 470, 1.7, facing="right", body="#8a5a3a", patches="#f2ede2")
+    cr.rectangle(0, 440, 300, 66); fs(cr, "#8a5a38", 2)
+    line(cr, 0, 472, 300, 472, "wood_dk", 1.4)
+    cr.rectangle(-4, 432, 312, 12); fs(cr, "#6a4428", 1.8)
+    cr.rectangle(292, 426, 16, 82); fs(cr, "#6a4428", 1.6)
+    wreath(cr, 160, 474, 20)
     # shelves with cheeses and jugs, a window
     shelf(cr, rng, 600, 920, 150, ("jug", "plate", "jug", "jar"))
     cr.rectangle(600, 270, 320, 8); fs(cr, "wood", 1.6)
@@ -36,8 +90,6 @@ def draw(cr, rng):
         cheese(cr, x, 270, 66, ["#f0c860", "#e8b040", "#f4d890", "#e0a838"][i])
     paper_chain(cr, 250, 40, 960, 30, 30, ("red", "white", "green"))
     frame_picture(cr, rng, 560, 40, 80, 60)
-    for i, px in enumerate((300, 560)):
-        pass
     line(cr, 300, 40, 300, 50, "ink", 1)
     # copper pans hanging on a rail
     line(cr, 548, 175, 600, 175, "wood_dk", 4)
@@ -46,9 +98,23 @@ def draw(cr, rng):
         circle(cr, px, 210, 18 - i * 4); fs(cr, "#c8783a", 1.4)
         line(cr, px, 192, px, 180, "#8a4a2a", 3)
     room_window(cr, rng, 340, 80, 160, 150, kind="day", curtains="#5a8a5a", houses=True, deco="heart")
+    # low shelves along the panel: butter stamps and moulds, crocks, a round of new cheese
+    cr.rectangle(330, 404, 240, 8); fs(cr, "wood", 1.5)
+    for bx in (344, 556):
+        poly(cr, [(bx - 4, 412), (bx + 4, 412), (bx, 430)]); fs(cr, "wood_dk", 1.2)
+    for i, bx in enumerate((350, 384, 418)):
+        butter_mould(cr, bx, 404, 30 - i * 2)
+    crock(cr, 466, 404, 34, 38)
+    rrect(cr, 494, 382, 54, 22, 3); fs(cr, "#b5834f", 1.4)                      # a butter mould box
+    for k in range(1, 3):
+        line(cr, 494 + k * 18, 382, 494 + k * 18, 404, "wood_dk", 1.2)
+    cr.rectangle(760, 404, 190, 8); fs(cr, "wood", 1.5)
+    for bx in (774, 936):
+        poly(cr, [(bx - 4, 412), (bx + 4, 412), (bx, 430)]); fs(cr, "wood_dk", 1.2)
+    cheese(cr, 800, 404, 56, "#f0c860"); crock(cr, 856, 404, 38, 42, col="#cbb892", band="#4a6a9a")
+    jug(cr, 912, 404, 40, "white", "blue")
     # the churn and the nisse working the dasher
     # the old nisse churns: both fists round the dasher, leaning into the work
-    import cairo
     probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_RGB24, 4, 4))
     hx, hy = churn(probe, 590, 614, 1.15, plunge=0.3)["handle"]
     e = elf(cr, 500, 614, 1.9, facing="right", legs="walk", lean=14, tilt=12, beard=True,
@@ -68,9 +134,16 @@ def draw(cr, rng):
         rrect(cr, mx - 15, 420, 30, 12, 4); fs(cr, "#9a9ea8", 1.6)
         line(cr, mx - 22, 490, mx + 22, 490, "#8a8e98", 2)
         cr.rectangle(mx - 22, 472, 44, 6); setc(cr, "red" if i == 0 else "blue"); cr.fill()
-    # milk buckets, butter on a board, a young elf bringing milk
-    bucket(cr, 330, 620, 1.6, milk=True)
-    bucket(cr, 400, 634, 1.3, milk=True)
+    # the spilt pail and the cat making the most of it, the milking stool, crocks of cream
+    milking_stool(cr, 60, 560, 1.1)
+    bucket(cr, 60, 520, 0.9, milk=True)
+    crock(cr, 352, 548, 44, 52); crock(cr, 396, 556, 34, 38, col="#cbb892", band="#7a3a2a")
+    smooth(cr, [(150, 612), (190, 600), (248, 604), (270, 614), (240, 626), (180, 628)]); fs(cr, "#fbf8ee", 1.2)
+    cr.save(); cr.translate(262, 598); cr.rotate(-1.35)
+    bucket(cr, 0, 0, 1.3, milk=True)
+    cr.restore()
+    lapping_cat(cr, 166, 616, 1.1, fur="#d9883c")
+    bucket(cr, 340, 632, 1.5, milk=True)
     rrect(cr, 700, 600, 140, 16, 4); fs(cr, "wood_lt", 1.6)
     for i in range(3):
         rrect(cr, 714 + i * 40, 576, 32, 24, 4); fs(cr, "#f6e08a", 1.4)
@@ -81,7 +154,5 @@ def draw(cr, rng):
     line(cr, e["rhand"][0] - 12, e["rhand"][1] + 14, e["rhand"][0], e["rhand"][1], "ink", 1.6)
     line(cr, e["rhand"][0] + 12, e["rhand"][1] + 14, e["rhand"][0], e["rhand"][1], "ink", 1.6)
     grip(cr, e, "rhand")
-    cat(cr, 200, 630, 1.5, fur="#f2ede2")
-    ellipse(cr, 250, 630, 24, 6); fs(cr, "white", 1.2)
-    penguin(cr, 276, 450, 0.55, facing="right")
+    penguin(cr, 272, 432, 0.5, facing="right")
     light(cr, 420, 170, 300, "#fff2d0", 0.18)

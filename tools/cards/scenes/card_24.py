@@ -1,5 +1,6 @@
 """At dusk Santa feeds his reindeer carrots in the forest clearing by his log cabin."""
 from lib import *
+from lib_extra import deer
 
 NAME = "Santa and the reindeer"
 
@@ -25,11 +26,18 @@ def draw(cr, rng):
         line(cr, 580, 380 - i * 14, 860, 380 - i * 14, "#6a4424", 2)
     ground(cr, 380, rng=rng, wave=4)
     fence(cr, 0, 360, 430, 40)
-    lantern(cr, 560, 420, 1.0)
+    # a hitching post with a hook arm: the lantern hangs from it
+    cr.rectangle(541, 352, 9, 96); fs(cr, "wood_dk", 1.6)
+    cr.rectangle(538, 352, 40, 7); fs(cr, "wood_dk", 1.4)
+    ellipse(cr, 553, 351, 16, 4); setc(cr, "snow"); cr.fill()
+    line(cr, 570, 359, 570, 368, "#2e3038", 2)
+    lantern(cr, 570, 368, 0.9, hanging=True)
+    glow(cr, 570, 398, 70, "warm", 0.35)
     hay_bale(cr, 880, 440, 100, 50)
     # reindeer: one lying, one grazing, the big one taking a carrot
     reindeer(cr, 150, 470, 0.9, facing="right", head="down", body="#7a5030")
-    reindeer(cr, 880, 560, 1.0, facing="left", body="#9a6a40", harness="red")
+    deer(cr, 872, 560, 0.95, facing="left", body="#b08560", legs="stamp", head="nod", style=1,
+         antlers=0.85, blanket="#3a6a9a")
     r = reindeer(cr, 560, 600, 1.6, facing="left", body="#8a5b36", harness="red")
     nx, ny = r["nose"]
     s = santa(cr, 280, 610, 1.5, facing="right", lean=4, tilt=-6, arms=((-8, -36), (0, 0)),

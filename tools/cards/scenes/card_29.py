@@ -82,7 +82,14 @@ def draw(cr, rng):
     seat = stool(cr, 560, 600, 36, 44)
     elf(cr, seat[0], seat[1] + 2, 1.1, facing="right", legs="sit", arms="hold", coat="#4f8f50",
         mouth="open")
-    person(cr, 400, 600, 1.0, child=True, facing="right", legs="stand", coat="#3a5a8c",
+    # the boy sits on a fat floor cushion, hugging his knees
+    ellipse(cr, 398, 604, 40, 11); setc(cr, "ink", 0.18); cr.fill()
+    rrect(cr, 360, 572, 76, 30, 13); fs(cr, "#c8402e", 1.6)
+    ellipse(cr, 398, 574, 38, 9); fs(cr, "#d85a44", 1.4)
+    circle(cr, 398, 574, 3); fs(cr, "gold", 1.0)
+    for dx in (-30, 30):
+        line(cr, 398 + dx, 584, 398 + dx, 598, "#a83424", 1.2)
+    person(cr, 392, 576, 1.0, child=True, facing="right", legs="sit", coat="#3a5a8c",
            arms="hold", scarf="red")
     elf(cr, 262, 470, 0.9, facing="right", beard=True, arms="hips", coat="#8a5a6a", cap="red_dk")
     # a basket of apples and the coffee tray on the floor, Pibbo under the chair

@@ -59,19 +59,33 @@ def draw(cr, rng):
              cap="red_dk")
     lantern(cr, e0["rhand"][0] + 2, e0["rhand"][1] - 2, 0.8, hanging=True)
     glow(cr, e0["rhand"][0], e0["rhand"][1] + 20, 120, "warm", 0.4)
-    # the team on the rope, leaning forward
-    team = [(680, 520, "#6d7f96", False), (745, 504, "#4f8f50", True), (810, 488, "#b0603a", False),
-            (872, 474, "#3a5a8c", True)]
+    # the team on the rope: each elf pulls his own way, and one has lost his footing
+    dig = {"back": (None, (-24, 0)), "front": ((12, -14), (14, 0)), "drop": 4, "lean": 14}
+    slip = {"back": ((4, -10), (-8, 0)), "front": ((18, -20), (34, -24)), "drop": 9, "lean": -8}
+    stride = {"back": ((-10, -12), (-22, -4)), "front": ((12, -14), (16, 0)), "drop": 2, "lean": 10}
+    team = [  # x, y, scale, coat, legs, lean, extras
+        (676, 524, 0.92, "#6d7f96", dig, 30, dict(scarf="red", mouth="open")),
+        (746, 508, 1.0, "#4f8f50", "walk", 20, dict(girl=True, scarf="white", build=0.9)),
+        (818, 494, 0.86, "#b0603a", slip, -12, dict(mouth="open", tilt=12, cap_flop=-1.0)),
+        (890, 476, 1.06, "#3a5a8c", stride, 24, dict(beard=True, scarf="gold", look_back=True,
+                                                      build=1.15, cap="red_dk")),
+    ]
     hands = []
-    for x, y, coat, girl in team:
-        a = elf(cr, x, y, 0.95, facing="right", pose="haul", legs="walk" if girl else "run", coat=coat,
-                girl=girl, scarf="white" if girl else "red", lean=24, tilt=-6)
-        hands.append(a["rhand"])
+    for x, y, sc, coat, legs, lean, extra in team:
+        grab = ((x + 8 * sc, y - 34 * sc), (x + 20 * sc, y - 38 * sc))
+        if legs is slip:   # flung back on his heels, arms straight out to the rope
+            grab = ((x + 20 * sc, y - 36 * sc), (x + 29 * sc, y - 39 * sc))
+        a = elf(cr, x, y, sc, facing="right", coat=coat, legs=legs, lean=lean, grab=grab, **extra)
+        hands.append(a)
     cr.move_to(*rope)
-    for hx, hy in hands:
-        cr.line_to(hx, hy)
-    cr.line_to(hands[-1][0] + 20, hands[-1][1] - 4)
+    for a in hands:
+        cr.line_to(*a["lhand"]); cr.line_to(*a["rhand"])
+    cr.line_to(hands[-1]["rhand"][0] + 26, hands[-1]["rhand"][1] - 2)
     setc(cr, "ink"); cr.set_line_width(2.4); cr.stroke()
+    for a in hands:
+        grip(cr, a, "lhand"); grip(cr, a, "rhand")
+    for k in range(5):   # snow kicked up where the slipping elf's heel skids
+        circle(cr, 850 + k * 7, 486 + (k % 2) * 4, 2.4 + k % 3); setc(cr, "white", 0.85); cr.fill()
     # a pusher at the back and one carrying a spare present
     elf(cr, 290, 560, 1.15, facing="right", pose="push", legs="run", lean=28, coat="#7a3a5a", mittens="red")
     e2 = elf(cr, 180, 600, 1.0, facing="right", legs="walk", coat="#6a8a6a", girl=True, tilt=-8,
@@ -83,14 +97,16 @@ def draw(cr, rng):
     fir(cr, 990, 720, 300, col="#1a3e2c")
     bare_tree(cr, rng, 260, 430, 170, "#3a3040")
     owl(cr, 240, 330, 1.0)
-    for bx, w in ((760, 130), (400, 110)):
-        bush(cr, rng, bx, 650, w, col="#2a4a40", berries="red")
-    for rx, ry, r in ((560, 640, 22), (590, 636, 14)):
+    for bx, by, w in ((770, 614, 120), (400, 618, 100)):
+        ellipse(cr, bx, by + 2, w * 0.62, 7); setc(cr, "#aebfd8", 0.8); cr.fill()
+        bush(cr, rng, bx, by, w, col="#2a4a40", berries="red")
+    for rx, ry, r in ((560, 616, 22), (590, 614, 14)):
+        ellipse(cr, rx + 4, ry + r * 0.7, r * 1.5, 5); setc(cr, "#aebfd8", 0.8); cr.fill()
         ellipse(cr, rx, ry, r * 1.3, r * 0.8); fs(cr, "#7a8090", 1.4)
         ellipse(cr, rx, ry - r * 0.6, r * 1.1, r * 0.35); fs(cr, "snow", 0)
     for i in range(10):
         tx, ty = 470 + i * 40, 598 - i * 4 + (i % 2) * 8
         ellipse(cr, tx, ty, 4, 6); setc(cr, "snow_sh2", 0.8); cr.fill()
         ellipse(cr, tx + 8, ty + 2, 3, 4); setc(cr, "snow_sh2", 0.8); cr.fill()
-    penguin(cr, 640, 606, 0.62, facing="right")
+    penguin(cr, 556, 602, 0.62, facing="right")
     snowfall(cr, rng, 200, alpha=(0.5, 0.9))

@@ -7,24 +7,63 @@ from lib_extra import log_pile
 NAME = "Bringing home the tree"
 
 
-def lying_fir(cr, x0, y0, x1, y1, w=70, col="fir"):
-    """A cut spruce lying on its side from trunk end (x0, y0) to tip (x1, y1)."""
-    import math
+def lying_fir(cr, x0, y0, x1, y1, w=140, col="fir", under=0.55):
+    """A freshly cut spruce lying on its side from the sawn trunk end (x0, y0) to the tip (x1, y1):
+    tiers of drooping boughs tapering to a leader shoot, snow on the upper boughs. under
+    squashes the boughs beneath the trunk (they rest on the sledge)."""
     ang = math.atan2(y1 - y0, x1 - x0)
     ln = math.hypot(x1 - x0, y1 - y0)
     cr.save(); cr.translate(x0, y0); cr.rotate(ang)
-    cr.rectangle(-16, -6, 40, 12); fs(cr, "wood", 1.6)
-    ellipse(cr, -16, 0, 4, 6); fs(cr, "#d9b07a", 1.2)
-    n = 6
+    flip = -1 if abs(ang) > math.pi / 2 else 1      # keep "up" on the canvas up
+    n = 9
+    u0 = 0.14 * ln
+    step = (ln * 0.86) / n
+
+    def half(u):
+        t = (u - u0) / (ln - u0)
+        return w / 2 * (1 - t) ** 0.85 + 5
+
+    def side(sign, f):
+        pts = []
+        for i in range(n):
+            u = u0 + i * step
+            hw = half(u) * f
+            hw *= 1 + 0.07 * ((i * 7) % 3 - 1)
+            pts.append((u - step * 0.55, sign * hw * 1.02))
+            pts.append((u + step * 0.35, sign * hw * 0.62))
+        return pts
+
+    up, dn = -flip, flip
+    top = side(up, 1.0)
+    bottom = side(dn, under)
+    trunk_w = 12
+    cr.rectangle(-4, -trunk_w / 2, u0 + 10, trunk_w); fs(cr, "wood", 1.6)
+    for k in range(3):
+        line(cr, 6 + k * 12, -trunk_w / 2 + 3, 12 + k * 12, trunk_w / 2 - 3, "wood_dk", 1.0)
+    ellipse(cr, -4, 0, 4.5, trunk_w / 2 + 0.5); fs(cr, "#e8c48a", 1.4)
+    circle(cr, -4, 0, 2.2); fs(cr, None, 0.8, ink="#a07a4a")
+    poly(cr, [(u0, up * 6)] + top + [(ln + 14, 0)] + bottom[::-1] + [(u0, dn * 5)])
+    fs(cr, col, 1.8)
+    # a lighter inner layer of boughs gives the tree some depth
+    inner = side(up, 0.62)
+    poly(cr, [(u0 + 6, 0)] + inner + [(ln, 0)]); fs(cr, shade(col, 1.18), 0)
     for i in range(n):
-        t0 = 0.12 + i * 0.88 / n
-        t1 = t0 + 0.88 / n + 0.06
-        half = w / 2 * (1 - t0 * 0.85)
-        poly(cr, [(t0 * ln, -half), (t1 * ln, -half * 0.35), (t1 * ln, half * 0.35), (t0 * ln, half)])
-        fs(cr, col if i % 2 == 0 else shade(col, 1.12), 1.6)
-        smooth(cr, [(t0 * ln, -half), (t0 * ln + 12, -half - 4), (t1 * ln, -half * 0.38),
-                    (t1 * ln - 8, -half * 0.3)]); fs(cr, "snow", 0)
-    line(cr, 0, 0, ln, 0, shade(col, 0.7), 2)
+        u = u0 + i * step
+        hw = half(u)
+        for sign, f in ((up, 0.95), (dn, under * 0.9)):
+            cr.move_to(u + step * 0.4, 0)
+            cr.curve_to(u + step * 0.1, sign * hw * f * 0.4, u - step * 0.3, sign * hw * f * 0.8, u - step * 0.5, sign * hw * f)
+            setc(cr, shade(col, 0.72)); cr.set_line_width(1.6); cr.stroke()
+    line(cr, u0, 0, ln + 10, 0, shade(col, 0.6), 2.2)
+    # snow lying on the upper boughs
+    for i in range(n - 1):
+        u = u0 + i * step
+        hw = half(u)
+        th = min(8.0, hw * 0.16)
+        smooth(cr, [(u - step * 0.55, up * (hw * 1.02 + 1)), (u - step * 0.1, up * (hw * 0.86 + 2)),
+                    (u + step * 0.35, up * (hw * 0.62 + 1)), (u + step * 0.1, up * (hw * 0.7 - th * 0.6)),
+                    (u - step * 0.4, up * (hw * 0.94 - th))])
+        fs(cr, "snow", 1.0)
     cr.restore()
 
 
@@ -54,23 +93,35 @@ def draw(cr, rng):
     limb(cr, [(440, 470), (440, 400)], 5, "wood_dk", 1.4)
     lantern(cr, 450, 404, 0.8, hanging=True)
     glow(cr, 450, 420, 70, "warm", 0.45)
-    # the tree on the sledge, father pulling, children pushing
-    sl = sledge(cr, 560, 570, 1.5, col="#b5442f", facing="left")
-    lying_fir(cr, 730, 516, 410, 540, 150)
-    f = person(cr, 340, 560, 1.2, facing="left", coat="#2f4a6a", hat="#b5442f", arms=((-14, -34), (-8, -36)),
-               legs="walk", scarf="gold")
+    # the tree lashed on the sledge: father and a boy on the rope, the big sister shoving the
+    # trunk end, a nisse riding on top
+    sl = sledge(cr, 590, 574, 1.5, col="#b5442f", facing="left")
+    lying_fir(cr, 772, 522, 404, 552, 150)
+    for lx in (546, 650):   # the lashing
+        cr.move_to(lx, 494); cr.curve_to(lx + 8, 510, lx + 8, 540, lx + 4, 560)
+        setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke()
+        cr.move_to(lx, 494); cr.curve_to(lx + 8, 510, lx + 8, 540, lx + 4, 560)
+        setc(cr, "#c8a070"); cr.set_line_width(2.2); cr.stroke()
+    f = person(cr, 318, 566, 1.2, facing="left", coat="#2f4a6a", hat="#b5442f", legs="walk", lean=14,
+               scarf="gold", grab=((352, 520), (300, 492)))
     rx, ry = sl["rope"]
-    cr.move_to(rx, ry); cr.curve_to(rx - 40, ry + 14, f["lhand"][0] + 20, f["lhand"][1] + 10, *f["lhand"])
+    boy = person(cr, 446, 614, 1.15, child=True, facing="left", coat="#4f8f50", hat="#3a5a8c", legs="walk",
+                 lean=18, grab=((452, 548), (438, 546)))
+    cr.move_to(rx, ry); cr.curve_to(rx - 20, ry + 6, 470, 550, *boy["lhand"])
+    cr.line_to(*boy["rhand"])
+    cr.curve_to(410, 546, 380, 530, *f["lhand"])
     setc(cr, "ink"); cr.set_line_width(2.2); cr.stroke()
+    grip(cr, boy, "lhand"); grip(cr, boy, "rhand"); grip(cr, f, "lhand")
+    # father's axe over his shoulder
     axe_x, axe_y = f["rhand"]
-    limb(cr, [(axe_x + 20, axe_y - 50), (axe_x, axe_y + 10)], 4, "wood_lt", 1.2)
-    poly(cr, [(axe_x + 16, axe_y - 56), (axe_x + 32, axe_y - 48), (axe_x + 26, axe_y - 36), (axe_x + 16, axe_y - 42)])
+    limb(cr, [(axe_x + 26, axe_y + 40), (axe_x - 6, axe_y - 20)], 4, "wood_lt", 1.2)
+    poly(cr, [(axe_x - 4, axe_y - 20), (axe_x - 20, axe_y - 30), (axe_x - 22, axe_y - 14), (axe_x - 10, axe_y - 12)])
     fs(cr, "#9aa3ad", 1.2)
-    person(cr, 780, 600, 1.0, child=True, facing="left", coat="#c8802e", hat="bobble", arms="push",
-           legs="walk", skirt=True)
-    person(cr, 710, 610, 0.95, child=True, facing="left", coat="#4f8f50", hat="#3a5a8c", arms="push",
-           legs="run")
-    elf(cr, 600, 520, 1.0, facing="left", legs="sit", arms="up", coat="#6d7f96", mouth="open")
+    grip(cr, f, "rhand")
+    sis = person(cr, 816, 604, 1.2, child=True, facing="left", coat="#c8802e", hat="bobble", legs="walk",
+                 lean=22, skirt=True, grab=((790, 526), (776, 520)))
+    grip(cr, sis, "lhand"); grip(cr, sis, "rhand")
+    elf(cr, 668, 482, 0.95, facing="left", legs="sit", arms="up", coat="#6d7f96", mouth="open")
     # the Christmas sheaf for the birds on its pole
     px = 36
     limb(cr, [(px, 560), (px, 440)], 5, "wood_dk", 1.4)
@@ -82,6 +133,7 @@ def draw(cr, rng):
     rrect(cr, px - 10, 462, 20, 8, 3); fs(cr, "red", 1.2)
     for bx, by, k in ((px - 20, 414, "sparrow"), (px + 22, 414, "bullfinch"), (px + 40, 470, "bluetit")):
         bird(cr, bx, by, 1.0, kind=k, facing="left" if bx > px else "right")
+    penguin(cr, 262, 468, 0.6, facing="right")
     log_pile(cr, 230, 470, 3, r=11)
     dog(cr, 200, 600, 1.0, facing="left", fur="#c8a070")
     # foreground: a snowy stump with the saw, birds, a lantern and Pibbo
@@ -92,5 +144,4 @@ def draw(cr, rng):
     bird(cr, 900, 612, 1.3, kind="bullfinch", facing="left")
     for x, h2 in ((930, 150),):
         fir(cr, x, 470, h2)
-    penguin(cr, 460, 630, 0.62, facing="left")
     snowfall(cr, rng, 70, alpha=(0.4, 0.8))

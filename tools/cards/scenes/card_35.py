@@ -50,8 +50,8 @@ def draw(cr, rng):
     for i in range(16):
         circle(cr, 430 + rng.uniform(-16, 36), 606 + rng.uniform(-6, 14), rng.uniform(1.2, 2.6))
         setc(cr, "#e3c28e"); cr.fill()
-    # the son points at an even bigger tree
-    person(cr, 660, 540, 1.3, child=True, facing="right", coat="#3a5a8c", hat="bobble", arms="wave",
+    # the son, feet in the snow behind the log, points at an even bigger tree
+    person(cr, 792, 568, 1.3, child=True, facing="right", coat="#3a5a8c", hat="bobble", arms="wave",
            legs="stand", scarf="gold")
     # a big spruce on the left and a snowy stump where the elf sits with his cup
     fir(cr, 60, 500, 380, col="#285c3a")

@@ -1,9 +1,66 @@
-"""As the polar sun sinks, Santa takes the reins in his loaded sleigh outside his log house;
-the reindeer stamp in their harness and the elves hand up the very last sack."""
+"""As the polar sun sinks, Santa takes the reins of his old carved sleigh outside his log
+house; the reindeer stamp in their harness while the elves load the very last parcels."""
+import math
 from lib import *
-from lib_extra import string_lights, log_pile
+from lib_extra import string_lights, log_pile, stepladder
+from lib_extra import deer
 
 NAME = "Santa's sleigh"
+
+
+def rose(cr, x, y, r, col="red"):
+    """A painted rose in the old folk style: petals round a gold heart, two leaves."""
+    for k in range(2):
+        a = math.pi * (0.15 + k * 0.7)
+        ellipse(cr, x + math.cos(a) * r * 1.4, y + math.sin(a) * r * 0.6, r * 0.8, r * 0.35)
+        fs(cr, "green", 0.8)
+    for k in range(5):
+        a = k * 2 * math.pi / 5
+        circle(cr, x + math.cos(a) * r * 0.55, y + math.sin(a) * r * 0.55, r * 0.55); fs(cr, col, 0.8)
+    circle(cr, x, y, r * 0.4); fs(cr, "gold", 0.8)
+
+
+def carved_sleigh(cr, x, y, s=1.0, body="#2f6a4a", trim="red"):
+    """Santa's old carved sleigh, facing right: a cargo bed behind, the driving bench in
+    front under a tall scroll dash, painted roses, iron runners curling up at the front.
+    Returns anchors seat, bed (top of the cargo bed, left and right), front (trace hook)."""
+    P = lambda px, py: (x + px * s, y + py * s)
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    # runners
+    for extra, col in ((3, "ink"), (0, "#3a3a44")):
+        cr.move_to(-150, -4); cr.line_to(110, -4)
+        cr.curve_to(150, -4, 168, -40, 150, -62); cr.curve_to(140, -74, 124, -64, 134, -54)
+        setc(cr, col); cr.set_line_width(6 + extra); cr.set_line_cap(1); cr.stroke()
+    for px in (-120, -60, 0, 60):
+        cr.rectangle(px - 4, -30, 8, 26); fs(cr, "#5a3a20", 1.4)
+    # cargo bed
+    poly(cr, [(-146, -26), (-150, -86), (-20, -86), (-16, -26)]); fs(cr, shade(body, 0.85), 1.8)
+    for k in range(1, 4):
+        line(cr, -148, -26 - k * 15, -18, -26 - k * 15, shade(body, 0.7), 1.2)
+    cr.rectangle(-152, -92, 136, 8); fs(cr, trim, 1.6)
+    # seat box with the tall scrolled dash
+    smooth(cr, [(-24, -26), (-30, -120), (-12, -132), (0, -112), (10, -72), (70, -72), (100, -100),
+                (112, -138), (136, -146), (142, -124), (126, -118), (120, -92), (104, -46), (80, -26)],
+           t=0.4)
+    fs(cr, body, 1.8)
+    cr.move_to(-22, -36); cr.curve_to(20, -32, 70, -32, 96, -40)
+    setc(cr, "gold"); cr.set_line_width(4); cr.stroke()
+    cr.move_to(116, -136); cr.curve_to(130, -144, 138, -132, 128, -126)
+    setc(cr, "gold"); cr.set_line_width(3); cr.stroke()
+    rose(cr, 40, -52, 9, trim)
+    rose(cr, 104, -86, 6, "#e8c25a")
+    rose(cr, -84, -52, 10, trim)
+    for px in (-130, -40):
+        circle(cr, px, -52, 4); fs(cr, "gold", 1.0)
+    cr.restore()
+    return {"seat": P(30, -72), "bed": (P(-146, -92), P(-20, -92)), "front": P(120, -40)}
+
+
+def traces(cr, p, q):
+    """A harness trace sagging from the sleigh's hook p to a reindeer's collar q."""
+    (fx, fy), (cx, cy) = p, q
+    cr.move_to(fx, fy); cr.curve_to(fx + 40, fy + 12, cx - 60, cy + 14, cx, cy)
+    setc(cr, "gold_dk"); cr.set_line_width(2.4); cr.stroke()
 
 
 def draw(cr, rng):
@@ -18,46 +75,73 @@ def draw(cr, rng):
     hills(cr, rng, 360, 40, "#fbeee4", "#e6c4b4", bumps=2)
     far_firs(cr, rng, 370, 0, 960, (30, 70), "#7a4a5a", snow=True)
     # Santa's log house with a lit porch on the left
-    h = house(cr, 150, 420, 260, 130, "#8a5a34", "#5a3a2a", windows=2, smoke=True, wreath=True,
-              curtains="red", candles=True, door_col="#2f6a3c")
+    house(cr, 150, 420, 260, 130, "#8a5a34", "#5a3a2a", windows=2, smoke=True, wreath=True,
+          curtains="red", candles=True, door_col="#2f6a3c")
     string_lights(cr, 20, 300, 280, 300, 12, 14)
     ground(cr, 420, "#fdf4ec", "#e8cfc0", rng=rng, wave=4)
-    # long sunset shadows across the snow
     for x in range(560, 960, 60):
         poly(cr, [(x, 440), (x + 16, 440), (x - 120, 500), (x - 150, 500)]); setc(cr, "#e0bcb0", 0.35); cr.fill()
-    log_pile(cr, 320, 440, 3, r=12)
-    # the sleigh with its big sack and Santa at the reins
-    sx, sy = 420, 560
-    sack(cr, sx - 96, sy - 70, 0.8, col="#9a6a3a", toys=True)
-    present_pile(cr, rng, sx - 130, sy - 96, n=3, size=34)
-    s = santa(cr, sx - 24 * 1.4, sy - 50 * 1.4 - 14, 1.05, facing="right", legs="sit",
-              arms=((18, -34), (30, -38)))
-    sl = sleigh(cr, sx, sy, 1.4, col="red", trim="gold", sack=False)
-    # reindeer team, two pairs in harness
-    team = [(640, 548, "#8a5b36"), (830, 540, "#7a4e30"), (680, 520, "#9a6a44"), (870, 512, "#a57650")]
-    for i, (rx, ry, col) in enumerate(reversed(team)):
-        reindeer(cr, rx, ry, 1.0 if ry > 530 else 0.9, facing="right", body=col, harness="red",
-                 legs="walk" if i % 2 else "stand")
-    rx, ry = s["rhand"]
-    for tx, ty in ((700, 470), (880, 462)):
-        cr.move_to(rx, ry); cr.curve_to(rx + 80, ry - 10, tx - 60, ty + 20, tx, ty)
-        setc(cr, "#5a2a1a"); cr.set_line_width(2); cr.stroke()
-    limb(cr, [(sl["front"][0] - 10, sl["front"][1] + 50), (900, 520)], 4, "gold_dk", 1.0)
-    # elves: one hands up the last sack, one checks the harness with a lantern, one waves goodbye
-    # the last present heaved up over the side of the sleigh
-    e1 = elf(cr, 250, 606, 1.35, facing="right", legs="walk", lean=-8, tilt=-16, coat="#4f8f50",
-             mouth="o", grab=((262, 470), (300, 478)))
-    present(cr, 282, 494, 64, 52, "blue_lt", "red")
-    grip(cr, e1, "lhand"); grip(cr, e1, "rhand")
-    e2 = elf(cr, 760, 612, 1.2, facing="left", arms="reach", coat="#6d7f96")
-    lantern(cr, e2["rhand"][0] - 2, e2["rhand"][1] - 2, 0.7, hanging=True)
-    glow(cr, e2["rhand"][0], e2["rhand"][1] + 10, 90, "warm", 0.4)
-    elf(cr, 120, 520, 1.1, facing="right", arms="wave", coat="#8a5a6a", beard=True, cap="red_dk",
-        tilt=-8)
-    elf(cr, 556, 622, 1.0, facing="right", pose="cheer", coat="#b0603a", girl=True, mouth="open")
-    # spare presents waiting and the list pinned to the sleigh
-    present_pile(cr, rng, 120, 630, n=5, size=42)
-    scroll(cr, 930, 600, 40, 70, 0.2)
-    penguin(cr, 38, 420, 0.55, facing="right")
+    log_pile(cr, 320, 444, 3, r=12)
+    penguin(cr, 322, 386, 0.46, facing="right")
+    # the old elf at the door ticks the last names off the list
+    e0 = elf(cr, 92, 444, 0.9, facing="right", arms="read", coat="#8a5a6a", beard=True, cap="red_dk",
+             tilt=10)
+    scroll(cr, e0["rhand"][0] + 4, e0["rhand"][1] + 14, 20, 32, 0.15)
+    grip(cr, e0, "rhand")
     fir(cr, 950, 440, 160)
+    # the far pair of the team first, then the sleigh, then the near pair
+    far = [dict(x=668, y=530, s=0.84, legs="walk", head="up", body="#7a4e30", style=1, antlers=0.9),
+           dict(x=856, y=522, s=0.84, legs="stand", head="call", body="#a57650", style=2, antlers=1.0,
+                mouth=True)]
+    near = [dict(x=636, y=590, s=1.04, legs="stand", head="nod", body="#8a5b36", style=0, antlers=1.0,
+                 blanket="#3a6a9a"),
+            dict(x=826, y=584, s=1.02, legs="stamp", head="up", body="#6a4528", style=0, antlers=1.15,
+                 red_nose=True)]
+    fa = [deer(cr, facing="right", harness="red", **d) for d in far]
+    trace_from = (520, 542)
+    for a in fa:
+        traces(cr, trace_from, a["collar"])
+    sl = carved_sleigh(cr, 400, 582, 1.0)
+    bl, br = sl["bed"]
+    # the load: sacks and parcels heaped on the cargo bed
+    sack(cr, bl[0] + 30, bl[1] + 6, 0.7, col="#9a6a3a", toys=True)
+    sack(cr, bl[0] + 88, bl[1] + 6, 0.62, col="#b0825a", toys=False)
+    present(cr, bl[0] + 60, bl[1] - 40, 40, 32, "blue_lt", "red")
+    present(cr, bl[0] + 104, bl[1] - 52, 30, 26, "gold", "green")
+    # Santa on his bench, reins in hand
+    s = santa(cr, sl["seat"][0], sl["seat"][1], 1.0, facing="right", legs="sit", arms=((22, -36), (30, -40)),
+              tilt=-6)
+    na = [deer(cr, facing="right", harness="red", **d) for d in near]
+    # traces from the sleigh to the collars, reins from Santa's fists to the heads
+    for a in na:
+        traces(cr, sl["front"], a["collar"])
+    rx, ry = s["rhand"]
+    for a in (na[0], na[1], fa[1]):
+        hx, hy = a["head"]
+        cr.move_to(rx, ry); cr.curve_to(rx + 80, ry - 6, hx - 70, hy + 30, hx + 4, hy + 10)
+        setc(cr, "#5a2a1a"); cr.set_line_width(1.8); cr.stroke()
+    grip(cr, s, "rhand")
+    # an elf up on the load takes the last parcel handed up from a stepladder
+    stepladder(cr, 222, 612, 548, 60)
+    px, py = 266, 478
+    e_low = elf(cr, 220, 546, 1.0, facing="right", tilt=-18, coat="#4f8f50", mouth="o", lean=-6,
+                grab=((px - 12, py - 6), (px - 4, py)))
+    e_top = elf(cr, bl[0] + 66, bl[1] + 2, 0.86, facing="left", lean=8, coat="#b0603a", girl=True,
+                grab=((px + 20, py - 30), (px + 16, py - 38)))
+    present(cr, px, py, 42, 38, "red", "gold")
+    for e, h in ((e_top, "lhand"), (e_top, "rhand"), (e_low, "lhand"), (e_low, "rhand")):
+        grip(cr, e, h)
+    # another elf hauls a sledge full of parcels over from the house
+    sd = sledge(cr, 58, 628, 0.9, col="#7a3328", load=["gold", "blue_lt", "green", "red"])
+    eh = elf(cr, 150, 632, 1.08, facing="right", pose="haul", coat="#6d7f96", cap="#2f6a3c")
+    cr.move_to(*sd["rope"]); cr.curve_to(sd["rope"][0] + 20, sd["rope"][1] + 10, eh["lhand"][0] - 20,
+                                         eh["lhand"][1] + 8, *eh["lhand"])
+    setc(cr, "#6a4a2a"); cr.set_line_width(2); cr.stroke()
+    grip(cr, eh, "lhand"); grip(cr, eh, "rhand")
+    # the harness elf with a lantern buckles the lead reindeer's belly band
+    e2 = elf(cr, 760, 634, 1.06, facing="right", legs="kneel", arms=((12, -40), (24, -54)), coat="#8a4a5a",
+             lean=8)
+    lantern(cr, e2["lhand"][0], e2["lhand"][1] + 4, 0.6)
+    glow(cr, e2["lhand"][0], e2["lhand"][1], 80, "warm", 0.4)
+    present_pile(cr, rng, 920, 636, n=3, size=34)
     snowfall(cr, rng, 320, size=(1.2, 3.4), alpha=(0.5, 0.95))

@@ -55,7 +55,7 @@ def draw(cr, rng):
         line(cr, cx - 14, 182, cx + 14, 182, "ink", 1.4)
     wall_clock(cr, 500, 250, 0.8)
     # the black range with the oven open
-    st = stove(cr, 760, 440, 1.5, "#2a2a30", fire=True)
+    st = stove(cr, 760, 446, 1.2, "#2a2a30", fire=True)
     pot(cr, 740, st["top"][1], 70, steam=True)
     glow(cr, 760, 360, 160, "warm", 0.3)
     # Grandpa behind the floury table rolls out the dough, the buns cooling beside him
@@ -67,26 +67,33 @@ def draw(cr, rng):
     for x in (252, 354):
         rrect(cr, x, top - 33, 20, 10, 4); fs(cr, "wood", 1.2)
     grip(cr, g, "lhand"); grip(cr, g, "rhand")
-    for i in range(4):
-        pretzel(cr, 172 + i * 22, top - 8, 0.75)
+    for i in range(3):
+        pretzel(cr, 200 + i * 22, top - 8, 0.75)
     buns(cr, 430, top, 70, 1)
     for i in range(40):
         circle(cr, rng.uniform(180, 450), top - rng.uniform(0, 60), rng.uniform(1, 2.6))
         setc(cr, "white", 0.8); cr.fill()
-    # the granddaughter on a box cuts out heart biscuits
-    cr.rectangle(60, 560, 80, 40); fs(cr, "wood", 1.6)
-    rrect(cr, 54, 552, 92, 12, 3); fs(cr, "wood_lt", 1.6)
-    k = person(cr, 100, 554, 1.1, child=True, facing="right", skirt=True, hair="#e0b040", scarf=None,
-               apron="white", coat="#c62f2b", tilt=14, grab=((160, 470), (176, 462)))
-    heart(cr, 180, 458, 16, "#b8b8c0", 1.4)
-    grip(cr, k, "rhand")
-    # the oven tray of buns steaming on the stove shelf
-    cr.rectangle(640, 450, 130, 8); fs(cr, "#9a9aa2", 1.4)
-    buns(cr, 706, 450, 110, 1)
-    for kk in range(3):
-        sx = 670 + kk * 30
-        cr.move_to(sx, 430); cr.curve_to(sx - 6, 416, sx + 8, 410, sx, 396)
+    # the granddaughter on a box at the table's end twists a pretzel of her own
+    cr.rectangle(92, 534, 80, 66); fs(cr, "wood", 1.6)
+    rrect(cr, 86, 526, 92, 12, 3); fs(cr, "wood_lt", 1.6)
+    line(cr, 104, 550, 160, 590, "wood_dk", 1.2)
+    k = person(cr, 136, 528, 1.16, child=True, facing="right", skirt=True, hair="#e0b040", scarf=None,
+               apron="white", coat="#c62f2b", tilt=16, lean=6, grab=((166, top - 8), (184, top - 10)))
+    cr.move_to(160, top - 6); cr.curve_to(170, top - 2, 182, top - 2, 192, top - 8)
+    setc(cr, "ink"); cr.set_line_width(6.5); cr.stroke_preserve()
+    setc(cr, "#e8c48e"); cr.set_line_width(4); cr.stroke()
+    grip(cr, k, "rhand"); grip(cr, k, "lhand")
+    # a rag rug, and the bench where the oven tray of buns is cooling
+    rug(cr, 560, 596, 300, 66, "#c62f2b", "cream")
+    seat = bench(cr, 600, 800, 580, 52, "wood")
+    buns(cr, 696, seat - 4, 130, 1)
+    for kk in range(4):
+        sx = 650 + kk * 32
+        cr.move_to(sx, 508); cr.curve_to(sx - 6, 494, sx + 8, 488, sx, 474)
         setc(cr, "white", 0.7); cr.set_line_width(1.8); cr.stroke()
+    rrect(cr, 764, seat - 12, 30, 12, 4); fs(cr, "#c62f2b", 1.2)
+    for kk in range(3):
+        line(cr, 769 + kk * 10, seat - 10, 769 + kk * 10, seat - 2, "white", 1.2)
     # the nisse sneaking a bun behind Grandpa's back
     top2 = table(cr, 840, 960, 500, 100, cloth="#f3e8cf", cloth_hem="#3a5a8c", drape=30)
     bread(cr, 876, top2, 44)
@@ -95,9 +102,9 @@ def draw(cr, rng):
             mouth="open", look_back=True, arms=((-14, -30), (30, -58)))
     circle(cr, e["rhand"][0] + 2, e["rhand"][1] - 4, 9); fs(cr, "#c98a4a", 1.2)
     cr.arc(e["rhand"][0] + 2, e["rhand"][1] - 4, 4.5, 0, 5); setc(cr, "#8a4a1a"); cr.set_line_width(1.2); cr.stroke()
-    dog(cr, 440, 630, 1.0, facing="right", fur="#c8a070")
+    dog(cr, 560, 626, 1.0, facing="right", fur="#c8a070")
     penguin(cr, 566, 118, 0.5, facing="left")
     for i in range(12):
         circle(cr, 300 + rng.uniform(-30, 30), 600 + rng.uniform(-30, 10), rng.uniform(2, 5))
         setc(cr, "white", 0.6); cr.fill()
-    cookies(cr, rng, 530, 630, 80)
+    basket(cr, 470, 628, 70, "eggs")
