@@ -39,7 +39,7 @@ class Pose:
         self.right = 20.0        # front view: viewer's-right flipper
         self.feet_spread = 0.0   # front view: extra outward foot offset
         self.wave = 0.0          # front view: the viewer's-left flipper raised overhead (0..1)
-        self.wave_lines = 0.0    # front view: little motion arcs beside the waving flipper
+        self.wave_lines = 0.0    # front view: motion arcs behind the waving flipper (sign: sweep)
         for k, v in kw.items():
             assert hasattr(self, k), k
             setattr(self, k, v)
@@ -494,11 +494,15 @@ def draw_front(ctx, p):
 
 
 def _wave_lines(ctx, x, y, angle_deg, length, strength):
-    """Two short arcs beside the tip of a waving flipper: it is moving, not just raised."""
+    """Two short arcs beside the tip of a waving flipper: it is moving, not just raised. They
+    trail the swing: a positive strength follows a flipper swinging out to a larger angle, a
+    negative one a flipper swinging back."""
+    side = -1 if strength > 0 else 1
+    strength = abs(strength)
     ctx.save()
     ctx.translate(x, y)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    for k, side in ((0, -1), (1, -1)):
+    for k in (0, 1):
         r = length * (0.68 + 0.2 * k)
         mid = math.radians(angle_deg + 90) + side * math.radians(22 + 6 * k)
         ctx.new_path()
@@ -638,5 +642,5 @@ def wave_poses():
         # instead of popping
         Pose(left=145, right=150, wave=1.0, bob=-2, squash=1.015, eyes="open", beak_open=1.0,
              pompom=8, near_foot=(0, 3, -10), far_foot=(0, 3, 10), feet_spread=1.5),
-        Pose(left=128, right=26, wave=1.0, pompom=4, lean=2, beak_open=0.5, wave_lines=0.8),
+        Pose(left=128, right=26, wave=1.0, pompom=4, lean=2, beak_open=0.5, wave_lines=-0.8),
     ]
