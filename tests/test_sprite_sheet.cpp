@@ -184,25 +184,27 @@ TEST(SpriteSheet, WalkKeepsTheCapWhereIdleHasIt) {
     }
 }
 
+static int lowestRow(int cell) {
+    for (int y = 95; y >= 0; y--)
+        for (int x = 0; x < 96; x++)
+            if (cellPixel(cell, x, y)[3] >= 128) return y;
+    return -1;
+}
+
 // Every walk frame plants at least one foot on the line the idle frames stand on: a frame
 // whose feet float above it makes Pibbo hop, one whose toe sinks below it makes him wade.
 TEST(SpriteSheet, WalkFramesStandOnTheIdleGround) {
     ASSERT_NE(sheet().px, nullptr);
-    auto lowestRow = [](int cell) {
-        for (int y = 95; y >= 0; y--)
-            for (int x = 0; x < 96; x++)
-                if (cellPixel(cell, x, y)[3] >= 128) return y;
-        return -1;
-    };
     const int ground = lowestRow(0);
     ASSERT_GT(ground, 80);
     for (int cell = 1; cell <= 11; cell++) EXPECT_EQ(lowestRow(cell), ground) << "cell " << cell;
 }
 
 // The last tumble frame is held while the death runs out, so it shows Pibbo landed, cap up
-// and feet down, while the frames before it turn him over.
+// and feet down, sitting on the ground he stood on, while the frames before it turn him over.
 TEST(SpriteSheet, TumbleTurnsOverAndLands) {
     ASSERT_NE(sheet().px, nullptr);
+    EXPECT_EQ(lowestRow(19), lowestRow(0));
     Spot cap = spot(19, capRed), feet = spot(19, footOrange);
     ASSERT_GT(cap.n, 60);
     ASSERT_GT(feet.n, 30);
