@@ -67,14 +67,17 @@ def _edge_y(pts, x):
 
 def house(cr, x, y, w, h, wall="#e9d7b0", roof="#8c3b2e", roof_h=None, windows=2, door=True,
           lit=True, snow=True, chimney=True, smoke=False, door_col="#6a3a22", wreath=False,
-          beams=False, frame="white", gable=False, curtains=None, candles=False, lw=1.8):
+          beams=False, frame="white", gable=False, curtains=None, candles=False, lw=1.8,
+          chimney_over=False):
     """A house with its base centre at (x, y), walls w x h and a pitched roof of height roof_h.
     gable=True turns the gable (a pointed front, town style). beams=True adds half-timbering.
-    Returns anchors: door (bottom centre), roof_top, chimney_top, left, right."""
+    Returns anchors: door (bottom centre), roof_top, chimney_top, left, right.
+    chimney_over=True stands the chimney up through the roof (drawn over it, rising above the
+    ridge) so that its smoke visibly comes out of it."""
     roof_h = roof_h or h * 0.8
     x0, x1, top = x - w / 2, x + w / 2, y - h
     ch = None
-    if chimney:
+    if chimney and not chimney_over:
         cx = x + (w * 0.22 if not gable else w * 0.25)
         cy = top - roof_h * (0.55 if not gable else 0.45)
         cr.rectangle(cx - w * 0.05, cy - roof_h * 0.2, w * 0.1, roof_h * 0.6); fs(cr, "#9a4a3a", lw)
@@ -120,6 +123,26 @@ def house(cr, x, y, w, h, wall="#e9d7b0", roof="#8c3b2e", roof_h=None, windows=2
                 cr.line_to(px, top - roof_h * (0.38 if i % 2 else 0.3))
             cr.close_path(); fs(cr, "snow", 1.4)
         rt = (x, top - roof_h)
+    if chimney and chimney_over:
+        cx = x + (w * 0.22 if not gable else w * 0.25)
+        if gable:
+            foot = top - roof_h + roof_h * (cx - x) / (w / 2 + ov) + 6
+        else:
+            foot = top - roof_h * 0.72
+        ctop = top - roof_h - roof_h * 0.26
+        cw = w * 0.075
+        cr.rectangle(cx - cw / 2, ctop, cw, foot - ctop); fs(cr, "#9a4a3a", lw)
+        for k in range(1, int((foot - ctop) / 9)):
+            line(cr, cx - cw / 2 + 1, ctop + k * 9, cx + cw / 2 - 1, ctop + k * 9, "#7a3a2e", 1.0)
+        cr.rectangle(cx - cw * 0.65, ctop - roof_h * 0.06, cw * 1.3, roof_h * 0.07); fs(cr, "#7a3a2e", lw)
+        ellipse(cr, cx, ctop - roof_h * 0.06, cw * 0.6, roof_h * 0.035); setc(cr, "snow"); cr.fill()
+        if snow:
+            ellipse(cr, cx, foot, cw * 0.75, roof_h * 0.05); fs(cr, "snow", 1.2)
+        ch = (cx, ctop - roof_h * 0.07)
+        if smoke:
+            for i in range(5):
+                circle(cr, cx + i * 6 + math.sin(i) * 6, ch[1] - 12 - i * 16, 6 + i * 2.5)
+                setc(cr, "#e8e8f0", 0.5 - i * 0.08); cr.fill()
     # windows and door
     dw, dh = w * 0.14, h * 0.55
     doorx = x if windows % 2 == 0 else x0 + w * 0.18

@@ -387,9 +387,14 @@ def chair(cr, x, y, s=1.0, col="wood", facing="right"):
     return {"seat": (x, y - sh - 6 * s)}
 
 
-def rocking_chair(cr, x, y, s=1.0, col="wood_dk", facing="right"):
-    """A rocking chair in side view (feet/rockers at y); returns the seat anchor."""
+def rocking_chair(cr, x, y, s=1.0, col="wood_dk", facing="right", style=None, cushion=None):
+    """A rocking chair in side view (feet/rockers at y); returns the seat anchor.
+    style "spindle" (turned spindles under a curved top rail) or "slats" (wide bent slats)
+    draws a proper joined chair seen a little from the front: two rockers, turned legs, arm
+    rests, a raked back; cushion puts a flat seat cushion of that colour on it."""
     f = -1 if facing == "left" else 1
+    if style is not None:
+        return _joined_rocker(cr, x, y, s, col, f, style, cushion)
     cr.move_to(x - 40 * s, y - 10 * s); cr.curve_to(x - 10 * s, y + 4 * s, x + 10 * s, y + 4 * s, x + 40 * s, y - 10 * s)
     setc(cr, col); cr.set_line_width(6 * s); cr.set_line_cap(1); cr.stroke()
     for lx in (-22, 22):
@@ -400,3 +405,60 @@ def rocking_chair(cr, x, y, s=1.0, col="wood_dk", facing="right"):
     rrect(cr, x - 30 * s, y - 56 * s, 60 * s, 9 * s, 3 * s); fs(cr, col, 1.6)
     rrect(cr, x - 30 * s * f - 6 * s, y - 126 * s, 12 * s, 76 * s, 4 * s); fs(cr, "red", 1.4)
     return {"seat": (x, y - 50 * s)}
+
+
+def _joined_rocker(cr, x, y, s, col, f, style, cushion):
+    lw = 1.6
+    lt = shade(col, 1.25)
+    dk = shade(col, 0.8)
+
+    def P(px, py):
+        return (x + px * s * f, y + py * s)
+
+    def rocker(dx, c):
+        pts = [P(-48 + dx, -14), P(-20 + dx, 0), P(20 + dx, 1), P(44 + dx, -8)]
+        cr.move_to(*pts[0]); cr.curve_to(*pts[1], *pts[2], *pts[3])
+        setc(cr, "ink"); cr.set_line_width(7 * s + 2.4); cr.set_line_cap(1); cr.stroke()
+        cr.move_to(*pts[0]); cr.curve_to(*pts[1], *pts[2], *pts[3])
+        setc(cr, c); cr.set_line_width(7 * s); cr.stroke()
+
+    # far side of the chair first (offset up and back), then the near side over it
+    back_far = [P(-24 + 16, -54 - 6), P(-40 + 16, -150 - 8)]
+    rocker(8, dk)
+    for lx in (-22, 22):
+        limb(cr, [P(lx + 8, -6), P(lx * 0.92 + 8, -56)], 5 * s, dk, 1.3)
+    limb(cr, back_far, 6 * s, dk, 1.3)
+    # the back: spindles or slats between the seat's back rail and the curved top rail
+    if style == "slats":
+        for k in range(3):
+            yy = -80 - k * 24
+            t = (-yy - 54) / 96
+            xa, xb = -24 - 16 * t, -24 - 16 * t + 16
+            poly(cr, [P(xa, yy), P(xb, yy - 8), P(xb, yy - 20), P(xa, yy - 12)]); fs(cr, lt, 1.3)
+    else:
+        for k in range(5):
+            u = k / 4
+            xa, ya = -24 + 16 * u, -56 - 6 * u
+            xb, yb = -40 + 16 * u, -148 - 10 * u
+            limb(cr, [(P(xa, ya)), P((xa + xb) / 2 - 1, (ya + yb) / 2), P(xb, yb)], 2.8 * s, lt, 1.1)
+    # the curved crest rail across the top
+    cr.move_to(*P(-44, -148)); cr.curve_to(*P(-40, -162), *P(-28, -168), *P(-22, -160))
+    setc(cr, "ink"); cr.set_line_width(9 * s + 2.4); cr.set_line_cap(1); cr.stroke()
+    cr.move_to(*P(-44, -148)); cr.curve_to(*P(-40, -162), *P(-28, -168), *P(-22, -160))
+    setc(cr, col); cr.set_line_width(9 * s); cr.stroke()
+    # near rocker, legs, seat, arm rest and the near back post with a knob
+    rocker(0, col)
+    for lx in (-22, 22):
+        limb(cr, [P(lx, -4), P(lx * 0.92, -54)], 5.5 * s, col, lw)
+        circle(cr, *P(lx * 0.96, -28), 3.6 * s); fs(cr, lt, 1.1)
+    poly(cr, [P(-30, -58), P(30, -58), P(36, -50), P(-26, -48)]); fs(cr, col, lw)
+    poly(cr, [P(-26, -48), P(36, -50), P(36, -46), P(-26, -44)]); fs(cr, dk, 1.2)
+    if cushion:
+        smooth(cr, [P(-26, -58), P(0, -64), P(28, -62), P(30, -57), P(0, -56), P(-26, -55)]); fs(cr, cushion, 1.3)
+    limb(cr, [P(-24, -54), P(-32, -104), P(-40, -150)], 6 * s, col, lw)
+    circle(cr, *P(-41, -153), 4.2 * s); fs(cr, lt, 1.2)
+    # arm rest on a turned support
+    limb(cr, [P(22, -56), P(24, -80)], 4 * s, col, 1.3)
+    limb(cr, [P(-28, -90), P(8, -86), P(30, -84)], 5 * s, col, lw)
+    circle(cr, *P(31, -84), 3.6 * s); fs(cr, lt, 1.1)
+    return {"seat": (x, y - 58 * s)}

@@ -148,9 +148,16 @@ def bauble(cr, x, y, r, col="red"):
 
 
 def xmas_tree(cr, rng, x, y, h, candles=True, hearts=True, flags=True, baubles=True, star_top=True,
-              col="fir", snow=False, lit=True, pot=True):
+              col="fir", snow=False, lit=True, pot=True, shape=None, tiers=None, deco=None, top=None):
     """A decorated Christmas tree standing at (x, y): live candles, woven hearts, Danish flag
-    garlands, baubles and a star on top. Returns the fir anchors (top, base, width)."""
+    garlands, baubles and a star on top. Returns the fir anchors (top, base, width).
+    Giving any of shape ("slim", "full", "tall"), tiers, deco (a tuple from TREE_DECO) or top
+    ("star", "spire", "angel", "straw_star", "heart", None) dresses the tree that way instead,
+    so trees in different homes need not look alike."""
+    if shape is not None or tiers is not None or deco is not None or top is not None:
+        return dressed_tree(cr, rng, x, y, h, shape=shape or "classic", tiers=tiers,
+                            deco=deco or ("candles", "hearts", "baubles"), top=top or "star",
+                            col=col, snow=snow, lit=lit, pot=pot)
     if pot:
         poly(cr, [(x - h * 0.09, y - h * 0.1), (x + h * 0.09, y - h * 0.1), (x + h * 0.07, y), (x - h * 0.07, y)])
         fs(cr, "red_dk", 1.6)
@@ -180,6 +187,191 @@ def xmas_tree(cr, rng, x, y, h, candles=True, hearts=True, flags=True, baubles=T
             candle(cr, sx, sy, h * 0.04, h * 0.012, "white", lit, holder="gold", glow_r=h * 0.08)
     if star_top:
         star(cr, x, top - h * 0.02, h * 0.06, "gold")
+    return a
+
+
+TREE_DECO = ("candles", "red_candles", "hearts", "flags", "baubles", "tinsel", "straw", "chains",
+             "lights", "apples", "cookies", "bows", "cones")
+TREE_SHAPES = {"classic": (0.66, 5, 1.0), "slim": (0.5, 6, 1.0), "full": (0.82, 4, 0.96),
+               "tall": (0.56, 7, 1.0)}
+
+
+def straw_star(cr, x, y, r, col="#e8c870", lw=1.4, points=8):
+    """A Scandinavian straw star: thin straws bound crosswise, tips fanning out."""
+    cr.save(); cr.translate(x, y)
+    for i in range(points):
+        a = i * math.pi / points
+        cr.move_to(math.cos(a) * r, math.sin(a) * r); cr.line_to(-math.cos(a) * r, -math.sin(a) * r)
+    setc(cr, "ink"); cr.set_line_width(lw * 2.2); cr.set_line_cap(1); cr.stroke()
+    for i in range(points):
+        a = i * math.pi / points
+        cr.move_to(math.cos(a) * r, math.sin(a) * r); cr.line_to(-math.cos(a) * r, -math.sin(a) * r)
+    setc(cr, col); cr.set_line_width(lw * 1.1); cr.stroke()
+    circle(cr, 0, 0, r * 0.28); setc(cr, "red"); cr.set_line_width(lw); cr.stroke()
+    cr.restore()
+
+
+def tree_angel(cr, x, y, s=1.0):
+    """A little paper angel for a tree top, standing on (x, y) with spread wings, about 40*s tall."""
+    for sx in (-1, 1):
+        smooth(cr, [(x, y - 26 * s), (x + sx * 16 * s, y - 36 * s), (x + sx * 20 * s, y - 24 * s),
+                    (x + sx * 8 * s, y - 14 * s)]); fs(cr, "#f6f1e4", 1.2)
+    poly(cr, [(x - 4 * s, y - 28 * s), (x + 4 * s, y - 28 * s), (x + 11 * s, y), (x - 11 * s, y)])
+    fs(cr, "#f6f1e4", 1.3)
+    line(cr, x - 9 * s, y - 4 * s, x + 9 * s, y - 4 * s, "gold", 1.6 * s)
+    circle(cr, x, y - 33 * s, 6 * s); fs(cr, "skin", 1.2)
+    cr.arc(x, y - 35 * s, 6.5 * s, math.pi * 1.05, math.pi * 1.95); setc(cr, "gold"); cr.set_line_width(3 * s)
+    cr.stroke()
+    ellipse(cr, x, y - 43 * s, 7 * s, 2.2 * s); setc(cr, "gold"); cr.set_line_width(1.4 * s); cr.stroke()
+    glow(cr, x, y - 30 * s, 34 * s, "#fff0b0", 0.3)
+
+
+def tree_spire(cr, x, y, h):
+    """A glass tree-top spire: a pointed finial with two blown bulbs, standing on (x, y)."""
+    glow(cr, x, y - h * 0.5, h * 0.9, "#fff0b0", 0.3)
+    poly(cr, [(x - h * 0.09, y - h * 0.55), (x, y - h), (x + h * 0.09, y - h * 0.55)]); fs(cr, "#c8324a", 1.2)
+    ellipse(cr, x, y - h * 0.42, h * 0.16, h * 0.15); fs(cr, "#c8324a", 1.2)
+    ellipse(cr, x, y - h * 0.15, h * 0.1, h * 0.13); fs(cr, "gold", 1.2)
+    line(cr, x - h * 0.03, y - h * 0.5, x - h * 0.03, y - h * 0.85, "white", 1.4, 0.7)
+    circle(cr, x - h * 0.06, y - h * 0.46, h * 0.04); setc(cr, "white", 0.7); cr.fill()
+
+
+def _swag(cr, pts_at, y0, y1, sag):
+    """The points of a garland hung across the tree front from its left edge at y0 to its right
+    edge at y1; pts_at(y) gives the tree's half width there."""
+    xl, xr = pts_at(y0), pts_at(y1)
+    # tucked in from the silhouette so the ends never hang in the air beside a tier
+    mid_l, mid_r = (xl[0] + xl[1]) / 2, (xr[0] + xr[1]) / 2
+    xl = (mid_l + (xl[0] - mid_l) * 0.8, 0)
+    xr = (0, mid_r + (xr[1] - mid_r) * 0.8)
+    out = []
+    n = 24
+    for i in range(n + 1):
+        t = i / n
+        out.append((xl[0] + (xr[1] - xl[0]) * t, y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)))
+    return out
+
+
+def dressed_tree(cr, rng, x, y, h, shape="classic", tiers=None, deco=("candles", "hearts", "baubles"),
+                 top="star", col="fir", snow=False, lit=True, pot=True):
+    """A Christmas tree of a chosen build (shape "classic", "slim", "full", "tall"; tiers)
+    dressed with a chosen set of decorations (names from TREE_DECO: live white or red candles,
+    woven hearts, flag garlands, baubles, gold tinsel swags, straw stars, paper chains, coloured
+    lights, red apples, gingerbread, red ribbon bows, gilded cones) and a chosen top ("star",
+    "spire", "angel", "straw_star", "heart" or None). Returns the fir anchors."""
+    width, ntiers, _ = TREE_SHAPES.get(shape, TREE_SHAPES["classic"])
+    ntiers = tiers or ntiers
+    if pot:
+        poly(cr, [(x - h * 0.09, y - h * 0.1), (x + h * 0.09, y - h * 0.1), (x + h * 0.07, y), (x - h * 0.07, y)])
+        fs(cr, "red_dk", 1.6)
+        cr.rectangle(x - h * 0.1, y - h * 0.12, h * 0.2, h * 0.03); fs(cr, "gold", 1.2)
+    a = fir(cr, x, y - (h * 0.08 if pot else 0), h * (0.92 if pot else 1.0), col, snow, tiers=ntiers,
+            width=width)
+    tp = a["top"][1]
+    base = y - h * 0.1
+    hw = a["width"] / 2
+
+    def half_at(yy):
+        # the tiers flare out from a third of the full width just under the top
+        t = max(0.0, min(1.0, (yy - tp) / (base - tp)))
+        half = hw * min(t * 2.4, 0.38 + 0.6 * t)
+        return (x - half, x + half)
+
+    deco = tuple(deco)
+    # garlands first, hung in a loose spiral down the tree
+    swags = [d for d in deco if d in ("flags", "tinsel", "chains", "lights")]
+    nsw = 2 + (1 if h > 300 else 0)
+    for k in range(nsw):
+        y0 = tp + (base - tp) * (0.26 + k * 0.62 / nsw)
+        y1 = y0 + (base - tp) * 0.1
+        kind = swags[k % len(swags)] if swags else None
+        if kind is None:
+            break
+        pts = _swag(cr, half_at, y0, y1, h * 0.035)
+        if kind == "flags":
+            flag_garland(cr, pts[0][0], pts[0][1], pts[-1][0], pts[-1][1], sag=h * 0.035, size=h * 0.045)
+        elif kind == "chains":
+            paper_chain(cr, pts[0][0], pts[0][1], pts[-1][0], pts[-1][1], sag=h * 0.05, link=max(6, h * 0.028))
+        elif kind == "tinsel":
+            for off, c, wdt in ((0, "gold_dk", 4.2), (0, "gold", 2.6)):
+                cr.move_to(*pts[0])
+                for (px, py) in pts[1:]:
+                    cr.line_to(px, py)
+                setc(cr, c); cr.set_line_width(wdt); cr.set_line_cap(1); cr.stroke()
+            for i, (px, py) in enumerate(pts[1:-1]):
+                if i % 2 == 0:
+                    line(cr, px - 2, py - 2, px + 2, py + 3, "#fff0b0", 1.2, 0.9)
+        else:
+            cr.move_to(*pts[0])
+            for (px, py) in pts[1:]:
+                cr.line_to(px, py)
+            setc(cr, "#1e3a24"); cr.set_line_width(1.3); cr.stroke()
+            for i, (px, py) in enumerate(pts[1:-1:2]):
+                c = ("#ffd060", "#ff6a5a", "#80c0ff", "#a0ff90", "#ffa0e0")[i % 5]
+                if lit:
+                    glow(cr, px, py + 2, h * 0.035, c, 0.55)
+                ellipse(cr, px, py + 3, 2.4, 3.2); fs(cr, c, 0.8)
+    hangers = [d for d in deco if d not in ("flags", "tinsel", "chains", "lights")]
+    spots = []
+    n = int(h / (11 if len(hangers) > 2 else 13))
+    for i in range(n):
+        t = 0.13 + 0.82 * (i + rng.random()) / n
+        yy = tp + (base - tp) * t
+        xl, xr = half_at(yy)
+        u = rng.uniform(-1, 1)   # pushed out towards the tips, where ornaments hang
+        spots.append((x + math.copysign(abs(u) ** 0.6, u) * (xr - x) * 0.86, yy))
+    for i, (sx, sy) in enumerate(spots):
+        if not hangers:
+            break
+        kind = hangers[i % len(hangers)]
+        if kind in ("candles", "red_candles"):
+            candle(cr, sx, sy, h * 0.04, h * 0.012, "white" if kind == "candles" else "red", lit,
+                   holder="gold", glow_r=h * 0.08)
+        elif kind == "hearts":
+            woven_heart(cr, sx, sy, h * 0.065, "red", rng.choice(["white", "white", "green"]), handle=False)
+        elif kind == "baubles":
+            bauble(cr, sx, sy, h * 0.02, rng.choice(["red", "gold", "blue_lt", "white", "#8a4a9a"]))
+        elif kind == "straw":
+            line(cr, sx, sy - h * 0.02, sx, sy, "#c8a050", 1.0)
+            straw_star(cr, sx, sy + h * 0.025, h * 0.028, lw=1.0)
+        elif kind == "apples":
+            line(cr, sx, sy - h * 0.012, sx, sy, "ink", 1.0)
+            circle(cr, sx, sy + h * 0.014, h * 0.016); fs(cr, rng.choice(["red", "#b5281f", "#d9472a"]), 1.1)
+            circle(cr, sx - h * 0.005, sy + h * 0.009, h * 0.005); setc(cr, "white", 0.6); cr.fill()
+            line(cr, sx, sy - h * 0.002, sx + h * 0.006, sy - h * 0.008, "green_dk", 1.4)
+        elif kind == "cookies":
+            line(cr, sx, sy - h * 0.015, sx, sy, "white", 1.0)
+            if i % 2:
+                heart(cr, sx, sy + h * 0.015, h * 0.04, "#b06a32", 1.1)
+            else:
+                star(cr, sx, sy + h * 0.015, h * 0.022, "#b06a32", lw=1.1, shine=False)
+            cr.arc(sx, sy + h * 0.012, h * 0.009, 0.2, math.pi - 0.2); setc(cr, "white"); cr.set_line_width(1.2)
+            cr.stroke()
+        elif kind == "bows":
+            for sgn in (-1, 1):
+                poly(cr, [(sx, sy), (sx + sgn * h * 0.022, sy - h * 0.012), (sx + sgn * h * 0.022, sy + h * 0.012)])
+                fs(cr, "red", 1.0)
+                poly(cr, [(sx, sy), (sx + sgn * h * 0.014, sy + h * 0.03), (sx + sgn * h * 0.004, sy + h * 0.032)])
+                fs(cr, "red", 1.0)
+            circle(cr, sx, sy, h * 0.006); fs(cr, "red_dk", 1.0)
+        elif kind == "cones":
+            line(cr, sx, sy - h * 0.01, sx, sy, "gold_dk", 1.0)
+            ellipse(cr, sx, sy + h * 0.018, h * 0.01, h * 0.019); fs(cr, "gold", 1.1)
+            for k in range(3):
+                line(cr, sx - h * 0.008, sy + h * (0.01 + k * 0.008), sx + h * 0.008, sy + h * (0.012 + k * 0.008),
+                     "gold_dk", 0.9)
+    tx, ty = x, tp - h * 0.01
+    if top == "star":
+        star(cr, tx, ty - h * 0.01, h * 0.06, "gold")
+    elif top == "spire":
+        tree_spire(cr, tx, ty + h * 0.04, h * 0.19)
+    elif top == "angel":
+        tree_angel(cr, tx, ty + h * 0.03, h / 300)
+    elif top == "straw_star":
+        glow(cr, tx, ty - h * 0.03, h * 0.12, "#fff0b0", 0.35)
+        straw_star(cr, tx, ty - h * 0.03, h * 0.055, lw=1.6)
+    elif top == "heart":
+        woven_heart(cr, tx, ty - h * 0.03, h * 0.09, "red", "white", handle=False)
     return a
 
 

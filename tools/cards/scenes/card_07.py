@@ -1,90 +1,336 @@
-"""Elves put out a sheaf of oats and fill the bird table; the garden birds flock to the feast."""
+"""Morning in the garden: one elf up a step ladder hangs a suet ball from the old birch, a girl
+elf scatters seed for the landing birds, grandfather nisse fills the bird table by the house and
+a child watches it all from the window."""
 import math
 from lib import *
 
 NAME = "Food for the birds"
 
+BIRCH = "#f1ebdf"
+TWIG = "#5a4436"
+
+
+def taper(cr, pts, w0, w1, col, ink_lw=1.6):
+    """A branch along pts that thins from w0 to w1, outlined in ink (round joints)."""
+    n = len(pts) - 1
+    for pass_ in (0, 1):
+        for i in range(n):
+            w = w0 + (w1 - w0) * i / max(1, n - 1)
+            cr.move_to(*pts[i]); cr.line_to(*pts[i + 1])
+            setc(cr, "ink" if pass_ == 0 else col)
+            cr.set_line_width(w + (2 * ink_lw if pass_ == 0 else 0))
+            cr.set_line_cap(1); cr.set_line_join(1); cr.stroke()
+
+
+def curve_pts(p0, p1, p2, n=10):
+    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
+             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
+            for t in (i / float(n) for i in range(n + 1))]
+
+
+def at(pts, x):
+    """Height of a branch polyline at x."""
+    for a, b in zip(pts, pts[1:]):
+        if min(a[0], b[0]) <= x <= max(a[0], b[0]) and a[0] != b[0]:
+            t = (x - a[0]) / (b[0] - a[0])
+            return a[1] + (b[1] - a[1]) * t
+    return pts[-1][1]
+
+
+def twigs(cr, rng, pts, n, ln, up=True):
+    """Fine dark twigs sprouting from a branch, a little snow on the upper ones."""
+    for i in range(n):
+        p = pts[int((i + 0.5) / n * (len(pts) - 1))]
+        a = (-math.pi / 2 if up else math.pi / 2) + rng.uniform(-0.9, 0.9)
+        l = ln * rng.uniform(0.6, 1.1)
+        q = (p[0] + math.cos(a) * l, p[1] + math.sin(a) * l)
+        m = ((p[0] + q[0]) / 2 + rng.uniform(-6, 6), (p[1] + q[1]) / 2)
+        cr.move_to(*p); cr.curve_to(m[0], m[1], m[0], m[1], *q)
+        setc(cr, TWIG); cr.set_line_width(2.0); cr.stroke()
+
+
+def hanging_twigs(cr, rng, pts, n, ln):
+    """The long thin hanging twigs a birch lets fall from its branches."""
+    for i in range(n):
+        p = pts[int(rng.uniform(0.2, 1.0) * (len(pts) - 1))]
+        l = ln * rng.uniform(0.5, 1.1)
+        dx = rng.uniform(-10, 14)
+        cr.move_to(*p); cr.curve_to(p[0] + dx * 0.3, p[1] + l * 0.2, p[0] + dx, p[1] + l * 0.5, p[0] + dx * 0.8, p[1] + l)
+        setc(cr, "#6a5040", 0.85); cr.set_line_width(1.1); cr.stroke()
+
+
+def snow_on(cr, pts, w, skip=0):
+    """A thin cap of snow lying along the top of a branch."""
+    for a, b in list(zip(pts, pts[1:]))[skip:]:
+        cr.move_to(a[0], a[1] - w * 0.42); cr.line_to(b[0], b[1] - w * 0.42)
+    setc(cr, "snow"); cr.set_line_width(max(2.0, w * 0.35)); cr.set_line_cap(1); cr.stroke()
+
+
+def birch(cr, rng):
+    """The old garden birch close to the eye on the left: white bark with dark marks, one long
+    low branch reaching over the garden and a crown of fine twigs against the sky."""
+    # crown branches first (behind the trunk top), each with a couple of upturned side shoots
+    crown = [curve_pts((96, 210), (200, 190), (300, 86), 9),
+             curve_pts((92, 120), (170, 100), (230, 10), 8),
+             curve_pts((80, 170), (30, 150), (-10, 70), 7),
+             curve_pts((84, 60), (50, 30), (30, -10), 5)]
+    perches = []
+    for k, c in enumerate(crown):
+        w0 = 12 - 2 * k
+        taper(cr, c, w0, 3, BIRCH, 1.3)
+        for j in (len(c) // 3, 2 * len(c) // 3):
+            p = c[j]
+            d = 1 if c[-1][0] > c[0][0] else -1
+            sub = curve_pts(p, (p[0] + d * 40, p[1] - 6), (p[0] + d * 62, p[1] - 50 + j * 3), 5)
+            taper(cr, sub, 4, 1.6, TWIG, 1.0)
+            twigs(cr, rng, sub, 4, 20)
+            hanging_twigs(cr, rng, sub, 5, 36)
+        twigs(cr, rng, c, 8, 30)
+        hanging_twigs(cr, rng, c, 14, 50)
+        snow_on(cr, c, w0, 1)
+        perches.append(c)
+    # the trunk
+    trunk = [(58, 660), (64, 520), (70, 380), (74, 240), (80, 100), (86, -10)]
+    right = [(120, 660), (116, 520), (112, 380), (106, 240), (100, 100), (98, -10)]
+    poly(cr, trunk + right[::-1]); fs(cr, BIRCH, 2.0)
+    poly(cr, [(96, 660), (120, 660), (116, 520), (112, 380), (106, 240), (100, 100), (98, -10), (92, -10),
+              (96, 100), (100, 240), (104, 380), (106, 520)]); setc(cr, "#d6cfc6", 0.8); cr.fill()
+    for i in range(16):
+        y = 20 + i * 40 + rng.uniform(-10, 10)
+        xl = 60 + (660 - y) * 0.0 + 20 * (1 - y / 660)
+        x0 = 64 + 14 * (1 - y / 660) + rng.uniform(0, 14)
+        wdt = rng.uniform(10, 26)
+        ellipse(cr, x0 + wdt / 2, y, wdt / 2, rng.uniform(2, 3.5)); setc(cr, "#2e2622"); cr.fill()
+    for (y, x0, x1) in ((560, 60, 90), (300, 71, 96), (150, 78, 92)):
+        poly(cr, [(x0, y), (x1, y - 6), (x1 + 4, y + 16), (x0, y + 22)]); setc(cr, "#2e2622"); cr.fill()
+    # the long low branch over the garden
+    low = curve_pts((104, 374), (290, 272), (560, 276), 12)
+    taper(cr, low, 22, 5, BIRCH, 1.7)
+    for i in range(3, 12, 2):
+        p = low[i]
+        ellipse(cr, p[0], p[1] + 1, 5, 1.6); setc(cr, "#2e2622"); cr.fill()
+    tip = curve_pts(low[-1], (600, 280), (636, 300), 4)
+    taper(cr, tip, 5, 2, TWIG, 1.2)
+    twigs(cr, rng, low[4:] + tip, 14, 30)
+    twigs(cr, rng, low[6:] + tip, 8, 34, up=False)
+    hanging_twigs(cr, rng, low[7:] + tip, 14, 44)
+    side = curve_pts(low[5], (330, 250), (380, 214), 5)
+    taper(cr, side, 7, 2.5, TWIG, 1.2)
+    twigs(cr, rng, side, 6, 26)
+    hanging_twigs(cr, rng, side, 6, 40)
+    snow_on(cr, low, 18, 1)
+    return low, perches
+
+
+def step_ladder(cr, x, y, h=170, col="wood_lt"):
+    """A wooden step ladder seen from the side, feet at y around x, top step at y - h."""
+    top = (x, y - h)
+    line(cr, x - 40, y, top[0] + 4, top[1], "ink", 9)
+    line(cr, x - 40, y, top[0] + 4, top[1], col, 6)
+    line(cr, x + 40, y, top[0] + 8, top[1] + 4, "ink", 8)
+    line(cr, x + 40, y, top[0] + 8, top[1] + 4, shade(col, 0.85), 5)
+    for k in range(1, 4):
+        t = k / 4.0
+        yy = y - h * t
+        xa = x - 40 + 44 * t
+        line(cr, xa - 12, yy, xa + 12, yy, "ink", 7)
+        line(cr, xa - 11, yy, xa + 11, yy, col, 4)
+    rrect(cr, top[0] - 20, top[1] - 6, 42, 9, 2); fs(cr, col, 1.6)
+    return top
+
+
+def bird_at(cr, x, y, s, facing, kind, ang=0.0, flying=False):
+    """A bird turned about its feet: ang > 0 tips it forward (pecking), < 0 back (landing)."""
+    cr.save(); cr.translate(x, y); cr.rotate(ang if facing == "right" else -ang)
+    bird(cr, 0, 0, s, facing=facing, kind=kind, flying=flying)
+    cr.restore()
+
+
+def seeds(cr, rng, x0, y0, x1, y1, n, r=1.7):
+    for _ in range(n):
+        circle(cr, rng.uniform(x0, x1), rng.uniform(y0, y1), r * rng.uniform(0.7, 1.2))
+        setc(cr, rng.choice(["#a87a3a", "#6a4a2a", "#d8b060"])); cr.fill()
+
+
+def suet_ball(cr, x, y, r=13):
+    circle(cr, x, y, r); fs(cr, "#d8b878", 1.5)
+    for k in range(12):
+        a = k * 2.4
+        circle(cr, x + math.cos(a) * r * 0.55, y + math.sin(a) * r * 0.55, 1.7); setc(cr, "#6a4a2a"); cr.fill()
+    poly(cr, [(x - 4, y - r + 1), (x + 4, y - r + 1), (x, y - r - 7)]); fs(cr, "red", 1.0)
+
+
+def hanging_feeder(cr, x, y_branch, y):
+    """A little wooden seed house hung from the branch on a string."""
+    line(cr, x, y_branch, x, y - 30, "ink", 1.2)
+    cr.rectangle(x - 20, y - 22, 40, 26); fs(cr, "#e8e0cc", 1.4)
+    cr.rectangle(x - 17, y - 14, 34, 14); fs(cr, "#c89a4a", 1.0)
+    for k in range(9):
+        circle(cr, x - 14 + k * 3.5, y - 12 + (k % 3) * 3, 1.4); setc(cr, "#6a4a2a"); cr.fill()
+    poly(cr, [(x - 28, y - 20), (x, y - 34), (x + 28, y - 20)]); fs(cr, "red", 1.5)
+    roof_snow(cr, [(x - 28, y - 20), (x, y - 34), (x + 28, y - 20)], 5)
+    line(cr, x - 30, y + 8, x + 30, y + 8, "wood_dk", 3)
+
+
+def child_window(cr, rng, x, y, w, h):
+    """A lit cottage window with a child waving behind the glass."""
+    window(cr, x, y, w, h, True, "white", curtains="white")
+    cr.save(); cr.rectangle(x + 3, y + 3, w - 6, h - 6); cr.clip()
+    person(cr, x + w / 2 - 2, y + h + 38, 0.95, child=True, facing="front", coat="#2f6a8a", hair="#d9b46a",
+           arms=((-8, -30), (16, -66)), scarf="red", mouth="open")
+    cr.restore()
+    line(cr, x + w / 2, y + 2, x + w / 2, y + h - 2, "white", 2.4)
+    line(cr, x + 2, y + h * 0.45, x + w - 2, y + h * 0.45, "white", 2.4)
+    cr.rectangle(x, y, w, h); fs(cr, None, 2.4, "white")
+    cr.rectangle(x - 1, y - 1, w + 2, h + 2); fs(cr, None, 1.2)
+    cr.rectangle(x - 5, y + h, w + 10, 6); fs(cr, "white", 1.2)
+
 
 def sheaf(cr, x, y, s=1.0):
     """A Christmas sheaf of oats on top of a pole, tied with a red ribbon."""
-    for i in range(23):
-        a = -1.0 + i * 2.0 / 22
+    for i in range(19):
+        a = -1.0 + i * 2.0 / 18
         cx, cy = x + math.sin(a) * 30 * s, y - 95 * s
         ex, ey = x + math.sin(a) * 80 * s, y - 50 * s + abs(a) * 30 * s
         cr.move_to(x, y + 20 * s); cr.curve_to(cx, cy, cx + (ex - cx) * 0.5, cy, ex, ey)
-        setc(cr, "#b88a34"); cr.set_line_width(2.0); cr.stroke()
-        for k in range(4):
-            t_ = 0.72 + k * 0.09
-            px = (1 - t_) ** 3 * x + 3 * (1 - t_) ** 2 * t_ * cx + 3 * (1 - t_) * t_ ** 2 * (cx + (ex - cx) * 0.5) + t_ ** 3 * ex
-            py = (1 - t_) ** 3 * (y + 20 * s) + 3 * (1 - t_) ** 2 * t_ * cy + 3 * (1 - t_) * t_ ** 2 * cy + t_ ** 3 * ey
-            ellipse(cr, px, py + 4 * s, 3 * s, 5.5 * s); fs(cr, "#ecc85a", 0.8)
-    poly(cr, [(x - 12 * s, y), (x + 12 * s, y), (x + 8 * s, y + 50 * s), (x - 8 * s, y + 50 * s)]); fs(cr, "#d8b050", 1.4)
-    cr.rectangle(x - 13 * s, y + 4 * s, 26 * s, 8 * s); fs(cr, "red", 1.2)
+        setc(cr, "#b88a34"); cr.set_line_width(1.6); cr.stroke()
+        ellipse(cr, ex, ey + 4 * s, 3 * s, 5.5 * s); fs(cr, "#ecc85a", 0.8)
+    poly(cr, [(x - 12 * s, y), (x + 12 * s, y), (x + 8 * s, y + 50 * s), (x - 8 * s, y + 50 * s)]); fs(cr, "#d8b050", 1.2)
+    cr.rectangle(x - 13 * s, y + 4 * s, 26 * s, 8 * s); fs(cr, "red", 1.0)
 
 
 def draw(cr, rng):
     sky(cr, "dawn")
-    sun(cr, 120, 240, 30, "#ffd9a0")
-    hills(cr, rng, 240, 40, "#f4ece6", "#d8c4c8", bumps=2)
-    far_firs(cr, rng, 262, 0, 960, (30, 70), "#8a8aa0", snow=True)
-    house(cr, 250, 330, 220, 110, "#c25a48", "#4a4650", roof_h=80, windows=3, lit=True, smoke=True,
-          curtains="white", wreath=True)
-    ground(cr, 330, rng=rng, wave=3)
-    snow_texture(cr, rng_for(6000 + 7), 0, 400, 460, 540)
-    snow_texture(cr, rng_for(6000 + 7), 800, 420, 960, 560)
-    footprints(cr, [(60 + k * 24, 560 - k * 6) for k in range(9)], 0.9)
-    tufts(cr, rng_for(7000 + 7), 30, 420, 420, 560, 12)
-    fence(cr, 0, 960, 380, 40)
-    # a birch-like bare tree full of birds on the right
-    bare_tree(cr, rng, 800, 560, 380, "#5a4436", depth=6)
-    kinds = ["bullfinch", "bluetit", "sparrow", "bullfinch", "robin", "bluetit", "sparrow", "bullfinch"]
-    for i, (bx, by) in enumerate(((700, 300), (760, 250), (850, 230), (900, 320), (740, 360), (820, 300),
-                                  (680, 420), (890, 400))):
-        bird(cr, bx, by, 1.6, kind=kinds[i], facing="left" if i % 2 else "right")
-    # bird table (a little house on a post) with seeds and birds
-    line(cr, 470, 600, 470, 400, "wood_dk", 10)
-    cr.rectangle(400, 396, 140, 12); fs(cr, "wood", 1.6)
-    for px in (410, 524):
-        line(cr, px, 396, px, 336, "wood", 6)
-    poly(cr, [(388, 340), (470, 290), (552, 340)]); fs(cr, "red", 1.8)
-    roof_snow(cr, [(388, 340), (470, 290), (552, 340)], 10)
-    for i in range(30):
-        circle(cr, rng.uniform(410, 530), rng.uniform(388, 395), 2); setc(cr, "#a87a3a"); cr.fill()
-    bird(cr, 440, 394, 1.5, kind="bluetit")
-    bird(cr, 500, 394, 1.5, kind="bullfinch", facing="left")
-    bird(cr, 470, 286, 1.4, kind="sparrow")
-    # the sheaf on its pole and the elves
-    line(cr, 640, 600, 640, 330, "wood_dk", 8)
-    sheaf(cr, 640, 290, 1.0)
-    for i, (bx, by, k) in enumerate(((600, 232, "sparrow"), (680, 240, "bullfinch"), (640, 220, "bluetit"))):
-        bird(cr, bx, by, 1.3, kind=k, facing="left" if i else "right")
-    e1 = elf(cr, 560, 610, 1.55, facing="right", arms="reach", coat="#6d7f96", scarf="red")
-    circle(cr, e1["rhand"][0] + 6, e1["rhand"][1] - 4, 3); setc(cr, "#a87a3a"); cr.fill()
-    e2 = elf(cr, 300, 620, 1.5, facing="right", arms="hold", girl=True, coat="#5a8a5a")
-    bowl(cr, e2["rhand"][0] - 4, e2["rhand"][1] + 14, 50, "#e8c25a", "nuts", "red")
-    # birds pecking on the snow, a squirrel-coloured cat watching from the corner
-    for i in range(7):
-        bird(cr, 90 + i * 52 + rng.uniform(-10, 10), 600 + rng.uniform(-20, 20), 1.3,
-             kind=rng.choice(["sparrow", "bullfinch", "dove"]), facing=rng.choice(["left", "right"]))
-    for i in range(40):
-        circle(cr, rng.uniform(60, 440), rng.uniform(585, 630), 1.8); setc(cr, "#a87a3a"); cr.fill()
-    cat(cr, 910, 630, 1.3, fur="#e0a050")
-    # a nesting box on the trunk and a hanging seed ball
-    rrect(cr, 770, 430, 60, 70, 4); fs(cr, "#5a8a5a", 1.6)
-    poly(cr, [(762, 434), (800, 404), (838, 434)]); fs(cr, "red", 1.6)
-    circle(cr, 800, 456, 9); fs(cr, "#2a1a14", 1.2)
-    bird(cr, 800, 430, 1.3, kind="bluetit", facing="left")
-    line(cr, 712, 330, 712, 400, "ink", 1.2)
-    circle(cr, 712, 410, 12); fs(cr, "#c8a060", 1.4)
-    for i in range(8):
-        circle(cr, 706 + (i % 3) * 6, 404 + (i // 3) * 6, 1.6); setc(cr, "#6a4a2a"); cr.fill()
-    bird(cr, 690, 430, 1.2, kind="bluetit")
-    snowman(cr, 890, 520, 0.55, scarf="blue", hat=None, broom=False)
-    bush(cr, rng, 60, 470, 120, berries="red")
-    penguin(cr, 180, 520, 0.62)
-    bird(cr, 360, 120, 1.5, kind="crow", flying=True)
-    bird(cr, 420, 150, 1.2, kind="dove", flying=True, facing="left")
-    # a flight of birds and traces in the snow
+    sun(cr, 540, 222, 26, "#ffd9a0")
+    cloud(cr, 420, 150, 150, rng=rng, a=0.6)
+    cloud(cr, 660, 96, 120, rng=rng, a=0.45)
+    hills(cr, rng, 236, 34, "#f4ece6", "#d8c4c8", bumps=3)
+    far_firs(cr, rng, 262, 0, 960, (26, 60), "#8a8aa0", snow=True)
+    ground(cr, 296, rng=None, wave=3)
+    # the path from the door down through the garden
+    path_track(cr, [(770, 346), (720, 390), (600, 440), (560, 520), (600, 600), (660, 660)], 46)
+    snow_texture(cr, rng_for(6000 + 7), 300, 330, 620, 420)
+    snow_texture(cr, rng_for(6100 + 7), 640, 470, 960, 560)
+    footprints(cr, [(760 - k * 20, 356 + k * 12) for k in range(8)], 0.55)
+    footprints(cr, [(580 + k * 8, 470 + k * 22) for k in range(6)], 0.8)
+    tufts(cr, rng_for(7000 + 7), 300, 440, 540, 560, 10)
+    footprints(cr, [(330 + k * 22, 640 - k * 9) for k in range(5)], 0.9)
+    for k in range(10):
+        bx, by = 470 + k * 14, 626 + (k % 2) * 6
+        for a in (-0.5, 0, 0.5):
+            line(cr, bx, by, bx + 6 * math.sin(a), by - 6 * math.cos(a), "snow_sh", 1.4)
+    # the cottage further back, with firs behind it and a bit of garden fence
+    for (fx, fh) in ((905, 150), (948, 120), (640, 96)):
+        fir(cr, fx, 318, fh)
+    house(cr, 770, 340, 250, 118, "#c25a48", "#4a4650", roof_h=84, windows=0, lit=True, smoke=True,
+          wreath=True)
+    window(cr, 812, 252, 44, 46, True, "white", curtains="white")
+    child_window(cr, rng, 682, 246, 56, 56)
+    fence(cr, 300, 500, 350, 34)
+    fence(cr, 880, 960, 352, 34)
+    # the bird table by the house: grandfather nisse tips a scoop of seed on it
+    line(cr, 520, 434, 520, 388, "wood_dk", 6)
+    cr.rectangle(486, 382, 70, 8); fs(cr, "wood", 1.3)
+    for px in (490, 552):
+        line(cr, px, 382, px, 352, "wood", 3.5)
+    poly(cr, [(480, 354), (521, 328), (562, 354)]); fs(cr, "red", 1.5)
+    roof_snow(cr, [(480, 354), (521, 328), (562, 354)], 6)
+    seeds(cr, rng, 494, 376, 548, 381, 20, 1.4)
+    bird(cr, 500, 382, 0.9, kind="bluetit")
+    bird_at(cr, 540, 382, 0.9, "left", "sparrow", 0.5)
+    bird(cr, 521, 327, 0.85, kind="bullfinch", facing="left")
+    bucket(cr, 440, 438, 0.55, "#8a8f98")
+    seeds(cr, rng, 432, 418, 448, 422, 8, 1.2)
+    g = elf(cr, 468, 440, 0.72, facing="right", beard=True, coat="#7a5a7a", cap="red_dk",
+            arms=((14, -46), (26, -60)), lean=-4, build=1.1)
+    sx, sy = g["rhand"]
+    poly(cr, [(sx - 2, sy + 2), (sx + 14, sy - 8), (sx + 20, sy - 2), (sx + 6, sy + 8)]); fs(cr, "#c0c4cc", 1.0)
+    line(cr, g["lhand"][0], g["lhand"][1], sx - 2, sy + 2, "wood", 2.5)
+    grip(cr, g, "rhand")
+    for k in range(6):
+        circle(cr, sx + 20 + k * 2, sy + 2 + k * 4, 1.3); setc(cr, "#a87a3a"); cr.fill()
+    # the sheaf of oats on its pole by the gable
+    line(cr, 922, 408, 922, 300, "wood_dk", 5)
+    sheaf(cr, 922, 282, 0.55)
+    for i, (bx, by, k) in enumerate(((902, 256, "sparrow"), (940, 258, "bullfinch"), (922, 244, "bluetit"))):
+        bird(cr, bx, by, 0.9, kind=k, facing="left" if i else "right")
+    bird_at(cr, 870, 226, 0.9, "right", "sparrow", -0.3, flying=True)
+    # the sledge that brought the feed out: sacks of grain with a sparrow helping itself
+    sl = sledge(cr, 800, 470, 0.95, col="#3f6a8a", facing="left")
+    for (sx, c) in ((776, "#d8c0a0"), (822, "#c8a878")):
+        smooth(cr, [(sx - 22, 446), (sx - 24, 416), (sx - 12, 400), (sx + 12, 400), (sx + 24, 416), (sx + 22, 446)])
+        fs(cr, c, 1.5)
+        line(cr, sx - 10, 406, sx + 10, 406, "#8a5a34", 2.5)
+    seeds(cr, rng, 790, 440, 812, 448, 10)
+    bird(cr, 776, 400, 1.0, kind="sparrow", facing="right")
+    bird_at(cr, 822, 400, 1.0, "left", "bullfinch", 0.5)
+    lantern(cr, 850, 444, 0.7, lit=False)
+    cr.move_to(*sl["rope"]); cr.curve_to(720, 472, 700, 480, 680, 474)
+    setc(cr, "#8a5a34"); cr.set_line_width(1.6); cr.stroke()
+    # the girl elf scattering seed: a fan of grain in the air and birds coming down to it
+    seeds(cr, rng, 520, 560, 700, 600, 70)
+    gl = elf(cr, 440, 582, 1.2, facing="right", girl=True, coat="#4f8a5a", cap="#d2452f", hair="#b0643a",
+             scarf="#e6b23c", arms=((8, -32), (25, -58)), legs="walk", lean=2, tilt=-8, mouth="open")
+    bowl(cr, gl["lhand"][0] + 2, gl["lhand"][1] + 12, 40, "#e8c25a", None, "red")
+    seeds(cr, rng, gl["lhand"][0] - 12, gl["lhand"][1] + 2, gl["lhand"][0] + 14, gl["lhand"][1] + 6, 14)
+    grip(cr, gl, "lhand")
+    hx, hy = gl["rhand"]
+    for k in range(44):
+        t = k / 44.0
+        px = hx + 6 + t * 200 + rng.uniform(-6, 6) * (0.3 + t)
+        py = hy - 4 - 90 * t * (1 - t) + t * t * 110 + rng.uniform(-6, 6) * (0.3 + t)
+        circle(cr, px, py, 1.6); setc(cr, rng.choice(["#a87a3a", "#6a4a2a", "#d8b060"])); cr.fill()
+    for (bx, by, k, f, a) in ((560, 598, "sparrow", "right", 0.6), (600, 588, "bullfinch", "left", 0.0),
+                              (640, 600, "robin", "left", 0.55), (690, 594, "sparrow", "right", 0.0),
+                              (520, 612, "dove", "right", 0.45), (730, 606, "bluetit", "left", 0.6)):
+        bird_at(cr, bx, by, 1.35, f, k, a)
+    for (bx, by, k, f, a) in ((660, 520, "bullfinch", "left", -0.35), (720, 470, "sparrow", "left", -0.2),
+                              (600, 500, "bluetit", "right", 0.2), (770, 520, "dove", "left", -0.4)):
+        bird_at(cr, bx, by, 1.3, f, k, a, flying=True)
+    # the birch close to the eye, with its feeder and the elf up the step ladder
+    low, crown = birch(cr, rng)
+    rrect(cr, 76, 452, 44, 56, 3); fs(cr, "#5a8a5a", 1.6)
+    poly(cr, [(70, 456), (98, 434), (126, 456)]); fs(cr, "red", 1.6)
+    roof_snow(cr, [(70, 456), (98, 434), (126, 456)], 6)
+    circle(cr, 98, 474, 8); fs(cr, "#2a1a14", 1.2)
+    line(cr, 98, 490, 98, 498, "wood_dk", 3)
+    bird(cr, 100, 468, 1.1, kind="bluetit", facing="right")
+    hanging_feeder(cr, 196, at(low, 196), 418)
+    bird(cr, 180, 426, 1.1, kind="bluetit")
+    bird(cr, 214, 426, 1.1, kind="sparrow", facing="left")
+    top = step_ladder(cr, 300, 620, 168)
+    e = elf(cr, top[0], top[1] - 2, 1.3, facing="right", coat="#3f5f8a", cap="red", hair="#8a5a34",
+            scarf="white", arms=((-14, -34), (18, -70)), lean=-6, tilt=-14, build=1.05)
+    grip(cr, e, "lhand")
+    hx, hy = e["rhand"]
+    by = at(low, hx + 4)
+    line(cr, hx + 2, hy, hx + 4, by, "ink", 1.2)
+    circle(cr, hx + 4, by, 3); fs(cr, None, 1.2)
+    line(cr, hx + 1, hy, hx + 3, hy + 18, "ink", 1.2)
+    suet_ball(cr, hx + 3, hy + 31)
+    grip(cr, e, "rhand")
+    bird_at(cr, hx + 34, hy + 40, 1.1, "left", "bluetit", -1.1)
+    # birds along the low branch, one little penguin among them
+    for (bx, k, f) in ((420, "bullfinch", "left"), (470, "robin", "right"), (520, "bluetit", "left")):
+        bird(cr, bx, at(low, bx) - 8, 1.25, kind=k, facing=f)
+    penguin(cr, 555, at(low, 555) - 3, 0.42, facing="left")
+    for (ci, j, k, f) in ((0, 5, "bullfinch", "right"), (1, 6, "sparrow", "left"), (2, 5, "bluetit", "left"),
+                          (0, 8, "bullfinch", "left"), (1, 3, "robin", "right")):
+        bx, by = crown[ci][j]
+        bird(cr, bx, by - 4, 1.2, kind=k, facing=f)
+    bird(cr, 330, 150, 1.4, kind="crow", flying=True, facing="left")
+    # foreground: a drift with an open seed sack, birds pecking, the cat lying in wait on the right
+    fg_snowbank(cr, rng, -20, 280, 598)
+    smooth(cr, [(140, 626), (132, 580), (150, 556), (196, 552), (214, 578), (206, 626)]); fs(cr, "#c8a878", 1.6)
+    ellipse(cr, 173, 558, 24, 7); fs(cr, "#6a4a2a", 1.0)
+    seeds(cr, rng, 154, 552, 192, 560, 16)
+    bird(cr, 196, 556, 1.2, kind="sparrow", facing="left")
+    seeds(cr, rng, 220, 612, 300, 630, 30)
+    bird_at(cr, 240, 628, 1.3, "right", "robin", 0.55)
+    bird_at(cr, 30, 622, 1.2, "right", "sparrow", 0.5)
+    fg_snowbank(cr, rng, 780, 980, 588)
+    bush(cr, rng, 930, 560, 90, berries="red")
+    cat(cr, 846, 616, 1.4, fur="#e0a050", facing="left")
     r2 = rng_for(5000 + 7)
-    flock(cr, r2, 600, 60, 9, 9, facing="left")
-    flock(cr, r2, 170, 90, 5, 7, facing="right")
+    flock(cr, r2, 700, 60, 9, 9, facing="left")
+    fg_branch(cr, rng, 990, -20, 260, 2.55, cones=2)

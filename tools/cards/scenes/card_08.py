@@ -10,7 +10,8 @@ def draw(cr, rng):
     room_window(cr, rng, 60, 70, 150, 190, kind="deep", curtains="#e8dcc0", frame="#f0e6d6", candle=True)
     frame_picture(cr, rng, 330, 70, 110, 80, "portrait")
     frame_picture(cr, rng, 520, 80, 120, 80)
-    xmas_tree(cr, rng, 860, 450, 330, pot=True)
+    xmas_tree(cr, rng, 860, 450, 330, pot=True, shape="slim", tiers=6,
+              deco=("candles", "straw", "apples"), top="straw_star")
     paper_chain(cr, 0, 20, 470, 60, 40, ("gold", "red"))
     paper_chain(cr, 470, 60, 960, 20, 40, ("gold", "red"))
     lamp_hanging(cr, 470, 0, 1.2, col="#c8902e")

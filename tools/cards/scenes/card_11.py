@@ -25,7 +25,7 @@ def draw(cr, rng):
     hills(cr, rng, 260, 30, "#e0e6f2", "#b4c0d8", bumps=2)
     far_firs(cr, rng, 282, 0, 960, (30, 60), "#56688a")
     house(cr, 200, 400, 340, 150, "#e9d7b0", "#7a3328", roof_h=110, windows=3, lit=True, smoke=True,
-          curtains="red", wreath=True, candles=True, beams=True)
+          curtains="red", wreath=True, candles=True, beams=True, chimney_over=True)
     barn(cr, 820, 380, 200, 110, lit=True)
     ground(cr, 400, rng=rng, wave=3)
     fence(cr, 380, 700, 440, 36)

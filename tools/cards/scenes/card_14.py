@@ -103,7 +103,8 @@ def draw(cr, rng):
     for d in order:
         if d["y"] < CY - 10:
             dancer(d)
-    xmas_tree(cr, rng, CX, CY - 4, 380)
+    xmas_tree(cr, rng, CX, CY - 4, 380, shape="full", tiers=4, deco=("candles", "hearts", "chains"),
+              top="angel")
     present_pile(cr, rng, CX, CY + 4, 4, 34)
     for d in order:
         if d["y"] >= CY - 10:
@@ -134,7 +135,7 @@ def draw(cr, rng):
         ellipse(cr, nx, ny, 6, 4.5); fs(cr, "gold", 1.0)
         line(cr, nx + 6, ny, nx + 6, ny - 20, "gold", 2)
     # the cat keeps out of it on the rocking chair, and Pibbo sits it out beside her
-    rocking_chair(cr, 880, 600, 1.2, facing="left")
+    rocking_chair(cr, 880, 600, 1.2, facing="left", style="spindle", cushion="#c8402e")
     cat(cr, 862, 530, 1.0, fur="#e0a050", facing="left", sleeping=True)
     penguin(cr, 897, 532, 0.5, facing="left")
     present(cr, 770, 632, 56, 40, "#3a6a5a", "red")

@@ -21,10 +21,12 @@ def draw(cr, rng):
     floor(cr, 400, "#9a6a40")
     room_window(cr, rng, 700, 60, 180, 200, kind="deep", curtains="#2f6a3c", frame="#f0e6d6", candle=True)
     paper_chain(cr, 0, 20, 960, 30, 40, ("gold", "green", "white"))
-    xmas_tree(cr, rng, 300, 440, 380)
+    xmas_tree(cr, rng, 300, 440, 352, shape="tall", tiers=7, deco=("lights", "tinsel", "baubles"),
+              top="spire", col="#2f6a52")
     rug(cr, 480, 560, 820, 120, "#2f6a3c", "gold")
     # grandma in her rocking chair by the window
-    rc = rocking_chair(cr, 800, 450, 1.2, col="#5a3a20", facing="left")
+    rc = rocking_chair(cr, 800, 450, 1.2, col="#5a3a20", facing="left", style="spindle",
+                       cushion="#2f6a3c")
     person(cr, rc["seat"][0], rc["seat"][1], 1.2, facing="left", legs="sit", old=True, skirt=True, coat="#4a6a9a",
            apron="white", arms="hold", glasses=True, scarf=None)
     # presents still wrapped and already opened
@@ -62,3 +64,8 @@ def draw(cr, rng):
     penguin(cr, 380, 630, 0.62)
     for i in range(10):
         star(cr, rng.uniform(40, 920), rng.uniform(460, 630), rng.uniform(4, 7), "gold", lw=0.6, shine=False)
+    # the family portrait and a woven heart on the wall between the tree and the window
+    frame_picture(cr, rng, 468, 112, 128, 94, kind="portrait")
+    line(cr, 532, 112, 532, 92, "gold_dk", 1.4)
+    line(cr, 532, 206, 532, 226, "red", 1.6)
+    woven_heart(cr, 532, 252, 40, "red", "white", handle=True)

@@ -52,6 +52,154 @@ def toy_train(cr, x, y, s=1.0):
     cr.restore()
 
 
+def doll(cr, x, y, s=1.0, dress="#3a5a8c", hair="#e0b040"):
+    """A rag doll standing at (x, y), about 52*s tall: bell skirt, apron, plaits."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    for sx in (-1, 1):
+        limb(cr, [(sx * 5, -8), (sx * 6, 0)], 4, "white", 1.0)
+    poly(cr, [(-14, -6), (-7, -32), (7, -32), (14, -6)]); fs(cr, dress, 1.4)
+    poly(cr, [(-6, -26), (6, -26), (8, -8), (-8, -8)]); fs(cr, "white", 1.0)
+    for sx in (-1, 1):
+        limb(cr, [(sx * 7, -30), (sx * 13, -18)], 4, dress, 1.0)
+    circle(cr, 0, -40, 9); fs(cr, "skin", 1.4)
+    smooth(cr, [(-9, -39), (-8, -49), (8, -49), (9, -39), (6, -45), (-6, -45)]); fs(cr, hair, 1.0)
+    for sx in (-1, 1):
+        limb(cr, [(sx * 9, -40), (sx * 11, -30)], 3.5, hair, 0.8)
+        circle(cr, sx * 3, -40, 1.2); fs(cr, "ink", 0)
+        circle(cr, sx * 5, -36, 2); fs(cr, "cheek", 0, a=0.6)
+    cr.restore()
+
+
+def jack_in_box(cr, x, y, s=1.0, col="#2f6a3c"):
+    """A jack-in-the-box sprung open: a clown on his spring above a painted box."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-17, -32, 34, 32); fs(cr, col, 1.5)
+    star(cr, 0, -16, 7, "gold", lw=0.8, shine=False)
+    poly(cr, [(-17, -32), (-28, -52), (-26, -55), (-15, -34)]); fs(cr, shade(col, 1.3), 1.2)
+    for k in range(5):
+        ellipse(cr, 0, -36 - k * 5, 7, 2.4); fs(cr, None, 1.4, ink="#9aa3ad")
+    poly(cr, [(-10, -58), (10, -58), (7, -66), (-7, -66)]); fs(cr, "red", 1.2)
+    circle(cr, 0, -73, 9); fs(cr, "white", 1.4)
+    poly(cr, [(-7, -79), (7, -79), (2, -96)]); fs(cr, "gold", 1.2)
+    circle(cr, 2, -97, 3); fs(cr, "red", 1.0)
+    circle(cr, 0, -71, 2.6); fs(cr, "red", 0)
+    for sx in (-1, 1):
+        circle(cr, sx * 3.5, -76, 1.1); fs(cr, "ink", 0)
+    cr.arc(0, -70, 4, 0.4, 2.7); setc(cr, "ink"); cr.set_line_width(1); cr.stroke()
+    cr.restore()
+
+
+def spinning_top(cr, x, y, s=1.0, c1="red", c2="gold"):
+    """A wooden spinning top standing on its point at (x, y), striped."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    limb(cr, [(0, -44), (0, -30)], 4, "wood_lt", 1.0)
+    cr.move_to(0, 0); cr.curve_to(-8, -6, -22, -18, -20, -28); cr.line_to(20, -28)
+    cr.curve_to(22, -18, 8, -6, 0, 0); fs(cr, c1, 1.4)
+    cr.save(); cr.move_to(0, 0); cr.curve_to(-8, -6, -22, -18, -20, -28); cr.line_to(20, -28)
+    cr.curve_to(22, -18, 8, -6, 0, 0); cr.clip()
+    for yy in (-22, -12):
+        cr.rectangle(-24, yy, 48, 4); setc(cr, c2); cr.fill()
+    cr.restore()
+    ellipse(cr, 0, -28, 20, 5); fs(cr, shade(c1, 1.25), 1.3)
+    cr.restore()
+
+
+def blocks(cr, x, y, s=1.0):
+    """A little tower of painted letter blocks, base centre (x, y)."""
+    cols = ("red", "#3a5a8c", "gold", "#2f6a3c", "#e79aa0")
+    pos = ((-17, 0), (1, 0), (-8, -18), (12, -18 + 18), (-3, -36))
+    marks = ("heart", "star", "dot", "heart", "star")
+    for k, (bx, by) in enumerate(pos[:4] if s < 0 else pos):
+        cr.save(); cr.translate(x + bx * s, y + by * s); cr.scale(s, s)
+        if k == 3:
+            cr.translate(20, 0); cr.rotate(0.12)
+        rrect(cr, 0, -17, 17, 17, 2); fs(cr, cols[k], 1.3)
+        if marks[k] == "heart":
+            heart(cr, 8.5, -8.5, 9, "white", 0)
+        elif marks[k] == "star":
+            star(cr, 8.5, -8.5, 5, "white", lw=0, shine=False)
+        else:
+            circle(cr, 8.5, -8.5, 3.5); fs(cr, "white", 0)
+        cr.restore()
+
+
+def duck_on_wheels(cr, x, y, s=1.0, col="#edc64a"):
+    """A wooden pull-along duck on red wheels, string trailing, facing right."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.move_to(-22, -14); cr.curve_to(-34, -12, -40, -2, -46, 0)
+    setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+    cr.rectangle(-20, -16, 40, 6); fs(cr, "wood_lt", 1.2)
+    for wx in (-13, 13):
+        circle(cr, wx, -7, 7); fs(cr, "red", 1.3)
+        circle(cr, wx, -7, 2); fs(cr, "gold", 0)
+    smooth(cr, [(-20, -22), (-26, -34), (-10, -30), (10, -28), (16, -20), (6, -14), (-14, -14)]); fs(cr, col, 1.4)
+    circle(cr, 16, -38, 9); fs(cr, col, 1.4)
+    limb(cr, [(12, -30), (14, -24)], 7, col, 0)
+    poly(cr, [(24, -40), (33, -37), (24, -34)]); fs(cr, "#e8742a", 1.1)
+    circle(cr, 18, -40, 1.6); fs(cr, "ink", 0)
+    cr.move_to(-10, -24); cr.curve_to(-4, -18, 4, -20, 6, -26); setc(cr, shade(col, 0.75)); cr.set_line_width(1.6); cr.stroke()
+    cr.restore()
+
+
+def soldier(cr, x, y, s=1.0, coat="#c62f2b"):
+    """A wooden toy soldier (nutcracker style) standing at (x, y), about 70*s tall."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-10, -4, 20, 4); fs(cr, "#2f6a3c", 1.2)
+    for sx in (-1, 1):
+        cr.rectangle(sx * 5 - 3.5, -24, 7, 20); fs(cr, "#24395e", 1.2)
+    rrect(cr, -9, -44, 18, 22, 3); fs(cr, coat, 1.4)
+    line(cr, -9, -28, 9, -28, "gold", 2)
+    for sx in (-1, 1):
+        limb(cr, [(sx * 10, -42), (sx * 11, -28)], 4.5, coat, 1.0)
+    circle(cr, 0, -51, 7); fs(cr, "skin", 1.3)
+    cr.rectangle(-7, -70, 14, 15); fs(cr, "black", 1.3)
+    line(cr, -7, -57, 7, -57, "gold", 1.6)
+    circle(cr, 0, -53, 1.6); fs(cr, "cheek", 0)
+    for sx in (-1, 1):
+        circle(cr, sx * 2.6, -51, 1); fs(cr, "ink", 0)
+    cr.restore()
+
+
+def toy_cart(cr, x, y, s=1.0, col="#d9b88a"):
+    """An unpainted toy cart still being built, base centre (x, y): three wheels on, the
+    fourth lying beside it."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-26, -30, 52, 18); fs(cr, col, 1.5)
+    line(cr, -26, -22, 26, -22, shade(col, 0.8), 1)
+    poly(cr, [(26, -28), (40, -20), (40, -16), (26, -16)]); fs(cr, shade(col, 0.9), 1.2)
+    for wx in (-16, 16):
+        circle(cr, wx, -9, 9); fs(cr, shade(col, 0.85), 1.4)
+        circle(cr, wx, -9, 2.5); fs(cr, "wood_dk", 0)
+    ellipse(cr, 52, -3, 9, 3.5); fs(cr, shade(col, 0.85), 1.2)
+    cr.restore()
+
+
+def boat_hull(cr, x, y, s=1.0, col="#d9b88a"):
+    """A boat hull fresh from the plane, no paint or sail yet; its mast lies beside it."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    smooth(cr, [(-34, -22), (30, -22), (38, -28), (28, -6), (-26, -4), (-36, -14)]); fs(cr, col, 1.5)
+    for k in range(2):
+        cr.move_to(-30, -16 + k * 6); cr.curve_to(-10, -12 + k * 5, 14, -12 + k * 5, 32, -17 + k * 6)
+        setc(cr, shade(col, 0.8)); cr.set_line_width(1); cr.stroke()
+    limb(cr, [(-40, -2), (20, -3)], 3, "wood_lt", 1.0)
+    cr.restore()
+
+
+def sail_boat(cr, x, y, s=1.0, hull="#3a5a8c", sail="cream"):
+    """A toy sailing boat on a little stand, base centre (x, y)."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-14, -6, 28, 6); fs(cr, "wood_dk", 1.2)
+    for sx in (-1, 1):
+        line(cr, sx * 8, -6, sx * 5, -14, "wood_dk", 2)
+    poly(cr, [(-30, -26), (30, -26), (20, -12), (-22, -12)]); fs(cr, hull, 1.4)
+    line(cr, -26, -21, 27, -21, "white", 2)
+    line(cr, 0, -26, 0, -78, "wood_dk", 2.2)
+    poly(cr, [(3, -76), (3, -30), (28, -30)]); fs(cr, sail, 1.2)
+    poly(cr, [(-3, -70), (-3, -30), (-22, -30)]); fs(cr, "red", 1.2)
+    poly(cr, [(0, -78), (12, -74), (0, -70)]); fs(cr, "red", 0.8)
+    cr.restore()
+
+
 def draw(cr, rng):
     wall(cr, rng, 440, col="#c7a57a", pattern="planks", panel=False)
     floor(cr, 440, "#8a6040", vanish=480)
@@ -71,58 +219,108 @@ def draw(cr, rng):
     cr.rectangle(470, 60, 470, 10); fs(cr, "wood_dk", 1.6)
     cr.rectangle(470, 170, 470, 10); fs(cr, "wood_dk", 1.6)
     cr.rectangle(470, 280, 470, 10); fs(cr, "wood_dk", 1.6)
-    toy_horse(cr, 500, 170, 0.9, "red")
-    teddy(cr, 570, 170, 0.9)
-    drum(cr, 640, 170, 0.9, "blue")
-    for i, c in enumerate(("red", "green", "gold")):
-        present(cr, 710 + i * 42, 170, 36, 30 + (i % 2) * 10, c, "white" if c != "gold" else "red")
-    toy_horse(cr, 880, 170, 0.9, "blue")
-    toy_train(cr, 560, 280, 0.9)
-    for i, (c1, c2) in enumerate((("red", "white"), ("blue", "gold"), ("green", "white"))):
-        ball(cr, 640 + i * 36, 280, 15, c1, c2)
-    teddy(cr, 790, 280, 0.9, "#d9a55a")
-    drum(cr, 860, 280, 0.9, "red")
+    # top shelf: every finished toy a different one
+    toy_horse(cr, 500, 170, 0.95, "red")
+    doll(cr, 556, 170, 1.05, "#3a5a8c", "#e0b040")
+    jack_in_box(cr, 612, 170, 0.9, "#2f6a3c")
+    spinning_top(cr, 672, 170, 1.0, "red", "gold")
+    blocks(cr, 720, 170, 1.0)
+    teddy(cr, 806, 170, 0.95, "#c8904a")
+    rocking_horse(cr, 868, 170, 0.36, "#3a5a8c", "white")
+    soldier(cr, 918, 170, 0.95)
+    # lower shelf: a train, boat, duck and drum, and one toy that is not a toy at all
+    toy_train(cr, 545, 280, 0.85)
+    ball(cr, 628, 280, 17, "blue", "gold")
+    sail_boat(cr, 690, 280, 1.0)
+    duck_on_wheels(cr, 775, 280, 1.0)
+    penguin(cr, 836, 282, 0.66, facing="left")
+    drum(cr, 895, 280, 0.7, "#2f6a3c")
     for i in range(5):
         x = 500 + i * 80
         bauble(cr, x, 70, 9, ("red", "gold", "green", "blue_lt", "red")[i])
     wall_clock(cr, 435, 250, 0.7)
     lamp_hanging(cr, 430, 0, 1.3, "#2f6a3c")
     glow(cr, 430, 360, 320, "warm", 0.25)
-    # the big workbench
-    e0 = elf(cr, 540, 470, 1.4, facing="front", arms=((-20, -44), (24, -70)), coat="#6d7f96", apron="#e8dcc0")
+    # the big workbench: the carpenter nails the last wheel on a cart, holding it steady
+    e0 = elf(cr, 562, 470, 1.4, facing="right", turn="three", coat="#6d7f96", apron="#e8dcc0",
+             lean=6, tilt=4, grab=((590, 410), (600, 384)), build=1.12, cap_flop=0.7)
     cr.rectangle(230, 420, 520, 22); fs(cr, "wood_lt", 2)
     for lx in (250, 710):
         cr.rectangle(lx, 442, 18, 120); fs(cr, "wood", 1.8)
     cr.rectangle(250, 520, 478, 12); fs(cr, "wood", 1.6)
-    # on the bench: a horse being hammered, paint pots, planks and a half-built train
-    toy_horse(cr, 620, 420, 1.0, "#e8dcc0")
-    hammer(cr, e0["rhand"][0], e0["rhand"][1] + 6, 1.2, 1.2)
+    toy_cart(cr, 614, 420, 1.0)
+    grip(cr, e0, "lhand")
+    hammer(cr, e0["rhand"][0], e0["rhand"][1] + 4, 0.7, 1.2)
+    grip(cr, e0, "rhand")
+    for k in range(3):
+        line(cr, 620 + k * 8, 378 - k * 6, 626 + k * 9, 372 - k * 7, "ink", 1.2)
     for i, c in enumerate(("red", "blue", "gold", "green")):
         cx = 672 + i * 22
         ellipse(cr, cx, 412, 10, 4); fs(cr, c, 1.2)
         cr.rectangle(cx - 10, 400, 20, 12); fs(cr, shade(c, 0.9), 1.2)
         ellipse(cr, cx, 400, 10, 4); fs(cr, c, 1.2)
     limb(cr, [(680, 394), (692, 370)], 3, "wood_lt", 1.0)
-    toy_train(cr, 330, 420, 0.8)
+    boat_hull(cr, 318, 420, 1.1)
     for i in range(3):
         rrect(cr, 400 + i * 4, 408 - i * 8, 90, 8, 1); fs(cr, "#d9b88a", 1.2)
-    # sawing elf at a trestle on the left
-    for lx in (50, 150):
-        limb(cr, [(lx - 16, 580), (lx, 512), (lx + 16, 580)], 5, "wood", 1.2)
-    rrect(cr, 10, 500, 200, 14, 2); fs(cr, "#d9b88a", 1.6)
-    ellipse(cr, 10, 507, 3, 7); fs(cr, "#c8a070", 1.0)
-    e = elf(cr, 250, 590, 1.45, facing="left", arms=((-4, -36), (20, -40)), coat="#b0603a",
-            legs="walk", mouth="open")
+    for k, (nx, ny) in enumerate(((500, 416), (508, 414), (514, 417))):
+        line(cr, nx, ny, nx + 6, ny - 2, "#6a6e76", 1.6)
+    # sawing elf kneeling on his plank: one hand holds it down, the other drives the saw
+    # through the overhanging end, and the sawdust drifts down from the cut
+    top, front, bot = 540, 548, 564
+    for lx in (44, 150):
+        limb(cr, [(lx + 6, bot), (lx + 18, 604)], 6, shade("wood", 0.8), 1.3)
+    poly(cr, [(4, top), (300, top), (296, front), (0, front)]); fs(cr, "#e6c896", 1.4)
+    cr.rectangle(0, front, 296, bot - front); fs(cr, "#d9b88a", 1.6)
+    for gx, gy in ((20, 554), (96, 558), (176, 553), (250, 558)):
+        cr.move_to(gx, gy); cr.curve_to(gx + 14, gy - 3, gx + 26, gy + 3, gx + 40, gy)
+        setc(cr, "#b8905e"); cr.set_line_width(1.0); cr.stroke()
+    ellipse(cr, 296, (front + bot) / 2, 3, (bot - front) / 2); fs(cr, "#c8a070", 1.0)
+    e = elf(cr, 104, top, 1.4, facing="right", pose="kneel", coat="#b0603a", lean=14,
+            grab=((146, 537), (157, 506)), mouth="o", tilt=14, cap_flop=1.1, apron="#e8dcc0", cap="#2f6a3c")
     hx, hy = e["rhand"]
-    poly(cr, [(hx - 6, hy - 4), (hx - 70, hy + 8), (hx - 68, hy + 18), (hx - 4, hy + 12)]); fs(cr, "#b9c0c8", 1.4)
-    for k in range(9):
-        tx = hx - 66 + k * 7
-        line(cr, tx, hy + 18 - k * 0.4, tx + 3, hy + 21 - k * 0.4, "ink", 1.0)
-    rrect(cr, hx - 8, hy - 8, 16, 22, 5); fs(cr, "red", 1.4)
-    line(cr, 170, 500, 170, 514, "ink", 1.4)
-    for i in range(30):
-        x, y = 120 + rng.uniform(0, 100), 550 + rng.uniform(0, 70)
-        cr.arc(x, y, rng.uniform(3, 6), 0, 4); setc(cr, "#e3c28e"); cr.set_line_width(1.6); cr.stroke()
+    cut_x = 222
+    ang = math.atan2(top - hy, cut_x - hx)
+
+    def blade():
+        poly(cr, [(4, -6), (148, -2), (148, 5), (4, 9)]); fs(cr, "#c3cad2", 1.4)
+        for k in range(20):
+            tx = 8 + k * 7
+            poly(cr, [(tx, 9 - k * 0.2), (tx + 3.5, 12.5 - k * 0.2), (tx + 7, 9 - k * 0.2)], close=False)
+            setc(cr, "ink"); cr.set_line_width(1.0); cr.stroke()
+
+    # the blade runs in the plank's own plane, so the plank hides it where it cuts
+    for clip in ((0, 0, 960, top + 0.5), (0, bot, 960, 200)):
+        cr.save(); cr.rectangle(*clip); cr.clip()
+        cr.translate(hx, hy); cr.rotate(ang); blade()
+        if clip[1] == 0:
+            line(cr, 14, -1, 60, 1, "white", 1.4, 0.7)
+        cr.restore()
+    cr.save(); cr.translate(hx, hy); cr.rotate(ang)
+    rrect(cr, -12, -10, 20, 22, 6); fs(cr, "red", 1.4)
+    rrect(cr, -7, -4, 8, 9, 3); fs(cr, shade("red", 0.7), 0.8)
+    cr.restore()
+    grip(cr, e, "rhand")
+    grip(cr, e, "lhand")
+    # the kerf: a dark slit across the top and down the face
+    poly(cr, [(cut_x - 1, top), (cut_x + 5, top), (cut_x + 2, front + 1), (cut_x - 2, front + 1)])
+    fs(cr, "#5a3a20", 0.8)
+    line(cr, cut_x, front, cut_x + 1, bot - 5, "#5a3a20", 2)
+    # the trestle's near legs and its beam under the plank
+    cr.rectangle(24, bot, 160, 10); fs(cr, "wood", 1.5)
+    for (lx, fx) in ((36, 16), (170, 192)):
+        limb(cr, [(lx, bot + 4), (fx, 618)], 7, "wood", 1.4)
+    # sawdust streaming from the cut and heaping on the floor
+    for i in range(46):
+        t = rng.random()
+        x = cut_x + rng.uniform(-5, 5) + t * rng.uniform(-8, 16)
+        y = bot + 4 + t * 56
+        circle(cr, x, y, rng.uniform(1.2, 2.6)); fs(cr, "#f0d7a4", 0.6, ink="#b8905e")
+    smooth(cr, [(196, 630), (212, 619), (232, 614), (252, 620), (268, 630)]); fs(cr, "#ecd09a", 1.2, ink="#b8905e")
+    for i in range(14):
+        x, y = 10 + rng.uniform(0, 250), 596 + rng.uniform(0, 36)
+        cr.arc(x, y, rng.uniform(3, 5), 0, 4); setc(cr, "#e3c28e"); cr.set_line_width(1.6); cr.stroke()
+    rrect(cr, 286, 608, 52, 13, 2); fs(cr, "#d9b88a", 1.3)
     # the rocking horse being painted, by a girl elf on a stool
     rocking_horse(cr, 830, 610, 1.2, "red")
     e2 = elf(cr, 700, 620, 1.35, facing="right", arms="reach", coat="#4f8f50", girl=True, apron="white")
@@ -134,6 +332,5 @@ def draw(cr, rng):
     # an old elf checking the list, the cat and Pibbo testing a toy
     e3 = elf(cr, 420, 612, 1.3, facing="right", beard=True, arms="hold", coat="#8a5a6a", cap="red_dk")
     scroll(cr, e3["rhand"][0] + 8, e3["rhand"][1] + 6, 40, 60, 0.1)
-    ball(cr, 520, 626, 16, "blue", "white")
-    penguin(cr, 560, 628, 0.62, facing="left")
+    ball(cr, 520, 626, 16, "red", "white")
     cat(cr, 300, 630, 1.0, fur="#3a3a40", sleeping=True)

@@ -1,19 +1,136 @@
-"""On a snowy evening in town the children press their noses to the glowing toy shop window,
-where an elf is arranging the toys around a little train."""
+"""On a snowy evening in town the children press their noses to the glowing toy shop window:
+the smallest cups her hands on the glass, a boy points out the toy he wants, a father lifts his
+son up to see over the others, while inside an elf sets a teddy on the top step of the display."""
 from lib import *
 from lib_extra import bunting, string_lights
 
 NAME = "The toy shop window"
 
 
-def doll(cr, x, y, s=1.0, dress="red"):
-    """A little doll standing at (x, y)."""
+def rocking_horse(cr, x, y, s=1.0, col="red", mane="#f3e8cf"):
+    """A wooden rocking horse on curved rockers, feet of the rockers at y."""
     cr.save(); cr.translate(x, y); cr.scale(s, s)
-    poly(cr, [(-12, 0), (-6, -30), (6, -30), (12, 0)]); fs(cr, dress, 1.4)
-    circle(cr, 0, -38, 9); fs(cr, "skin", 1.4)
-    smooth(cr, [(-9, -38), (-8, -48), (8, -48), (9, -38), (6, -44), (-6, -44)]); fs(cr, "#e0b040", 1.0)
-    for dx in (-3, 3):
-        circle(cr, dx, -38, 1.2); fs(cr, "ink", 0)
+    cr.move_to(-80, -22); cr.curve_to(-40, 6, 40, 6, 80, -22)
+    setc(cr, "ink"); cr.set_line_width(9); cr.stroke()
+    cr.move_to(-80, -22); cr.curve_to(-40, 6, 40, 6, 80, -22)
+    setc(cr, "wood_dk"); cr.set_line_width(6); cr.stroke()
+    for lx, ly in ((-42, -6), (-24, -4), (26, -4), (44, -6)):
+        limb(cr, [(lx * 0.8, -62), (lx, ly)], 8, col, 1.6)
+    smooth(cr, [(-48, -70), (-30, -84), (30, -84), (48, -74), (44, -56), (-44, -56)]); fs(cr, col, 1.8)
+    poly(cr, [(34, -78), (52, -120), (70, -124), (84, -104), (78, -98), (60, -102), (50, -70)])
+    fs(cr, col, 1.8)
+    circle(cr, 64, -112, 2.5); fs(cr, "ink", 0)
+    for i in range(5):
+        ellipse(cr, 46 + i * 3, -118 + i * 10, 6, 8); fs(cr, mane, 1.2)
+    poly(cr, [(-48, -74), (-70, -60), (-66, -44), (-50, -64)]); fs(cr, mane, 1.2)
+    rrect(cr, -14, -92, 30, 12, 4); fs(cr, "#2f6a3c", 1.4)
+    for i in range(4):
+        circle(cr, -30 + i * 20, -68, 3.5); fs(cr, "gold", 0.8)
+    cr.restore()
+
+
+def doll(cr, x, y, s=1.0, dress="#3a5a8c", hair="#e0b040"):
+    """A rag doll standing at (x, y), about 52*s tall: bell skirt, apron, plaits."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    for sx in (-1, 1):
+        limb(cr, [(sx * 5, -8), (sx * 6, 0)], 4, "white", 1.0)
+    poly(cr, [(-14, -6), (-7, -32), (7, -32), (14, -6)]); fs(cr, dress, 1.4)
+    poly(cr, [(-6, -26), (6, -26), (8, -8), (-8, -8)]); fs(cr, "white", 1.0)
+    for sx in (-1, 1):
+        limb(cr, [(sx * 7, -30), (sx * 13, -18)], 4, dress, 1.0)
+    circle(cr, 0, -40, 9); fs(cr, "skin", 1.4)
+    smooth(cr, [(-9, -39), (-8, -49), (8, -49), (9, -39), (6, -45), (-6, -45)]); fs(cr, hair, 1.0)
+    for sx in (-1, 1):
+        limb(cr, [(sx * 9, -40), (sx * 11, -30)], 3.5, hair, 0.8)
+        circle(cr, sx * 3, -40, 1.2); fs(cr, "ink", 0)
+        circle(cr, sx * 5, -36, 2); fs(cr, "cheek", 0, a=0.6)
+    cr.restore()
+
+
+def jack_in_box(cr, x, y, s=1.0, col="#2f6a3c"):
+    """A jack-in-the-box sprung open: a clown on his spring above a painted box."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-17, -32, 34, 32); fs(cr, col, 1.5)
+    star(cr, 0, -16, 7, "gold", lw=0.8, shine=False)
+    poly(cr, [(-17, -32), (-28, -52), (-26, -55), (-15, -34)]); fs(cr, shade(col, 1.3), 1.2)
+    for k in range(5):
+        ellipse(cr, 0, -36 - k * 5, 7, 2.4); fs(cr, None, 1.4, ink="#9aa3ad")
+    poly(cr, [(-10, -58), (10, -58), (7, -66), (-7, -66)]); fs(cr, "red", 1.2)
+    circle(cr, 0, -73, 9); fs(cr, "white", 1.4)
+    poly(cr, [(-7, -79), (7, -79), (2, -96)]); fs(cr, "gold", 1.2)
+    circle(cr, 2, -97, 3); fs(cr, "red", 1.0)
+    circle(cr, 0, -71, 2.6); fs(cr, "red", 0)
+    for sx in (-1, 1):
+        circle(cr, sx * 3.5, -76, 1.1); fs(cr, "ink", 0)
+    cr.arc(0, -70, 4, 0.4, 2.7); setc(cr, "ink"); cr.set_line_width(1); cr.stroke()
+    cr.restore()
+
+
+def spinning_top(cr, x, y, s=1.0, c1="red", c2="gold"):
+    """A wooden spinning top standing on its point at (x, y), striped."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    limb(cr, [(0, -44), (0, -30)], 4, "wood_lt", 1.0)
+    cr.move_to(0, 0); cr.curve_to(-8, -6, -22, -18, -20, -28); cr.line_to(20, -28)
+    cr.curve_to(22, -18, 8, -6, 0, 0); fs(cr, c1, 1.4)
+    cr.save(); cr.move_to(0, 0); cr.curve_to(-8, -6, -22, -18, -20, -28); cr.line_to(20, -28)
+    cr.curve_to(22, -18, 8, -6, 0, 0); cr.clip()
+    for yy in (-22, -12):
+        cr.rectangle(-24, yy, 48, 4); setc(cr, c2); cr.fill()
+    cr.restore()
+    ellipse(cr, 0, -28, 20, 5); fs(cr, shade(c1, 1.25), 1.3)
+    cr.restore()
+
+
+def blocks(cr, x, y, s=1.0):
+    """A little tower of painted letter blocks, base centre (x, y)."""
+    cols = ("red", "#3a5a8c", "gold", "#2f6a3c", "#e79aa0")
+    pos = ((-17, 0), (1, 0), (-8, -18), (12, -18 + 18), (-3, -36))
+    marks = ("heart", "star", "dot", "heart", "star")
+    for k, (bx, by) in enumerate(pos[:4] if s < 0 else pos):
+        cr.save(); cr.translate(x + bx * s, y + by * s); cr.scale(s, s)
+        if k == 3:
+            cr.translate(20, 0); cr.rotate(0.12)
+        rrect(cr, 0, -17, 17, 17, 2); fs(cr, cols[k], 1.3)
+        if marks[k] == "heart":
+            heart(cr, 8.5, -8.5, 9, "white", 0)
+        elif marks[k] == "star":
+            star(cr, 8.5, -8.5, 5, "white", lw=0, shine=False)
+        else:
+            circle(cr, 8.5, -8.5, 3.5); fs(cr, "white", 0)
+        cr.restore()
+
+
+def sail_boat(cr, x, y, s=1.0, hull="#3a5a8c", sail="cream"):
+    """A toy sailing boat on a little stand, base centre (x, y)."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-14, -6, 28, 6); fs(cr, "wood_dk", 1.2)
+    for sx in (-1, 1):
+        line(cr, sx * 8, -6, sx * 5, -14, "wood_dk", 2)
+    poly(cr, [(-30, -26), (30, -26), (20, -12), (-22, -12)]); fs(cr, hull, 1.4)
+    line(cr, -26, -21, 27, -21, "white", 2)
+    line(cr, 0, -26, 0, -78, "wood_dk", 2.2)
+    poly(cr, [(3, -76), (3, -30), (28, -30)]); fs(cr, sail, 1.2)
+    poly(cr, [(-3, -70), (-3, -30), (-22, -30)]); fs(cr, "red", 1.2)
+    poly(cr, [(0, -78), (12, -74), (0, -70)]); fs(cr, "red", 0.8)
+    cr.restore()
+
+
+def soldier(cr, x, y, s=1.0, coat="#c62f2b"):
+    """A wooden toy soldier (nutcracker style) standing at (x, y), about 70*s tall."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-10, -4, 20, 4); fs(cr, "#2f6a3c", 1.2)
+    for sx in (-1, 1):
+        cr.rectangle(sx * 5 - 3.5, -24, 7, 20); fs(cr, "#24395e", 1.2)
+    rrect(cr, -9, -44, 18, 22, 3); fs(cr, coat, 1.4)
+    line(cr, -9, -28, 9, -28, "gold", 2)
+    for sx in (-1, 1):
+        limb(cr, [(sx * 10, -42), (sx * 11, -28)], 4.5, coat, 1.0)
+    circle(cr, 0, -51, 7); fs(cr, "skin", 1.3)
+    cr.rectangle(-7, -70, 14, 15); fs(cr, "black", 1.3)
+    line(cr, -7, -57, 7, -57, "gold", 1.6)
+    circle(cr, 0, -53, 1.6); fs(cr, "cheek", 0)
+    for sx in (-1, 1):
+        circle(cr, sx * 2.6, -51, 1); fs(cr, "ink", 0)
     cr.restore()
 
 
@@ -21,6 +138,21 @@ def toy_track(cr, x0, x1, y):
     line(cr, x0, y, x1, y, "#6a5040", 3)
     for x in range(int(x0), int(x1), 14):
         line(cr, x, y - 2, x + 4, y + 4, "#6a5040", 2)
+
+
+def toy_train(cr, x, y, s=0.6):
+    """The little display train: engine on the right, one wagon."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-60, -26, 44, 20); fs(cr, "blue", 2)
+    cr.rectangle(-56, -36, 36, 10); fs(cr, "gold", 1.6)
+    cr.rectangle(-10, -30, 52, 24); fs(cr, "red", 2)
+    cr.rectangle(-10, -50, 22, 22); fs(cr, "red", 2)
+    cr.rectangle(-6, -46, 14, 10); fs(cr, "warm", 1.4)
+    cr.rectangle(26, -44, 9, 14); fs(cr, "black", 2)
+    for wx in (-50, -26, 0, 30):
+        circle(cr, wx, -6, 7); fs(cr, "black", 2)
+        circle(cr, wx, -6, 2.5); fs(cr, "gold", 0)
+    cr.restore()
 
 
 def draw(cr, rng):
@@ -36,6 +168,11 @@ def draw(cr, rng):
               ((x0 + x1) / 2, top - 40), (x0 - 6, top - 8)]); fs(cr, "snow", 1.2)
     for wx in (250, 440, 630):
         window(cr, wx, 90, 70, 80, lit=True, curtains="red")
+    # someone small watching the street from the shop's upstairs window
+    cr.save(); cr.rectangle(630, 90, 70, 80); cr.clip()
+    penguin(cr, 676, 168, 0.5, facing="left")
+    cr.restore()
+    rrect(cr, 626, 166, 78, 6, 2); fs(cr, "white", 1.2)
     string_lights(cr, x0, 186, x1, 186, 14, 22)
     # the striped awning
     aw_y = 200
@@ -47,68 +184,95 @@ def draw(cr, rng):
         fs(cr, "red" if i % 2 == 0 else "cream", 1.4)
         cr.arc((xa + xb) / 2 + 4, aw_y + 44, (xb - xa) / 2, 0, 3.1416); fs(cr, "red" if i % 2 == 0 else "cream", 1.4)
     rrect(cr, x0 - 14, aw_y - 10, x1 - x0 + 28, 12, 4); fs(cr, "snow", 1.4)
-    # the big display window
+    # the big display window, packed with toys on two steps
     wx0, wx1, wy0, wy1 = 210, 640, 270, 470
     cr.rectangle(wx0, wy0, wx1 - wx0, wy1 - wy0); fs(cr, "#f7dfa8", 2)
     glow(cr, (wx0 + wx1) / 2, 380, 260, "warm", 0.5)
     cr.save(); cr.rectangle(wx0, wy0, wx1 - wx0, wy1 - wy0); cr.clip()
     for i in range(5):
         cr.rectangle(wx0, wy0 + 10 + i * 30, wx1 - wx0, 3); setc(cr, "#efcf90"); cr.fill()
-    xmas_tree(cr, rng, 296, 440, 124, pot=False, flags=True, star_top=False)
+    xmas_tree(cr, rng, 262, 440, 150, pot=False, flags=True, star_top=True)
+    # the top step along the back
+    cr.rectangle(330, 372, 320, 10); fs(cr, "#c0703e", 1.4)
+    cr.rectangle(330, 382, 320, 58); fs(cr, "#a85a34", 1.4)
+    for k in range(4):
+        star(cr, 380 + k * 75, 412, 7, "gold", lw=0.8, shine=False)
+    rocking_horse(cr, 392, 372, 0.42, "red", "white")
+    jack_in_box(cr, 560, 372, 0.8, "#3a5a8c")
+    sail_boat(cr, 612, 372, 0.8, "#2f6a3c", "white")
+    # the elf setting a teddy on the top step
+    e = elf(cr, 470, 436, 0.95, facing="right", coat="#6d7f96", apron="#e8dcc0", lean=-4, tilt=-8,
+            grab=((478, 368), (496, 366)), cap_flop=1.2)
+    teddy(cr, 492, 372, 0.62, "#c8904a")
+    grip(cr, e, "lhand")
+    grip(cr, e, "rhand")
+    # the front step: the train on its track and the smaller toys
     cr.rectangle(wx0, 436, wx1 - wx0, 40); fs(cr, "#b0603a", 1.6)
     toy_track(cr, wx0, wx1, 434)
-    teddy(cr, 392, 434, 0.8)
-    doll(cr, 440, 434, 1.0, "#3a5a8c")
-    doll(cr, 468, 434, 0.9, "red")
-    drum(cr, 520, 434, 0.8, "blue")
-    toy_horse(cr, 590, 434, 0.9, "red")
-    for i in range(4):
-        bx = 360 + i * 80
-        line(cr, bx, wy0, bx, wy0 + 40 + (i % 2) * 20, "ink", 1)
-        star(cr, bx, wy0 + 46 + (i % 2) * 20, 8, "gold", lw=1.0)
-    # the elf in the window putting the star on the little tree
-    e = elf(cr, 356, 430, 1.0, facing="left", arms=((-10, -60), (36, -88)), coat="#6d7f96")
-    star(cr, e["rhand"][0] - 6, e["rhand"][1] - 8, 9, "gold", lw=1.0)
-    cr.restore()
-    # the train runs along the front of the display
-    cr.save(); cr.translate(560, 462); cr.scale(0.6, 0.6)
-    cr.rectangle(-60, -26, 44, 20); fs(cr, "blue", 2)
-    cr.rectangle(-10, -30, 52, 24); fs(cr, "red", 2)
-    cr.rectangle(-10, -50, 22, 22); fs(cr, "red", 2)
-    cr.rectangle(26, -44, 9, 14); fs(cr, "black", 2)
-    for wx in (-50, -26, 0, 30):
-        circle(cr, wx, -6, 7); fs(cr, "black", 2)
+    toy_train(cr, 560, 434, 0.62)
+    doll(cr, 340, 434, 0.95, "#3a5a8c", "#e0b040")
+    doll(cr, 372, 434, 0.8, "#c62f2b", "#6a3a22")
+    soldier(cr, 402, 434, 0.8)
+    spinning_top(cr, 436, 434, 0.8, "#c62f2b", "gold")
+    blocks(cr, 610, 434, 0.8)
+    drum(cr, 482, 434, 0.7, "blue")
+    ball(cr, 624, 434, 10, "#2f6a3c", "white")
+    for i in range(5):
+        bx = 330 + i * 70
+        line(cr, bx, wy0, bx, wy0 + 28 + (i % 2) * 16, "ink", 1)
+        star(cr, bx, wy0 + 34 + (i % 2) * 16, 7, "gold", lw=1.0)
     cr.restore()
     cr.rectangle(wx0, wy0, wx1 - wx0, wy1 - wy0); fs(cr, None, 2)
     line(cr, (wx0 + wx1) / 2, wy0, (wx0 + wx1) / 2, wy1, "#2f5a48", 6)
     line(cr, (wx0 + wx1) / 2, wy0, (wx0 + wx1) / 2, wy1, "ink", 1.2)
     for k in range(3):
         line(cr, wx0 + 30 + k * 16, wy0 + 60, wx0 + 80 + k * 16, wy0 + 10, "white", 3, 0.35)
+        line(cr, wx1 - 70 + k * 14, wy0 + 54, wx1 - 30 + k * 14, wy0 + 14, "white", 2.4, 0.3)
     rrect(cr, wx0 - 10, wy1, wx1 - wx0 + 20, 12, 3); fs(cr, "wood_dk", 1.6)
     rrect(cr, wx0 - 12, wy1 - 6, wx1 - wx0 + 24, 10, 5); fs(cr, "snow", 1.2)
     # the shop door with a wreath and a bell
     door(cr, 715, 520, 100, 220, col="#7a3328", wreath_=True)
     lantern(cr, 784, 300, 0.8, hanging=True)
     cr.rectangle(x0, base - 50, wx0 - x0 - 6, 50); fs(cr, shade("#2f5a48", 0.8), 1.4)
-    # pavement and street
+    # pavement and street, and the window's warm light lying on the snow
     ground(cr, 520, "#eef0f4", rng=rng, wave=2)
     for i in range(16):
         cr.rectangle(i * 64 - 10, 520, 62, 10); fs(cr, "#c9ccd4", 1.0)
-    glow(cr, 425, 560, 300, "warm", 0.3)
+    poly(cr, [(wx0 + 4, 531), (wx1 - 4, 531), (wx1 + 80, 640), (wx0 - 80, 640)])
+    setc(cr, "warm", 0.22); cr.fill()
+    footprints(cr, [(40, 600), (120, 590), (200, 600), (290, 596), (380, 606), (470, 612)], 0.8)
     lamp_post(cr, 100, 600, 200)
+    fg_snowbank(cr, rng, -20, 200, 604)
+    bush(cr, rng, 46, 610, 72, berries="red")
+    bird(cr, 150, 606, 1.2, facing="right", kind="bullfinch")
     bunting(cr, 0, 30, 180, 60, 20, 8)
     bunting(cr, 790, 60, 960, 30, 20, 8)
-    # the children looking in, an elf on tiptoe and a mother with her shopping
-    person(cr, 270, 600, 1.1, child=True, facing="right", coat="#c8802e", hat="bobble", arms="reach",
-           skirt=True)
-    person(cr, 350, 592, 1.05, child=True, facing="left", coat="#3a5a8c", hat="#e8c25a", arms="reach",
-           scarf="green")
-    elf(cr, 430, 596, 1.0, facing="right", arms="up", coat="#8a5a6a", legs="stand", girl=True)
-    m = person(cr, 560, 620, 1.15, facing="left", coat="#7a3a5a", skirt=True, hat="#2f6a3c",
-               arms="hold", scarf="cream")
+    # the children at the glass, seen from behind: the smallest with her hands cupped to it
+    person(cr, 258, 546, 1.2, child=True, facing="right", turn="back", coat="#c8802e",
+           hat="#c62f2b", legs="tiptoe", arms=((-14, -63), (14, -63)), skirt=True, scarf=None,
+           hair="#d9b46a")
+    # a boy pointing out the one he wants
+    person(cr, 352, 558, 1.32, child=True, facing="right", turn="back", coat="#3a5a8c",
+           hat="#e8c25a", arms=((-12, -30), (22, -74)), scarf="green", lean=-4, hair="#c98a4a")
+    # a nisse girl on tiptoe, nose to the glass
+    elf(cr, 600, 548, 1.22, facing="left", turn="back", coat="#8a5a6a", legs="tiptoe",
+        arms=((-12, -64), (12, -66)), girl=True, cap="#2f6a3c", cap_flop=-1.0)
+    # a father lifting his little son up on his shoulders to see over the others
+    dad = person(cr, 482, 616, 1.28, facing="right", turn="back", coat="#5a3a2a", hat=None,
+                 hair="#8a5a34", grab=((454, 515), (510, 515)), scarf="#c62f2b", build=1.12)
+    boy = person(cr, 482, 508, 1.0, child=True, facing="right", turn="back", coat="#4f8f50",
+                 hat="bobble", arms=((-16, -66), (22, -60)), scarf="white", hair="#e2c48e",
+                 trousers="#3a5a8c",
+                 legs={"back": ((-22, -12), (-25, 15)), "front": ((22, -12), (25, 15))})
+    grip(cr, dad, "lhand")
+    grip(cr, dad, "rhand")
+    # a mother with her shopping stops on the way past, the dog is keener on the sledge
+    m = person(cr, 812, 622, 1.12, facing="left", coat="#7a3a5a", skirt=True, hat="#2f6a3c",
+               arms="hold", scarf="cream", legs="walk", tilt=-6)
     present(cr, m["rhand"][0] - 8, m["rhand"][1] + 18, 34, 30, "gold", "red")
-    person(cr, 500, 612, 0.9, child=True, facing="right", coat="#4f8f50", hat="bobble", arms="wave")
-    dog(cr, 870, 630, 1.0, facing="left", fur="#c8a070")
-    sledge(cr, 760, 626, 0.9, col="#2f6a3c", load=["red", "blue"])
-    penguin(cr, 640, 632, 0.62, facing="right")
+    grip(cr, m, "rhand")
+    sledge(cr, 690, 628, 0.9, col="#2f6a3c", load=["red", "blue"])
+    dog(cr, 905, 632, 1.0, facing="left", fur="#c8a070")
+    # the glow of the window on the faces and coats nearest it
+    light(cr, 425, 470, 260, "warm", 0.22)
     snowfall(cr, rng, 130)

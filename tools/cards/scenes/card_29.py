@@ -69,7 +69,7 @@ def draw(cr, rng):
     rug(cr, 560, 560, 620, 120, "#3a5a8c", "cream")
     dream_cloud(cr, rng, 600, 250, 250, 160)
     # Grandpa in his rocking chair, book on his knee, hand raised as the tale gets exciting
-    ch = rocking_chair(cr, 740, 560, 1.4, facing="left")
+    ch = rocking_chair(cr, 740, 560, 1.4, facing="left", style="slats", cushion="#b23a2e")
     g = person(cr, ch["seat"][0], ch["seat"][1], 1.15, facing="left", legs="sit", old=True,
                glasses=True, coat="#6a5040", scarf=None, arms=((8, -30), (26, -80)))
     lx, ly = g["lhand"]

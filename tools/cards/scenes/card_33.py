@@ -73,7 +73,8 @@ def draw(cr, rng):
     bunting(cr, 0, 150, 480, 120, 40, 16)
     bunting(cr, 480, 120, 960, 150, 40, 16)
     # the big tree in the middle of the square
-    xmas_tree(cr, rng, 480, 370, 260, pot=False)
+    xmas_tree(cr, rng, 480, 370, 260, pot=False, shape="full", tiers=5, snow=True,
+              deco=("lights", "bows", "cones"), top="star")
     # stalls
     t1 = stall(cr, rng, 150, 460, 210, 150, "red", "hearts",
                lambda fy: elf(cr, 120, fy, 1.0, facing="front", arms="wave", coat="#6d7f96", apron="white"))

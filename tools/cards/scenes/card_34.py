@@ -35,21 +35,22 @@ def draw(cr, rng):
     room_window(cr, rng, 70, 70, 180, 220, kind="dusk", curtains="#2f6a3c", candle=True)
     room_window(cr, rng, 760, 70, 150, 200, kind="dusk", curtains="#2f6a3c", deco="heart")
     paper_chain(cr, 0, 20, 960, 20, 50, ("red", "white"))
-    frame_picture(cr, rng, 300, 110, 90, 70, kind="landscape")
+    frame_picture(cr, rng, 300, 104, 90, 70, kind="landscape")
+    frame_picture(cr, rng, 560, 92, 62, 78, kind="portrait")
+    # the little wall shelf of Christmas things by the tree, a woven heart on each end
+    shelf(cr, rng, 290, 410, 262, items=("candle", "jug", "book", "candle"), col="wood_dk")
+    for hx, c2 in ((300, "white"), (400, "green")):
+        line(cr, hx, 262, hx, 278, "ink", 1.0)
+        woven_heart(cr, hx, 292, 22, "red", c2, handle=False)
     rug(cr, 500, 580, 600, 110, "#2f6a3c", "cream")
-    # a tree that reaches the garland: only with Father up on the step stool can the
-    # little girl, lifted high by the waist, just reach its top and set the star
-    star_pt = (462, 124)
+    # a tree a head taller than Father: only from up on the step stool can he lift the
+    # little girl high enough by the waist to reach its top and set the star
+    star_pt = (504, 262)
+    # a full, bushy spruce: the tree drawn a little broader than the library's slim one
+    cr.save(); cr.translate(star_pt[0], 0); cr.scale(1.18, 1.0); cr.translate(-star_pt[0], 0)
     xmas_tree(cr, rng, star_pt[0], 606, 606 - star_pt[1] - 22, star_top=False)
-    step_stool(cr, 608, 624, 104, 168)
-    gx, gy = 516, 264
-    girl = person(cr, gx, gy, 1.5, child=True, facing="left", coat="#c62f2b", skirt=True,
-                  hair="#e0b040", scarf=None, legs="dance", tilt=-18, lean=-8,
-                  arms=((-4, -32), (0, 0)), grab=(None, (star_pt[0] + 14, star_pt[1] + 20)))
-    # his hands round her waist with the elbows bent under her: a lift, not a reach
-    dad = person(cr, 610, 454, 2.3, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
-                 tilt=-20, lean=10, legs="stand", grab=((gx + 30, gy - 40), (gx + 4, gy - 44)))
-    grip(cr, dad, "lhand"); grip(cr, dad, "rhand")
+    cr.restore()
+    step_stool(cr, 616, 622, 100, 124)
     glow(cr, star_pt[0], star_pt[1], 150, "#fff0b0", 0.55)
     glow(cr, star_pt[0], star_pt[1], 70, "#fffbe0", 0.7)
     for i in range(10):
@@ -58,6 +59,15 @@ def draw(cr, rng):
         line(cr, star_pt[0] + 40 * math.cos(a), star_pt[1] + 40 * math.sin(a),
              star_pt[0] + (40 + rr) * math.cos(a), star_pt[1] + (40 + rr) * math.sin(a),
              "#ffe58a", 3 if i % 2 == 0 else 2, 0.75)
+    gx, gy = 566, 372
+    # his hands round her waist with the elbows bent under her: a lift, not a reach; his far
+    # hand is hidden behind her back, so he is drawn first and only the near fist over her
+    dad = person(cr, 624, 488, 1.5, facing="left", coat="#3a5a8c", scarf=None, hair="#5a3a22",
+                 tilt=-34, lean=8, legs="stand", build=1.1, grab=((gx + 8, gy - 50), (gx - 14, gy - 46)))
+    girl = person(cr, gx, gy, 1.25, child=True, facing="left", coat="#c62f2b", skirt=True,
+                  hair="#e0b040", scarf=None, legs="dance", tilt=-14, lean=16,
+                  arms=((-4, -32), (0, 0)), grab=(None, (star_pt[0] + 14, star_pt[1] + 20)))
+    grip(cr, dad, "rhand")
     star(cr, star_pt[0], star_pt[1], 38, "gold", lw=2.0)
     grip(cr, girl, "rhand")
     for i in range(6):

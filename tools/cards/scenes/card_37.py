@@ -63,6 +63,51 @@ def traces(cr, p, q):
     setc(cr, "gold_dk"); cr.set_line_width(2.4); cr.stroke()
 
 
+def _bit(a):
+    """Where the rein buckles on: the corner of the mouth, between the head and the nose."""
+    (hx, hy), (nx, ny) = a["head"], a["nose"]
+    return (hx + (nx - hx) * 0.55, hy + (ny - hy) * 0.55 + 4)
+
+
+def _ring(a, s):
+    """The rein ring on top of the belly band behind the shoulders."""
+    bx, by = a["back"]
+    return (bx - 14 * s, by + 1)
+
+
+def lead_traces(cr, wheel, lead, s):
+    """The leader's trace: from its collar back along its flank to the wheeler's breast."""
+    cx, cy = lead["collar"]
+    rx, ry = lead["rump"]
+    wx, wy = wheel["chest"]
+    mid = (rx + 16 * s, ry + 6 * s)
+    cr.move_to(cx, cy); cr.curve_to(cx - 20 * s, cy + 10 * s, mid[0] + 30 * s, mid[1], *mid)
+    cr.curve_to(mid[0] - 30 * s, mid[1], wx + 30, wy + 6, wx, wy)
+    setc(cr, "gold_dk"); cr.set_line_width(2.4); cr.stroke()
+
+
+def team_reins(cr, wheel, lead, scales, hand):
+    """A pair of reins: each from its deer's bit back through the ring on its belly band; the
+    leader's runs on through the wheeler's ring, and both go back side by side to Santa's fist."""
+    col = "#5a2a1a"
+    ws, ls = scales
+    wr, lr = _ring(wheel, ws), _ring(lead, ls)
+    hx, hy = hand
+    for off, pts in ((-2.0, [_bit(lead), lr, wr]), (2.0, [_bit(wheel), wr])):
+        # the ring-to-hand run: a gentle sag, the two reins kept a hair apart
+        (ex, ey) = pts[-1]
+        ex, ey = ex, ey + off
+        cr.move_to(*pts[0])
+        for px, py in pts[1:-1]:
+            cr.line_to(px, py + off * 0.5)
+        cr.line_to(ex, ey)
+        cr.curve_to(ex - (ex - hx) * 0.35, ey + 8, hx + (ex - hx) * 0.3, hy + off + 6, hx + 2, hy + off)
+        setc(cr, col); cr.set_line_width(1.9); cr.set_line_cap(1); cr.set_line_join(1); cr.stroke()
+    for (rx, ry) in (wr, lr):
+        circle(cr, rx, ry - 1, 3.2); setc(cr, "ink"); cr.set_line_width(2.6); cr.stroke()
+        circle(cr, rx, ry - 1, 3.2); setc(cr, "gold"); cr.set_line_width(1.4); cr.stroke()
+
+
 def draw(cr, rng):
     # the last of the polar sun: a huge orange disc sinking behind the fells
     sky(cr, "polar", 0, 400, cols=("#233766", "#c0687a", "#f6c070"))
@@ -76,7 +121,7 @@ def draw(cr, rng):
     far_firs(cr, rng, 370, 0, 960, (30, 70), "#7a4a5a", snow=True)
     # Santa's log house with a lit porch on the left
     house(cr, 150, 420, 260, 130, "#8a5a34", "#5a3a2a", windows=2, smoke=True, wreath=True,
-          curtains="red", candles=True, door_col="#2f6a3c")
+          curtains="red", candles=True, door_col="#2f6a3c", chimney_over=True)
     string_lights(cr, 20, 300, 280, 300, 12, 14)
     ground(cr, 420, "#fdf4ec", "#e8cfc0", rng=rng, wave=4)
     for x in range(560, 960, 60):
@@ -99,8 +144,8 @@ def draw(cr, rng):
                  red_nose=True)]
     fa = [deer(cr, facing="right", harness="red", **d) for d in far]
     trace_from = (520, 542)
-    for a in fa:
-        traces(cr, trace_from, a["collar"])
+    traces(cr, trace_from, fa[0]["collar"])
+    lead_traces(cr, fa[0], fa[1], far[1]["s"])
     sl = carved_sleigh(cr, 400, 582, 1.0)
     bl, br = sl["bed"]
     # the load: sacks and parcels heaped on the cargo bed
@@ -111,15 +156,14 @@ def draw(cr, rng):
     # Santa on his bench, reins in hand
     s = santa(cr, sl["seat"][0], sl["seat"][1], 1.0, facing="right", legs="sit", arms=((22, -36), (30, -40)),
               tilt=-6)
+    # the far pair's reins pass behind the near pair, so they go on before them
+    team_reins(cr, fa[0], fa[1], [d["s"] for d in far], s["lhand"])
+    grip(cr, s, "lhand")
     na = [deer(cr, facing="right", harness="red", **d) for d in near]
-    # traces from the sleigh to the collars, reins from Santa's fists to the heads
-    for a in na:
-        traces(cr, sl["front"], a["collar"])
-    rx, ry = s["rhand"]
-    for a in (na[0], na[1], fa[1]):
-        hx, hy = a["head"]
-        cr.move_to(rx, ry); cr.curve_to(rx + 80, ry - 6, hx - 70, hy + 30, hx + 4, hy + 10)
-        setc(cr, "#5a2a1a"); cr.set_line_width(1.8); cr.stroke()
+    # the wheeler is hitched to the sleigh, the leader to the wheeler in front of it
+    traces(cr, sl["front"], na[0]["collar"])
+    lead_traces(cr, na[0], na[1], near[1]["s"])
+    team_reins(cr, na[0], na[1], [d["s"] for d in near], s["rhand"])
     grip(cr, s, "rhand")
     # an elf up on the load takes the last parcel handed up from a stepladder
     stepladder(cr, 222, 612, 548, 60)

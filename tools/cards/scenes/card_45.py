@@ -34,7 +34,8 @@ def draw(cr, rng):
     frame_picture(cr, rng, 510, 80, 60, 70, kind="portrait")
     paper_chain(cr, 0, 26, 960, 26, 40, ("red", "gold", "white"))
     # the tree on the right with the nisse peeking out
-    xmas_tree(cr, rng, 820, 520, 400)
+    xmas_tree(cr, rng, 820, 520, 400, tiers=6, deco=("flags", "red_candles", "cookies", "baubles"),
+              top="heart", col="#3a7a48")
     elf(cr, 920, 480, 0.9, facing="left", arms="wave", coat="#6d7f96")
     present_pile(cr, rng, 820, 560, n=6, size=44)
     # the sofa and the family on it

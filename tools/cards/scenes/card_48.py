@@ -1,9 +1,10 @@
-"""Evening in Grandma's yellow kitchen: she stands at the range turning the round pancake puffs
-in their dimpled iron pan with a knitting needle, a grandson brings his plate, a granddaughter
-on a stool reaches for a puff, another dusts them with sugar and the cat plays with the yarn."""
+"""Evening in Grandma's yellow kitchen: she stands close at the big black range turning the round
+pancake puffs in their dimpled iron pan with a knitting needle, a grandson holds out his plate,
+a granddaughter on a stool reaches for a puff, another dusts them with sugar and the cat plays
+with the yarn."""
 import math
 from lib import *
-from lib_extra import flour_sack, jar, stool
+from lib_extra import flour_sack, jar, onions, stool
 
 NAME = "Pancake puffs at Grandma's"
 
@@ -53,125 +54,300 @@ def yarn(cr, x, y, r, col):
         setc(cr, shade(col, 0.75)); cr.set_line_width(1.0); cr.stroke()
 
 
+
+def tiles(cr, x0, y0, x1, y1, size=30):
+    """Blue-and-white glazed tiles behind the range, each with a little painted flower."""
+    cr.save(); cr.rectangle(x0, y0, x1 - x0, y1 - y0); cr.clip()
+    setc(cr, "#eef0ea"); cr.paint()
+    j = 0
+    y = y0
+    while y < y1:
+        x = x0
+        while x < x1:
+            cx, cy = x + size / 2, y + size / 2
+            for k in range(4):
+                a = k * math.pi / 2 + math.pi / 4
+                ellipse(cr, cx + math.cos(a) * 5, cy + math.sin(a) * 5, 3, 3); setc(cr, "#3a6a9c"); cr.fill()
+            circle(cr, cx, cy, 2); setc(cr, "#c8803e"); cr.fill()
+            for c in ((x, y), (x + size, y), (x, y + size), (x + size, y + size)):
+                cr.move_to(c[0] - 4, c[1]); cr.line_to(c[0], c[1] - 4); cr.line_to(c[0] + 4, c[1])
+                cr.line_to(c[0], c[1] + 4); cr.close_path(); setc(cr, "#8ab0d0"); cr.fill()
+            x += size
+        y += size
+        j += 1
+    cr.restore()
+    for y in range(int(y0), int(y1) + 1, size):
+        line(cr, x0, y, x1, y, "#b8bfc4", 1.0)
+    for x in range(int(x0), int(x1) + 1, size):
+        line(cr, x, y0, x, y1, "#b8bfc4", 1.0)
+    cr.rectangle(x0, y0, x1 - x0, y1 - y0); fs(cr, None, 1.6)
+
+
+def kitchen_range(cr, x0, x1, y, top):
+    """Grandma's black cast-iron range: firebox with a glowing grate, two oven doors with brass
+    knobs, a brass towel rail, a hob with rings and a back panel with a warming shelf.
+    Returns the hob line and the back shelf height."""
+    col, dk = "#2e2e34", "#1c1c22"
+    w = x1 - x0
+    for lx in (x0 + 14, x1 - 24):
+        rrect(cr, lx, y - 16, 12, 16, 3); fs(cr, dk, 1.4)
+    # back panel with the warming shelf and its brass edge
+    bt = top - 80
+    cr.rectangle(x0 + 8, bt, w - 16, 80); fs(cr, col, 1.8)
+    cr.rectangle(x0 + 20, bt + 12, w - 40, 22); fs(cr, dk, 1.2)
+    rrect(cr, x0 + 2, bt - 8, w - 4, 10, 3); fs(cr, "#4a4a54", 1.6)
+    line(cr, x0 + 4, bt + 2, x1 - 4, bt + 2, "#d8a850", 2)
+    # the body
+    rrect(cr, x0, top, w, y - 16 - top, 6); fs(cr, col, 2.0)
+    rrect(cr, x0 - 6, top - 10, w + 12, 14, 4); fs(cr, "#44444e", 1.8)
+    # firebox door, open a crack onto the glowing grate
+    fx, fw = x0 + 16, w * 0.34
+    rrect(cr, fx, top + 26, fw, 56, 6); fs(cr, dk, 1.6)
+    cr.save(); rrect(cr, fx + 6, top + 34, fw - 12, 40, 4); cr.clip()
+    vgrad(cr, fx, top + 34, fw, 40, [(0, "#ffd86a"), (0.6, "#f08a2a"), (1, "#a8321e")])
+    for i in range(5):
+        line(cr, fx + 8 + i * (fw - 16) / 4, top + 34, fx + 8 + i * (fw - 16) / 4, top + 74, dk, 2.4)
+    cr.restore()
+    rrect(cr, fx + 6, top + 34, fw - 12, 40, 4); fs(cr, None, 1.4)
+    glow(cr, fx + fw / 2, top + 60, 90, "warm", 0.4)
+    # ash door beneath
+    rrect(cr, fx, top + 92, fw, 24, 4); fs(cr, col, 1.4)
+    circle(cr, fx + fw / 2, top + 104, 3.5); fs(cr, "#d8a850", 1.0)
+    # two oven doors
+    ox = fx + fw + 12
+    ow = (x1 - 16 - ox - 8) / 2
+    for k in range(2):
+        dx = ox + k * (ow + 8)
+        rrect(cr, dx, top + 26, ow, y - 16 - top - 40, 6); fs(cr, "#3a3a44", 1.6)
+        rrect(cr, dx + 8, top + 36, ow - 16, 26, 4); fs(cr, col, 1.0)
+        line(cr, dx + 12, top + 80, dx + ow - 12, top + 80, "#d8a850", 3)
+        circle(cr, dx + ow / 2, top + 49, 4); fs(cr, "#d8a850", 1.0)
+    # the brass towel rail with a red-checked cloth over it
+    line(cr, x0 - 4, top + 16, x1 + 4, top + 16, "ink", 5)
+    line(cr, x0 - 4, top + 16, x1 + 4, top + 16, "#d8a850", 3)
+    cx = x1 - 60
+    poly(cr, [(cx, top + 14), (cx + 34, top + 14), (cx + 38, top + 62), (cx - 2, top + 66)]); fs(cr, "#f3e8cf", 1.2)
+    for i in range(3):
+        line(cr, cx + 5 + i * 11, top + 16, cx + 6 + i * 11, top + 62, "#c62f2b", 3)
+    return top - 10, bt
+
+
+def plate_rack(cr, x0, x1, y0, y1):
+    """A wooden plate rack: blue-painted plates stood on edge, cups on hooks beneath."""
+    cr.rectangle(x0, y0, x1 - x0, 8); fs(cr, "wood", 1.4)
+    cr.rectangle(x0, y1 - 40, x1 - x0, 8); fs(cr, "wood", 1.4)
+    for bx in (x0, x1 - 8):
+        cr.rectangle(bx, y0, 8, y1 - y0); fs(cr, "wood_dk", 1.2)
+    n = int((x1 - x0 - 20) // 34)
+    for i in range(n):
+        px = x0 + 24 + i * 34
+        circle(cr, px, y1 - 62, 20); fs(cr, "white", 1.4)
+        circle(cr, px, y1 - 62, 14); fs(cr, None, 1.0)
+        heart(cr, px, y1 - 62, 10, ("#3a6a9c", "#c62f2b")[i % 2], 0.8)
+    line(cr, x0 + 8, y1 - 46, x1 - 8, y1 - 46, "wood_dk", 3)
+    line(cr, x0 + 4, y1 - 4, x1 - 4, y1 - 4, "wood_dk", 4)
+    for i in range(4):
+        hx = x0 + 26 + i * (x1 - x0 - 40) / 3
+        line(cr, hx, y1 - 4, hx, y1 + 4, "ink", 1.4)
+        rrect(cr, hx - 9, y1 + 4, 18, 16, 3); fs(cr, ("#c62f2b", "#3a6a9c", "#e8c25a", "#4f8f50")[i], 1.2)
+        cr.arc(hx + 11, y1 + 12, 4, -1.5, 1.5); fs(cr, None, 1.2)
+
+
+def calendar(cr, x, y, w=80, h=110):
+    """A paper wall calendar on a nail: a winter picture and the month's grid of days."""
+    line(cr, x + w / 2, y - 10, x + w / 2, y, "ink", 1.2)
+    circle(cr, x + w / 2, y - 10, 2); fs(cr, "ink", 0)
+    cr.rectangle(x, y, w, h); fs(cr, "paper", 1.4)
+    cr.rectangle(x + 6, y + 6, w - 12, h * 0.42); fs(cr, "#3a5a8c", 1.0)
+    poly(cr, [(x + 6, y + 6 + h * 0.42), (x + 6, y + 6 + h * 0.32), (x + w * 0.45, y + 6 + h * 0.22),
+              (x + w - 6, y + 6 + h * 0.34), (x + w - 6, y + 6 + h * 0.42)]); fs(cr, "snow", 0.8)
+    fir(cr, x + w * 0.3, y + 6 + h * 0.36, 22, lw=0.8)
+    star(cr, x + w * 0.7, y + 16, 5, lw=0.6, shine=False)
+    cr.rectangle(x, y, w, 5); fs(cr, "#c62f2b", 1.0)
+    for r in range(4):
+        for c in range(6):
+            cx, cy = x + 10 + c * (w - 20) / 5, y + h * 0.58 + r * 11
+            if r == 3 and c == 5:
+                circle(cr, cx, cy, 5); fs(cr, None, 1.2, "#c62f2b")
+            line(cr, cx - 2, cy, cx + 2, cy, "ink" if c < 5 else "#c62f2b", 1.6)
+
+
+def herbs(cr, x, y, col):
+    """A bunch of dried herbs hanging head down from a string."""
+    line(cr, x, y, x, y + 10, "ink", 1.2)
+    rrect(cr, x - 4, y + 8, 8, 8, 2); fs(cr, "#c62f2b", 1.0)
+    for k in range(5):
+        a = -0.5 + k * 0.25
+        ex, ey = x + math.sin(a) * 26, y + 14 + math.cos(a) * 36
+        line(cr, x, y + 14, ex, ey, "#7a6a3a", 1.2)
+        for j in range(3):
+            t = 0.45 + j * 0.22
+            ellipse(cr, x + (ex - x) * t, y + 14 + (ey - y - 14) * t, 4, 2.2); fs(cr, col, 0.8)
+
 def draw(cr, rng):
-    wall(cr, rng, 430, col="#efd28a", pattern="stripes", panel=True)
-    floor(cr, 430, "#9a5a3a", vanish=420)
-    # the window on the blue evening, gingham curtains
-    room_window(cr, rng, 390, 60, 170, 170, kind="night", curtains="#c62f2b", deco="heart")
-    frame_picture(cr, rng, 250, 150, 90, 70, kind="landscape")
-    woven_heart(cr, 80, 170, 36, "red", "white")
-    shelf(cr, rng, 760, 940, 140, ("jug", "plate", "jar", "candle"))
-    wall_clock(cr, 890, 290, 0.8)
-    # a rail of copper pans and ladles on the wall beside the range
-    line(cr, 300, 270, 560, 270, "wood_dk", 5)
-    for i, kind in enumerate(("ladle", "pan", "whisk", "pan", "ladle")):
-        hx = 320 + i * 56
-        line(cr, hx, 270, hx, 282, "ink", 1.4)
-        if kind == "pan":
-            line(cr, hx, 282, hx, 318, "#b87238", 5)
-            circle(cr, hx, 338, 22); fs(cr, "#c8803e", 1.6)
-            circle(cr, hx, 338, 15); fs(cr, "#b06a30", 0.8)
-        elif kind == "ladle":
-            line(cr, hx, 282, hx, 330, "#8a8f98", 3)
-            cr.arc(hx, 330, 9, 0, math.pi); fs(cr, "#9aa0a8", 1.4)
-        else:
-            line(cr, hx, 282, hx, 300, "wood", 4)
-            smooth(cr, [(hx, 300), (hx - 9, 322), (hx, 340), (hx + 9, 322)]); fs(cr, None, 1.4)
-            smooth(cr, [(hx, 300), (hx - 4, 322), (hx, 340), (hx + 4, 322)]); fs(cr, None, 1.0)
-    # tins on the high shelf, Pibbo hiding between them
-    cr.rectangle(20, 66, 300, 10); fs(cr, "wood", 1.4)
-    for i, c in enumerate(("#c87a3a", "#3a5a8c", "#c62f2b")):
-        cx = 52 + i * 62
-        if i == 2:
-            cx = 290
-        ellipse(cr, cx, 62, 22, 7); fs(cr, c, 1.4)
-        cr.rectangle(cx - 22, 36, 44, 26); fs(cr, c, 1.4)
-        ellipse(cr, cx, 36, 22, 7); fs(cr, shade(c, 1.2), 1.4)
-    penguin(cr, 236, 67, 0.5, facing="right")
-    lamp_hanging(cr, 690, 0, 1.3, "#c62f2b")
-    glow(cr, 700, 440, 320, "warm", 0.28)
-    # the rag rug in front of the range
-    rug(cr, 520, 598, 380, 74, "#3a6a8c", "cream")
-    # the range and the pan of puffs on it
-    # the stove pipe runs up into the chimney through a sooty collar in the wall
-    sw = 110 * 0.74
-    cr.rectangle(166 + sw * 0.1, 110, 22 * 0.74, 200); fs(cr, "#3a3a44", 1.6)
-    ellipse(cr, 166 + sw * 0.1 + 8, 110, 16, 6); fs(cr, "#2a2a30", 1.6)
-    st = stove(cr, 166, 614, 0.74, "#3a3a44", fire=True)
-    glow(cr, 168, 560, 90, "warm", 0.35)
-    ty = st["top"][1] + 4
-    holes = puff_pan(cr, 160, ty, 64)
+    wall(cr, rng, 440, col="#efd28a", pattern="stripes", panel=True)
+    floor(cr, 440, "#9a5a3a", vanish=420)
+    # the chimney breast, the tiles behind the range and its hood
+    cr.rectangle(40, 0, 230, 160); fs(cr, "#e8dcc4", 1.6)
+    tiles(cr, 0, 250, 300, 440, 30)
+    poly(cr, [(0, 160), (300, 160), (300, 198), (0, 198)]); fs(cr, "#8a4a2a", 1.8)
+    line(cr, 0, 164, 300, 164, "#d8a850", 2)
+    poly(cr, [(0, 198), (300, 198), (284, 236), (0, 236)]); fs(cr, "#a8603a", 1.6)
+    woven_heart(cr, 156, 70, 44, "red", "white")
+    for sx_, sy_, c in ((82, 58, "gold"), (230, 48, "#f3efe6")):
+        line(cr, sx_, 0, sx_, sy_ - 12, "ink", 1.0)
+        star(cr, sx_, sy_, 12, col=c, lw=1.2, shine=False)
+    # a spruce garland with red bows swagged along the hood's front
     for k in range(3):
-        sx = 140 + k * 20
-        cr.move_to(sx, ty - 20)
-        cr.curve_to(sx - 6, ty - 34, sx + 8, ty - 44, sx, ty - 60)
+        xa, xb = k * 100, k * 100 + 100
+        pts = [(xa + t * 10, 170 + math.sin(t / 10 * math.pi) * 18) for t in range(11)]
+        for i, (px, py) in enumerate(pts):
+            circle(cr, px, py, 7); fs(cr, "#3f6a48" if i % 2 else "#2f5a3a", 1.0)
+        for px, py in pts[2::4]:
+            circle(cr, px, py + 6, 3.5); fs(cr, "#c62f2b", 0.9)
+        if k:
+            poly(cr, [(xa, 170), (xa - 12, 162), (xa - 12, 178)]); fs(cr, "#c62f2b", 1.0)
+            poly(cr, [(xa, 170), (xa + 12, 162), (xa + 12, 178)]); fs(cr, "#c62f2b", 1.0)
+            circle(cr, xa, 170, 4); fs(cr, "#c62f2b", 1.0)
+    # tins on the hood's shelf, Pibbo hiding between them
+    for cx, c, hh in ((36, "#c87a3a", 30), (92, "#3a5a8c", 24), (244, "#c62f2b", 34)):
+        ellipse(cr, cx, 158, 20, 6); fs(cr, c, 1.4)
+        cr.rectangle(cx - 20, 158 - hh, 40, hh); fs(cr, c, 1.4)
+        ellipse(cr, cx, 158 - hh, 20, 6); fs(cr, shade(c, 1.2), 1.4)
+    jug(cr, 196, 160, 34, "white", "blue")
+    penguin(cr, 140, 160, 0.5, facing="right")
+    # the window on the blue evening, gingham curtains
+    room_window(cr, rng, 392, 56, 170, 160, kind="night", curtains="#c62f2b", deco="heart")
+    # dried herbs and onions from the pole above the plate rack
+    line(cr, 600, 30, 950, 30, "wood_dk", 6)
+    for i, c in enumerate(("#7a8a4a", "#9a8a5a", "#6a7a4a", "#8a9a5a")):
+        herbs(cr, 630 + i * 52, 30, c)
+    onions(cr, 850, 30, 4)
+    onions(cr, 912, 30, 3)
+    plate_rack(cr, 600, 800, 120, 270)
+    calendar(cr, 836, 150, 84, 112)
+    wall_clock(cr, 920, 336, 0.7)
+    frame_picture(cr, rng, 318, 40, 56, 72, kind="portrait")
+    shelf(cr, rng, 612, 800, 336, ("jar", "jug", "jar", "plate", "jar"))
+    # spoon, sieve and spatula on hooks under the hood
+    for i, hx in enumerate((40, 200, 266)):
+        line(cr, hx, 236, hx, 246, "ink", 1.4)
+        if i == 1:
+            line(cr, hx, 246, hx, 262, "wood", 4)
+            circle(cr, hx, 278, 16); fs(cr, "#c8ccd2", 1.6)
+            for k in range(-2, 3):
+                line(cr, hx + k * 5, 266, hx + k * 5, 290, "#8a8f98", 0.8)
+        else:
+            line(cr, hx, 246, hx, 280, "wood", 4)
+            ellipse(cr, hx, 290, 7 if i == 0 else 9, 11); fs(cr, "wood_lt", 1.4)
+    # a rail of copper pans and ladles on the wall beside the window
+    line(cr, 310, 250, 590, 250, "wood_dk", 5)
+    for i, kind in enumerate(("ladle", "pan", "whisk", "pan", "ladle", "pan")):
+        hx = 330 + i * 50
+        line(cr, hx, 250, hx, 262, "ink", 1.4)
+        if kind == "pan":
+            line(cr, hx, 262, hx, 292, "#b87238", 5)
+            r = 20 if i != 5 else 15
+            circle(cr, hx, 292 + r, r); fs(cr, "#c8803e", 1.6)
+            circle(cr, hx, 292 + r, r * 0.7); fs(cr, "#b06a30", 0.8)
+        elif kind == "ladle":
+            line(cr, hx, 262, hx, 310, "#8a8f98", 3)
+            cr.arc(hx, 310, 9, 0, math.pi); fs(cr, "#9aa0a8", 1.4)
+        else:
+            line(cr, hx, 262, hx, 280, "wood", 4)
+            smooth(cr, [(hx, 280), (hx - 9, 302), (hx, 320), (hx + 9, 302)]); fs(cr, None, 1.4)
+            smooth(cr, [(hx, 280), (hx - 4, 302), (hx, 320), (hx + 4, 302)]); fs(cr, None, 1.0)
+    lamp_hanging(cr, 700, 0, 1.1, "#c62f2b")
+    glow(cr, 520, 460, 340, "warm", 0.25)
+    # the rag rug in the middle of the floor
+    rug(cr, 520, 604, 400, 72, "#3a6a8c", "cream")
+    # the big black range, the kettle at the back and the puff pan on the front ring
+    hob, shelf_y = kitchen_range(cr, 14, 290, 628, 492)
+    for cx in (70, 240):
+        ellipse(cr, cx, hob + 3, 34, 5); fs(cr, "#1c1c22", 1.2)
+    jar(cr, 50, shelf_y - 8, 20, 26, "#e8c25a")
+    jug(cr, 96, shelf_y - 8, 30, "#3a6a9c", "white")
+    bowl(cr, 250, shelf_y - 8, 44, "#f3efe6", None, "blue")
+    for k in range(3):
+        puff(cr, 238 + k * 12, shelf_y - 20 - (k % 2) * 5, 7)
+    pot(cr, 70, hob, 62, steam=True)
+    holes = puff_pan(cr, 212, hob + 2, 96)
+    for k in range(3):
+        sx = 190 + k * 22
+        cr.move_to(sx, hob - 20)
+        cr.curve_to(sx - 6, hob - 36, sx + 8, hob - 48, sx, hob - 66)
         setc(cr, "white", 0.6); cr.set_line_width(2); cr.stroke()
     # Grandma close at the range, the knitting needle turning a puff
     tip = holes[3]
-    g = person(cr, 236, 632, 1.68, facing="left", old=True, skirt=True, glasses=True, coat="#3a5a8c",
-               apron="white", scarf=None, lean=2, tilt=10, arms=((-17, -34), (22, -50)),
-               grab=(None, (tip[0] + 14, tip[1] - 6)))
+    g = person(cr, 336, 632, 1.86, facing="left", old=True, skirt=True, glasses=True, coat="#3a5a8c",
+               apron="white", scarf=None, lean=8, tilt=12, arms=((-12, -32), (22, -46)),
+               grab=((296, 520), (tip[0] + 26, tip[1] - 16)))
     hx, hy = g["rhand"]
-    line(cr, hx + 10, hy - 10, tip[0], tip[1], "ink", 3.6)
-    line(cr, hx + 10, hy - 10, tip[0], tip[1], "#d4d8de", 1.8)
-    circle(cr, hx + 11, hy - 11, 2.6); fs(cr, "#c62f2b", 0.8)
+    line(cr, hx + 4, hy - 4, tip[0], tip[1], "ink", 3.6)
+    line(cr, hx + 4, hy - 4, tip[0], tip[1], "#d4d8de", 1.8)
+    circle(cr, hx + 6, hy - 6, 2.8); fs(cr, "#c62f2b", 0.8)
     grip(cr, g, "rhand")
-    top = 502
-    # the eldest, behind the table, dusts the puffs with sugar
-    sx_, sy_ = 752, top - 40
-    sg = person(cr, 782, 538, 1.3, child=True, facing="left", turn="three", skirt=True, hair="#b0643a",
+    # the back hand steadies a plate of finished puffs at her hip
+    plate(cr, 296, 524, 54)
+    for k in range(3):
+        puff(cr, 284 + k * 12, 514 - (k % 2) * 6, 7)
+    grip(cr, g, "lhand")
+    top = 512
+    # the eldest stands at the far end of the table dusting the puffs with sugar
+    sx_, sy_ = 774, top - 48
+    sg = person(cr, 828, 572, 1.78, child=True, facing="left", turn="three", skirt=True, hair="#b0643a",
                 coat="#8a4a7a", scarf=None, arms=((-16, -34), (20, -52)), grab=(None, (sx_ + 4, sy_)))
-    # the table with its red-checked cloth in front of her
-    top = table(cr, 620, 900, 502, 80, cloth="#f3e8cf", cloth_hem="#c62f2b", drape=46)
-    cr.save(); cr.rectangle(620, top, 280, 46); cr.clip()
-    for i in range(20):
-        for j in range(3):
+    # the table with its red-checked cloth
+    top = table(cr, 596, 936, 512, 90, cloth="#f3e8cf", cloth_hem="#c62f2b", drape=50)
+    cr.save(); cr.rectangle(600, top, 330, 50); cr.clip()
+    for i in range(22):
+        for j in range(4):
             if (i + j) % 2 == 0:
-                cr.rectangle(614 + i * 16, top + j * 16, 16, 16); setc(cr, "#c62f2b", 0.5); cr.fill()
+                cr.rectangle(594 + i * 16, top + j * 16, 16, 16); setc(cr, "#c62f2b", 0.5); cr.fill()
     cr.restore()
     shaker(cr, sx_, sy_, -0.6)
     grip(cr, sg, "rhand")
     for k in range(14):
-        circle(cr, sx_ - 10 + rng.uniform(-6, 8), sy_ + 10 + rng.uniform(0, 24), 1.1)
+        circle(cr, sx_ - 10 + rng.uniform(-6, 8), sy_ + 10 + rng.uniform(0, 30), 1.1)
         setc(cr, "white", 0.9); cr.fill()
-    for px, n in ((690, 4), (760, 3)):
-        plate(cr, px, top, 64)
+    for px, n in ((700, 4), (772, 3)):
+        plate(cr, px, top, 66)
         for k in range(n):
             puff(cr, px - 18 + k * 12, top - 10 - (k % 2) * 6, 8)
-    jar(cr, 832, top, 24, 32, "#c0392b")
-    bowl(cr, 872, top, 40, "white", None, "blue")
-    ellipse(cr, 872, top - 15, 16, 4); fs(cr, "white", 1.0)
-    candle(cr, 640, top, 30, 8, col="red")
-    # the little one on a stool reaching over for a puff
-    stool(cr, 660, 600, 50, 46)
-    kid = person(cr, 660, 550, 1.1, child=True, facing="right", legs="tiptoe", hair="#e0b040", skirt=True,
-                 coat="#c8802e", scarf=None, lean=12, arms=((-14, -30), (24, -50)),
-                 grab=(None, (684, top - 14)))
+    jar(cr, 842, top, 24, 32, "#c0392b")
+    bowl(cr, 884, top, 40, "white", None, "blue")
+    ellipse(cr, 884, top - 15, 16, 4); fs(cr, "white", 1.0)
+    candle(cr, 620, top, 30, 8, col="red")
+    # the little one on a stool, on tiptoe, reaching over for a puff
+    stool(cr, 648, 626, 56, 50)
+    kid = person(cr, 642, 574, 1.6, child=True, facing="right", legs="tiptoe", hair="#e0b040", skirt=True,
+                 coat="#c8802e", scarf=None, lean=14, arms=((-14, -30), (24, -50)),
+                 grab=(None, (688, top - 14)))
     puff(cr, kid["rhand"][0] + 2, kid["rhand"][1] - 2, 7)
     grip(cr, kid, "rhand")
-    # the grandson comes over with his plate held out for more
-    boy = person(cr, 392, 606, 1.2, child=True, facing="left", legs="walk", hair="#7a5230", coat="#4f8f50",
-                 scarf="#e6b23c", trousers="#3a4a6a", arms="hold", grab=((366, 546), (356, 548)))
-    plate(cr, 352, 551, 50)
+    # the grandson holds his plate out to Grandma for more
+    boy = person(cr, 474, 636, 1.8, child=True, facing="left", legs="walk", hair="#7a5230", coat="#4f8f50",
+                 scarf="#e6b23c", trousers="#3a4a6a", lean=6, mouth="open",
+                 grab=((436, 566), (424, 568)))
+    plate(cr, 420, 572, 60)
     for k in range(2):
-        puff(cr, 346 + k * 13, 542, 7)
+        puff(cr, 412 + k * 14, 562, 7)
     grip(cr, boy, "rhand"); grip(cr, boy, "lhand")
     # the elf sits on the table's end with a jammy puff
-    e = elf(cr, 902, top, 0.95, facing="left", legs="sit", coat="#6d7f96", cap_flop=-0.9,
+    e = elf(cr, 914, top, 1.1, facing="left", legs="sit", coat="#6d7f96", cap_flop=-0.9,
             mouth="open", arms=((-10, -36), (12, -52)))
     puff(cr, e["rhand"][0], e["rhand"][1] - 6, 7, False)
     ellipse(cr, e["rhand"][0] - 1, e["rhand"][1] - 12, 5, 2.5); fs(cr, "#a01e2e", 0.8)
     grip(cr, e, "rhand")
     # Grandma's knitting basket; the cat has the yarn out across the rug
-    basket(cr, 470, 636, 64, None)
+    basket(cr, 540, 640, 64, None)
     for k, c in enumerate(("#c62f2b", "#3a5a8c", "#f3efe6")):
-        yarn(cr, 452 + k * 18, 614, 9, c)
-    cr.move_to(488, 606); cr.curve_to(520, 640, 560, 600, 596, 626)
+        yarn(cr, 522 + k * 18, 618, 9, c)
+    cr.move_to(556, 610); cr.curve_to(580, 640, 560, 600, 590, 626)
     setc(cr, "#c62f2b"); cr.set_line_width(1.6); cr.stroke()
-    yarn(cr, 600, 634, 10, "#c62f2b")
-    cat(cr, 560, 634, 1.1, facing="right", fur="#e0a050")
-    puff(cr, 300, 632, 8, False)
+    cat(cr, 586, 636, 1.1, facing="right", fur="#e0a050")
+    puff(cr, 380, 634, 8, False)
     # the flour sack and the batter bowl waiting by the table
-    flour_sack(cr, 872, 630, 0.9)
-    bowl(cr, 790, 628, 58, "#f3efe6", "porridge", "blue")
-    line(cr, 800, 606, 822, 582, "wood_lt", 4)
+    flour_sack(cr, 890, 634, 0.9)
+    bowl(cr, 800, 632, 58, "#f3efe6", "porridge", "blue")
+    line(cr, 810, 610, 832, 586, "wood_lt", 4)
