@@ -171,9 +171,15 @@ def house(cr, x, y, w, h, wall="#e9d7b0", roof="#8c3b2e", roof_h=None, windows=2
 
 
 def barn(cr, x, y, w, h, wall="barn", trim="white", roof="#4a4650", lit=False, snow=True,
-         open_door=False, lw=1.8):
+         open_door=False, lw=1.8, style=None, **kw):
     """A red farm barn with white trim, a gambrel roof and big cross-braced doors.
-    Base centre at (x, y). open_door=True shows a warm lit inside. Returns anchors."""
+    Base centre at (x, y). open_door=True shows a warm lit inside. Returns anchors.
+    style: a BARN_STYLES name (its own roof, colour, doors, hay hatch, lean-to) drawn by
+    barn_varied; extra keywords override that style's choices."""
+    if style is not None:
+        opts = dict(BARN_STYLES.get(style, BARN_STYLES["gambrel_red"]))
+        opts.update(kw)
+        return barn_varied(cr, x, y, w, h, lit=lit, snow=snow, lw=lw, open_door=open_door, **opts)
     x0, x1, top = x - w / 2, x + w / 2, y - h
     rh = h * 0.75
     rp = [(x0 - 8, top + 2), (x0 + w * 0.12, top - rh * 0.55), (x, top - rh), (x1 - w * 0.12, top - rh * 0.55),
@@ -333,8 +339,11 @@ def lamp_post(cr, x, y, h=150, lit=True, wreath=False):
         circle(cr, x, y - h * 0.6 + 10, 3); fs(cr, "red", 0)
 
 
-def town(cr, rng, x0, x1, y, scale=1.0, lit=True, snow=True, walls=None, roofs=None):
-    """A row of varied gabled town houses between x0 and x1 standing on y, lit windows."""
+def town(cr, rng, x0, x1, y, scale=1.0, lit=True, snow=True, walls=None, roofs=None, style=None):
+    """A row of varied gabled town houses between x0 and x1 standing on y, lit windows.
+    style: a TOWN_STYLES name for a village of its own character (see town_row)."""
+    if style is not None:
+        return town_row(cr, rng, x0, x1, y, scale, lit, snow, walls, roofs, style)
     walls = walls or ["#e9d7b0", "#d98f6a", "#e8c25a", "#b9c7cf", "#f0e6d6", "#c25a48", "#9bb08a"]
     roofs = roofs or ["#8c3b2e", "#5a4a4a", "#6b3b2e", "#3f4a5a"]
     x = x0
@@ -348,3 +357,371 @@ def town(cr, rng, x0, x1, y, scale=1.0, lit=True, snow=True, walls=None, roofs=N
         out.append(a)
         x += w + rng.uniform(4, 14) * scale
     return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Villages and barns that differ from card to card. Reached through town(style=...) and
+# barn(style=...); without a style both draw exactly as before.
+
+TOWN_STYLES = {
+    # walls, roofs, (width range), (height range), gable kinds, share of half-timbering, shops, tower
+    "harbour": (["#c9443a", "#e8b84a", "#3f6f8f", "#f1e6d0", "#5f8f6a", "#d9774a"],
+                ["#3a3a44", "#5a3a30", "#2f4050"], (46, 70), (100, 150), ("step", "point", "bell"), 0.0, 1, False),
+    "market": (["#f0e2c4", "#e9d3a6", "#f4ead8", "#e2c79a"], ["#9a3e2c", "#7a3428", "#a8522e"],
+               (70, 120), (80, 115), ("point", "hip", "point"), 0.7, 2, True),
+    "hamlet": (["#c25a48", "#e8c25a", "#f0e6d6", "#b9a07a"], ["#6a5a4a", "#4a4a50", "#7a6a50"],
+               (100, 150), (55, 75), ("hip", "hip", "point"), 0.2, 0, False),
+    "pastel": (["#b9c7cf", "#e3b7b0", "#c9d6b3", "#efe0b8", "#c6b6d6"], ["#4f5a6a", "#6a4f4a", "#3f4a5a"],
+               (60, 95), (85, 130), ("bell", "point", "step", "round"), 0.15, 1, True),
+}
+
+
+def town_house(cr, x, y, w, h, wall="#e9d7b0", roof="#8c3b2e", gable="point", beams=False, shop=None,
+               chimney=True, lit=True, snow=True, lw=1.5, door_col="#5a3422", windows=None):
+    """One town house, base centre (x, y), walls w x h, front gable of the given kind: "point",
+    "step" (crow-stepped), "bell" (curved Baroque), "round", or "hip" (eaves to the front).
+    beams adds half-timbering; shop "bakery", "shop" or "toys" gives a shop window with an awning
+    and a hanging sign. Returns anchors like house()."""
+    x0, x1, top = x - w / 2, x + w / 2, y - h
+    rh = w * (0.62 if gable != "hip" else 0.42)
+    if chimney:
+        cx = x + w * (0.24 if gable != "hip" else 0.3)
+        cr.rectangle(cx - w * 0.05, top - rh * 0.95, w * 0.1, rh * 0.8); fs(cr, "#9a4a3a", lw)
+        cr.rectangle(cx - w * 0.065, top - rh * 0.98, w * 0.13, 5); fs(cr, "#7a3a2e", lw)
+    ch = (x + w * 0.24, top - rh)
+    if gable == "hip":
+        ov = w * 0.07
+        rp = [(x0 - ov, top + 3), (x0 + w * 0.16, top - rh), (x1 - w * 0.16, top - rh), (x1 + ov, top + 3)]
+        poly(cr, rp); fs(cr, roof, lw)
+        for i in range(1, 4):
+            yy = top - rh + rh * i / 4
+            line(cr, x0 - ov * i / 4 + w * 0.16 * (1 - i / 4) + 2, yy, x1 + ov * i / 4 - w * 0.16 * (1 - i / 4) - 2,
+                 yy, shade(roof, 0.8), 1.0)
+        if snow:
+            roof_snow(cr, [(x0 - ov + 3, top + 1), (x0 + w * 0.16, top - rh - 2), (x1 - w * 0.16, top - rh - 2),
+                           (x1 + ov - 3, top + 1)], 7)
+        cr.rectangle(x0, top, w, h); fs(cr, wall, lw)
+        outline = None
+    else:
+        if gable == "step":
+            n = 4
+            pts = [(x0, top)]
+            for k in range(n):
+                xa = x0 + (w / 2) * k / n
+                ya = top - rh * (k + 1) / n
+                pts += [(xa, ya), (xa + w / 2 / n, ya)]
+            pts += [(x - w / 2 / n * 0.5, top - rh - 6), (x + w / 2 / n * 0.5, top - rh - 6)]
+            for k in range(n - 1, -1, -1):
+                xa = x1 - (w / 2) * k / n
+                ya = top - rh * (k + 1) / n
+                pts += [(xa - w / 2 / n, ya), (xa, ya)]
+            pts += [(x1, top)]
+            outline = pts
+            # the roof slope shows behind the steps
+            poly(cr, [(x0 + 4, top), (x, top - rh + 2), (x1 - 4, top)]); fs(cr, roof, lw)
+            cr.move_to(x0, y); [cr.line_to(*p) for p in pts]; cr.line_to(x1, y); cr.close_path()
+            fs(cr, wall, lw)
+        elif gable in ("bell", "round"):
+            cr.move_to(x0, y); cr.line_to(x0, top)
+            if gable == "bell":
+                cr.curve_to(x0 + w * 0.22, top, x0 + w * 0.08, top - rh * 0.6, x - w * 0.18, top - rh * 0.7)
+                cr.line_to(x - w * 0.18, top - rh); cr.line_to(x + w * 0.18, top - rh)
+                cr.line_to(x + w * 0.18, top - rh * 0.7)
+                cr.curve_to(x1 - w * 0.08, top - rh * 0.6, x1 - w * 0.22, top, x1, top)
+            else:
+                cr.curve_to(x0, top - rh * 0.7, x - w * 0.3, top - rh, x, top - rh)
+                cr.curve_to(x + w * 0.3, top - rh, x1, top - rh * 0.7, x1, top)
+            cr.line_to(x1, y); cr.close_path(); fs(cr, wall, lw)
+            outline = None
+            if snow:
+                if gable == "bell":
+                    rrect(cr, x - w * 0.2, top - rh - 5, w * 0.4, 8, 4); fs(cr, "snow", 1.2)
+                else:
+                    ellipse(cr, x, top - rh + 1, w * 0.2, 4.5); fs(cr, "snow", 1.2)
+            # a round attic window in the gable
+            circle(cr, x, top - rh * 0.42, w * 0.08)
+            fs(cr, "#ffd87a" if lit else "#2f4066", lw + 0.6, "white")
+        else:
+            ov = w * 0.08
+            poly(cr, [(x0 - ov, top + 4), (x, top - rh), (x1 + ov, top + 4)]); fs(cr, roof, lw)
+            poly(cr, [(x, top - rh + 10), (x1 + ov - 8, top + 2), (x1 + ov, top + 4)])
+            setc(cr, shade(roof, 0.75), 0.5); cr.fill()
+            # a plastered gable face under the barge boards
+            poly(cr, [(x0 + 5, top), (x, top - rh + 11), (x1 - 5, top)]); fs(cr, shade(wall, 0.95), 0)
+            cr.rectangle(x0, top, w, h); fs(cr, wall, lw)
+            if snow:
+                roof_snow(cr, [(x0 - ov, top + 4), (x, top - rh), (x1 + ov, top + 4)], 8)
+            window(cr, x - w * 0.06, top - rh * 0.45, w * 0.12, rh * 0.24, lit, "white", lw=1.2)
+            outline = None
+        if gable == "step":
+            window(cr, x - w * 0.07, top - rh * 0.5, w * 0.14, rh * 0.28, lit, "white", lw=1.2)
+            if snow:
+                for k in range(len(outline) - 1):
+                    (ax, ay), (bx, by) = outline[k], outline[k + 1]
+                    if abs(ay - by) < 0.5 and bx - ax > 3:
+                        rrect(cr, ax - 1, ay - 3.5, bx - ax + 2, 5, 2.5); fs(cr, "snow", 1.0)
+    # half-timbering: posts, a rail and braces in dark oak
+    if beams:
+        oak = "#4a3020"
+        for bx in (x0 + 2, x - 2.5, x1 - 7):
+            cr.rectangle(bx, top, 5, h); fs(cr, oak, 0)
+        cr.rectangle(x0, top + h * 0.5, w, 4.5); fs(cr, oak, 0)
+        for (ax, bx) in ((x0 + 5, x - 3), (x1 - 5, x + 3)):
+            line(cr, ax, top + h * 0.5, bx, top + 3, oak, 3.5)
+    # storey lines of plaster or boards
+    elif gable != "hip":
+        line(cr, x0 + 2, top + h * 0.5, x1 - 2, top + h * 0.5, shade(wall, 0.82), 1.2)
+    # upper windows
+    nwin = windows or (2 if w < 90 else 3)
+    ww, wh = min(w * 0.17, 18), min(w * 0.17, 18) * 1.25
+    upper_y = top + h * 0.12 if h > 80 else top + h * 0.14
+    for i in range(nwin):
+        cx = x0 + w * (i + 0.5) / nwin
+        window(cr, cx - ww / 2, upper_y, ww, wh, lit, "white", lw=1.3)
+    if h > 110:
+        for i in range(nwin):
+            cx = x0 + w * (i + 0.5) / nwin
+            window(cr, cx - ww / 2, top + h * 0.34, ww, wh * 0.9, lit, "white", lw=1.3)
+    # ground floor: a shop front or door and windows
+    dw, dh = max(12, w * 0.16), min(h * 0.38, 34)
+    if shop:
+        sx0, sx1 = x0 + w * 0.08, x0 + w * 0.62
+        sy = y - dh * 0.95
+        cr.rectangle(sx0, sy, sx1 - sx0, dh * 0.7); fs(cr, "#ffd87a" if lit else "#3f5070", lw + 0.6, "white")
+        if lit:
+            glow(cr, (sx0 + sx1) / 2, sy + dh * 0.35, w * 0.4, "warm", 0.35)
+        for k in range(1, 3):
+            line(cr, sx0 + (sx1 - sx0) * k / 3, sy, sx0 + (sx1 - sx0) * k / 3, sy + dh * 0.7, "white", 1.4)
+        # what the shop shows in its window
+        goods = {"bakery": "#c98a4a", "shop": "#b5442f", "toys": "#3f7fb0"}.get(shop, "#c98a4a")
+        for k in range(3):
+            gx = sx0 + (sx1 - sx0) * (k + 0.5) / 3
+            if shop == "bakery":
+                ellipse(cr, gx, sy + dh * 0.55, (sx1 - sx0) / 9, dh * 0.09); fs(cr, goods, 0.9)
+            else:
+                cr.rectangle(gx - (sx1 - sx0) / 12, sy + dh * 0.4, (sx1 - sx0) / 6, dh * 0.22)
+                fs(cr, (goods, "#e8c25a", "#4f8f50")[k], 0.9)
+        # a striped awning
+        stripes = 6
+        aw = (sx1 - sx0 + 8) / stripes
+        for k in range(stripes):
+            ax = sx0 - 4 + k * aw
+            poly(cr, [(ax, sy - 8), (ax + aw, sy - 8), (ax + aw + 1.5, sy + 2), (ax - 1.5, sy + 2)])
+            fs(cr, ("red", "white")[k % 2] if shop != "toys" else ("#3f7fb0", "white")[k % 2], 0.9)
+        if snow:
+            rrect(cr, sx0 - 5, sy - 11, sx1 - sx0 + 10, 4, 2); fs(cr, "snow", 0.9)
+        # a hanging sign on a bracket: a pretzel for the baker, a star for the rest
+        bx = x1 - 2
+        line(cr, bx, sy - 14, bx + 14, sy - 14, "#2e3038", 1.6)
+        if shop == "bakery":
+            cr.save(); cr.translate(bx + 10, sy - 4)
+            for sgn in (-1, 1):
+                circle(cr, sgn * 4, 0, 4.5); setc(cr, "gold_dk"); cr.set_line_width(2.6); cr.stroke()
+            cr.restore()
+        else:
+            from .props import star
+            star(cr, bx + 10, sy - 4, 6, "gold", lw=1.0, shine=False)
+        doorx = x0 + w * 0.8
+    else:
+        doorx = x
+        for sx in (x0 + w * 0.2, x1 - w * 0.2):
+            if w > 80:
+                window(cr, sx - ww / 2, y - dh * 0.95, ww, wh * 0.9, lit, "white", lw=1.3)
+    rrect(cr, doorx - dw / 2, y - dh, dw, dh, dw * 0.45); fs(cr, door_col, lw)
+    circle(cr, doorx + dw * 0.25, y - dh * 0.45, 1.5); fs(cr, "gold", 0)
+    poly(cr, [(doorx - dw / 2 - 3, y - dh - 2), (doorx + dw / 2 + 3, y - dh - 2),
+              (doorx + dw / 2, y - dh - 6), (doorx - dw / 2, y - dh - 6)]); fs(cr, "snow", 1.0)
+    return {"door": (doorx, y), "roof_top": (x, top - rh), "chimney_top": ch, "left": (x0, y), "right": (x1, y)}
+
+
+def _town_tower(cr, x, y, w, h, wall, roof, lit, snow, lw):
+    """A slim town-hall or gate tower with a clock and an onion-ish spire."""
+    x0 = x - w / 2
+    cr.rectangle(x0, y - h, w, h); fs(cr, wall, lw)
+    for k in range(1, int(h / 16)):
+        line(cr, x0 + 2, y - h + k * 16, x0 + w - 2, y - h + k * 16, shade(wall, 0.85), 1.0)
+    circle(cr, x, y - h * 0.8, w * 0.28); fs(cr, "#f6f0e0", lw)
+    line(cr, x, y - h * 0.8, x, y - h * 0.8 - w * 0.2, "ink", 1.4)
+    line(cr, x, y - h * 0.8, x + w * 0.13, y - h * 0.8, "ink", 1.4)
+    window(cr, x - w * 0.15, y - h * 0.55, w * 0.3, h * 0.16, lit, "white", arch=True, lw=1.2)
+    sh = w * 1.5
+    cr.move_to(x0 - 4, y - h)
+    cr.curve_to(x0 - 6, y - h - sh * 0.35, x - w * 0.1, y - h - sh * 0.45, x, y - h - sh)
+    cr.curve_to(x + w * 0.1, y - h - sh * 0.45, x0 + w + 6, y - h - sh * 0.35, x0 + w + 4, y - h)
+    cr.close_path(); fs(cr, roof, lw)
+    if snow:
+        ellipse(cr, x, y - h - sh * 0.2, w * 0.42, sh * 0.08); fs(cr, "snow", 1.0)
+    line(cr, x, y - h - sh, x, y - h - sh - 14, "gold_dk", 2.2)
+    circle(cr, x, y - h - sh - 15, 3); fs(cr, "gold", 1.0)
+
+
+def town_row(cr, rng, x0, x1, y, scale=1.0, lit=True, snow=True, walls=None, roofs=None, style="harbour"):
+    """A village of its own character between x0 and x1 on y: style "harbour" (tall narrow
+    gables in strong colours), "market" (half-timbered houses, a bakery and a town-hall tower),
+    "hamlet" (low wide cottages under hipped roofs) or "pastel" (curved gables, a toy shop)."""
+    pal_w, pal_r, wr, hr, kinds, timber, shops, tower = TOWN_STYLES.get(style, TOWN_STYLES["harbour"])
+    walls, roofs = walls or pal_w, roofs or pal_r
+    x = x0
+    out = []
+    shop_kinds = ["bakery", "shop", "toys"]
+    rng.shuffle(shop_kinds)
+    n = 0
+    tower_at = rng.randint(1, 2) if tower else -1
+    last_wall = None
+    while x < x1:
+        if n == tower_at:
+            tw = 26 * scale
+            _town_tower(cr, x + tw / 2, y, tw, hr[1] * 1.25 * scale, rng.choice(walls), rng.choice(roofs),
+                        lit, snow, 1.5 * min(1.0, scale + 0.2))
+            x += tw + 3 * scale
+            n += 1
+            continue
+        w = rng.uniform(*wr) * scale
+        h = rng.uniform(*hr) * scale
+        wall = rng.choice([c for c in walls if c != last_wall])
+        last_wall = wall
+        shop = shop_kinds.pop() if shops and rng.random() < 0.45 and len(shop_kinds) > 3 - shops else None
+        a = town_house(cr, x + w / 2, y, w, h, wall, rng.choice(roofs), gable=rng.choice(kinds),
+                       beams=rng.random() < timber, shop=shop, chimney=rng.random() < 0.6, lit=lit,
+                       snow=snow, lw=1.5 * min(1.0, scale + 0.2))
+        out.append(a)
+        x += w + rng.uniform(1, 8) * scale
+        n += 1
+    return out
+
+
+def barn_varied(cr, x, y, w, h, wall="#b5442f", trim="white", roof="#4a4650", lit=False, snow=True,
+                roof_kind="gambrel", doors="cross", hay=True, lean_to=None, lw=1.8, open_door=False):
+    """A barn with its own build: roof_kind "gambrel" or "straight"; doors "cross"
+    (cross-braced), "slide" (boards on a rail) or "arch"; hay=True opens the hay hatch with straw
+    and a hoist beam; lean_to "left"/"right" adds a low shed. Base centre (x, y)."""
+    x0, x1, top = x - w / 2, x + w / 2, y - h
+    if lean_to:
+        lw_ = w * 0.34
+        sx0 = x0 - lw_ if lean_to == "left" else x1
+        sx1 = sx0 + lw_
+        hi, lo = top + h * 0.2, y - h * 0.62
+        near, far = (sx1, sx0) if lean_to == "left" else (sx0, sx1)
+        poly(cr, [(near, hi - 6), (far + (6 if far > near else -6), lo - 6), (far + (6 if far > near else -6), lo),
+                  (near, hi)]); fs(cr, shade(roof, 1.1), lw)
+        cr.rectangle(sx0, lo, lw_, y - lo); fs(cr, shade(wall, 0.88), lw)
+        for i in range(1, int(lw_ / 11)):
+            line(cr, sx0 + i * 11, lo + 2, sx0 + i * 11, y - 2, shade(wall, 0.72), 1.0)
+        if snow:
+            roof_snow(cr, [(min(near, far) - 6, (hi if near < far else lo) - 6),
+                           (max(near, far) + 6, (lo if near < far else hi) - 6)], 7)
+        # an open woodshed front with stacked logs
+        lx0, lx1 = sx0 + lw_ * 0.15, sx1 - lw_ * 0.15
+        cr.rectangle(lx0, y - (y - lo) * 0.6, lx1 - lx0, (y - lo) * 0.6); fs(cr, "#3a2a28", lw * 0.8)
+        r = max(3.0, (lx1 - lx0) / 10)
+        yy = y - r
+        row = 0
+        while yy > y - (y - lo) * 0.55:
+            xx = lx0 + r + (r if row % 2 else 0)
+            while xx < lx1 - r * 0.8:
+                circle(cr, xx, yy, r); fs(cr, "#c9955a", 0.9)
+                circle(cr, xx, yy, r * 0.4); fs(cr, None, 0.7, ink="#8a5a30")
+                xx += 2 * r
+            yy -= 1.8 * r
+            row += 1
+    rh = h * (0.75 if roof_kind == "gambrel" else 0.62)
+    if roof_kind == "gambrel":
+        rp = [(x0 - 8, top + 2), (x0 + w * 0.12, top - rh * 0.55), (x, top - rh), (x1 - w * 0.12, top - rh * 0.55),
+              (x1 + 8, top + 2)]
+    else:
+        rp = [(x0 - 10, top + 2), (x, top - rh), (x1 + 10, top + 2)]
+    poly(cr, rp); fs(cr, roof, lw)
+    gp = [(x0, top)] + [(px, py + 6) for px, py in rp[1:-1]] + [(x1, top)]
+    cr.move_to(x0, y); [cr.line_to(*p) for p in gp]; cr.line_to(x1, y); cr.close_path(); fs(cr, wall, lw)
+    cr.save(); cr.move_to(x0, y); [cr.line_to(*p) for p in gp]; cr.line_to(x1, y); cr.close_path(); cr.clip()
+    for i in range(1, int(w / 11)):
+        line(cr, x0 + i * 11, top - rh, x0 + i * 11, y - 2, shade(wall, 0.82), 1.0)
+    cr.restore()
+    # trim boards along the corners and the gable
+    for px in (x0 + 3, x1 - 3):
+        line(cr, px, top, px, y, trim, 4)
+    setc(cr, trim); cr.set_line_width(3.5)
+    cr.move_to(*gp[0]); [cr.line_to(*p) for p in gp[1:]]; cr.stroke()
+    if snow:
+        roof_snow(cr, rp, 10)
+    # the hay hatch high in the gable
+    hw, hh = w * 0.18, rh * 0.36
+    hx, hy = x - hw / 2, top - rh * 0.52
+    if hay:
+        cr.rectangle(hx, hy, hw, hh); fs(cr, "#3a2a28", lw + 1, trim)
+        for k in range(7):
+            px = hx + 3 + (hw - 6) * k / 6
+            poly(cr, [(px - 3, hy + hh), (px + 2, hy + hh * 0.45 + (k % 3) * 3), (px + 5, hy + hh)])
+            fs(cr, "#e2bf5e", 0.8)
+        # the hatch door swung open and the hoist beam with its rope
+        cr.rectangle(hx + hw + 1, hy, hw * 0.45, hh); fs(cr, shade(wall, 0.9), lw, trim)
+        line(cr, x, hy - 10, x, hy - 3, "wood_dk", 4)
+        line(cr, x - 2, hy - 9, x + w * 0.2, hy - 9, "wood_dk", 4)
+        line(cr, x + w * 0.19, hy - 8, x + w * 0.19, hy + hh * 1.6, "#d9c8a0", 1.4)
+        circle(cr, x + w * 0.19, hy - 6, 3); fs(cr, "grey_dk", 0.8)
+    else:
+        circle(cr, x, hy + hh * 0.5, hh * 0.42)
+        fs(cr, "#ffd87a" if lit else "#2f4066", lw + 1, trim)
+        line(cr, x - hh * 0.42, hy + hh * 0.5, x + hh * 0.42, hy + hh * 0.5, trim, 1.6)
+        line(cr, x, hy + hh * 0.08, x, hy + hh * 0.92, trim, 1.6)
+    dw, dh = w * 0.4, h * 0.7
+    dx = x - dw / 2
+    if open_door:
+        cr.rectangle(dx, y - dh, dw, dh); fs(cr, "#ffcf70", lw)
+        glow(cr, x, y - dh / 2, dw, "warm", 0.5)
+        for sx in (dx - dw * 0.3, dx + dw):
+            cr.rectangle(sx, y - dh, dw * 0.3, dh); fs(cr, shade(wall, 0.92), lw + 0.5, trim)
+            line(cr, sx, y - dh, sx + dw * 0.3, y, trim, 2.2)
+    elif doors == "slide":
+        line(cr, dx - dw * 0.3, y - dh - 4, dx + dw + 4, y - dh - 4, "#2e3038", 3)
+        cr.rectangle(dx, y - dh, dw, dh); fs(cr, "#3a2a28", lw)
+        if lit:
+            cr.rectangle(dx + dw * 0.45, y - dh, dw * 0.55, dh); fs(cr, "#ffcf70", 0)
+            glow(cr, dx + dw * 0.72, y - dh / 2, dw * 0.7, "warm", 0.45)
+        cr.rectangle(dx - dw * 0.25, y - dh, dw * 0.7, dh); fs(cr, shade(wall, 0.92), lw + 0.5, trim)
+        for k in range(1, 5):
+            line(cr, dx - dw * 0.25 + dw * 0.7 * k / 5, y - dh + 3, dx - dw * 0.25 + dw * 0.7 * k / 5, y - 3,
+                 shade(wall, 0.7), 1.0)
+        line(cr, dx - dw * 0.25, y - dh, dx + dw * 0.45, y, trim, 2.6)
+        circle(cr, dx - dw * 0.1, y - dh - 4, 3); fs(cr, "grey_dk", 0.8)
+        circle(cr, dx + dw * 0.3, y - dh - 4, 3); fs(cr, "grey_dk", 0.8)
+    elif doors == "arch":
+        cr.move_to(dx, y); cr.line_to(dx, y - dh + dw / 2)
+        cr.arc(x, y - dh + dw / 2, dw / 2, math.pi, 0); cr.line_to(dx + dw, y); cr.close_path()
+        fs(cr, shade(wall, 0.7) if not lit else "#ffcf70", lw + 1, trim)
+        if lit:
+            glow(cr, x, y - dh / 2, dw, "warm", 0.45)
+        else:
+            for k in range(1, 6):
+                line(cr, dx + dw * k / 6, y - dh + 6, dx + dw * k / 6, y - 2, shade(wall, 0.55), 1.0)
+            line(cr, x, y - dh, x, y, trim, 2.2)
+            for sgn in (-1, 1):
+                circle(cr, x + sgn * 6, y - dh * 0.45, 2.5); fs(cr, "gold_dk", 0.8)
+    else:
+        cr.rectangle(dx, y - dh, dw, dh); fs(cr, shade(wall, 0.9), lw + 1, trim)
+        setc(cr, trim); cr.set_line_width(3)
+        for hx_ in (dx, dx + dw / 2):
+            cr.move_to(hx_, y - dh); cr.line_to(hx_ + dw / 2, y)
+            cr.move_to(hx_ + dw / 2, y - dh); cr.line_to(hx_, y)
+        cr.move_to(x, y - dh); cr.line_to(x, y)
+        cr.stroke()
+    # a small stable door and a window in the side bays
+    sdw = w * 0.11
+    cr.rectangle(x0 + w * 0.09, y - h * 0.52, sdw, h * 0.52); fs(cr, shade(wall, 0.85), lw, trim)
+    line(cr, x0 + w * 0.09, y - h * 0.26, x0 + w * 0.09 + sdw, y - h * 0.26, trim, 1.6)
+    window(cr, x1 - w * 0.2, top + h * 0.2, w * 0.09, w * 0.09, lit, trim)
+    return {"door": (x, y), "top": (x, top - rh), "door_w": dw, "door_h": dh, "hatch": (x, hy + hh)}
+
+
+BARN_STYLES = {
+    "gambrel_red": dict(wall="#b5442f", trim="white", roof="#4a4650", roof_kind="gambrel", doors="slide",
+                        hay=True, lean_to="right"),
+    "straight_ochre": dict(wall="#d69a3a", trim="#f4ecdc", roof="#5a4a3e", roof_kind="straight", doors="arch",
+                           hay=False, lean_to="left"),
+    "straight_grey": dict(wall="#7f8a92", trim="#f0ebe0", roof="#8c3b2e", roof_kind="straight", doors="cross",
+                          hay=True, lean_to=None),
+    "gambrel_green": dict(wall="#4f7a5a", trim="#f4ecdc", roof="#3f3a40", roof_kind="gambrel", doors="arch",
+                          hay=True, lean_to="left"),
+    "straight_wine": dict(wall="#7a2e2e", trim="#f0e2c8", roof="#3f4a5a", roof_kind="straight", doors="slide",
+                          hay=False, lean_to="right"),
+}

@@ -1,4 +1,6 @@
-"""A family's horse-drawn sleigh with jingling bells glides through the sunny winter forest."""
+"""A family's horse-drawn sleigh jingles past the farm: children race alongside, Mother waves
+from the gate and the tracks curve away back home."""
+import math
 from lib import *
 
 NAME = "The sleigh ride"
@@ -43,77 +45,193 @@ def kicksled(cr, x, y, s=1.0):
     return rider
 
 
+def sun_cloud(cr, rng, x, y, w, col="#ffffff", lit="#fff0c4", shadow="#c9d6e6", a=0.95):
+    """A sunlit winter cloud: a back row of puffs, a front row, warm lit rims on the sun side and a
+    cool flat underside."""
+    cr.push_group()
+    puffs = []
+    n = 6
+    for i in range(n):
+        t = (i + 0.5) / n
+        r = w * (0.09 + 0.08 * math.sin(t * math.pi)) * rng.uniform(0.85, 1.2)
+        puffs.append((x - w / 2 + w * t + rng.uniform(-6, 6), y - r * 0.55, r))
+    for i in range(3):       # the top tier
+        t = 0.3 + 0.2 * i + rng.uniform(-0.05, 0.05)
+        r = w * rng.uniform(0.11, 0.15)
+        puffs.append((x - w / 2 + w * t, y - w * 0.14 - r * 0.3, r))
+    cr.save(); cr.rectangle(x - w, y - w, 2 * w, w); cr.clip()
+    # lit rim on the sun side: the whole outline in warm light, the body laid over slightly off it
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
+    setc(cr, lit); cr.fill()
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx - r * 0.1, cy + r * 0.1, r * 0.95, 0, 2 * math.pi)
+    setc(cr, col); cr.fill()
+    # the top tier casts a soft fold onto the row below
+    for cx, cy, r in puffs[n:]:
+        cr.arc(cx - r * 0.1, cy + r * 0.1, r * 0.95, math.pi * 0.1, math.pi * 0.75)
+        setc(cr, shadow, 0.45); cr.set_line_width(2.0); cr.stroke()
+    # the cool underside, fading up into the puffs
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
+    cr.clip()
+    import cairo
+    g = cairo.LinearGradient(0, y - w * 0.16, 0, y)
+    sr, sg, sb = hexc(shadow)
+    g.add_color_stop_rgba(0, sr, sg, sb, 0.0)
+    g.add_color_stop_rgba(1, sr, sg, sb, 0.85)
+    cr.set_source(g); cr.paint()
+    cr.restore()
+    cr.pop_group_to_source(); cr.paint_with_alpha(a)
+
+
+def family_sleigh(cr, x, y, s=1.0, col="#2f6a3c", trim="gold", part="back"):
+    """A farm sleigh facing right, base (x, y): part "back" draws runners, stanchions and the high
+    seat back (behind the riders), part "front" the side panel with its curled dash, the rug over
+    the riders' laps and the painted flowers."""
+    P = lambda px, py: (x + px * s, y + py * s)
+    lw = 1.8
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    if part == "back":
+        for w, c in ((9, "ink"), (5.5, "#3a3a44")):
+            cr.move_to(-132, -14); cr.curve_to(-130, -2, -124, 0, -112, 0); cr.line_to(92, 0)
+            cr.curve_to(132, 0, 146, -30, 134, -58); cr.curve_to(126, -74, 106, -68, 112, -54)
+            setc(cr, c); cr.set_line_width(w); cr.set_line_cap(1); cr.stroke()
+        for px in (-96, -40, 16, 70):
+            cr.rectangle(px - 3.5, -34, 7, 32); fs(cr, "#5a4028", 1.4)
+        # the tall curved seat back
+        smooth(cr, [(-118, -40), (-126, -90), (-122, -132), (-104, -144), (-90, -132), (-98, -116),
+                    (-92, -80), (-70, -70), (-80, -40)], t=0.45)
+        fs(cr, shade(col, 0.85), lw)
+        smooth(cr, [(-116, -100), (-112, -128), (-100, -136)], close=False)
+        setc(cr, trim); cr.set_line_width(3); cr.stroke()
+        rrect(cr, -112, -92, 120, 14, 5); fs(cr, "#9a3a2e", 1.4)          # the seat cushion behind
+    else:
+        # side panel: low in the middle, rising at the back and sweeping up into the dash
+        smooth(cr, [(-120, -40), (-118, -74), (-100, -84), (-40, -74), (20, -72), (64, -80), (92, -108),
+                    (100, -136), (120, -140), (124, -120), (110, -112), (104, -84), (90, -52), (70, -34),
+                    (-100, -32)], t=0.42)
+        fs(cr, col, lw)
+        cr.move_to(-108, -42); cr.curve_to(-40, -38, 40, -38, 84, -46)
+        setc(cr, trim); cr.set_line_width(3.5); cr.stroke()
+        cr.move_to(98, -132); cr.curve_to(112, -140, 118, -124, 108, -120)
+        setc(cr, trim); cr.set_line_width(3); cr.stroke()
+        # painted flowers along the panel
+        for fx in (-80, 36, 80):
+            fy = -54 if fx < 60 else -66
+            for k in range(5):
+                a = k * 2 * math.pi / 5
+                ellipse(cr, fx + 5 * math.cos(a), fy + 5 * math.sin(a), 3.6, 3.6); fs(cr, "#e8c25a", 0.8)
+            circle(cr, fx, fy, 2.6); fs(cr, "red", 0.8)
+            for dx in (-1, 1):
+                smooth(cr, [(fx + dx * 8, fy + 2), (fx + dx * 18, fy - 4), (fx + dx * 26, fy + 2)], close=False)
+                setc(cr, trim); cr.set_line_width(1.6); cr.stroke()
+        # the checked rug over the riders' laps, hanging down over the side
+        rug = [(-108, -90), (-60, -98), (0, -94), (40, -96), (62, -92), (60, -76), (52, -64), (14, -68),
+               (-26, -60), (-66, -66), (-102, -62)]
+        smooth(cr, rug, t=0.4); fs(cr, "#b8342a", lw)
+        cr.save(); smooth(cr, rug, t=0.4); cr.clip()
+        for gx in range(-116, 70, 14):
+            line(cr, gx, -100, gx - 4, -40, "#f2e6d2", 2.2, 0.7)
+        for gy in range(-92, -40, 14):
+            line(cr, -120, gy, 70, gy + 2, "#2a3a5a", 2.4, 0.55)
+        cr.restore()
+        for k in range(15):
+            fx = -98 + k * 10
+            fy = -64 + 3 * math.sin(k * 1.3)
+            line(cr, fx, fy, fx - 1, fy + 8, "#b8342a", 1.6)
+        # a lantern on the dash
+        limb(cr, [(84, -84), (84, -108)], 3, "#3a3a44", 1.0)
+    cr.restore()
+    return {"seat": P(-60, -88), "front_seat": P(8, -88), "front": P(112, -70), "back": P(-124, -40),
+            "dash": P(84, -108), "tail": P(-128, -8)}
+
+
+def bells(cr, pts, r=4.2):
+    for bx, by in pts:
+        circle(cr, bx, by, r); fs(cr, "gold", 1.1)
+        circle(cr, bx - r * 0.3, by - r * 0.3, r * 0.3); setc(cr, "white", 0.8); cr.fill()
+        line(cr, bx - r * 0.5, by + r * 0.3, bx + r * 0.5, by + r * 0.3, "ink", 1.0)
+
+
 def draw(cr, rng):
     sky(cr, "day")
-    sun(cr, 790, 120, 36)
-    cloud(cr, 200, 90, 220, rng=rng)
-    cloud(cr, 520, 150, 160, a=0.7, rng=rng)
-    cloud(cr, 930, 60, 140, a=0.7, rng=rng)
-    cloud(cr, 650, 46, 150, a=0.6, rng=rng_for(4100 + 6))
-    hills(cr, rng, 260, 60, "#eef2f6", "#c0cfe0", bumps=2)
-    far_firs(cr, rng, 290, 0, 960, (40, 90), "#6f8f98", snow=True)
-    barn(cr, 160, 300, 120, 60)
-    house(cr, 290, 300, 110, 55, "#e8c25a", "#7a3328", smoke=True, lit=False)
-    hills(cr, rng, 360, 40, "snow", "snow_sh", bumps=3)
-    # no two firs alike: a broad old spruce, a slim young one, a dark windswept one
-    fir(cr, 60, 420, 200, col="#2f6a48", width=0.72, tiers=6)
-    fir(cr, 880, 420, 230, col="#3a7a52", width=0.52, tiers=5)
-    fir(cr, 760, 420, 160, col="#24573e", width=0.66, tiers=4, snow=False)
-    fir(cr, 366, 304, 74, col="#4a8a5a", width=0.58, tiers=3)
-    for x in (560, 640):
-        bare_tree(cr, rng, x, 410, 150, "#6a5040")
-    ground(cr, 420, rng=rng)
-    path_track(cr, [(-20, 560), (300, 520), (600, 500), (980, 470)], 90, "#dfe6ef")
-    path_track(cr, [(-20, 575), (300, 535), (600, 515), (980, 485)], 6, "snow_sh2")
-    snow_texture(cr, rng_for(6000 + 6), 60, 330, 640, 470)
-    footprints(cr, [(150 + k * 22, 478 - k * 4) for k in range(8)], 0.9)
-    tufts(cr, rng_for(7000 + 6), 380, 640, 440, 495, 9)
-    # a hare leaping across the field, its tracks behind it
-    for k in range(6):
-        tx, ty = 120 + k * 22, 384 - k * 2
+    sun(cr, 800, 110, 36)
+    sun_cloud(cr, rng_for(606), 230, 108, 280)
+    sun_cloud(cr, rng_for(607), 560, 70, 190, a=0.85)
+    sun_cloud(cr, rng_for(608), 870, 196, 150, a=0.8)
+    hills(cr, rng, 222, 50, "#eef2f6", "#c0cfe0", bumps=3)
+    far_firs(cr, rng, 262, 0, 960, (50, 110), "#8aa4ae", snow=True)
+    far_firs(cr, rng, 286, 0, 960, (40, 90), "#6f8f98", snow=True)
+    r2 = rng_for(5000 + 6)
+    flock(cr, r2, 690, 60, 7, 8, facing="left")
+    flock(cr, r2, 420, 170, 5, 10, col="#4a4450", facing="right", spread=1.3)
+    hills(cr, rng, 330, 30, "snow", "snow_sh", bumps=3)
+    # the farm the sleigh has just left: barn, house and the gate where Mother waves
+    barn(cr, 170, 330, 130, 66)
+    house(cr, 430, 350, 150, 70, "#e8c25a", "#7a3328", smoke=True, lit=True, wreath=True)
+    fir(cr, 560, 356, 120, col="#3f7a52", width=0.55, tiers=4)
+    fir(cr, 40, 350, 150, col="#2f6a48", width=0.68, tiers=5)
+    for x in (700, 790):
+        bare_tree(cr, rng, x, 390, 150 if x == 700 else 120, "#6a5040")
+    fir(cr, 900, 400, 200, col="#3a7a52", width=0.55, tiers=5)
+    ground(cr, 400, rng=rng)
+    snow_texture(cr, rng_for(6000 + 6), 0, 410, 960, 500)
+    # the sleigh tracks curve from the gate down across the field to the sleigh
+    trk = [(470, 372), (400, 400), (250, 440), (140, 500), (170, 560), (330, 606), (980, 606)]
+    path_track(cr, trk, 120, "#dfe6ef")
+    for dy in (-22, 22):
+        path_track(cr, [(px, py + dy * (0.3 + py / 640)) for px, py in trk], 5, "snow_sh2")
+    fence(cr, 300, 420, 386, 34)
+    fence(cr, 520, 660, 386, 34)
+    for gx in (420, 520):
+        cr.rectangle(gx - 5, 340, 10, 48); fs(cr, "#8a6a48", 1.4)
+        ellipse(cr, gx, 340, 7, 4); setc(cr, "snow"); cr.fill()
+    # the gate swung open
+    poly(cr, [(515, 352), (560, 362), (560, 394), (515, 386)]); fs(cr, "#9a7a58", 1.4)
+    line(cr, 515, 370, 560, 378, "#6a4a30", 1.6)
+    person(cr, 470, 388, 0.62, facing="right", coat="#a5442f", skirt=True, hat="#f2e6d2", scarf="#2f6a3c",
+           arms="wave", apron="#f2e6d2")
+    dog(cr, 612, 440, 0.6, facing="left", fur="#c89a60")
+    # the hare, startled, leaping off across the field
+    hare(cr, 262, 420, 0.8)
+    for k in range(5):
+        tx, ty = 120 + k * 24, 430 - k * 2
         for ddx, ddy, rr in ((0, 0, 3), (5, 4, 3), (13, -2, 4.5), (13, 6, 4.5)):
             ellipse(cr, tx + ddx, ty + ddy, rr, rr * 0.7); setc(cr, "snow_sh2", 0.75); cr.fill()
-    hare(cr, 268, 366, 0.9)
-    # two children on a kicksled further up the field
-    kicksled(cr, 215, 352, 0.55)
-    snowman(cr, 330, 430, 0.55, scarf="blue", hat="#5a3a28", broom=False)
-    person(cr, 380, 432, 0.45, child=True, facing="left", coat="#8a4a7a", hat="bobble", arms="reach")
-    sl2 = sledge(cr, 150, 480, 0.6, col="#c8402e", facing="left")
-    person(cr, 200, 480, 0.55, child=True, facing="right", coat="#3a6a9a", hat="bobble", arms="push")
-    line(cr, sl2["rope"][0], sl2["rope"][1], 214, 458, "ink", 1.2)
-    dog(cr, 640, 615, 1.1, facing="right", fur="#c89a60")
-    # horse pulling the sleigh, bells on the harness
-    # riders (drawn first so the sleigh body hides their laps): grandpa with the reins, children, an elf
-    gp = person(cr, 520, 490, 0.85, facing="right", legs="sit", arms="push", old=True, coat="#7a3a2e",
-           hat="#3a5a8c", scarf="gold")
-    person(cr, 462, 490, 0.75, child=True, facing="right", legs="sit", arms="wave", coat="#d9623a", hat="bobble")
-    person(cr, 420, 490, 0.75, child=True, facing="front", legs="sit", arms="up", coat="#5a7fb0",
-           hat="#e8c25a", skirt=True)
-    sl = sleigh(cr, 470, 560, 1.15, col="#2f6a3c", trim="gold", sack=False)
-    # the horse trots ahead, traces from its collar to the sleigh, reins back to grandpa
-    hs = horse(cr, 745, 540, 1.22, facing="right", body="#5a3a28", mane="#2a1a14", legs="trot",
-          head="proud", harness="#b8342a", trace_to=(sl["front"][0] + 6, sl["front"][1] + 8),
-          reins_to=gp["rhand"], socks=True)
-    # the elf rides on the runner tails, holding the back of the sleigh and kicking off
-    for w, c in ((8, "ink"), (5, "gold")):
-        cr.move_to(sl["back"][0] + 14, 556); cr.line_to(318, 556)
-        cr.curve_to(306, 556, 302, 546, 308, 540)
-        setc(cr, c); cr.set_line_width(w); cr.set_line_cap(1); cr.stroke()
-    kick = {"back": ((-12, -14), (-30, -10)), "front": (None, (3, 0)), "lean": 10}
-    ea = elf(cr, 332, 552, 0.95, facing="right", coat="#6d7f96", legs=kick, lean=14, scarf="red",
-             mouth="open", grab=((366, 500), (372, 494)))
-    grip(cr, ea, "lhand"); grip(cr, ea, "rhand")
-    # foreground firs and a robin watching from a branch
-    fir(cr, 920, 700, 260)
-    fir(cr, 30, 690, 220)
-    bush(cr, rng, 200, 640, 160, berries="red")
-    bird(cr, 250, 602, 1.6, kind="robin", facing="right")
-    bird(cr, 170, 600, 1.4, kind="bullfinch", facing="left")
-    penguin(cr, hs["back"][0] - 6, hs["back"][1] + 2, 0.42, facing="left")   # stealing a ride
-    for i in range(60):
-        circle(cr, rng.uniform(600, 668), rng.uniform(515, 560), rng.uniform(1.5, 3)); setc(cr, "white", 0.8); cr.fill()
-    snowfall(cr, rng, 60, size=(1, 2.4), alpha=(0.4, 0.8))
-    # a flight of birds and traces in the snow
-    r2 = rng_for(5000 + 6)
-    flock(cr, r2, 650, 70, 7, 8, facing="left")
-    flock(cr, r2, 470, 40, 5, 11, col="#4a4450", facing="right", spread=1.3)
+    snowman(cr, 60, 500, 0.7, scarf="blue", hat="#5a3a28", broom=False)
+    tufts(cr, rng_for(7000 + 6), 0, 960, 430, 520, 9)
+    # a boy running behind, trying to catch up
+    footprints(cr, [(40 + k * 22, 560 + (k % 2) * 6) for k in range(5)], 1.0)
+    person(cr, 150, 580, 0.95, child=True, facing="right", pose="chase", coat="#3a6a9a", hat="#e8c25a",
+           scarf="red", mouth="open")
+    # the sleigh: seat back, riders, panel and rug over their laps
+    sx, sy, ss = 400, 612, 1.3
+    family_sleigh(cr, sx, sy, ss, part="back")
+    seat = (sx - 50 * ss, sy - 86 * ss)
+    person(cr, seat[0] - 16, seat[1], 0.95, child=True, facing="right", legs="sit", arms="up", coat="#5a7fb0",
+           hat="#e8c25a", mouth="open")
+    person(cr, seat[0] + 38, seat[1], 1.05, facing="right", legs="sit", arms="hold", coat="#2f4a7a",
+           hat="#b8342a", scarf="#f2e6d2", skirt=True, old=True)
+    gp = person(cr, sx + 38 * ss, sy - 84 * ss, 1.15, facing="right", legs="sit", arms="push", coat="#7a3a2e",
+                hat="#3a5a8c", scarf="gold", lean=6)
+    sa = family_sleigh(cr, sx, sy, ss, part="front")
+    lantern(cr, sa["dash"][0], sa["dash"][1] - 2, 0.5, lit=True, hanging=True)
+    penguin(cr, sa["tail"][0] + 6, sa["tail"][1] + 4, 0.5, facing="right")   # stealing a ride on the runner
+    # the horse trots ahead with a strap of bells, traces back to the dash, reins to Grandpa
+    hs = horse(cr, 740, 600, 1.45, facing="right", body="#5a3a28", mane="#2a1a14", legs="trot",
+               head="proud", harness="#b8342a", trace_to=(sa["front"][0], sa["front"][1] + 8),
+               reins_to=gp["rhand"], socks=True)
+    cx, cy = hs["collar"]
+    bells(cr, [(cx - 10 - k * 20, cy + 16 + k * 2.4) for k in range(6)])
+    grip(cr, gp, "rhand"); grip(cr, gp, "lhand")
+    # a girl running alongside the horse, cheering
+    person(cr, 612, 630, 1.0, child=True, facing="right", pose="run", coat="#d9623a", hat="#f2e6d2",
+           scarf="#2f6a3c", arms="up", skirt=True, mouth="open")
+    for i in range(40):
+        circle(cr, rng.uniform(580, 700), rng.uniform(590, 630), rng.uniform(1.5, 3)); setc(cr, "white", 0.8); cr.fill()
+    fir(cr, 945, 700, 240)
+    bird(cr, 905, 470, 1.3, kind="robin", facing="left")
+    bush(cr, rng, 70, 648, 150, berries="red")
+    bird(cr, 84, 600, 1.4, kind="bullfinch", facing="right")
+    snowfall(cr, rng, 50, size=(1, 2.4), alpha=(0.4, 0.8))

@@ -97,7 +97,7 @@ def draw(cr, rng):
     far_firs(cr, rng, 330, 0, 960, (40, 80), "#8a8fa6", snow=True)
     # the rest of the village street running away behind
     bare_tree(cr, rng_for(1400 + 15), 560, 352, 270, "#6a5060", spread=1.2)
-    town(cr, rng_for(1500 + 15), 300, 980, 350, 0.72, lit=False,
+    town(cr, rng_for(1500 + 15), 300, 980, 350, 0.72, lit=False, style="harbour",
          walls=["#e9d7b0", "#b9c7cf", "#e8c25a", "#f0e6d6", "#9bb08a"], roofs=["#5a4a4a", "#3f4a5a", "#6b3b2e"])
     ground(cr, 350, "#f4f2f0", "#d2cadb", rng=rng, wave=2)
     # the street with its wheel ruts

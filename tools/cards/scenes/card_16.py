@@ -3,7 +3,7 @@ tucked under a patchwork quilt and reading by a candle stub, while a mouse bring
 and the house cat dozes in the glow of the fire."""
 import math
 from lib import *
-from lib_extra import mouse, stool
+from lib_extra import mouse
 
 NAME = "The elf in the clog"
 
@@ -14,6 +14,50 @@ def yarn(cr, x, y, r, col):
         a = 0.5 + k * 0.5
         cr.arc(x, y - r, r * (0.35 + k * 0.12), a, a + 2.2)
         setc(cr, shade(col, 0.78)); cr.set_line_width(1.6); cr.stroke()
+
+
+def heart_cookie(cr, x, y, w):
+    """A gingerbread heart with white piping, a bite gone from one lobe, leaning at (x, y)."""
+    cr.save(); cr.translate(x, y - w * 0.45); cr.rotate(-0.12)
+    heart(cr, 0, 0, w, col="#b8733a", lw=1.8)
+    cr.new_path()
+    setc(cr, "white"); cr.set_line_width(2.2); cr.set_dash([5, 4])
+    cr.arc(-w * 0.2, -w * 0.12, w * 0.15, 3.3, 6.0); cr.stroke()
+    cr.arc(w * 0.2, -w * 0.12, w * 0.15, 3.4, 6.1); cr.stroke()
+    cr.set_dash([])
+    for k in range(3):
+        circle(cr, (k - 1) * w * 0.14, w * 0.1, 3); fs(cr, "#e03a3a", 0.8)
+    # the bite
+    for bx, by in ((w * 0.4, -w * 0.3), (w * 0.47, -w * 0.14)):
+        circle(cr, bx, by, w * 0.1); setc(cr, "#7d6046"); cr.fill()
+        cr.arc(bx, by, w * 0.1, 1.7, 3.9); setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
+        cr.arc(bx, by, w * 0.1 + 2.5, 2.0, 3.6); setc(cr, "#d9a060"); cr.set_line_width(2); cr.stroke()
+    cr.restore()
+
+
+def wall_shelf_small(cr, x0, x1, y):
+    """A little shelf by the stove: a candle stub in a saucer, a matchbox and a sock on a nail."""
+    cr.rectangle(x0, y, x1 - x0, 8); fs(cr, "wood", 1.5)
+    for bx in (x0 + 12, x1 - 12):
+        poly(cr, [(bx - 4, y + 8), (bx + 4, y + 8), (bx, y + 24)]); fs(cr, "wood_dk", 1.2)
+    ellipse(cr, x0 + 30, y - 2, 20, 4); fs(cr, "#f0e6d6", 1.2)
+    rrect(cr, x0 + 23, y - 22, 14, 20, 3); fs(cr, "#f6e7c1", 1.2)
+    line(cr, x0 + 30, y - 22, x0 + 30, y - 27, "ink", 1.2)
+    # the matchbox, drawer half out
+    cr.rectangle(x0 + 58, y - 16, 40, 16); fs(cr, "#3a6aa8", 1.3)
+    cr.rectangle(x0 + 64, y - 12, 26, 8); fs(cr, "#f2e6d2", 0.9)
+    cr.rectangle(x0 + 92, y - 20, 20, 6); fs(cr, "#e8c890", 1.1)
+    for k in range(3):
+        line(cr, x0 + 92, y - 22 - k * 1.5, x0 + 112, y - 22 - k * 1.5, "#e8c890", 1.6)
+        circle(cr, x0 + 113, y - 22 - k * 1.5, 1.8); fs(cr, "#c0392b", 0)
+    # a sock drying on a nail under the shelf
+    sx = x1 - 34
+    circle(cr, sx, y + 14, 2); fs(cr, "ink", 0)
+    poly(cr, [(sx - 8, y + 14), (sx + 8, y + 14), (sx + 8, y + 48), (sx + 20, y + 54), (sx + 18, y + 64), (sx - 8, y + 60)])
+    fs(cr, "#5a8a5a", 1.3)
+    cr.rectangle(sx - 8, y + 14, 16, 6); setc(cr, "white"); cr.fill()
+    for k in range(3):
+        line(cr, sx - 8, y + 28 + k * 8, sx + 8, y + 28 + k * 8, "#e6b23c", 1.6)
 
 
 def draw(cr, rng):
@@ -30,6 +74,7 @@ def draw(cr, rng):
     shelf(cr, rng, 270, 560, 150, items=("jar", "jug", "plate", "jar", "jar"))
     wall_clock(cr, 330, 250, 0.8)
     frame_picture(cr, rng, 420, 200, 90, 70, kind="portrait")
+    wall_shelf_small(cr, 560, 690, 240)
     # socks and mittens drying on a line from the stove pipe
     cr.move_to(520, 40); cr.curve_to(580, 80, 700, 80, 770, 44)
     setc(cr, "ink"); cr.set_line_width(1.3); cr.stroke()
@@ -49,22 +94,16 @@ def draw(cr, rng):
     st = stove(cr, 830, 470, 1.9)
     kettle_x, kettle_y = st["top"]
     pot(cr, kettle_x - 20, kettle_y, 90, steam=True)
-    basket(cr, 700, 440, 90, content="pinecones")
-    # a pair of grown-up boots drying by the wall: soles, heels, knitted cuffs
-    for k, bx in enumerate((140, 205)):
-        col = "#3a3238"
-        smooth(cr, [(bx - 20, 452), (bx - 19, 372), (bx + 17, 372), (bx + 19, 428), (bx + 40, 436),
-                    (bx + 50, 446), (bx + 50, 456)])
-        fs(cr, col, 1.8)
-        line(cr, bx - 6, 380, bx - 4, 440, shade(col, 1.5), 2.5)
-        rrect(cr, bx - 22, 452, 74, 9, 3); fs(cr, "#1e1a1e", 1.6)
-        rrect(cr, bx - 22, 446, 20, 15, 2); fs(cr, "#1e1a1e", 1.4)
-        rrect(cr, bx - 24, 354, 46, 22, 6); fs(cr, ["#c8402e", "#e6b23c"][k], 1.6)
-        for j in range(5):
-            line(cr, bx - 18 + j * 9, 358, bx - 18 + j * 9, 372, shade(["#c8402e", "#e6b23c"][k], 0.75), 1.6)
     rug(cr, 470, 590, 760, 120, "#5a7fb0", "#f0e6d6")
-    # the other clog of the pair, standing empty behind
-    clog(cr, 600, 474, 1.0, col="#9a6a38")
+    # the other clog of the pair, standing empty a little further back, Pibbo peeking out of it
+    c2 = clog(cr, 178, 492, 1.8, col="#a8743e")
+    qx, qy, qrx, qry = c2["hole"]
+    cr.save()
+    cr.rectangle(0, 0, 960, qy); cr.new_sub_path(); ellipse(cr, qx, qy, qrx, qry); cr.clip()
+    penguin(cr, qx + 4, qy + 30, 0.95, facing="right")
+    cr.restore()
+    # a gingerbread heart the mouse has been at, leaning on the skirting
+    heart_cookie(cr, 640, 470, 96)
     # the bed clog
     cg = clog(cr, 440, 586, 2.1)
     ox, oy = cg["inside"]
@@ -95,20 +134,21 @@ def draw(cr, rng):
         line(cr, bx + 4, by - 1 + k * 5, bx + 16, by - 4 + k * 5, "grey", 0.8)
     grip(cr, e, "rhand")
     grip(cr, e, "lhand")
-    # a thimble of tea on a spool table, the candle stub
-    # a cotton reel for a table, with a thimble of tea on it
-    cr.rectangle(222, 520, 56, 10); fs(cr, "#c98a4a", 1.4)
-    cr.rectangle(230, 530, 40, 52); fs(cr, "#c8402e", 1.4)
-    for k in range(8):
-        line(cr, 231, 535 + k * 6, 269, 536 + k * 6, "#a02a26", 1.0)
-    cr.rectangle(222, 582, 56, 10); fs(cr, "#c98a4a", 1.4)
-    poly(cr, [(236, 520), (264, 520), (260, 494), (240, 494)]); fs(cr, "#c0c4cc", 1.4)
+    # a cotton reel for a bedside table, with a thimble of tea on it (true size beside the clog)
+    sx, sb = 236, 596
+    cr.rectangle(sx - 26, sb - 8, 52, 8); fs(cr, "#c98a4a", 1.3)
+    cr.rectangle(sx - 19, sb - 52, 38, 44); fs(cr, "#c8402e", 1.3)
+    for k in range(7):
+        line(cr, sx - 18, sb - 48 + k * 6, sx + 18, sb - 47 + k * 6, "#a02a26", 0.9)
+    cr.rectangle(sx - 26, sb - 60, 52, 8); fs(cr, "#c98a4a", 1.3)
+    ellipse(cr, sx, sb - 60, 26, 4); fs(cr, "#d9a060", 1.1)
+    poly(cr, [(sx - 11, sb - 61), (sx + 11, sb - 61), (sx + 8, sb - 82), (sx - 8, sb - 82)]); fs(cr, "#c0c4cc", 1.2)
     for r in range(3):
-        for k in range(4):
-            circle(cr, 243 + k * 5, 500 + r * 6, 1.2); fs(cr, "#8a8e98", 0)
-    for k in range(3):
-        cr.move_to(246 + k * 5, 490); cr.curve_to(242 + k * 5, 480, 252 + k * 5, 474, 248 + k * 5, 464)
-        setc(cr, "white", 0.6); cr.set_line_width(1.5); cr.stroke()
+        for k in range(3):
+            circle(cr, sx - 5 + k * 5, sb - 77 + r * 5, 1.0); fs(cr, "#8a8e98", 0)
+    for k in range(2):
+        cr.move_to(sx - 3 + k * 6, sb - 86); cr.curve_to(sx - 7 + k * 6, sb - 96, sx + 1 + k * 6, sb - 102, sx - 3 + k * 6, sb - 112)
+        setc(cr, "white", 0.6); cr.set_line_width(1.3); cr.stroke()
     ellipse(cr, 665, 600, 40, 10); fs(cr, "white", 1.6)
     candle(cr, 665, 596, 40, 16, "#f6e7c1", True, holder=None, glow_r=150)
     # the mouse brings a crumb
@@ -120,10 +160,9 @@ def draw(cr, rng):
     line(cr, 90, 556, 60, 640, "#c9a04a", 3)
     cr.move_to(110, 612); cr.curve_to(200, 640, 280, 600, 340, 640)
     setc(cr, "#3f6a8c"); cr.set_line_width(3); cr.stroke()
-    cat(cr, 880, 640, 1.8, fur="#4a4048", sleeping=True)
-    # Pibbo, peeking out behind the drying boots
-    penguin(cr, 112, 466, 0.62, facing="right")
+    # the house cat is a mountain from down here, asleep in the stove's glow
+    cat(cr, 872, 634, 3.2, fur="#4a4048", sleeping=True)
     # the room is dim; stove, candle and window give the light
-    dusk(cr, [(830, 420, 330), (665, 570, 230), (130, 140, 200), (430, 380, 200)], a=0.3)
+    dusk(cr, [(830, 420, 330), (665, 570, 230), (130, 140, 200), (430, 380, 200), (620, 230, 120)], a=0.3)
     light(cr, 830, 420, 260, "#ffb050", 0.22)
     light(cr, 665, 560, 180, "warm", 0.25)

@@ -60,6 +60,65 @@ def cheese(cr, x, y, w=70, col="#f0c860"):
     line(cr, x + w / 2, y - w * 0.32, x + w / 2, y - w * 0.02, "ink", 1.4)
 
 
+def byre_cow(cr):
+    """The red-and-white cow in her stall, standing on the byre floor behind the partition: only
+    her rump, back, neck and head show above the boards, turned towards the churning."""
+    body = "#9a5a36"
+    pts = [(-8, 450), (-8, 356), (4, 340), (20, 326), (42, 332), (62, 314), (80, 330), (128, 340), (172, 330),
+           (206, 318), (236, 312), (262, 330), (258, 372), (244, 396), (230, 420), (224, 450)]
+    smooth(cr, pts, t=0.35); fs(cr, body, 1.8)
+    # white patches, kept on the hide
+    cr.save(); smooth(cr, pts, t=0.35); cr.clip()
+    smooth(cr, [(76, 346), (98, 338), (112, 350), (132, 348), (128, 372), (108, 390), (92, 378), (74, 382), (70, 362)])
+    setc(cr, "#f2ede2"); cr.fill()
+    smooth(cr, [(152, 366), (170, 356), (190, 372), (184, 396), (194, 420), (168, 440), (150, 420), (158, 400)])
+    setc(cr, "#f2ede2"); cr.fill()
+    smooth(cr, [(-10, 390), (10, 384), (30, 398), (24, 420), (36, 440), (-10, 440)]); setc(cr, "#f2ede2"); cr.fill()
+    # round of the belly in shadow
+    ellipse(cr, 110, 452, 140, 40); setc(cr, "#3a2418", 0.18); cr.fill()
+    cr.restore()
+    # bony hips and pin bone, ribs, the shoulder blade, the loose dewlap under the throat
+    cr.move_to(46, 334); cr.curve_to(56, 344, 70, 346, 84, 336); setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
+    cr.move_to(16, 346); cr.curve_to(22, 356, 24, 366, 20, 378); cr.stroke()
+    for k in range(3):
+        cr.move_to(104 + k * 16, 396); cr.curve_to(108 + k * 16, 410, 110 + k * 16, 420, 108 + k * 16, 430)
+        setc(cr, shade(body, 0.72)); cr.set_line_width(1.3); cr.stroke()
+    cr.move_to(190, 336); cr.curve_to(198, 360, 200, 384, 192, 404); setc(cr, "ink"); cr.set_line_width(1.3); cr.stroke()
+    smooth(cr, [(238, 392), (246, 404), (240, 424), (228, 446), (214, 446), (222, 420)]); fs(cr, body, 1.5)
+    # the tail, hanging past the rump with a tuft
+    cr.move_to(4, 352); cr.curve_to(-4, 380, 8, 400, 2, 426)
+    setc(cr, "ink"); cr.set_line_width(4.5); cr.stroke()
+    cr.move_to(4, 352); cr.curve_to(-4, 380, 8, 400, 2, 426)
+    setc(cr, body); cr.set_line_width(2.4); cr.stroke()
+    # the head, long and turned a little down towards the churn
+    for hx, tx, ty in ((236, 224, 290), (262, 276, 288)):
+        cr.move_to(hx - 5, 316); cr.curve_to(hx - 4, 300, tx - 4, ty + 8, tx, ty)
+        cr.curve_to(tx + 4, ty + 10, hx + 5, 304, hx + 5, 318); cr.close_path(); fs(cr, "#efe4c8", 1.3)
+    hd = [(232, 318), (250, 306), (270, 318), (300, 376), (304, 398), (286, 410), (268, 404), (254, 372)]
+    smooth(cr, hd); fs(cr, body, 1.8)
+    smooth(cr, [(248, 312), (258, 316), (280, 366), (276, 382), (266, 370)]); fs(cr, "#f2ede2", 0)
+    ellipse(cr, 288, 396, 18, 15); fs(cr, "#e8a2a0", 1.5)
+    for nx in (282, 296):
+        ellipse(cr, nx, 398, 2.6, 3.6); fs(cr, "#6a3a3a", 0)
+    cr.move_to(276, 408); cr.curve_to(284, 412, 294, 412, 300, 406); setc(cr, "ink"); cr.set_line_width(1.1); cr.stroke()
+    # ears out sideways, the eye looking at the elf
+    cr.move_to(238, 328); cr.curve_to(226, 322, 208, 326, 202, 336); cr.curve_to(212, 344, 228, 342, 240, 338)
+    cr.close_path(); fs(cr, body, 1.4)
+    cr.move_to(266, 326); cr.curve_to(278, 316, 294, 316, 300, 324); cr.curve_to(292, 334, 278, 336, 268, 336)
+    cr.close_path(); fs(cr, body, 1.4)
+    ellipse(cr, 286, 326, 8, 3.5); fs(cr, "#e8a2a0", 0)
+    ellipse(cr, 262, 346, 5.5, 6.5); fs(cr, "white", 1.2)
+    circle(cr, 264, 347, 3.2); fs(cr, "ink", 0)
+    circle(cr, 265, 345.5, 1.1); fs(cr, "white", 0)
+    line(cr, 256, 338, 266, 338, "ink", 1.0)
+    # a bell on a strap round her neck, for Christmas
+    cr.move_to(224, 372); cr.curve_to(236, 392, 250, 394, 262, 378)
+    setc(cr, "ink"); cr.set_line_width(6); cr.stroke()
+    cr.move_to(224, 372); cr.curve_to(236, 392, 250, 394, 262, 378)
+    setc(cr, "red"); cr.set_line_width(4); cr.stroke()
+    poly(cr, [(238, 392), (250, 392), (254, 408), (234, 408)]); fs(cr, "gold", 1.3)
+
+
 def draw(cr, rng):
     wall(cr, rng, 450, col="#f2efe4", pattern="sprig", accent="blue", panel=False)
     cr.rectangle(0, 360, 960, 90); fs(cr, "#5a7fb0", 0)
@@ -69,15 +128,22 @@ def draw(cr, rng):
     # the byre end of the dairy: a small window, the yoke on its pegs, and the cow standing in
     # her stall behind a low plank partition, head over the top to see what the churning is about
     room_window(cr, rng, 40, 96, 120, 110, kind="day", frame="#f3e8cf", curtains=None, houses=False)
-    for px in (196, 290):
-        line(cr, px, 238, px + 8, 232, "wood_dk", 5)
+    # a peg rail on the wall; the yoke rests across two pegs and hangs from a nail by a cord
+    cr.rectangle(164, 252, 156, 12); fs(cr, "wood_dk", 1.5)
+    for nx in (172, 312):
+        circle(cr, nx, 258, 1.8); fs(cr, "ink", 0)
+    line(cr, 244, 190, 230, 226, "#8a6a48", 1.6); line(cr, 244, 190, 260, 224, "#8a6a48", 1.6)
+    circle(cr, 244, 189, 3); fs(cr, "#6a6e78", 1.0)
     yoke = [(176, 236), (210, 224), (250, 222), (290, 226), (312, 240)]
     smooth(cr, yoke, close=False); setc(cr, "ink"); cr.set_line_width(11); cr.stroke()
     smooth(cr, yoke, close=False); setc(cr, "wood_lt"); cr.set_line_width(8); cr.stroke()
+    for px, tip in ((206, (212, 236)), (286, (292, 238))):
+        limb(cr, [(px, 258), tip], 6, "wood", 1.3)
+        circle(cr, tip[0] + 1, tip[1] - 1, 4.2); fs(cr, "wood", 1.2)
     for cx in (184, 304):
-        line(cr, cx, 240, cx, 276, "#3a3a42", 1.6)
+        line(cr, cx, 240, cx, 272, "#6a6e78", 1.8)
         bucket(cr, cx, 306, 0.9, col="#a8744a")
-    cow(cr, 110, 470, 1.7, facing="right", body="#8a5a3a", patches="#f2ede2")
+    byre_cow(cr)
     cr.rectangle(0, 440, 300, 66); fs(cr, "#8a5a38", 2)
     line(cr, 0, 472, 300, 472, "wood_dk", 1.4)
     cr.rectangle(-4, 432, 312, 12); fs(cr, "#6a4428", 1.8)
@@ -154,5 +220,5 @@ def draw(cr, rng):
     line(cr, e["rhand"][0] - 12, e["rhand"][1] + 14, e["rhand"][0], e["rhand"][1], "ink", 1.6)
     line(cr, e["rhand"][0] + 12, e["rhand"][1] + 14, e["rhand"][0], e["rhand"][1], "ink", 1.6)
     grip(cr, e, "rhand")
-    penguin(cr, 272, 432, 0.5, facing="right")
+    penguin(cr, 110, 432, 0.5, facing="right")
     light(cr, 420, 170, 300, "#fff2d0", 0.18)

@@ -1,5 +1,8 @@
-"""The cook lifts the golden Christmas roast from the oven while the elves peel and stir."""
+"""The cook turns from the oven with the pork roast, crackling scored in diamonds, while a nisse
+brings the red cabbage, the old one whets the carving knife, the smallest waits at the table with
+knife and fork up and the dog sits up to beg."""
 from lib import *
+from lib_extra import flour_sack
 
 NAME = "The Christmas roast"
 
@@ -53,6 +56,74 @@ def kitchen_wall(cr):
     woven_heart(cr, 140, 392, 40, "red", "white")
 
 
+def pork_roast(cr, x, y, w):
+    """Roast pork with its crackling scored in diamonds, on a platter with apple halves filled with
+    redcurrant jelly, prunes and parsley, and a little flag stuck in the top."""
+    ellipse(cr, x, y - 4, w * 0.5, w * 0.1); fs(cr, "white", 1.6)
+    ellipse(cr, x, y - 6, w * 0.42, w * 0.07); setc(cr, "blue_lt"); cr.set_line_width(1.4); cr.stroke()
+    rw, rh = w * 0.31, w * 0.3
+    base = y - 8
+    dome = lambda: (cr.move_to(x - rw, base), cr.curve_to(x - rw, base - rh * 1.1, x + rw * 0.8, base - rh * 1.2, x + rw, base - rh * 0.3),  # noqa: E731
+                    cr.line_to(x + rw, base), cr.close_path())
+    dome(); fs(cr, "#c8803a", 1.8)
+    cr.save(); dome(); cr.clip()
+    # the meat under the crackling and the fat line, seen along the bottom
+    cr.rectangle(x - rw, base - rh * 0.28, 2 * rw, rh); setc(cr, "#e6b08a"); cr.fill()
+    line(cr, x - rw, base - rh * 0.28, x + rw, base - rh * 0.28, "#f4e2c8", 3)
+    # scored diamonds and blistered crackling
+    cr.rectangle(x - rw, base - rh * 1.3, 2 * rw, rh * 1.0); cr.clip()
+    setc(cr, "#7a4420"); cr.set_line_width(1.4)
+    for k in range(-7, 8):
+        cr.move_to(x + k * 16 - 36, base); cr.line_to(x + k * 16 + 36, base - rh * 1.3); cr.stroke()
+        cr.move_to(x + k * 16 + 36, base); cr.line_to(x + k * 16 - 36, base - rh * 1.3); cr.stroke()
+    for k in range(14):
+        cx = x - rw * 0.8 + (k * 37 % 100) / 100.0 * rw * 1.6
+        cy = base - rh * 0.45 - (k * 53 % 100) / 100.0 * rh * 0.5
+        circle(cr, cx, cy, 1.6); setc(cr, "#f2c070"); cr.fill()
+    cr.restore()
+    cr.move_to(x - rw * 0.7, base - rh * 0.75); cr.curve_to(x - rw * 0.3, base - rh * 1.02, x + rw * 0.2, base - rh * 1.0, x + rw * 0.5, base - rh * 0.8)
+    setc(cr, "#fbe0a0", 0.8); cr.set_line_width(2.4); cr.stroke()
+    dome(); fs(cr, None, 1.8)
+    # a Danish flag on a stick in the top
+    fx, fy = x + 4, base - rh * 0.78
+    line(cr, fx, fy + 4, fx + 4, fy - 30, "wood_lt", 1.8)
+    cr.rectangle(fx + 4, fy - 30, 18, 12); fs(cr, "red", 1.0)
+    line(cr, fx + 10, fy - 30, fx + 10, fy - 18, "white", 2.2); line(cr, fx + 4, fy - 24, fx + 22, fy - 24, "white", 2.2)
+    # garnish round the roast
+    for gx in (x - rw - 12, x + rw + 12):
+        smooth(cr, [(gx - 8, base + 2), (gx - 12, base - 6), (gx - 4, base - 12), (gx + 6, base - 10), (gx + 10, base - 2)])
+        fs(cr, "#4e8a3a", 1.2)
+    for gx in (x - rw + 6, x + rw - 4):
+        cr.arc(gx, base, 10, 3.14159, 0); cr.close_path(); fs(cr, "#f4e8b8", 1.3)
+        circle(cr, gx, base - 4, 4); fs(cr, "#c0222e", 0.8)
+    for gx in (x - 14, x + 18, x - 34):
+        ellipse(cr, gx, base + 1, 5, 3.5); fs(cr, "#3a2030", 1.0)
+
+
+def begging_dog(cr, x, y, s=1.0, fur="#c89a60", patch="#f2e6d2"):
+    """A small dog sitting up on his haunches, front paws up, nose towards the roast (facing right)."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.move_to(-12, -6); cr.curve_to(-26, -4, -34, -10, -38, -22)
+    setc(cr, "ink"); cr.set_line_width(7); cr.stroke()
+    cr.move_to(-12, -6); cr.curve_to(-26, -4, -34, -10, -38, -22)
+    setc(cr, fur); cr.set_line_width(4.2); cr.stroke()
+    cr.save(); cr.translate(6, -38); cr.rotate(0.22); ellipse(cr, 0, 0, 13, 25); fs(cr, fur, 1.6); cr.restore()
+    ellipse(cr, -2, -14, 17, 13); fs(cr, fur, 1.6)
+    ellipse(cr, 10, -3, 11, 4); fs(cr, fur, 1.4)
+    cr.save(); cr.translate(12, -40); cr.rotate(0.22); ellipse(cr, 0, 0, 6, 15); fs(cr, patch, 0); cr.restore()
+    for dx in (0, 6):
+        limb(cr, [(12 + dx, -52), (22 + dx, -50), (24 + dx, -42)], 5, fur, 1.3)
+    circle(cr, 16, -72, 13); fs(cr, fur, 1.6)
+    ellipse(cr, 29, -68, 10, 6.5); fs(cr, patch, 1.4)
+    circle(cr, 38, -70, 3); fs(cr, "ink", 0)
+    ellipse(cr, 32, -60, 3, 5); fs(cr, "#e07a7a", 1.0)
+    smooth(cr, [(6, -82), (0, -78), (-2, -64), (4, -60), (10, -70)]); fs(cr, shade(fur, 0.75), 1.4)
+    circle(cr, 21, -76, 2.4); fs(cr, "ink", 0)
+    circle(cr, 21.8, -77, 0.8); fs(cr, "white", 0)
+    cr.move_to(4, -58); cr.curve_to(12, -54, 22, -56, 26, -60); setc(cr, "red"); cr.set_line_width(3); cr.stroke()
+    cr.restore()
+
+
 def draw(cr, rng):
     wall(cr, rng, 430, col="#cfe0cc", pattern=None, panel=False)
     for i in range(12):
@@ -60,9 +131,6 @@ def draw(cr, rng):
             cr.rectangle(j * 40 + (i % 2) * 20, 250 + i * 15, 38, 13)
             setc(cr, "#f4f6f2" if (i + j) % 5 else "#bcd4e6"); cr.fill()
     floor(cr, 430, "#8a6a4a")
-    for i in range(12):
-        for j in range(8):
-            pass
     line(cr, 830, 90, 950, 90, "wood_dk", 6)
     for i, x in enumerate((845, 870, 895, 920, 940)):
         line(cr, x, 90, x, 104, "ink", 1.2)
@@ -84,40 +152,73 @@ def draw(cr, rng):
     ellipse(cr, 880, 290, 26, 30); fs(cr, "#c88a3a", 1.4)
     line(cr, 880, 260, 880, 320, "wood_dk", 3)
     ellipse(cr, 930, 300, 16, 36); fs(cr, "#9a9aa2", 1.4)
-    # the cook with oven gloves carrying the roast pork on its tray
-    # the cook bends to lift the roast pork out of the oven on its tray
-    tx, ty = 540, 508
-    c = person(cr, 440, 625, 1.8, facing="right", coat="#4a6a9a", skirt=True, apron="white", hair="#8a5a30",
-               lean=4, tilt=-4, scarf=None, grab=((tx - 44, ty + 2), (tx + 40, ty + 4)))
-    hx, hy = tx, ty
-    rrect(cr, hx - 80, hy - 4, 160, 12, 4); fs(cr, "#9a9aa2", 1.6)
-    roast(cr, hx, hy - 4, 130, "pork")
+    # the carving table, a little back on the left, laid for the feast
+    top = table(cr, 170, 450, 488, 92, cloth="white", cloth_hem="red", drape=34)
+    for px in (214, 404):
+        plate(cr, px, top, 46)
+    bowl(cr, 262, top, 70, "white", "potatoes", "blue")
+    candlestick(cr, 330, top, 46)
+    glass(cr, 372, top, 24)
+    jug(cr, 430, top, 40, "white", "blue")
+    # the old nisse by the wall sharpens the carving knife on the steel, ready for the roast
+    oe = elf(cr, 846, 566, 1.35, facing="left", beard=True, coat="#8a5a6a", apron="cream", tilt=-8,
+             grab=((826, 506), (806, 518)), mouth="o")
+    line(cr, 826, 506, 778, 520, "ink", 4.4); line(cr, 826, 506, 778, 520, "#b8bcc4", 2.6)
+    poly(cr, [(806, 518), (772, 486), (768, 480), (778, 484), (810, 514)]); fs(cr, "#e0e2e8", 1.2)
+    line(cr, 806, 518, 816, 528, "wood_dk", 4)
     for k in range(3):
-        cr.move_to(hx - 10 + k * 30, hy - 50); cr.curve_to(hx - 70 + k * 30, hy - 80, hx - 50 + k * 30, hy - 90, hx - 60 + k * 30, hy - 120)
-        setc(cr, "white", 0.6); cr.set_line_width(4); cr.stroke()
+        line(cr, 784 + k * 4, 498 - k * 5, 790 + k * 4, 494 - k * 5, "#fff6d0", 1.2)
+    grip(cr, oe, "lhand"); grip(cr, oe, "rhand")
+    # a crate of apples and a sack of potatoes by the stove
+    flour_sack(cr, 772, 560, 0.8, col="#c8b490", mark="#8a5a34")
+    rug(cr, 330, 616, 300, 44, "#b8402e", "cream")
+    # the house cat keeps out of the way under the table
+    cat(cr, 300, 586, 1.25, fur="#5a5058", sleeping=True)
+    # the smallest sits on his chair at the end of the table, knife and fork up, turning to look
+    ch = chair(cr, 486, 586, 1.0, facing="left")
+    kid = person(cr, ch["seat"][0] + 4, ch["seat"][1], 1.15, facing="left", child=True, legs="sit",
+                 coat="#c8402e", hair="#e0b860", look_back=True, scarf=None,
+                 arms=((14, -40), (18, -44)))
+    for hand, tool in (("lhand", "fork"), ("rhand", "knife")):
+        hx, hy = kid[hand]
+        line(cr, hx, hy + 4, hx, hy - 24, "#b8bcc4", 2.4)
+        if tool == "fork":
+            for k in (-3, 0, 3):
+                line(cr, hx + k, hy - 24, hx + k, hy - 32, "#b8bcc4", 1.2)
+        else:
+            ellipse(cr, hx + 1, hy - 28, 2.6, 7); fs(cr, "#d8dae0", 0.9)
+        grip(cr, kid, hand)
+    # the cook turns from the oven with the pork roast on its platter
+    px, py = 606, 520
+    c = person(cr, 710, 626, 1.8, facing="left", coat="#4a6a9a", skirt=True, apron="white", hair="#8a5a30",
+               lean=6, tilt=6, scarf=None, grab=((px + 66, py + 2), (px - 58, py + 4)))
+    pork_roast(cr, px, py + 8, 150)
+    for k in range(3):
+        cr.move_to(px - 30 + k * 30, py - 50); cr.curve_to(px - 60 + k * 30, py - 80, px - 20 + k * 30, py - 96, px - 46 + k * 30, py - 124)
+        setc(cr, "white", 0.55); cr.set_line_width(3.4); cr.stroke()
     for hpos in (c["lhand"], c["rhand"]):
-        circle(cr, hpos[0], hpos[1], 8); fs(cr, "red", 1.4)
-    # worktable with potatoes and red cabbage, elves helping
-    top = table(cr, 20, 300, 520, 100, cloth=None, wood="wood_lt")
-    bowl(cr, 90, top, 80, "white", "potatoes", "blue")
-    bowl(cr, 200, top, 80, "white", "cabbage", "blue")
-    # a little elf peels potatoes into a pail, the peel curling down
-    pe = elf(cr, 150, 620, 1.5, facing="right", coat="#5a8a5a", apron="white", tilt=16,
-             grab=((176, 556), (190, 548)))
-    circle(cr, 180, 552, 10); fs(cr, "#f0d890", 1.2)
-    line(cr, 190, 548, 204, 536, "#b8b8c0", 2.4)
-    cr.move_to(182, 562); cr.curve_to(196, 580, 176, 592, 196, 604)
-    setc(cr, "#c8a060"); cr.set_line_width(3); cr.stroke()
-    grip(cr, pe, "lhand"); grip(cr, pe, "rhand")
-    bucket(cr, 214, 628, 0.8)
-    # the old one smells it coming, eyes shut, hands clasped
-    e = elf(cr, 830, 622, 1.6, facing="left", pose="clap", tilt=-16, beard=True, coat="#8a5a6a",
-            apron="cream", eyes_closed=True)
-    for k in range(3):
-        cr.move_to(600 + k * 10, 420 - k * 16)
-        cr.curve_to(660 + k * 10, 380 - k * 16, 700 + k * 10, 460 - k * 16, 770, 420 - k * 14)
+        smooth(cr, [(hpos[0] - 10, hpos[1] + 6), (hpos[0] - 11, hpos[1] - 6), (hpos[0] - 2, hpos[1] - 12),
+                    (hpos[0] + 9, hpos[1] - 8), (hpos[0] + 10, hpos[1] + 6)]); fs(cr, "#3a6aa8", 1.4)
+        for k in (-4, 2):
+            line(cr, hpos[0] + k, hpos[1] - 8, hpos[0] + k + 3, hpos[1] + 5, "#f2e6d2", 1.2)
+        cr.rectangle(hpos[0] - 11, hpos[1] + 4, 22, 6); fs(cr, "#f2e6d2", 1.2)
+    # the dog sits up and begs under the platter
+    begging_dog(cr, 512, 634, 1.2)
+    # a nisse brings the bowl of red cabbage to the table, steaming
+    bx, by = 166, 588
+    pe = elf(cr, 118, 628, 1.45, facing="right", coat="#5a8a5a", apron="white", legs="walk", tilt=-6,
+             lean=-4, grab=((bx - 26, by - 10), (bx + 26, by - 10)), girl=True, hair="#b0643a")
+    bowl(cr, bx, by, 70, "white", "cabbage", "blue")
+    for k in range(2):
+        cr.move_to(bx - 10 + k * 18, by - 34); cr.curve_to(bx - 18 + k * 18, by - 48, bx - 2 + k * 18, by - 56, bx - 10 + k * 18, by - 70)
         setc(cr, "white", 0.6); cr.set_line_width(2.4); cr.stroke()
-    basket(cr, 620, 630, 90, "#f0d890")
-    dog(cr, 720, 636, 1.1, facing="left", fur="#c89a60")
+    grip(cr, pe, "lhand"); grip(cr, pe, "rhand")
+    # a crate of apples in the near corner, the pail by the door
+    cr.rectangle(850, 584, 96, 54); fs(cr, "wood_lt", 1.6)
+    for k in range(1, 3):
+        line(cr, 850, 584 + k * 18, 946, 584 + k * 18, "wood", 1.2)
+    for k in range(6):
+        circle(cr, 860 + k * 15, 580 - (k % 2) * 4, 9); fs(cr, "red" if k % 2 else "#d4402e", 1.2)
+    bucket(cr, 30, 636, 0.9)
     penguin(cr, 300, 128, 0.5, facing="left")
     light(cr, 610, 330, 300, "#ffb050", 0.22)

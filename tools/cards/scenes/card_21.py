@@ -2,34 +2,186 @@
 import math
 import cairo
 from lib import *
-from lib_extra import deer
+from lib_extra import deer, _deer_antlers
 
 NAME = "The reindeer fly"
 
 
-def aurora(cr, rng, y, amp, col, alpha=0.35):
+def curtains(cr, x0, x1, y, h, col, fringe, alpha=0.5, phase=0.0):
+    """Northern lights as one hanging curtain: its lower hem waves across the sky, it is
+    brightest in the folds and at the hem, and it fades out at both ends and towards the top.
+    Painted at quarter size and laid on smoothly."""
+    k = 4.0
+    top_y = y - h - 80
+    bw, bh = int((x1 - x0) / k) + 2, int((y + 120 - top_y) / k) + 2
+    small = cairo.ImageSurface(cairo.FORMAT_ARGB32, bw, bh)
+    sc = cairo.Context(small)
+    sc.scale(1 / k, 1 / k); sc.translate(-x0, -top_y)
     r, g, b = hexc(col)
-    for k in range(3):
-        pts = [(x, y + k * 24 + amp * math.sin(x / 130 + k + rng.uniform(0, 0.6))) for x in range(-40, 1000, 40)]
-        for x, yy in pts:
-            grad = cairo.LinearGradient(0, yy - 120, 0, yy + 10)
-            grad.add_color_stop_rgba(0, r, g, b, 0)
-            grad.add_color_stop_rgba(0.8, r, g, b, alpha * rng.uniform(0.5, 1.0))
-            grad.add_color_stop_rgba(1, r, g, b, 0)
-            cr.rectangle(x, yy - 120, 42, 130)
-            cr.set_source(grad); cr.fill()
+    fr, fg, fb = hexc(fringe)
+    step = 3.0
+    for i in range(int((x1 - x0) / step) + 1):
+        x = x0 + step * i
+        u = (x - x0) / (x1 - x0)
+        env = math.sin(math.pi * u) ** 0.8
+        hem = y + 46 * math.sin(x * 0.0062 + phase) + 16 * math.sin(x * 0.021 + phase * 2)
+        fold = 0.45 + 0.55 * math.sin(x * 0.045 + phase + 1.5 * math.sin(x * 0.008)) ** 2
+        top = hem - h * (0.55 + 0.45 * math.sin(x * 0.0095 + phase * 1.7) ** 2)
+        a = alpha * env * fold
+        gr = cairo.LinearGradient(0, top - 40, 0, hem + 8)
+        gr.add_color_stop_rgba(0, fr, fg, fb, 0.0)
+        gr.add_color_stop_rgba(0.25, fr, fg, fb, a * 0.35)
+        gr.add_color_stop_rgba(0.6, r, g, b, a * 0.55)
+        gr.add_color_stop_rgba(0.92, r, g, b, a)
+        gr.add_color_stop_rgba(1, r, g, b, 0.0)
+        sc.set_source(gr)
+        sc.rectangle(x, top - 40, step + 0.6, hem + 8 - top + 40)
+        sc.fill()
+    cr.save()
+    cr.translate(x0, top_y); cr.scale(k, k)
+    pat = cairo.SurfacePattern(small)
+    pat.set_filter(cairo.FILTER_GOOD)
+    cr.set_source(pat)
+    cr.rectangle(0, 0, bw, bh); cr.fill()
+    cr.restore()
+    # fine rays rising from the hem, strongest in the folds
+    x = x0 + 4
+    while x < x1:
+        u = (x - x0) / (x1 - x0)
+        env = math.sin(math.pi * u) ** 0.8
+        hem = y + 46 * math.sin(x * 0.0062 + phase) + 16 * math.sin(x * 0.021 + phase * 2)
+        fold = 0.45 + 0.55 * math.sin(x * 0.045 + phase + 1.5 * math.sin(x * 0.008)) ** 2
+        top = hem - h * (0.55 + 0.45 * math.sin(x * 0.0095 + phase * 1.7) ** 2) * (0.6 + 0.4 * fold)
+        gr = cairo.LinearGradient(0, top, 0, hem)
+        gr.add_color_stop_rgba(0, r, g, b, 0.0)
+        gr.add_color_stop_rgba(0.85, r * 0.5 + 0.5, g * 0.5 + 0.5, b * 0.5 + 0.5, alpha * env * fold * 0.55)
+        gr.add_color_stop_rgba(1, r, g, b, 0.0)
+        cr.set_source(gr)
+        cr.rectangle(x, top, 1.6 + 1.2 * fold, hem - top); cr.fill()
+        x += 5 + 11 * abs(math.sin(x * 0.37) * math.cos(x * 0.11))
+
+
+def night_cloud(cr, rng, x, y, w, col="#55648e", lit="#a6b2d4", shadow="#323c64", a=0.92):
+    """A moonlit cloud: puffs in two tiers, a pale rim on the moon side, a dark underside."""
+    cr.push_group()
+    puffs = []
+    n = 6
+    for i in range(n):
+        t = (i + 0.5) / n
+        r = w * (0.09 + 0.08 * math.sin(t * math.pi)) * rng.uniform(0.85, 1.2)
+        puffs.append((x - w / 2 + w * t + rng.uniform(-6, 6), y - r * 0.55, r))
+    for i in range(2):
+        t = 0.35 + 0.25 * i + rng.uniform(-0.05, 0.05)
+        r = w * rng.uniform(0.11, 0.14)
+        puffs.append((x - w / 2 + w * t, y - w * 0.13 - r * 0.3, r))
+    cr.save(); cr.rectangle(x - w, y - w, 2 * w, w); cr.clip()
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
+    setc(cr, lit); cr.fill()
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx + r * 0.1, cy + r * 0.12, r * 0.95, 0, 2 * math.pi)
+    setc(cr, col); cr.fill()
+    for cx, cy, r in puffs[n:]:
+        cr.arc(cx + r * 0.1, cy + r * 0.12, r * 0.95, math.pi * 0.2, math.pi * 0.85)
+        setc(cr, shadow, 0.5); cr.set_line_width(2.0); cr.stroke()
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
+    cr.clip()
+    g = cairo.LinearGradient(0, y - w * 0.16, 0, y)
+    sr, sg, sb = hexc(shadow)
+    g.add_color_stop_rgba(0, sr, sg, sb, 0.0)
+    g.add_color_stop_rgba(1, sr, sg, sb, 0.9)
+    cr.set_source(g); cr.paint()
+    cr.restore()
+    cr.pop_group_to_source(); cr.paint_with_alpha(a)
+
+
+def taper(cr, pts, widths, col, lw=1.6):
+    """A limb that thins from the body to the hoof: an outline offset by widths along pts."""
+    left, right = [], []
+    for i, (px, py) in enumerate(pts):
+        qx, qy = pts[min(i + 1, len(pts) - 1)]
+        ox, oy = pts[max(i - 1, 0)]
+        dx, dy = qx - ox, qy - oy
+        d = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / d, dx / d
+        w = widths[i] / 2
+        left.append((px + nx * w, py + ny * w)); right.append((px - nx * w, py - ny * w))
+    smooth(cr, left + right[::-1], t=0.35); fs(cr, col, lw)
+
+
+def leaping_reindeer(cr, x, y, s, body="#8a5b36", harness="#2f6a3c", blanket="#b04a3a", pitch=-16):
+    """A big reindeer springing off the snow: hind hooves still down, forelegs folded high, a deep
+    chest, a thick neck thrown up and a rounded haunch. (x, y) is the hind hooves."""
+    dark, belly = shade(body, 0.72), shade(body, 1.35)
+    cr.save(); cr.translate(x, y); cr.rotate(math.radians(pitch)); cr.scale(s, s); cr.translate(60, 0)
+    lw = 1.6 / s * 1.2
+    # far legs first, darker
+    taper(cr, [(-40, -70), (-30, -44), (-54, -26), (-52, -2)], [22, 13, 8, 7], dark, lw)
+    taper(cr, [(34, -74), (42, -50), (68, -64), (66, -44)], [18, 11, 8, 7], dark, lw)
+    for hx, hy in ((-52, 0), (67, -40)):
+        ellipse(cr, hx, hy, 6, 4); fs(cr, "#3b2a22", lw * 0.7)
+    ellipse(cr, -72, -96, 8, 6); fs(cr, "white", lw)      # tail flicked up
+    # body: rounded haunch behind, deep chest in front
+    smooth(cr, [(-74, -84), (-56, -104), (-20, -100), (20, -108), (48, -108), (64, -92), (62, -66),
+                (48, -50), (20, -52), (-14, -58), (-44, -56), (-70, -64)], t=0.45)
+    fs(cr, body, lw)
+    smooth(cr, [(-30, -62), (0, -60), (30, -56), (50, -56), (30, -66), (0, -68)]); fs(cr, belly, 0)
+    cr.arc(-44, -82, 24, math.pi * 0.6, math.pi * 1.55); setc(cr, dark); cr.set_line_width(1.6); cr.stroke()
+    cr.arc(36, -82, 20, -math.pi * 0.45, math.pi * 0.4); setc(cr, dark); cr.set_line_width(1.4); cr.stroke()
+    if blanket:
+        smooth(cr, [(-22, -104), (14, -108), (20, -80), (-18, -76)]); fs(cr, blanket, lw * 0.8)
+        for k in range(4):
+            circle(cr, -16 + k * 10, -80, 2); fs(cr, "gold", 0)
+    # neck, thick at the shoulders, with the pale ruff under it
+    smooth(cr, [(24, -104), (42, -128), (60, -146), (82, -150), (84, -130), (72, -106), (62, -80)], t=0.45)
+    fs(cr, body, lw)
+    smooth(cr, [(66, -84), (76, -108), (84, -130), (78, -124), (66, -102), (58, -86)]); fs(cr, "#efe2c8", 0)
+    for k in range(4):
+        line(cr, 66 + k * 4, -92 - k * 11, 72 + k * 4, -88 - k * 11, shade("#efe2c8", 0.82), 1.2)
+    if harness:
+        limb(cr, [(46, -118), (68, -100)], 7, harness, lw * 0.8)
+        for k in range(4):
+            circle(cr, 50 + k * 6, -112 + k * 4.6, 3.6); fs(cr, "gold", lw * 0.6)
+        limb(cr, [(-26, -102), (-30, -58)], 6, harness, lw * 0.8)
+    # near legs: hind leg driving off the snow, foreleg folded under the chest
+    taper(cr, [(-48, -78), (-36, -46), (-62, -26), (-66, 0)], [30, 16, 9, 8], body, lw)
+    taper(cr, [(40, -72), (50, -46), (78, -58), (78, -36)], [22, 13, 9, 8], body, lw)
+    for hx, hy, ang in ((-66, 2, 0.0), (78, -32, 0.2)):
+        cr.save(); cr.translate(hx, hy); cr.rotate(ang)
+        ellipse(cr, 0, 0, 6.5, 4.2); fs(cr, "#3b2a22", lw * 0.7)
+        cr.restore()
+    # head thrown up, calling
+    cr.save(); cr.translate(76, -148); cr.rotate(-0.5); cr.scale(1.45, 1.45)
+    ellipse(cr, -6, -9, 3.4, 8); fs(cr, dark, lw * 0.8)
+    smooth(cr, [(-11, -8), (4, -9), (19, -5), (23, 3), (13, 9), (-9, 9)]); fs(cr, body, lw)
+    ellipse(cr, 15, 3, 7, 5); fs(cr, shade(body, 1.3), 0)
+    circle(cr, 2, -2, 2.3); fs(cr, "ink", 0)
+    circle(cr, 2.7, -2.8, 0.8); fs(cr, "white", 0)
+    line(cr, 12, 7, 21, 6, "ink", 1.4)
+    ellipse(cr, 16, 8, 3, 2); fs(cr, "#8a3030", 0.8)
+    circle(cr, 20, 1, 2.8); fs(cr, "#3b2a22", lw * 0.7)
+    _deer_antlers(cr, 1.1, 0, lw)
+    cr.restore()
+    cr.restore()
+    ca, sa = math.cos(math.radians(pitch)), math.sin(math.radians(pitch))
+    def P(px, py):
+        px, py = (px + 60) * s, py * s
+        return (x + px * ca - py * sa, y + px * sa + py * ca)
+    return {"back": P(-2, -104), "head": P(76, -148), "chest": P(60, -70)}
 
 
 def draw(cr, rng):
     sky(cr, "deep")
     stars(cr, rng, 170, y1=460, big=12)
-    aurora(cr, rng, 150, 50, "#5cf0a0", 0.30)
-    aurora(cr, rng, 90, 40, "#b070f0", 0.16)
+    stars(cr, rng_for(2121), 90, y1=380, big=8)
+    curtains(cr, -40, 1000, 120, 110, "#7cf2b4", "#b488f0", 0.42, phase=0.4)
+    curtains(cr, 300, 1000, 210, 130, "#5ad8c0", "#6a8af0", 0.34, phase=2.1)
+    curtains(cr, -40, 520, 60, 60, "#a0f0a8", "#c090f0", 0.26, phase=4.0)
     moon(cr, 130, 110, 44, crescent=False)
-    cloud(cr, 250, 250, 190, col="#5a6a94", a=0.75, rng=rng)
-    cloud(cr, 900, 300, 150, col="#56658e", a=0.7, rng=rng)
-    cloud(cr, 470, 150, 120, col="#4e5c86", a=0.55, rng=rng)
-    cloud(cr, 120, 350, 140, col="#5a6a94", a=0.6, rng=rng)
+    night_cloud(cr, rng_for(2101), 250, 262, 220)
+    night_cloud(cr, rng_for(2102), 890, 312, 170, a=0.85)
+    night_cloud(cr, rng_for(2103), 110, 360, 150, a=0.8)
     twinkle(cr, 330, 330, 5); twinkle(cr, 60, 250, 4); twinkle(cr, 560, 470, 3)
     # snowy fells and the forest below
     cr.move_to(0, 640)
@@ -62,11 +214,9 @@ def draw(cr, rng):
              harness="red", blanket="#3a6a9a"),
         dict(x=455, y=412, s=1.0, legs="leap", head="high", pitch=-22, body="#a57650", style=1, antlers=1.0,
              harness="red", red_nose=True),
-        dict(x=290, y=584, s=1.22, legs="takeoff", head="call", pitch=-14, body="#8a5b36", style=0,
-             antlers=1.1, harness="#2f6a3c", blanket="#b04a3a", mouth=True),
     ]
     # sparkle trails behind each one
-    for d in team[:-1]:
+    for d in team:
         for k in range(8):
             twinkle(cr, d["x"] - (50 + k * 20) * d["s"] + rng.uniform(-5, 5),
                     d["y"] - 30 * d["s"] + k * 9 * d["s"] + rng.uniform(-8, 8), 1.6 + rng.random() * 2.2)
@@ -75,6 +225,7 @@ def draw(cr, rng):
         circle(cr, 200 + k * 14 + rng.uniform(-6, 6), 594 - rng.uniform(0, 20), 7 + rng.uniform(0, 8))
         setc(cr, "white", 0.75); cr.fill()
     anchors = [deer(cr, facing="right", **d) for d in team]
+    anchors.append(leaping_reindeer(cr, 250, 600, 1.25))
     # riders: a small elf clinging on, an elf waving his cap from the take-off deer
     bx, by = anchors[2]["back"]
     elf(cr, bx, by + 6, 0.62, facing="right", legs="sit", arms=((6, -40), (20, -38)), coat="#b0603a",
@@ -91,7 +242,20 @@ def draw(cr, rng):
     for fx, fy in footprints:
         ellipse(cr, fx, fy, 6, 2.6); setc(cr, "snow_sh"); cr.fill()
     fir(cr, 30, 520, 150)
+    # the loading place: the sledge with the rest of the parcels, one tumbled off into the snow,
+    # and an elf holding up the lantern to light the way
+    for k in range(7):
+        ellipse(cr, 330 + k * 30, 612 - (k % 2) * 6, 6, 2.6); setc(cr, "snow_sh"); cr.fill()
     sledge(cr, 470, 628, 0.9, col="#3a6a9a", load=["gold", "red", "#5a8a5a"])
-    fir(cr, 565, 664, 120)
+    cr.save(); cr.translate(392, 586); cr.rotate(-0.35)
+    present(cr, 0, 0, 34, 28, "#5a8a5a", "red")
+    cr.restore()
+    ellipse(cr, 392, 590, 26, 5); setc(cr, "snow"); cr.fill()
+    le = elf(cr, 548, 574, 0.92, facing="left", arms=((-4, -44), (22, -104)), coat="#b0603a", cap="#2f6a3c",
+             girl=True, mouth="open", tilt=-12)
+    lantern(cr, le["rhand"][0], le["rhand"][1], 0.6, lit=True, hanging=True)
+    grip(cr, le, "rhand")
+    glow(cr, le["rhand"][0], le["rhand"][1] + 20, 70, "warm", 0.35)
+    fir(cr, 636, 668, 120)
     fir(cr, 940, 660, 200)
     snowfall(cr, rng, 60, size=(0.8, 2.2))

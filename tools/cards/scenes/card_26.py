@@ -9,23 +9,49 @@ NAME = "Elves by the windmill"
 def draw(cr, rng):
     sky(cr, "dawn")
     sun(cr, 800, 260, 34, "#ffe8b8")
-    for cx, cy, w in ((160, 90, 120), (560, 60, 160), (860, 130, 90)):
-        for dx, dy, r in ((0, 0, 1.0), (-0.35, 0.15, 0.7), (0.35, 0.12, 0.75)):
-            ellipse(cr, cx + dx * w, cy + dy * w * 0.4, w * 0.45 * r, w * 0.16 * r)
-            setc(cr, "#fbe9dc", 0.7); cr.fill()
+    rc = rng_for(5100 + 26)
+    # long dawn cloud banks lit pink from below, thinning into streaks
+    for cx, cy, w in ((140, 96, 200), (610, 64, 260), (880, 150, 130)):
+        cloud(cr, cx, cy, w, "#fbe6dc", a=0.8, rng=rc)
+        for k in range(3):
+            line(cr, cx - w * (0.55 - k * 0.12), cy + 7 + k * 7, cx + w * (0.45 - k * 0.1), cy + 7 + k * 7,
+                 "#f7d3c8", 3 - k * 0.6, 0.6)
     hills(cr, rng, 270, 30, "#eef0f6", "#c9c9dc", bumps=3)
     far_firs(cr, rng, 300, 500, 960, (30, 60), "#8a8aa8", snow=True)
-    town(cr, rng, 640, 900, 300, 0.45, lit=True)
+    town(cr, rng, 640, 920, 300, 0.42, lit=True, style="pastel")
     # the mill's own hill
     pts = hills(cr, rng, 400, 60, "snow", "snow_sh", x0=-40, x1=700, bumps=2)
     hills(cr, rng, 440, 20, "snow", "snow_sh", x0=600, x1=1000, bumps=2)
     mx = 300
     my = ridge_y(pts, mx) + 10
-    windmill(cr, mx, my, 1.2, sails_angle=0.55, lit=True)
+    # the sails sweep round in the dawn wind
+    hub = (mx + 6 * 1.2, my - 184 * 1.2)
+    for k in range(3):
+        cr.arc(hub[0], hub[1], 150 + k * 16, 0.9 + k * 0.35, 1.35 + k * 0.35)
+        setc(cr, "white", 0.7 - k * 0.18); cr.set_line_width(3); cr.stroke()
+        cr.arc(hub[0], hub[1], 150 + k * 16, 4.05 + k * 0.35, 4.5 + k * 0.35)
+        setc(cr, "white", 0.7 - k * 0.18); cr.set_line_width(3); cr.stroke()
+    windmill(cr, mx, my, 1.2, sails_angle=0.55, lit=True, body="#e2d6bf", cap="#6a4434")
+    # the hoist: a beam out of the loft door, a sack coming down on the rope
+    lx, ly = mx + 32, my - 150
+    rrect(cr, lx - 12, ly, 22, 30, 6); fs(cr, "#3a2a28", 1.6)
+    glow(cr, lx - 1, ly + 15, 22, "warm", 0.5)
+    line(cr, lx, ly - 4, lx + 58, ly - 10, "wood_dk", 6)
+    circle(cr, lx + 54, ly - 8, 5); fs(cr, "grey_dk", 1.2)
+    line(cr, lx + 56, ly - 4, lx + 56, my - 112, "#d9c8a0", 1.8)
+    flour_sack(cr, lx + 56, my - 72, 0.6, mark="red", tilt=0.08)
+    # the old miller in his floury smock stands in his doorway and calls down the orders
+    elf(cr, mx + 4, my + 4, 0.82, facing="right", beard=True, arms="point", coat="#ece6da", cap="#b8b2a6",
+        apron="#f6f2ea", trousers="#8a8f98", mouth="open", tilt=-6)
     # a little miller's house and shed beside it
     house(cr, 520, ridge_y(pts, 520) + 14, 120, 60, "#f0e4cc", "#5a6a80", windows=1, smoke=True)
-    for x, h in ((70, 170), (130, 120), (640, 130)):
-        fir(cr, x, ridge_y(pts, x) + 20, h)
+    # a few firs of their own shapes: a tall dark one, a squat bushy one, a young thin one
+    for x, h, kw in ((66, 176, dict(width=0.5, tiers=6, col="#2f5a46")),
+                     (138, 116, dict(width=0.8, tiers=4, col="#3f6e4a")),
+                     (200, 74, dict(width=0.55, tiers=3, col="#4f7a56", snow=False)),
+                     (636, 132, dict(width=0.66, tiers=5, col="#365e50")),
+                     (598, 84, dict(width=0.74, tiers=3, col="#466e58"))):
+        fir(cr, x, ridge_y(pts, x) + 20, h, **kw)
     ground(cr, 500, rng=rng, wave=4)
     # over on the right a bare apple tree full of birds and a farm fence
     bare_tree(cr, rng, 850, 470, 180, "#5a4450")
@@ -39,11 +65,37 @@ def draw(cr, rng):
     footprints(cr, [(420 + k * 24, 478 + k * 7) for k in range(9)], 0.9)
     tufts(cr, rng_for(7000 + 26), 300, 720, 440, 520, 10)
     # elves at the door: one carries a sack on his head, an old one counts them
-    e = elf(cr, mx + 70, my + 40, 1.1, facing="right", arms="carry", legs="walk", coat="#6d7f96")
+    e = elf(cr, mx + 96, my + 44, 1.1, facing="right", arms="carry", legs="walk", coat="#6d7f96")
     flour_sack(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.7, tilt=0.2)
     for i, (sx, sy) in enumerate(((mx - 80, my + 32), (mx - 50, my + 36), (mx - 66, my + 8))):
         flour_sack(cr, sx, sy, 0.75, mark="red" if i % 2 else "blue")
     elf(cr, mx - 120, my + 44, 1.05, facing="right", beard=True, arms="hips", coat="#8a5a6a", cap="red_dk")
+    # up the slope a little nisse girl scatters grain from her apron for the rest of the flock
+    gx, gy = 236, 488
+    for i in range(22):
+        circle(cr, gx + 40 + rng.uniform(-30, 50), gy + rng.uniform(-6, 16), rng.uniform(1.2, 2.2))
+        setc(cr, "#d9b860"); cr.fill()
+    goose(cr, gx + 70, gy + 8, 0.62, facing="left", head="down")
+    goose(cr, gx + 112, gy - 6, 0.55, facing="left", walk=True)
+    elf(cr, gx, gy, 0.78, facing="right", arms=((4, -34), (26, -40)), legs="stand", coat="#7a5a9a",
+        girl=True, apron="#f0e6d0", cap="#c8463a", scarf="gold", tilt=10)
+    for k in range(6):
+        circle(cr, gx + 26 + k * 6, gy - 30 + k * k * 1.3, 1.6); setc(cr, "#d9b860"); cr.fill()
+    goose(cr, gx + 40, gy + 22, 0.6, facing="left", head="down", bow="green")
+    # the miller's lad trundles a barrow of sacks down the track
+    wx, wy = 470, 478
+    wb = elf(cr, wx - 52, wy, 0.85, facing="right", pose="push", lean=16, coat="#c08a3a", cap="#2f6a8a",
+             trousers="#4a4050")
+    hx, hy = wb["rhand"]
+    line(cr, hx, hy, wx + 6, wy - 22, "ink", 6); line(cr, hx, hy, wx + 6, wy - 22, "wood", 3.6)
+    poly(cr, [(wx - 14, wy - 34), (wx + 40, wy - 40), (wx + 36, wy - 16), (wx - 4, wy - 16)])
+    fs(cr, "#5f7f6a", 1.6)
+    line(cr, wx - 2, wy - 16, wx - 6, wy - 2, "ink", 2.2)
+    flour_sack(cr, wx + 10, wy - 30, 0.42, mark="blue", tilt=-0.2)
+    flour_sack(cr, wx + 26, wy - 34, 0.4, mark="red", tilt=0.25)
+    circle(cr, wx + 30, wy - 9, 10); fs(cr, "wood_dk", 1.6)
+    circle(cr, wx + 30, wy - 9, 3); fs(cr, "grey_dk", 1.0)
+    grip(cr, wb, "rhand")
     # the loaded sledge on its way down, pulled and pushed
     sl = sledge(cr, 600, 574, 1.3, col="#b5442f")
     for i, dx in enumerate((-36, -4, 28)):
@@ -57,8 +109,7 @@ def draw(cr, rng):
     elf(cr, 500, 580, 1.3, facing="right", pose="push", lean=26, coat="#b0603a", girl=True)
     # the geese follow the flour, hoping for a spill
     goose(cr, 380, 560, 0.9, facing="right", walk=True, bow="red")
-    goose(cr, 320, 585, 0.85, facing="right", walk=True, head="down")
-    goose(cr, 250, 600, 0.8, facing="right", walk=True)
+    goose(cr, 316, 590, 0.85, facing="right", walk=True, head="down")
     for i in range(14):
         circle(cr, rng.uniform(330, 500), rng.uniform(565, 610), rng.uniform(1.5, 2.8))
         setc(cr, "#efe3c8", 0.95); cr.fill()

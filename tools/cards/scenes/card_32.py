@@ -35,32 +35,198 @@ def jetty(cr, x0, x1, y, h=14):
     rrect(cr, x0 - 2, y - h - 6, x1 - x0 + 4, 8, 4); fs(cr, "snow", 1.0)
 
 
+def rowboat_shape(x, y, L, h):
+    """Outline points of a clinker rowing boat seen a little from above, bow to the right,
+    waterline at y."""
+    def near_y(px):
+        t = (px - (x - L / 2)) / L
+        return y - h * (0.95 - 0.55 * math.sin(t * math.pi) ** 0.8 + 0.35 * max(0.0, t - 0.6) ** 1.5 * 4)
+    stern_n, stern_f = (x - L / 2, y - h * 0.95), (x - L / 2 + 14, y - h * 1.28)
+    stem = (x + L / 2 + 8, y - h * 1.5)
+    near = [(x - L / 2 + L * i / 12, near_y(x - L / 2 + L * i / 12)) for i in range(12)] + [stem]
+    far = [(x - L / 2 + 14 + (L - 6) * i / 12, y - h * (1.28 - 0.3 * math.sin(i / 12 * math.pi)) - h * 0.25 *
+            max(0, i / 12 - 0.6)) for i in range(12)] + [stem]
+    keel = [stem, (x + L * 0.44, y - h * 0.2), (x + L * 0.3, y + h * 0.28), (x - L * 0.3, y + h * 0.3),
+            (x - L / 2 + 6, y + h * 0.05), stern_n]
+    return {"near": near, "far": far, "keel": keel, "near_y": near_y, "x": x, "y": y, "L": L, "h": h,
+            "stern_f": stern_f}
+
+
+def hull_path(cr, B):
+    cr.move_to(*B["near"][0])
+    for p in B["near"][1:]:
+        cr.line_to(*p)
+    for p in B["keel"][1:]:
+        cr.line_to(*p)
+    cr.close_path()
+
+
+def inside(cr, B):
+    """The boat's inside between the far and the near gunwale, with ribs and the thwart."""
+    cr.move_to(*B["near"][0]); cr.line_to(*B["stern_f"])
+    for p in B["far"][1:]:
+        cr.line_to(*p)
+    for p in reversed(B["near"][:-1]):
+        cr.line_to(*p)
+    cr.close_path(); fs(cr, "#8a5a36", 1.6)
+    for p, q in zip(B["far"][1:-1:1], B["near"][1:-1:1]):
+        line(cr, p[0], p[1] + 3, q[0] + 2, q[1] - 2, "#6a4026", 2.0)
+    # the far gunwale's inner board, lighter in the sun
+    cr.move_to(*B["far"][0])
+    for p in B["far"][1:]:
+        cr.line_to(*p)
+    setc(cr, "#d9a56a"); cr.set_line_width(4); cr.stroke()
+    x, y, h = B["x"], B["y"], B["h"]
+    poly(cr, [(x - 8, B["near_y"](x - 8) - 2), (x + 2, y - h * 1.25), (x + 24, y - h * 1.25),
+              (x + 24, B["near_y"](x + 24) - 2)]); fs(cr, "#c98a4a", 1.4)
+    poly(cr, [(x - B["L"] * 0.42, B["near_y"](x - B["L"] * 0.42) - 2), (x - B["L"] * 0.4, y - h * 1.2),
+              (x - B["L"] * 0.34, y - h * 1.2), (x - B["L"] * 0.35, B["near_y"](x - B["L"] * 0.35) - 2)])
+    fs(cr, "#c98a4a", 1.2)
+
+
+def hull(cr, B):
+    """The near side: red planks overlapping like clapboards, a cream gunwale and a dark keel."""
+    hull_path(cr, B); fs(cr, "#b5442f", 1.8)
+    cr.save(); hull_path(cr, B); cr.clip()
+    kl = B["keel"]
+    for s_ in (0.3, 0.52, 0.74):
+        pts = []
+        for (px, py) in B["near"][:-1]:
+            ky = B["y"] + B["h"] * 0.3
+            pts.append((px, py + (ky - py) * s_))
+        pts.append((B["near"][-1][0] - 18 * (1 - s_), B["near"][-1][1] + (1 + s_) * B["h"] * 0.5))
+        cr.move_to(*pts[0])
+        for p in pts[1:]:
+            cr.line_to(*p)
+        setc(cr, "#7e2c22"); cr.set_line_width(1.6); cr.stroke()
+        cr.move_to(pts[0][0], pts[0][1] + 2.5)
+        for p in pts[1:]:
+            cr.line_to(p[0], p[1] + 2.5)
+        setc(cr, "#cf6a4e", 0.8); cr.set_line_width(1.4); cr.stroke()
+    # the waterline: the hull sinks into the fjord
+    cr.rectangle(0, B["y"] - 2, 960, 100); setc(cr, "#2f5a80", 0.55); cr.fill()
+    cr.restore()
+    cr.move_to(*B["near"][0])
+    for p in B["near"][1:]:
+        cr.line_to(*p)
+    setc(cr, "ink"); cr.set_line_width(8); cr.stroke()
+    cr.move_to(*B["near"][0])
+    for p in B["near"][1:]:
+        cr.line_to(*p)
+    setc(cr, "#f0e2c0"); cr.set_line_width(5); cr.stroke()
+    ellipse(cr, B["x"], B["y"] + 1, B["L"] * 0.46, 4); fs(cr, None, 1.6, ink="#e6f0f8")
+
+
+def oar(cr, a, b, behind=False):
+    """An oar from the handle at a to the blade at b."""
+    col = "#c9a06a" if not behind else "#a8824f"
+    line(cr, a[0], a[1], b[0], b[1], "ink", 6.5)
+    line(cr, a[0], a[1], b[0], b[1], col, 4)
+    ang = math.atan2(b[1] - a[1], b[0] - a[0])
+    cr.save(); cr.translate(b[0], b[1]); cr.rotate(ang)
+    smooth(cr, [(-30, 0), (-6, -8), (8, -6), (8, 6), (-6, 8)], t=0.4); fs(cr, col, 1.4)
+    cr.restore()
+
+
+def splash(cr, x, y, s=1.0):
+    """White water thrown up by an oar blade, with ripples spreading."""
+    for j in range(3):
+        ellipse(cr, x, y + 4, (16 + j * 14) * s, (3 + j * 2) * s); fs(cr, None, 1.4, ink="#e6f0f8")
+    for k in range(7):
+        a = math.pi * (0.15 + 0.7 * k / 6)
+        cx, cy = x - math.cos(a) * 14 * s, y - math.sin(a) * 14 * s
+        circle(cr, cx, cy, (2.6 - abs(k - 3) * 0.4) * s); fs(cr, "white", 0.8)
+
+
+def duck(cr, x, y, s=1.0, drake=True):
+    """A duck swimming right with its ripple ring, waterline at y."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    ellipse(cr, 0, 3, 26, 4); fs(cr, None, 1.2 / s, ink="#e6f0f8")
+    smooth(cr, [(-18, -2), (-22, -12), (-8, -12), (10, -10), (16, -2), (0, 2)], t=0.45)
+    fs(cr, "#b9a58a" if drake else "#a07a52", 1.3 / s)
+    cr.move_to(-10, -7); cr.curve_to(-2, -11, 6, -9, 10, -5); setc(cr, "#6a4a32"); cr.set_line_width(1.4 / s); cr.stroke()
+    cr.move_to(9, -9); cr.curve_to(10, -16, 12, -20, 14, -22); setc(cr, "ink"); cr.set_line_width(8.5 / s); cr.stroke()
+    cr.move_to(9, -9); cr.curve_to(10, -16, 12, -20, 14, -22)
+    setc(cr, "#2f6a3c" if drake else "#a07a52"); cr.set_line_width(6 / s); cr.stroke()
+    circle(cr, 15, -23, 6); fs(cr, "#2f6a3c" if drake else "#a07a52", 1.3 / s)
+    if drake:
+        line(cr, 8, -11, 14, -13, "white", 1.6 / s)
+    poly(cr, [(19, -25), (27, -22), (19, -20)]); fs(cr, "ochre", 0.9 / s)
+    circle(cr, 16, -25, 1.3); setc(cr, "ink"); cr.fill()
+    cr.restore()
+
+
+def seal(cr, x, y, s=1.0):
+    """A grey seal lying along an ice floe, head up, flippers crossed."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    smooth(cr, [(-40, -2), (-30, -14), (0, -18), (22, -22), (34, -30), (42, -24), (40, -12), (20, -2)], t=0.45)
+    fs(cr, "#8a8f98", 1.6 / s)
+    for k in range(6):
+        circle(cr, -24 + k * 9, -10 - (k % 2) * 3, 1.6); setc(cr, "#6a707a"); cr.fill()
+    poly(cr, [(-40, -4), (-52, -12), (-48, -2), (-54, 4), (-38, 0)]); fs(cr, "#7a7f88", 1.2 / s)
+    smooth(cr, [(8, -4), (16, 2), (4, 2)], t=0.4); fs(cr, "#7a7f88", 1.0 / s)
+    circle(cr, 36, -26, 1.8); setc(cr, "ink"); cr.fill()
+    circle(cr, 42, -21, 1.6); setc(cr, "ink"); cr.fill()
+    for k in (-1, 1):
+        line(cr, 42, -20, 50, -20 + k * 3, "ink", 0.6)
+    cr.restore()
+
+
 def draw(cr, rng):
     sky(cr, "day", 0, 320)
     sun(cr, 220, 110, 34)
-    for cx, cy, w in ((600, 80, 170), (860, 140, 110)):
-        for dx, dy, r in ((0, 0, 1.0), (-0.35, 0.15, 0.7), (0.35, 0.12, 0.75)):
-            ellipse(cr, cx + dx * w, cy + dy * w * 0.4, w * 0.45 * r, w * 0.16 * r)
-            setc(cr, "white", 0.8); cr.fill()
-    # far shore: mountains and a village along the fjord
-    poly(cr, [(-20, 320), (120, 190), (230, 260), (380, 170), (560, 280), (700, 200), (860, 260),
-              (980, 220), (980, 320)])
-    fs(cr, "#e9eef5", 1.2, ink="#8fa2bb")
-    poly(cr, [(120, 190), (150, 240), (170, 222), (230, 260), (180, 290), (60, 300)]); setc(cr, "#c5d3e5"); cr.fill()
-    poly(cr, [(380, 170), (420, 250), (450, 230), (560, 280), (420, 300)]); setc(cr, "#c5d3e5"); cr.fill()
-    # dark rock showing through the snow on the steep faces
-    for (rx, ry, w) in ((112, 214, 14), (150, 250, 18), (80, 262, 12), (372, 196, 16), (420, 232, 20),
-                        (340, 250, 14), (470, 262, 16), (700, 226, 14), (660, 258, 16), (750, 250, 12),
-                        (250, 272, 12), (560, 292, 14)):
-        poly(cr, [(rx - w, ry + w * 0.5), (rx - w * 0.2, ry - w * 0.5), (rx + w * 0.3, ry - w * 0.2),
-                  (rx + w, ry + w * 0.5), (rx, ry + w * 0.25)])
-        setc(cr, "#95a6bd"); cr.fill()
-        cr.move_to(rx - w * 0.2, ry - w * 0.5); cr.line_to(rx + w * 0.3, ry - w * 0.2)
-        setc(cr, "white", 0.9); cr.set_line_width(2); cr.stroke()
-    far_firs(cr, rng, 326, 0, 960, (20, 40), "#6f8f98", snow=True)
-    town(cr, rng, 560, 800, 328, 0.4, lit=False)
+    rc = rng_for(5200 + 32)
+    cloud(cr, 640, 86, 230, a=0.85, rng=rc)
+    cloud(cr, 870, 150, 120, a=0.8, rng=rc)
+    # the fjord: a far range of peaks at its end, steep wooded sides closing in from both banks
+    far = [(-20, 300), (60, 250), (130, 212), (170, 222), (250, 168), (300, 186), (350, 150), (420, 196),
+           (470, 226), (540, 178), (600, 206), (680, 232), (980, 300)]
+    smooth(cr, far + [(980, 330), (-20, 330)], t=0.35); fs(cr, "#eef2f8", 1.3, ink="#8fa2bb")
+    # shadowed faces down the right flank of each peak, with dark rock ribs in the gullies
+    for (px, py), dx in (((250, 168), 48), ((350, 150), 66), ((540, 178), 56), ((130, 212), 36)):
+        poly(cr, [(px, py + 1), (px + dx * 0.55, py + dx * 0.5), (px + dx, py + dx * 0.62),
+                  (px + dx * 1.2, 330), (px + dx * 0.2, 330), (px + dx * 0.18, py + dx * 0.9),
+                  (px - 2, py + dx * 0.5)])
+        setc(cr, "#c9d5e8"); cr.fill()
+        for k, (fx_, fl) in enumerate(((0.25, 0.7), (0.55, 1.0), (0.8, 0.5))):
+            ax = px + dx * fx_
+            ay = py + dx * (0.3 + fx_ * 0.35)
+            cr.move_to(ax, ay); cr.curve_to(ax + 4, ay + dx * 0.3 * fl, ax - 3, ay + dx * 0.5 * fl,
+                                            ax + 2, ay + dx * 0.8 * fl)
+            setc(cr, "#95a6bd", 0.9); cr.set_line_width(2.6 - k * 0.5); cr.stroke()
+    far_firs(cr, rng, 318, 120, 560, (14, 26), "#7d98a8", snow=True)
+    # the left fjord side: a steep snowy slope with forest down to the water and a red cabin
+    left = [(-20, 118), (60, 140), (150, 190), (230, 250), (300, 300), (360, 332)]
+    smooth(cr, left + [(-20, 332)], t=0.4); fs(cr, "#f4f6fa", 1.6)
+    smooth(cr, [(60, 140), (150, 190), (230, 250), (300, 300), (250, 306), (150, 260), (70, 200)], t=0.4)
+    setc(cr, "#d4deeb"); cr.fill()
+    rf = rng_for(3300 + 32)
+    for i in range(30):
+        fx = rf.uniform(0, 330)
+        top_y = 118 + (fx + 20) / 380 * 214
+        fy = rf.uniform(top_y + 30, 334)
+        if fy > 334 or fy < top_y + 18:
+            continue
+        hh = 20 + (fy - 150) * 0.12
+        fir(cr, fx, fy, hh, col=("#2f5a46", "#3f6e4a", "#365e50")[i % 3], lw=1.0, width=rf.uniform(0.45, 0.7))
+    house(cr, 118, 232, 44, 24, "#b5442f", "#3a3a44", windows=1, door=False, lit=True, smoke=True, lw=1.2)
+    # the right side rises behind the village
+    smooth(cr, [(500, 332), (640, 290), (780, 240), (900, 200), (980, 186), (980, 332)], t=0.4)
+    fs(cr, "#e9eef5", 1.4, ink="#8fa2bb")
+    far_firs(cr, rng, 300, 720, 980, (24, 44), "#5f7f8a", snow=True)
+    TOWN = 3200 + 32
+    town(cr, rng_for(TOWN), 540, 800, 330, 0.42, lit=True, style="harbour")
     # the water
     vgrad(cr, 0, 326, 960, 314, [(0, "#7aa3c8"), (1, "#2f5a80")])
+    # the village and the slopes mirrored in the still water near the far shore
+    cr.save(); cr.rectangle(0, 330, 960, 90); cr.clip()
+    cr.push_group()
+    cr.translate(0, 660); cr.scale(1, -1)
+    smooth(cr, [(-20, 118), (60, 140), (150, 190), (230, 250), (300, 300), (360, 332), (-20, 332)], t=0.4)
+    setc(cr, "#dfe8f2"); cr.fill()
+    town(cr, rng_for(TOWN), 540, 800, 330, 0.42, lit=True, style="harbour")
+    cr.pop_group_to_source(); cr.paint_with_alpha(0.28)
+    cr.restore()
     for i in range(150):
         y = rng.uniform(334, 630)
         x = rng.uniform(0, 900)
@@ -76,7 +242,7 @@ def draw(cr, rng):
     tufts(cr, rng_for(7000 + 32), 560, 900, 470, 600, 10)
     footprints(cr, [(800 + k * 20, 470 - k * 9) for k in range(6)], 0.9)
     tufts(cr, rng_for(7100 + 32), 600, 960, 540, 630, 8)
-    barn(cr, 860, 420, 150, 80, lw=1.6)
+    barn(cr, 860, 420, 150, 80, lw=1.6, style="straight_wine")
     jetty(cr, 560, 800, 480)
     # elves waiting on the jetty
     elf(cr, 640, 466, 1.0, facing="left", arms="wave", coat="#4f8f50", girl=True, scarf="white", tilt=-8)
@@ -94,51 +260,58 @@ def draw(cr, rng):
     swan(cr, 430, 400, 0.65, 1)
     for fx, fy, w in ((110, 420, 90), (300, 470, 60), (520, 380, 70), (60, 520, 120), (180, 560, 70)):
         floe(cr, fx, fy, w)
-    # the boat: the nisse sits facing the stern and pulls on the oars, leaning back, the
-    # tree and the presents riding with him; the boat moves right, leaving a wake
-    bx, by, k = 340, 560, 1.3
-    ellipse(cr, bx, by + 14 * k, 120 * k, 10 * k); setc(cr, "#234a70", 0.6); cr.fill()
+    # the boat: the nisse sits on the thwart facing the stern and pulls both oars, leaning
+    # back; the little tree and the presents ride in the bow; the boat moves right
+    bx, by = 330, 566
+    B = rowboat_shape(bx, by, 320, 52)
+    # its reflection and the wake trailing behind the stern
+    cr.save(); cr.translate(0, 2 * by); cr.scale(1, -1)
+    hull_path(cr, B); cr.restore()
+    setc(cr, "#7a3a3a", 0.25); cr.fill()
     for j in range(4):
-        cr.move_to(bx - 150 * k - j * 40, by + 4 + j * 6)
-        cr.curve_to(bx - 170 * k - j * 40, by - 2 + j * 6, bx - 200 * k - j * 40, by + 6 + j * 6, bx - 220 * k - j * 40, by + 2 + j * 6)
-        setc(cr, "#e6f0f8", 0.8 - j * 0.15); cr.set_line_width(2.2); cr.stroke()
-    h = 250 * k * 0.2
-    seat = (bx + 6 * k, by - h * 0.6)
-    oarlock = (seat[0] + 40 * k, by - h * 0.72)
-    # the far oar, behind the boat
-    hands_far = (seat[0] - 10 * k, seat[1] - 36 * k)
-    line(cr, hands_far[0], hands_far[1], oarlock[0] + 90 * k, by + 2, "ink", 6)
-    line(cr, hands_far[0], hands_far[1], oarlock[0] + 90 * k, by + 2, "#a8824f", 3.6)
-    fir(cr, bx - 86 * k, by - 26 * k, 96 * k, trunk=False)
-    star(cr, bx - 86 * k, by - 126 * k, 8 * k, "gold", lw=1.2)
-    e = elf(cr, seat[0], seat[1], 1.3 * k, facing="left", legs="sit", beard=True, coat="#6d7f96",
-            arms=((14, -42), (20, -40)), lean=-20, tilt=6, scarf="red", mouth="open")
-    present(cr, bx + 92 * k, by - 26 * k, 26 * k, 24 * k, "blue_lt", "white")
-    boat(cr, bx, by, 250 * k, col="#b5442f", facing=1)
-    # the near oar: from his fists over the oarlock to the blade in the water
+        cr.move_to(bx - 170 - j * 34, by + 2 + j * 7)
+        cr.curve_to(bx - 190 - j * 34, by - 4 + j * 7, bx - 220 - j * 34, by + 6 + j * 7, bx - 250 - j * 34, by + j * 7)
+        setc(cr, "#e6f0f8", 0.85 - j * 0.17); cr.set_line_width(2.4); cr.stroke()
+    # the far oar crosses the boat and dips beyond it
+    e_seat = (bx + 8, by - 38)
+    far_blade = (bx - 118, by - 58)
+    hands_far = (e_seat[0] - 26, e_seat[1] - 34)
+    oar(cr, hands_far, far_blade, behind=True)
+    splash(cr, far_blade[0], far_blade[1] + 6, 0.7)
+    inside(cr, B)
+    # the bow load: a little fir with a star, presents tied up
+    fir(cr, bx + 104, by - 50, 84, trunk=False, width=0.58, col="#2f6a46")
+    star(cr, bx + 104, by - 138, 8, "gold", lw=1.2)
+    present(cr, bx + 66, by - 40, 28, 24, "blue_lt", "white")
+    present(cr, bx + 138, by - 46, 22, 20, "gold", "red")
+    e = elf(cr, e_seat[0], e_seat[1], 1.1, facing="left", legs="sit", pose="row", beard=True,
+            coat="#6d7f96", lean=-22, tilt=6, scarf="red", mouth="open",
+            grab=(hands_far, (e_seat[0] - 30, e_seat[1] - 28)))
+    hull(cr, B)
+    # the near oar: from his fists over the rowlock to the blade pulling through the water
     hx, hy = e["rhand"]
-    dx, dy = oarlock[0] - hx, oarlock[1] - hy
-    d = math.hypot(dx, dy)
-    t = (by + 6 - oarlock[1]) / max(dy / d, 0.2)
-    bxl, byl = oarlock[0] + dx / d * t, by + 6
-    line(cr, hx + 6, hy, bxl, byl, "ink", 7)
-    line(cr, hx + 6, hy, bxl, byl, "wood_lt", 4.4)
-    cr.save(); cr.translate(bxl, byl); cr.rotate(math.atan2(dy, dx))
-    ellipse(cr, 0, 0, 26 * k, 7 * k); fs(cr, "wood_lt", 1.3); cr.restore()
-    for j in range(3):
-        ellipse(cr, bxl, byl + 6, (22 + j * 14) * k, (4 + j * 2) * k); fs(cr, None, 1.4, ink="#e6f0f8")
-    circle(cr, oarlock[0], oarlock[1], 4); fs(cr, "grey_dk", 1.0)
+    rx = bx - 78
+    rl = B["near_y"](rx) - 4
+    t = (by + 12 - hy) / (rl - hy)
+    blade = (hx + (rx - hx) * t, by + 12)
+    oar(cr, (hx, hy), blade)
+    # the rowlock: an iron fork on the gunwale holding the loom
+    cr.move_to(rx - 6, rl - 6); cr.line_to(rx - 5, rl + 2); cr.line_to(rx + 5, rl + 2); cr.line_to(rx + 6, rl - 6)
+    setc(cr, "ink"); cr.set_line_width(4.5); cr.stroke()
+    cr.move_to(rx - 6, rl - 6); cr.line_to(rx - 5, rl + 2); cr.line_to(rx + 5, rl + 2); cr.line_to(rx + 6, rl - 6)
+    setc(cr, "#7a8088"); cr.set_line_width(2.4); cr.stroke()
     grip(cr, e, "rhand")
+    splash(cr, blade[0], blade[1] + 2, 1.0)
     # a gull on a post and Pibbo fishing from the shore
     for px, py in ((60, 560), (110, 590)):
         cr.rectangle(px, py, 14, 70); fs(cr, "wood_dk", 1.4)
         ellipse(cr, px + 7, py, 7, 3); fs(cr, "snow", 1.0)
     bird(cr, 68, 560, 1.4, kind="dove", facing="right")
-    duck_y = 610
-    for dx in (200, 240, 270):
-        ellipse(cr, dx, duck_y, 14, 7); fs(cr, "#8a6a48", 1.2)
-        circle(cr, dx + 10, duck_y - 9, 6); fs(cr, "#2f6a3c", 1.2)
-        poly(cr, [(dx + 15, duck_y - 9), (dx + 22, duck_y - 7), (dx + 15, duck_y - 6)]); fs(cr, "ochre", 0.8)
+    # a mallard pair and their late brood paddling after the boat, a seal dozing on a floe
+    for dx, dy, sz, drake in ((196, 612, 1.0, True), (240, 606, 0.92, False), (272, 616, 0.55, False),
+                              (296, 610, 0.5, False), (318, 618, 0.5, False)):
+        duck(cr, dx, dy, sz, drake)
+    seal(cr, 70, 512, 0.9)
     smooth(cr, [(700, 640), (760, 600), (880, 590), (980, 610), (980, 640)]); fs(cr, "snow", 1.6)
     p = penguin(cr, 740, 628, 0.62, facing="left")
     cr.move_to(730, 600); cr.line_to(640, 560); setc(cr, "wood_dk"); cr.set_line_width(2.5); cr.stroke()

@@ -1,7 +1,8 @@
-"""A grey snowy morning deep in the spruce wood: Father saws down the chosen tree while the
-children hold it and point out others, the horse waits with the sledge and an elf keeps watch."""
+"""A grey snowy morning deep in the spruce wood: Father hauls the felled tree to the sledge with
+his daughter lifting its top, the son holds the horse, and an old nisse pours from his thermos."""
+import math
 from lib import *
-from lib_extra import saw
+from lib_extra import saw, axe
 
 NAME = "Into the woods for a tree"
 
@@ -17,63 +18,205 @@ def squirrel(cr, x, y, s=1.0, facing=1):
     cr.restore()
 
 
+def fox(cr, x, y, s=1.0, facing=1):
+    """A red fox trotting, nose low, brush out behind; (x, y) between its feet."""
+    cr.save(); cr.translate(x, y); cr.scale(s * facing, s)
+    red, dk = "#d0682a", "#8a3a1a"
+    for hip, knee, foot in (((-20, -22), (-26, -10), (-30, 0)), ((16, -22), (22, -10), (26, 0))):
+        limb(cr, [hip, knee, foot], 4, dk, 1.1)
+    smooth(cr, [(-24, -26), (-52, -30), (-66, -22), (-60, -16), (-40, -16), (-22, -18)]); fs(cr, red, 1.3)
+    ellipse(cr, -62, -20, 6, 4); fs(cr, "white", 1.0)
+    smooth(cr, [(-26, -26), (0, -32), (22, -28), (26, -18), (0, -14), (-24, -16)]); fs(cr, red, 1.4)
+    for hip, knee, foot in (((-14, -20), (-12, -10), (-18, 0)), ((20, -20), (14, -10), (16, 0))):
+        limb(cr, [hip, knee, foot], 4, red, 1.1)
+        ellipse(cr, foot[0] + 1, foot[1] - 1, 3, 2); fs(cr, "ink", 0)
+    smooth(cr, [(18, -28), (34, -30), (44, -22), (36, -18), (24, -18)]); fs(cr, red, 1.3)
+    poly(cr, [(30, -30), (28, -40), (36, -31)]); fs(cr, dk, 1.1)
+    smooth(cr, [(34, -22), (44, -22), (38, -17)]); fs(cr, "white", 0)
+    circle(cr, 45, -22, 1.6); fs(cr, "ink", 0)
+    circle(cr, 36, -25, 1.3); fs(cr, "ink", 0)
+    cr.restore()
+
+
+def stump(cr, x, y, w, h, fresh=False):
+    cr.move_to(x - w / 2, y - h); cr.line_to(x - w / 2 - 4, y); cr.line_to(x + w / 2 + 4, y)
+    cr.line_to(x + w / 2, y - h); cr.close_path(); fs(cr, "#6a4a30", 1.4)
+    line(cr, x - w * 0.2, y - h + 4, x - w * 0.25, y - 2, "#4a3222", 1.2)
+    ellipse(cr, x, y - h, w / 2, w * 0.14); fs(cr, "#e8c48e" if fresh else "#b89a70", 1.4)
+    ellipse(cr, x, y - h, w * 0.22, w * 0.06); setc(cr, shade("#e8c48e", 0.85)); cr.set_line_width(1); cr.stroke()
+    if not fresh:
+        ellipse(cr, x, y - h - 2, w * 0.46, w * 0.12); fs(cr, "snow", 0)
+    ellipse(cr, x, y, w * 0.7, 5); setc(cr, "snow"); cr.fill()
+
+
+def wild_fir(cr, rng, x, y, h, col="#3f6e4e", lean=0.0, width=0.58, kind="spruce", snow=True, lw=1.3):
+    """A fir grown in the wood rather than planted: uneven drooping boughs at irregular
+    heights, each with its own snow load, a slight lean; kind "pine" has a tall bare trunk
+    and clumps of needles up top."""
+    top = (x + lean * h, y - h)
+    def axis(t):      # t 0 at the foot, 1 at the tip
+        return (x + lean * h * t, y - h * t)
+    dark, lite = shade(col, 0.72), shade(col, 1.18)
+    if kind == "pine":
+        bx, by = axis(0.0)
+        tx, ty = axis(0.86)
+        cr.move_to(bx - h * 0.035, by); cr.line_to(tx - h * 0.012, ty); cr.line_to(tx + h * 0.012, ty)
+        cr.line_to(bx + h * 0.035, by); cr.close_path(); fs(cr, "#8a5238", lw)
+        for k in range(4):
+            line(cr, bx - h * 0.01 + k * 3, by - h * 0.1 - k * h * 0.12, bx + k * 3, by - h * 0.16 - k * h * 0.12,
+                 "#5a3424", 1.0)
+        clumps = [(0.6, -0.15, 0.08), (0.68, 0.16, 0.09), (0.78, -0.1, 0.1), (0.84, 0.12, 0.09),
+                  (0.92, -0.04, 0.1), (0.98, 0.06, 0.08)]
+        for t, off, r in clumps:
+            ax, ay = axis(t)
+            cx = ax + off * h
+            limb(cr, [(ax, ay + 6), (cx, ay)], max(2, h * 0.015), "#8a5238", 1.0)
+            rx, ry = r * h * rng.uniform(1.0, 1.3), r * h * rng.uniform(0.7, 0.85)
+            smooth(cr, [(cx - rx, ay + ry * 0.3), (cx - rx * 0.6, ay - ry * 0.7), (cx, ay - ry),
+                        (cx + rx * 0.7, ay - ry * 0.6), (cx + rx, ay + ry * 0.3), (cx + rx * 0.4, ay + ry * 0.8),
+                        (cx - rx * 0.4, ay + ry * 0.75)])
+            fs(cr, col, lw)
+            ellipse(cr, cx + rx * 0.2, ay + ry * 0.35, rx * 0.7, ry * 0.35); setc(cr, dark, 0.5); cr.fill()
+            if snow:
+                smooth(cr, [(cx - rx * 0.85, ay - ry * 0.1), (cx - rx * 0.3, ay - ry * 0.95), (cx + rx * 0.4, ay - ry * 0.85),
+                            (cx + rx * 0.8, ay - ry * 0.15), (cx, ay - ry * 0.45)])
+                setc(cr, "snow"); cr.fill()
+        return {"top": top}
+    # spruce: a thin trunk foot, then boughs from the bottom up so each upper bough's fringe
+    # hangs over the snow on the one below
+    bx, by = axis(0.0)
+    cr.rectangle(bx - h * 0.03, by - h * 0.1, h * 0.06, h * 0.11); fs(cr, "wood_dk", lw)
+    n = max(6, int(h / 22))
+    levels = []
+    for i in range(n):
+        t = 0.08 + 0.86 * i / (n - 1) + rng.uniform(-0.02, 0.02)
+        for side in (-1, 1):
+            L = h * width * 0.5 * (1.0 - t) ** 0.85 * rng.uniform(0.7, 1.2) + h * 0.03
+            levels.append((t + (0.03 if side > 0 else 0) * rng.random(), side, L))
+    levels.sort(key=lambda v: v[0])
+    for t, side, L in levels:
+        ax, ay = axis(t)
+        droop = L * rng.uniform(0.35, 0.6)
+        thick = h * 0.05 + L * 0.18
+        tipx, tipy = ax + side * L, ay + droop
+        # upper edge from the trunk out to the tip, lower edge back in ragged tufts of needles
+        cr.move_to(ax, ay - thick * 0.5)
+        cr.curve_to(ax + side * L * 0.4, ay - thick * 0.4, ax + side * L * 0.8, ay + droop * 0.4, tipx, tipy)
+        k = 4
+        for j in range(1, k + 1):
+            u = j / k
+            px = tipx - side * L * u
+            py = tipy + thick * (0.55 - 0.2 * u) - droop * u * 0.65
+            mx = px + side * L / k * 0.5
+            cr.curve_to(mx, py + thick * 0.45, mx, py + thick * 0.1, px, py)
+        cr.line_to(ax, ay + thick * 0.3)
+        cr.close_path()
+        fs(cr, mix(col, dark, rng.uniform(0, 0.35)), lw)
+        # needle strokes along the bough
+        for j in range(3):
+            u = 0.3 + j * 0.22
+            px, py = ax + side * L * u, ay + droop * u * u
+            line(cr, px, py + thick * 0.15, px - side * 6, py + thick * 0.45, dark, 1.0)
+        if snow:
+            sl = rng.uniform(0.55, 0.9)
+            cr.move_to(ax + side * 2, ay - thick * 0.55)
+            cr.curve_to(ax + side * L * 0.35, ay - thick * 0.95, ax + side * L * 0.7 * sl, ay + droop * 0.1,
+                        ax + side * L * 0.92 * sl, ay + droop * 0.62 * sl)
+            cr.curve_to(ax + side * L * 0.6 * sl, ay + droop * 0.35, ax + side * L * 0.3, ay - thick * 0.25,
+                        ax + side * 2, ay - thick * 0.2)
+            cr.close_path(); setc(cr, "snow"); cr.fill()
+    # the leader shoot
+    tx, ty = axis(0.94)
+    poly(cr, [(tx - h * 0.03, ty + 6), (top[0], top[1]), (tx + h * 0.03, ty + 6)]); fs(cr, col, lw)
+    if snow:
+        ellipse(cr, top[0], top[1] + h * 0.05, h * 0.02, h * 0.03); setc(cr, "snow"); cr.fill()
+    return {"top": top}
+
+
+def thermos(cr, x, y, s=1.0):
+    rrect(cr, x - 8 * s, y - 40 * s, 16 * s, 40 * s, 4 * s); fs(cr, "#2f6a3c", 1.4)
+    cr.rectangle(x - 8 * s, y - 30 * s, 16 * s, 5 * s); setc(cr, "#e8c25a"); cr.fill()
+    rrect(cr, x - 7 * s, y - 48 * s, 14 * s, 9 * s, 2 * s); fs(cr, "#c62f2b", 1.3)
+
+
 def draw(cr, rng):
     sky(cr, "grey")
-    # layers of forest fading into the snowy haze
     far_firs(cr, rng, 200, 0, 960, (80, 140), "#a9b6c4")
-    far_firs(cr, rng, 260, 0, 960, (90, 160), "#8798aa", snow=True)
+    far_firs(cr, rng, 262, 0, 960, (90, 160), "#8798aa", snow=True)
     ground(cr, 300, "#e9edf2", "#c8d2de", rng=rng, wave=3)
-    for i, x in enumerate(range(-20, 980, 90)):
-        if i in (4, 8):
-            bare_tree(cr, rng, x + 10, 350, 200, "#8a8090", spread=0.8)
-            continue
-        fir(cr, x + rng.uniform(-20, 20), 336 + rng.uniform(-10, 10), rng.uniform(120, 220),
-            col=rng.choice(["#4f7a62", "#46705a", "#5a8068"]), lw=1.2)
+    # the wood behind: spruces of every age, a couple of pines, a birch, none alike
+    cols = ["#4f7a62", "#46705a", "#5a8068", "#3f6a52", "#557a5e"]
+    back = [(90, 322, 120, "spruce", 0.03), (470, 326, 110, "spruce", 0.05), (790, 320, 115, "spruce", -0.05),
+            (-10, 356, 230, "spruce", -0.04), (190, 344, 250, "pine", 0.04), (300, 350, 180, "spruce", -0.02),
+            (600, 338, 240, "pine", -0.03), (690, 358, 200, "spruce", 0.0), (880, 362, 230, "spruce", 0.03),
+            (975, 344, 170, "spruce", -0.02)]
+    for i, (x, y, h, kind, lean) in enumerate(back):
+        wild_fir(cr, rng, x, y, h, cols[i % len(cols)], lean=lean, kind=kind, width=rng.uniform(0.5, 0.7), lw=1.1)
+    bare_tree(cr, rng, 395, 352, 190, "#8a8090", spread=0.8)
     ground(cr, 380, rng=rng, wave=4)
-    path_track(cr, [(980, 420), (760, 450), (540, 520), (300, 620), (200, 660)], 90, "#d4dce8")
-    path_track(cr, [(980, 430), (760, 462), (540, 532), (300, 632)], 4, "snow_sh2")
-    # the horse with the sledge, waiting on the track
-    sl = sledge(cr, 910, 486, 1.2, col="#2f6a3c", facing="left")
-    horse(cr, 790, 480, 1.3, facing="left", body="#c8a070", mane="#f3e8cf", harness="#b8342a",
-          head="up", trace_to=(sl["rope"][0] + 4, sl["rope"][1] - 2))
-    saw_pt = (420, 600)
-    # the chosen tree, leaning as it is cut, held by the daughter
-    cr.save(); cr.translate(saw_pt[0], saw_pt[1]); cr.rotate(0.12)
-    fir(cr, 0, 0, 300, trunk=True)
-    cr.restore()
-    person(cr, 530, 596, 1.35, child=True, facing="left", coat="#c62f2b", hat="#f3e8cf", skirt=True,
-           arms=((24, -48), (30, -52)), scarf="green")
-    # Father kneeling with the bow saw
-    f = person(cr, 300, 626, 1.4, facing="right", legs="kneel", coat="#5a3a28", hat="#2f6a3c",
-               arms=((20, -26), (30, -24)), scarf="red")
-    saw(cr, f["rhand"][0] - 14, f["rhand"][1] + 4, 0.05, 1.25)
-    for i in range(16):
-        circle(cr, 430 + rng.uniform(-16, 36), 606 + rng.uniform(-6, 14), rng.uniform(1.2, 2.6))
+    snow_texture(cr, rng_for(6035), 0, 390, 960, 470)
+    # the track the horse came in by, and the drag mark of the tree
+    path_track(cr, [(980, 420), (820, 470), (660, 520), (520, 540)], 70, "#d4dce8")
+    path_track(cr, [(980, 428), (820, 478), (660, 528)], 4, "snow_sh2")
+    path_track(cr, [(520, 480), (440, 540), (300, 600), (130, 650)], 34, "#d4dce8")
+    footprints(cr, [(520 - k * 14, 486 + k * 12) for k in range(8)], 0.9)
+    # fox prints across the clearing and the fox itself, nose down
+    for k in range(12):
+        ellipse(cr, 130 + k * 24, 428 + (k % 2) * 5 - k * 0.8, 2.6, 1.8); setc(cr, "snow_sh"); cr.fill()
+    fox(cr, 440, 424, 0.95, facing=1)
+    # older stumps in the clearing; the fresh one where the tree came down
+    stump(cr, 110, 470, 46, 22)
+    stump(cr, 590, 412, 34, 16)
+    squirrel(cr, 590, 396, 0.8, -1)
+    stump(cr, 536, 470, 40, 14, fresh=True)
+    for i in range(18):
+        circle(cr, 536 + rng.uniform(-30, 30), 474 + rng.uniform(-3, 8), rng.uniform(1.2, 2.6))
         setc(cr, "#e3c28e"); cr.fill()
-    # the son, feet in the snow behind the log, points at an even bigger tree
-    person(cr, 792, 568, 1.3, child=True, facing="right", coat="#3a5a8c", hat="bobble", arms="wave",
-           legs="stand", scarf="gold")
-    # a big spruce on the left and a snowy stump where the elf sits with his cup
-    fir(cr, 60, 500, 380, col="#285c3a")
-    cr.rectangle(110, 560, 80, 44); fs(cr, "wood", 1.6)
-    ellipse(cr, 150, 560, 40, 10); fs(cr, "#e0b880", 1.6)
-    ellipse(cr, 150, 556, 34, 6); fs(cr, "snow", 0)
-    e = elf(cr, 150, 562, 1.35, facing="right", legs="sit", arms="hold", coat="#6d7f96", beard=True)
-    cr.rectangle(e["rhand"][0] - 4, e["rhand"][1] - 12, 10, 12); fs(cr, "red", 1.2)
+
+    axe(cr, 96, 456, -0.35, 0.9)
+    penguin(cr, 132, 450, 0.46, facing="left")      # perched on the old stump by the axe
+    # the horse, harnessed to the sledge, with the son holding its bridle
+    sl = sledge(cr, 590, 538, 1.5, col="#2f6a3c", facing="right")
+    # a folded horse blanket and a coil of rope ready to lash the tree down
+    sx, sy = sl["seat"]
+    rrect(cr, sx - 70, sy - 12, 62, 13, 4); fs(cr, "#b8342a", 1.4)
+    for k in range(4):
+        line(cr, sx - 64 + k * 16, sy - 12, sx - 64 + k * 16, sy + 1, "#f2e6d2", 1.6, 0.8)
+    for k in range(3):
+        ellipse(cr, sx + 30, sy - 8, 20 - k * 4, 7 - k * 1.5); setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke()
+        ellipse(cr, sx + 30, sy - 8, 20 - k * 4, 7 - k * 1.5); setc(cr, "#c8a868"); cr.set_line_width(2.4); cr.stroke()
+    hs = horse(cr, 770, 532, 1.2, facing="right", body="#c8a070", mane="#f3e8cf", harness="#b8342a",
+               head="down", legs="stand", trace_to=(sl["rope"][0] - 4, sl["rope"][1]))
+    son = person(cr, 905, 560, 1.15, child=True, facing="left", coat="#3a5a8c", hat="bobble", scarf="gold",
+                 arms=((-6, -40), (20, -38)), lean=6)
+    # the felled spruce, butt end in Father's hands, its top dragging through the snow
+    fx, fy = 430, 626
+    cut = (fx - 40, fy - 90)
+    tip = (120, 616)
+    ang = math.atan2(tip[1] - cut[1], tip[0] - cut[0]) + math.pi / 2
+    cr.save(); cr.translate(*cut); cr.rotate(ang)
+    wild_fir(cr, rng_for(3535), 0, 0, 300, "#2f6a48", width=0.6, snow=False, lw=1.4)
+    cr.restore()
+    # the daughter lifts the top half so it does not snag
+    d = person(cr, 214, 638, 1.2, child=True, facing="right", coat="#c62f2b", hat="#f3e8cf", skirt=True,
+               scarf="green", lean=10, grab=((222, 578), (238, 576)))
+    grip(cr, d, "lhand"); grip(cr, d, "rhand")
+    f = person(cr, fx, fy, 1.45, facing="right", pose="haul", coat="#5a3a28", hat="#2f6a3c", scarf="red",
+               grab=(cut, (cut[0] + 10, cut[1] - 4)))
+    grip(cr, f, "lhand"); grip(cr, f, "rhand")
+    saw(cr, 300, 626, 0.0, 0.9)
+    # the old nisse on a stump with his thermos, a basket of lunch beside him
+    stump(cr, 660, 626, 70, 34)
+    e = elf(cr, 660, 594, 1.25, facing="left", legs="sit", arms="hold", coat="#6d7f96", beard=True, cap="red")
+    cr.rectangle(e["rhand"][0] - 5, e["rhand"][1] - 12, 11, 12); fs(cr, "red", 1.2)
     for k in range(2):
-        cr.move_to(e["rhand"][0] + k * 4, e["rhand"][1] - 16)
-        cr.curve_to(e["rhand"][0] - 4 + k * 4, e["rhand"][1] - 24, e["rhand"][0] + 6 + k * 4,
-                    e["rhand"][1] - 28, e["rhand"][0] + k * 4, e["rhand"][1] - 36)
+        hx, hy = e["rhand"]
+        cr.move_to(hx + k * 4, hy - 16)
+        cr.curve_to(hx - 4 + k * 4, hy - 24, hx + 6 + k * 4, hy - 28, hx + k * 4, hy - 36)
         setc(cr, "white", 0.7); cr.set_line_width(1.6); cr.stroke()
-    # foreground: the axe in a log, a basket of pine cones, a squirrel and Pibbo
-    cr.rectangle(640, 600, 120, 26); fs(cr, "#8a5a34", 1.6)
-    ellipse(cr, 760, 613, 6, 13); fs(cr, "#e0b880", 1.4)
-    ellipse(cr, 700, 600, 54, 5); fs(cr, "snow", 0)
-    from lib_extra import axe
-    axe(cr, 690, 600, -0.5, 1.0)
-    basket(cr, 860, 620, 100, "pinecones")
-    squirrel(cr, 742, 600, 1.1, -1)
-    fir(cr, 985, 600, 200)
-    bird(cr, 600, 632, 1.3, kind="bullfinch", facing="left")
-    penguin(cr, 60, 634, 0.62, facing="right")
-    snowfall(cr, rng, 160, alpha=(0.5, 0.9))
+    thermos(cr, 730, 632, 1.0)
+    basket(cr, 800, 634, 96, "bread")
+    bird(cr, 760, 560, 1.2, kind="bullfinch", facing="left")
+    wild_fir(cr, rng, 975, 660, 300, "#2d5e40", lean=-0.04, width=0.5)
+    wild_fir(cr, rng, 20, 560, 330, "#285c3a", lean=0.03, width=0.55)
+    snowfall(cr, rng, 140, alpha=(0.5, 0.9))

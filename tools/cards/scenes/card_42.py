@@ -36,7 +36,7 @@ def draw(cr, rng):
     far_firs(cr, rng, 300, 0, 960, (40, 80), "#2e4468", snow=True)
     # the farm on the far bank, lit up
     house(cr, 700, 320, 160, 70, "#e8d4a8", "#7a3328", windows=2, smoke=True, candles=True)
-    barn(cr, 860, 320, 130, 70, lit=True)
+    barn(cr, 860, 320, 130, 70, lit=True, style="gambrel_green")
     ground(cr, 320, "#e6ecf5", "#b4c2da", rng=rng, wave=3)
     # the stream winding down towards us
     pts = [(520, 330), (470, 360), (520, 400), (620, 440), (600, 500), (480, 560), (420, 640), (400, 700)]

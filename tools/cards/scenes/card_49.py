@@ -19,17 +19,35 @@ def toboggan(cr, x, y, ang, w=200, col="#b5442f"):
     cr.restore()
 
 
+def kick_sled(cr, x, y, s=1.0):
+    """A kicksled (sparkstøtting): a little wooden chair on two long steel runners with a tall
+    handlebar at the back; (x, y) is the seat's foot on the snow."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    for dy, a in ((-3, 0.7), (0, 1.0)):
+        cr.move_to(-78, dy); cr.line_to(56, dy); cr.curve_to(74, dy, 78, dy - 16, 66, dy - 18)
+        setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke()
+        cr.move_to(-78, dy); cr.line_to(56, dy); cr.curve_to(74, dy, 78, dy - 16, 66, dy - 18)
+        setc(cr, "#9aa2ac", a); cr.set_line_width(2.2); cr.stroke()
+    # the uprights and the handlebar
+    for px in (-8, 38):
+        line(cr, px, 0, px - 2, -32, "ink", 5); line(cr, px, 0, px - 2, -32, "#a8743e", 3)
+    line(cr, -8, -34, -4, -64, "ink", 5); line(cr, -8, -34, -4, -64, "#a8743e", 3)
+    line(cr, -4, -62, -26, -66, "ink", 5); line(cr, -4, -62, -26, -66, "#a8743e", 3)
+    rrect(cr, -12, -38, 56, 8, 3); fs(cr, "#b5442f", 1.6)
+    poly(cr, [(-10, -36), (-7, -60), (3, -60), (4, -36)]); fs(cr, "#b5442f", 1.4)
+    cr.restore()
+
+
 def draw(cr, rng):
     sky(cr, "day")
     sun(cr, 860, 90, 40)
-    for cx, cy, w in ((260, 70, 160), (560, 120, 120)):
-        for dx, dy, r in ((0, 0, 1.0), (-0.35, 0.15, 0.7), (0.35, 0.12, 0.75)):
-            ellipse(cr, cx + dx * w, cy + dy * w * 0.4, w * 0.45 * r, w * 0.16 * r)
-            setc(cr, "white", 0.85); cr.fill()
+    rc = rng_for(5300 + 49)
+    cloud(cr, 250, 92, 240, a=0.85, rng=rc)
+    cloud(cr, 700, 150, 150, a=0.8, rng=rc)
     # far valley with the village on the right
     hills(cr, rng, 330, 30, "#eef3f8", "#c0d0e2", bumps=3)
     far_firs(cr, rng, 350, 400, 960, (30, 60), "#6f8f98", snow=True)
-    town(cr, rng, 620, 940, 380, 0.5, lit=False)
+    town(cr, rng, 610, 960, 380, 0.52, lit=False, style="hamlet")
     church(cr, 520, 380, 80, 34, lit=False)
     # the big hill sloping down from top left
     slope = [(-20, 170), (120, 160), (260, 200), (420, 290), (600, 390), (780, 470), (980, 520)]
@@ -65,9 +83,14 @@ def draw(cr, rng):
     tx = 420
     ty = on_slope(tx) + 50
     cr.save(); cr.translate(tx, ty); cr.rotate(ang_at(tx) * 0.45)
-    for i, (dx, coat) in enumerate(((-60, "#6d7f96"), (-10, "#8a5a6a"), (40, "#b0603a"))):
-        elf(cr, dx, -14, 1.0, facing="right", legs="sled", arms="up" if i == 0 else "hold", coat=coat,
-            cap_flop=-1.3, mouth="open", girl=i == 1, lean=-14 if i == 0 else 10, tilt=-10)
+    # three riders of their own: a big lad at the back holding on and looking round, a small
+    # girl hugging the one in front, a little one at the front with both arms flung up
+    elf(cr, -62, -14, 1.08, facing="right", legs="sled", arms="hold", coat="#6d7f96", cap="#2f6a8a",
+        cap_flop=-1.6, mouth="open", look_back=True, lean=-6, scarf="gold", build=1.15)
+    elf(cr, -12, -14, 0.9, facing="right", legs="sled", arms="hug", coat="#8a5a6a", cap="red",
+        cap_flop=-1.2, girl=True, lean=14, tilt=8, eyes_closed=True, mouth="open", scarf="white")
+    elf(cr, 36, -14, 0.8, facing="right", legs="sled", arms="up", coat="#4f8f50", cap="#e8c25a",
+        cap_flop=-1.0, mouth="open", lean=-12, tilt=-12, pompom=False)
     toboggan(cr, 0, 0, 0, 220)
     cr.restore()
     # a child on a sledge, further down and faster
@@ -102,6 +125,33 @@ def draw(cr, rng):
         s2 = sledge(cr, x + 80, y + 14, 0.8, col="#b5442f", facing="left")
         cr.move_to(*a2["lhand"]); cr.line_to(*s2["rope"])
         setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
+    # a kicksled: a grandad pushes, his grandchild in the seat in front
+    kx, ky = 96, 470
+    kick_sled(cr, kx, ky, 0.95)
+    person(cr, kx + 12, ky - 37, 0.62, child=True, facing="right", legs="sit", coat="#3f7fb0", hat="#c62f2b",
+           arms="hold", scarf="white")
+    gp = person(cr, kx - 46, ky + 4, 0.72, facing="right", old=True, coat="#5a4a3e", hat="bobble",
+                legs="walk", lean=14, grab=((kx - 26, ky - 60), (kx - 18, ky - 60)), scarf="#b5442f",
+                turn="three", mouth="open")
+    # a little one spins down on a tin tray, arms out, whoops
+    tx2, ty2 = 330, 476
+    for k in range(3):
+        cr.arc(tx2, ty2 - 8, 44 + k * 8, 3.4 + k * 0.3, 4.4 + k * 0.3)
+        setc(cr, "snow_sh2", 0.9); cr.set_line_width(2.2); cr.stroke()
+    ellipse(cr, tx2, ty2, 34, 10); fs(cr, "#3f7fb0", 1.6)
+    ellipse(cr, tx2, ty2 - 2, 28, 7); fs(cr, "#5f9fd0", 1.0)
+    person(cr, tx2 - 4, ty2 - 4, 0.7, child=True, facing="left", legs="sled", coat="#e8c25a", hat="#4f8f50",
+           arms="skate", mouth="open", tilt=10, scarf="red")
+    for k in range(6):
+        circle(cr, tx2 + 30 + k * 7, ty2 - 2 - (k % 2) * 6, 2.4); setc(cr, "white", 0.9); cr.fill()
+    # a small elf tows an even smaller brother up the hill on a sledge
+    ux, uy = 468, 408
+    s3 = sledge(cr, ux + 40, uy + 4, 0.55, col="#e6b23c", facing="left")
+    elf(cr, ux + 44, uy - 4, 0.55, facing="left", legs="sit", arms="hold", coat="#c8802e", cap="#3f7fb0",
+        mouth="open")
+    up = elf(cr, ux - 20, uy, 0.72, facing="left", pose="haul", coat="#7a3a5a", cap="red_dk", scarf="white")
+    cr.move_to(*up["lhand"]); cr.line_to(*s3["rope"])
+    setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
     # a snow fort down on the flat with a snowball fight going on
     e = elf(cr, 180, 556, 1.1, facing="right", pose="throw", coat="#6d7f96", girl=True)
     circle(cr, e["rhand"][0] + 4, e["rhand"][1] - 6, 7); fs(cr, "snow", 1.2)
