@@ -6,17 +6,20 @@ from lib import *
 
 NAME = "The Christmas train"
 
-# the track runs up to the right into the hills; the train comes down it towards us
-SLOPE = -0.17
-UX, UY = 1 / math.hypot(1, SLOPE), SLOPE / math.hypot(1, SLOPE)
+# the line runs level along the foot of the village; every vehicle shares the one rail height and
+# scale, so all wheels stand on the same rail
+SLOPE = 0.0
+UX, UY = 1.0, 0.0
+RAIL = 556
+SCALE = 0.88
 
 
 def rail_y(x):
-    return 596 + SLOPE * (x - 150)
+    return RAIL
 
 
 def scale_at(x):
-    return 1.08 * (1 - (x - 150) / 1700)
+    return SCALE
 
 
 class Car:
@@ -46,64 +49,54 @@ def wheel(cr, x, y, r, col="red_dk"):
 
 
 def track(cr, rng):
-    # ballast, sleepers and the two rails, coming round the bend at the bottom left
-    pts = [(-60, 668), (40, 630), (150, 596)] + [(x, rail_y(x)) for x in range(250, 1001, 100)]
-    cr.move_to(*pts[0])
-    for p in pts[1:]:
-        cr.line_to(*p)
-    for p in reversed(pts):
-        cr.line_to(p[0], p[1] + 14 * scale_at(max(p[0], 0)) + 6)
-    cr.close_path(); fs(cr, "#8a7a6a", 0)
-    for i in range(1, len(pts)):
-        (ax, ay), (bx, by) = pts[i - 1], pts[i]
-        n = 5
-        for k in range(n):
-            t = k / n
-            x, y = ax + (bx - ax) * t, ay + (by - ay) * t
-            s = scale_at(max(x, 0))
-            poly(cr, [(x - 6 * s, y - 4 * s), (x + 6 * s, y - 6 * s), (x + 10 * s, y + 16 * s), (x - 4 * s, y + 18 * s)])
-            setc(cr, "wood_dk"); cr.fill()
-    for off in (-3, 13):
-        cr.move_to(pts[0][0], pts[0][1] + off * scale_at(0))
-        for p in pts[1:]:
-            cr.line_to(p[0], p[1] + off * scale_at(max(p[0], 0)))
-        setc(cr, "#4a4a52"); cr.set_line_width(3.5); cr.stroke()
+    # ballast bank, sleepers seen a little from above, the far rail and the near rail the wheels run on
+    y = RAIL
+    poly(cr, [(-10, y - 10), (970, y - 10), (970, y + 24), (-10, y + 24)]); fs(cr, "#8a7a6a", 1.6)
+    for _ in range(90):
+        bx, by = rng.uniform(0, 960), rng.uniform(y + 6, y + 22)
+        ellipse(cr, bx, by, rng.uniform(2, 4), rng.uniform(1.2, 2.2)); setc(cr, "#6e6054"); cr.fill()
+    for x in range(-10, 970, 24):
+        poly(cr, [(x, y - 9), (x + 12, y - 9), (x + 16, y + 9), (x - 4, y + 9)]); fs(cr, "wood_dk", 1)
+    line(cr, -10, y - 6, 970, y - 6, "#4a4a52", 3)
+    cr.rectangle(-10, y, 980, 5); fs(cr, "#7a7a84", 1.4)
+    line(cr, -10, y + 1, 970, y + 1, "#b8b8c4", 1.2)
 
 
 def locomotive(cr, c):
-    """The engine, front end at the car origin; returns the chimney top and cab window."""
+    """The engine in side view, front end at the car origin; returns the chimney top."""
     c.enter(cr)
+    # the cowcatcher and buffer beam lead, then the smokebox with its wreath
+    poly(cr, [(20, -44), (-26, -1), (30, -1), (30, -44)]); fs(cr, "#2e3038", 1.8)
+    for k in range(4):
+        line(cr, 16 - k * 4, -40 + k * 2, -16 + k * 12, -4, "#6a6a72", 2)
+    rrect(cr, -6, -62, 24, 16, 3); fs(cr, "red_dk", 1.6)
     rrect(cr, 10, -122, 160, 72, 30); fs(cr, "red", 2)
     for k in range(3):
-        cr.rectangle(44 + k * 42, -123, 8, 74); fs(cr, "gold", 1.2)
-    ellipse(cr, 118, -130, 16, 12); fs(cr, "gold", 1.6)
+        cr.rectangle(64 + k * 34, -123, 8, 74); fs(cr, "gold", 1.2)
+    rrect(cr, 2, -128, 44, 82, 10); fs(cr, "#2e3038", 2)
+    ellipse(cr, 3, -87, 7, 38); fs(cr, "red_dk", 1.6)
+    wreath(cr, 26, -84, 16)
+    ellipse(cr, 128, -130, 16, 12); fs(cr, "gold", 1.6)
     cr.rectangle(166, -176, 96, 126); fs(cr, "green", 2)
     rrect(cr, 156, -192, 116, 20, 6); fs(cr, "red_dk", 2)
     cr.rectangle(182, -160, 60, 50); fs(cr, "#ffd87a", 2)
     cr.rectangle(4, -52, 262, 18); fs(cr, "#2e3038", 1.8)
-    for wx, r in ((64, 27), (128, 27), (220, 21)):
-        wheel(cr, wx, -22, r)
-    line(cr, 64, -22, 128, -22, "#9a9aa2", 4)
+    # a steam cylinder low at the front, where the puffs come from
+    rrect(cr, 36, -58, 44, 26, 6); fs(cr, "#4a4c56", 1.6)
+    for wx, r in ((92, 27), (152, 27), (226, 21)):
+        wheel(cr, wx, -r, r)
+    line(cr, 58, -34, 92, -27, "#9a9aa2", 4)
+    line(cr, 92, -27, 152, -27, "#9a9aa2", 4)
+    # the chimney and the headlamp
+    poly(cr, [(32, -126), (26, -182), (64, -182), (56, -126)]); fs(cr, "#2e3038", 2)
+    rrect(cr, 20, -194, 50, 14, 4); fs(cr, "#2e3038", 2)
     cr.restore()
-    # the front seen almost head on: smokebox door, lamp, wreath and the cowcatcher
-    fx, fy = c(4, -86)
+    lx, ly = c(8, -140)
     s = c.s
-    poly(cr, [c(4, -40), c(-34, 4), c(30, 10), c(40, -40)]); fs(cr, "#2e3038", 1.8)
-    for k in range(4):
-        line(cr, *c(0 + k * 10, -38), *c(-26 + k * 16, 6), "#6a6a72", 2)
-    ellipse(cr, fx, fy, 30 * s, 36 * s); fs(cr, "red_dk", 2)
-    ellipse(cr, fx - 2 * s, fy + 2 * s, 22 * s, 28 * s); fs(cr, "#2e3038", 1.6)
-    wreath(cr, fx - 2 * s, fy + 4 * s, 14 * s)
-    lx, ly = fx - 4 * s, fy - 44 * s
-    glow(cr, lx, ly, 120 * s, "warm", 0.55)
+    glow(cr, lx - 20 * s, ly, 120 * s, "warm", 0.55)
     rrect(cr, lx - 12 * s, ly - 12 * s, 24 * s, 22 * s, 4); fs(cr, "#2e3038", 1.6)
-    circle(cr, lx, ly - 1 * s, 8 * s); fs(cr, "#fff0b0", 1.2)
-    # the chimney stands upright
-    cx, cy = c(42, -118)
-    poly(cr, [(cx - 12 * s, cy), (cx - 20 * s, cy - 62 * s), (cx + 22 * s, cy - 62 * s), (cx + 14 * s, cy)])
-    fs(cr, "#2e3038", 2)
-    rrect(cr, cx - 26 * s, cy - 72 * s, 52 * s, 14 * s, 4); fs(cr, "#2e3038", 2)
-    return (cx, cy - 72 * s)
+    circle(cr, lx - 3 * s, ly - 1 * s, 8 * s); fs(cr, "#fff0b0", 1.2)
+    return c(45, -194)
 
 
 def coach(cr, c, L, col, roof="red_dk", wins=3):
@@ -144,6 +137,42 @@ def passenger(cr, c, slot, who):
     line(cr, *c(x0 - 3, y1 + 2), *c(x1 + 3, y1 + 2), "white", 4 * c.s)
 
 
+def puff(cr, rng, x, y, r, n=4):
+    """One opaque steam puff: a lumpy outline of overlapping balls, a grey-lilac underside and a
+    moonlit top."""
+    balls = [(x, y, r)]
+    for i in range(n):
+        a = math.pi * (1.1 + 0.8 * i / max(n - 1, 1)) + rng.uniform(-0.2, 0.2)
+        rr = r * rng.uniform(0.55, 0.8)
+        balls.append((x + math.cos(a) * r * 0.8, y + math.sin(a) * r * 0.55 + r * 0.1, rr))
+    for i in range(max(n - 1, 1)):
+        a = rng.uniform(-0.3, 0.3) + math.pi * 0.5
+        balls.append((x + rng.uniform(-0.7, 0.7) * r, y + r * 0.35, r * rng.uniform(0.5, 0.7)))
+    for bx, by, br in balls:
+        cr.new_sub_path(); cr.arc(bx, by, br, 0, 2 * math.pi)
+    setc(cr, "ink"); cr.set_line_width(3.2); cr.stroke()
+    for bx, by, br in balls:
+        circle(cr, bx, by, br); setc(cr, "#b4acc8"); cr.fill()
+    for bx, by, br in balls:
+        circle(cr, bx - br * 0.12, by - br * 0.2, br * 0.86); setc(cr, "#e6e2ee"); cr.fill()
+    for bx, by, br in balls:
+        circle(cr, bx - br * 0.25, by - br * 0.38, br * 0.5); setc(cr, "#fdfbff"); cr.fill()
+
+
+def steam(cr, rng, x, y):
+    # the cloud grows as it rises, then drifts back with the wind and comes apart into wisps
+    path = [(6, -20, 20), (22, -52, 28), (52, -90, 38), (96, -124, 46), (152, -150, 52),
+            (222, -168, 48), (292, -176, 40), (356, -188, 30), (412, -190, 22), (456, -198, 16),
+            (490, -206, 10), (516, -214, 7)]
+    # the puffs that have risen furthest are drawn first, so the fresh steam rolls over them
+    for i, (dx, dy, r) in reversed(list(enumerate(path))):
+        n = 5 if i < 7 else 3 if i < 9 else 2
+        if 2 <= i <= 7:
+            # a second billow heaped on top of the big middle of the cloud
+            puff(cr, rng, x + dx + r * 0.35, y + dy - r * 0.7, r * 0.72, 3)
+        puff(cr, rng, x + dx, y + dy + math.sin(i * 1.3) * 8, r, n)
+
+
 def draw(cr, rng):
     sky(cr, "sunset")
     stars(cr, rng, 70, y1=200, big=8)
@@ -151,13 +180,13 @@ def draw(cr, rng):
     hills(cr, rng, 300, 44, "#e9e4f0", "#b8b0d0", bumps=3)
     far_firs(cr, rng, 318, 0, 960, (30, 60), "#6a6a8a")
     town(cr, rng, 380, 720, 322, 0.42, lit=True, style="market")
-    church(cr, 300, 322, 64, 38)
+    church(cr, 800, 326, 60, 36)
     hills(cr, rng, 360, 20, "snow", "snow_sh", bumps=4)
     ground(cr, 380, rng=rng, wave=3)
     # a signal at the bend, cleared green, and a fir plantation behind the line
-    fir(cr, 150, 500, 150)
+    fir(cr, 200, 470, 140)
     fir(cr, 20, 540, 190)
-    sx, sy = 84, 560
+    sx, sy = 52, 548
     cr.rectangle(sx - 4, sy - 190, 8, 190); fs(cr, "#3a3a44", 1.6)
     cr.save(); cr.translate(sx, sy - 176); cr.rotate(-0.6)
     rrect(cr, 0, -6, 54, 12, 3); fs(cr, "red", 1.6)
@@ -170,12 +199,15 @@ def draw(cr, rng):
     track(cr, rng)
     # the train, back to front so the engine overlaps its coaches
     cars = []
-    x = 150
-    specs = [("loco", 276), ("coach", 200), ("tree", 150), ("coach2", 170), ("gifts", 150)]
+    x = 120
+    specs = [("loco", 266), ("coach", 190), ("tree", 140), ("coach2", 160), ("gifts", 150)]
     for kind, L in specs:
         c = Car(x)
         cars.append((kind, L, c))
-        x += (L + 22) * c.s * UX
+        x += (L + 22) * c.s
+    # couplings between the vehicles, behind their buffers
+    for (k0, L0, c0), (k1, L1, c1) in zip(cars, cars[1:]):
+        line(cr, *c0(L0 - 4, -44), *c1(4, -44), "#2e3038", 4)
     smoke_from = None
     for kind, L, c in reversed(cars):
         if kind == "gifts":
@@ -225,16 +257,13 @@ def draw(cr, rng):
             c.enter(cr)
             cr.rectangle(246, -110, 20, 60); fs(cr, "green", 1.8)
             cr.restore()
-    # steam: a big cloud rolling back over the train, and puffs from the cylinders
+    # steam: a billowing cloud pours from the chimney, rises over the church and drifts back
+    # behind the train, breaking into smaller puffs as it thins
     cx, cy = smoke_from
-    for i in range(8):
-        r = 20 + i * 5
-        px, py = cx + 10 + i * 46, cy - 30 - i * 30 + math.sin(i * 1.7) * 10
-        circle(cr, px + 4, py + 5, r); setc(cr, "#b8b0d0", 0.85 - i * 0.09); cr.fill()
-        circle(cr, px, py, r); setc(cr, "#fbf8fb", 0.92 - i * 0.1); cr.fill()
-    for k in range(6):
-        circle(cr, 110 - k * 26 + rng.uniform(-6, 6), 604 + k * 4 + rng.uniform(-4, 4), 14 + k * 3)
-        setc(cr, "white", 0.8 - k * 0.1); cr.fill()
+    steam(cr, rng, cx, cy)
+    # and low clouds hissing from the cylinder along the rails
+    for k in range(3):
+        puff(cr, rng, *cars[0][2](34 - k * 24, -16 - k * 4), 10 + k * 5, 3 - k // 2)
     # the platform along the near side of the line, with its little station
     px0, px1 = 440, 980
     top0, top1 = rail_y(px0) + 30, rail_y(px1) + 24

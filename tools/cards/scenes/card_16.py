@@ -35,33 +35,72 @@ def heart_cookie(cr, x, y, w):
     cr.restore()
 
 
-def wall_shelf_small(cr, x0, x1, y):
-    """A little shelf by the stove: a candle stub in a saucer, a matchbox and a sock on a nail."""
-    cr.rectangle(x0, y, x1 - x0, 8); fs(cr, "wood", 1.5)
-    for bx in (x0 + 12, x1 - 12):
-        poly(cr, [(bx - 4, y + 8), (bx + 4, y + 8), (bx, y + 24)]); fs(cr, "wood_dk", 1.2)
-    ellipse(cr, x0 + 30, y - 2, 20, 4); fs(cr, "#f0e6d6", 1.2)
-    rrect(cr, x0 + 23, y - 22, 14, 20, 3); fs(cr, "#f6e7c1", 1.2)
-    line(cr, x0 + 30, y - 22, x0 + 30, y - 27, "ink", 1.2)
-    # the matchbox, drawer half out
-    cr.rectangle(x0 + 58, y - 16, 40, 16); fs(cr, "#3a6aa8", 1.3)
-    cr.rectangle(x0 + 64, y - 12, 26, 8); fs(cr, "#f2e6d2", 0.9)
-    cr.rectangle(x0 + 92, y - 20, 20, 6); fs(cr, "#e8c890", 1.1)
+def log_basket(cr, x0, x1, y, rng):
+    """A wicker basket of birch logs by the stove, huge from down here: we see its woven side
+    and the cut ends of the logs piled above the rim."""
+    # logs first, so the basket rim overlaps them
+    ends = [(x0 + 60, y - 250, 62), (x0 + 170, y - 262, 58), (x0 + 275, y - 240, 60),
+            (x0 + 115, y - 340, 56), (x0 + 225, y - 345, 54)]
+    for lx, ly, r in ends:
+        circle(cr, lx, ly, r); fs(cr, "#f0ece2", 2.0)
+        for k in range(3):
+            line(cr, lx - r * 0.9, ly - r * 0.3 + k * r * 0.4, lx - r * 0.5, ly - r * 0.25 + k * r * 0.4, "#3a3030", 2.2)
+        circle(cr, lx, ly, r * 0.8); fs(cr, "#e2c08a", 1.2)
+        for rr in (0.55, 0.32):
+            cr.arc(lx + 2, ly + 1, r * rr, 0, 2 * math.pi); setc(cr, "#c89a60"); cr.set_line_width(1.6); cr.stroke()
+        line(cr, lx, ly, lx + r * 0.6, ly - r * 0.3, "#b07a48", 1.4)
+    rrect(cr, x0, y - 230, x1 - x0, 230, 18); fs(cr, "#b98a4e", 2.2)
+    for r in range(7):
+        yy = y - 220 + r * 32
+        for k in range(int((x1 - x0) / 36) + 1):
+            xx = x0 + 8 + k * 36 + (r % 2) * 18
+            if xx + 28 < x1:
+                rrect(cr, xx, yy, 28, 22, 9); fs(cr, "#caa062" if (k + r) % 2 else "#a87a42", 1.1)
+    rrect(cr, x0 - 8, y - 240, x1 - x0 + 16, 22, 10); fs(cr, "#9a6a38", 2.0)
+
+
+def big_cat(cr, x, y, fur="#4a4048"):
+    """The house cat asleep by the stove, seen from mouse height: one furry flank going off the
+    card, the head tucked on a paw and the tail curled round towards us."""
+    dk, lt = shade(fur, 0.72), shade(fur, 1.35)
+    smooth(cr, [(x - 120, y), (x - 100, y - 150), (x + 20, y - 250), (x + 200, y - 270), (x + 300, y - 200),
+                (x + 300, y + 20)], t=0.4)
+    fs(cr, fur, 2.4)
+    for k in range(5):
+        cr.arc(x + 150, y + 40, 120 + k * 34, math.pi * 1.05, math.pi * 1.45)
+        setc(cr, dk); cr.set_line_width(6); cr.stroke()
+    # the tail curled round the front
+    cr.move_to(x + 200, y - 12); cr.curve_to(x + 60, y + 14, x - 80, y + 10, x - 150, y - 30)
+    setc(cr, "ink"); cr.set_line_width(50); cr.stroke()
+    cr.move_to(x + 200, y - 12); cr.curve_to(x + 60, y + 14, x - 80, y + 10, x - 150, y - 30)
+    setc(cr, fur); cr.set_line_width(45); cr.stroke()
+    circle(cr, x - 150, y - 30, 22); fs(cr, lt, 2.0)
+    # the head resting on a front paw
+    ellipse(cr, x - 40, y - 24, 60, 28); fs(cr, fur, 2.2)
     for k in range(3):
-        line(cr, x0 + 92, y - 22 - k * 1.5, x0 + 112, y - 22 - k * 1.5, "#e8c890", 1.6)
-        circle(cr, x0 + 113, y - 22 - k * 1.5, 1.8); fs(cr, "#c0392b", 0)
-    # a sock drying on a nail under the shelf
-    sx = x1 - 34
-    circle(cr, sx, y + 14, 2); fs(cr, "ink", 0)
-    poly(cr, [(sx - 8, y + 14), (sx + 8, y + 14), (sx + 8, y + 48), (sx + 20, y + 54), (sx + 18, y + 64), (sx - 8, y + 60)])
-    fs(cr, "#5a8a5a", 1.3)
-    cr.rectangle(sx - 8, y + 14, 16, 6); setc(cr, "white"); cr.fill()
-    for k in range(3):
-        line(cr, sx - 8, y + 28 + k * 8, sx + 8, y + 28 + k * 8, "#e6b23c", 1.6)
+        line(cr, x - 92 + k * 12, y - 8, x - 86 + k * 12, y - 2, "ink", 1.6)
+    hx, hy = x - 60, y - 110
+    for ex in (-1, 1):
+        poly(cr, [(hx + ex * 58, hy - 30), (hx + ex * 50, hy - 104), (hx + ex * 8, hy - 58)]); fs(cr, fur, 2.2)
+        poly(cr, [(hx + ex * 48, hy - 40), (hx + ex * 46, hy - 86), (hx + ex * 18, hy - 56)]); fs(cr, "#c98a8a", 0)
+    ellipse(cr, hx, hy, 80, 64); fs(cr, fur, 2.4)
+    ellipse(cr, hx, hy + 26, 40, 26); fs(cr, lt, 0)
+    for ex in (-1, 1):
+        cr.arc(hx + ex * 30, hy - 8, 14, 0.3, math.pi - 0.3); setc(cr, "ink"); cr.set_line_width(3); cr.stroke()
+        for dy in (-6, 4):
+            line(cr, hx + ex * 30, hy + 22, hx + ex * 96, hy + 16 + dy * 2, "#e8e0d0", 1.4)
+    poly(cr, [(hx - 9, hy + 10), (hx + 9, hy + 10), (hx, hy + 20)]); fs(cr, "#e58a8a", 1.4)
+    cr.move_to(hx - 12, hy + 30); cr.curve_to(hx - 6, hy + 36, hx, hy + 30, hx, hy + 24)
+    cr.curve_to(hx, hy + 30, hx + 6, hy + 36, hx + 12, hy + 30)
+    setc(cr, "ink"); cr.set_line_width(2); cr.stroke()
+    # a snore of z's
+    for zx, zy, zs in ((hx + 70, hy - 100, 14), (hx + 96, hy - 130, 18)):
+        cr.move_to(zx, zy); cr.line_to(zx + zs, zy); cr.line_to(zx, zy + zs); cr.line_to(zx + zs, zy + zs)
+        setc(cr, "white", 0.85); cr.set_line_width(3); cr.stroke()
 
 
 def draw(cr, rng):
-    # the wall and the floor, seen from low down
+    # the wall and the floor from a doll's-eye view: the skirting is as tall as the elf
     wall(cr, rng, 430, col="#c9d3c6", pattern="planks", panel=False)
     cr.rectangle(0, 330, 960, 100); fs(cr, "#7d6046", 0)
     for x in range(0, 960, 48):
@@ -69,48 +108,39 @@ def draw(cr, rng):
     line(cr, 0, 330, 960, 330, "wood_dk", 4)
     line(cr, 0, 428, 960, 428, "wood_dk", 3)
     floor(cr, 430, "#93683f", vanish=430)
-    room_window(cr, rng, 40, 40, 180, 190, kind="deep", curtains="#c8402e", frame="white", deco="heart")
-    # a shelf of jars and a clock
-    shelf(cr, rng, 270, 560, 150, items=("jar", "jug", "plate", "jar", "jar"))
-    wall_clock(cr, 330, 250, 0.8)
-    frame_picture(cr, rng, 420, 200, 90, 70, kind="portrait")
-    wall_shelf_small(cr, 560, 690, 240)
-    # socks and mittens drying on a line from the stove pipe
-    cr.move_to(520, 40); cr.curve_to(580, 80, 700, 80, 770, 44)
-    setc(cr, "ink"); cr.set_line_width(1.3); cr.stroke()
-    for i, c in enumerate(("red", "#3a5a8c", "#e8c25a", "red")):
-        x = 560 + i * 50
-        y = 60 + 14 * math.sin((i + 0.5) / 4 * math.pi)
-        line(cr, x - 4, y - 6, x - 4, y + 4, "wood_lt", 3)
-        if i % 2 == 0:
-            rrect(cr, x - 13, y, 26, 32, 10); fs(cr, c, 1.4)
-            ellipse(cr, x + 13, y + 13, 6, 8); fs(cr, c, 1.2)
-            cr.rectangle(x - 13, y, 26, 7); fs(cr, "white", 1.0)
-        else:
-            poly(cr, [(x - 9, y), (x + 9, y), (x + 9, y + 32), (x + 22, y + 38), (x + 20, y + 47), (x - 9, y + 43)])
-            fs(cr, c, 1.4)
-            cr.rectangle(x - 9, y + 6, 18, 5); setc(cr, "white"); cr.fill()
-    # the stove, big because we are small
-    st = stove(cr, 830, 470, 1.9)
-    kettle_x, kettle_y = st["top"]
-    pot(cr, kettle_x - 20, kettle_y, 90, steam=True)
+    # the mouse's own door in the skirting, lamplight inside
+    cr.move_to(590, 430); cr.line_to(590, 392); cr.arc(618, 392, 28, math.pi, 2 * math.pi); cr.line_to(646, 430)
+    cr.close_path(); fs(cr, "#2a1c16", 2.0)
+    glow(cr, 618, 410, 30, "warm", 0.35)
+    # a straw star hung on the wall on a red ribbon, as big as a cartwheel to the elf
+    line(cr, 470, 0, 470, 66, "#c8402e", 4)
+    straw_star(cr, 470, 170, 104, lw=2.2)
+    for sx in (-1, 1):
+        poly(cr, [(470, 66), (470 + sx * 26, 52), (470 + sx * 26, 80)]); fs(cr, "#c8402e", 1.6)
+    circle(cr, 470, 66, 7); fs(cr, "#a02a26", 1.4)
+    # the stove is a black cliff: an iron foot and a glowing door are all that fit on the card
+    stove(cr, 1000, 480, 4.6)
+    # the log basket beside it is a wall of birch
+    log_basket(cr, 20, 330, 470, rng)
     rug(cr, 470, 590, 760, 120, "#5a7fb0", "#f0e6d6")
     # the other clog of the pair, standing empty a little further back, Pibbo peeking out of it
-    c2 = clog(cr, 178, 492, 1.8, col="#a8743e")
+    c2 = clog(cr, 196, 478, 1.45, col="#a8743e")
     qx, qy, qrx, qry = c2["hole"]
     cr.save()
     cr.rectangle(0, 0, 960, qy); cr.new_sub_path(); ellipse(cr, qx, qy, qrx, qry); cr.clip()
-    penguin(cr, qx + 4, qy + 30, 0.95, facing="right")
+    penguin(cr, qx + 4, qy + 28, 0.85, facing="right")
     cr.restore()
     # a gingerbread heart the mouse has been at, leaning on the skirting
-    heart_cookie(cr, 640, 470, 96)
+    heart_cookie(cr, 530, 468, 96)
+    # the house cat asleep in the stove's glow: a furry hill from down here
+    big_cat(cr, 880, 606)
     # the bed clog
-    cg = clog(cr, 440, 586, 2.1)
+    cg = clog(cr, 430, 590, 2.0)
     ox, oy = cg["inside"]
     hx, hy, hrx, hry = cg["hole"]
     cr.save()
     cr.rectangle(0, 0, 960, hy); cr.new_sub_path(); ellipse(cr, hx, hy, hrx, hry); cr.clip()
-    e = elf(cr, ox - 10, oy + 14, 1.5, facing="right", legs="sit", arms=((10, -42), (27, -43)),
+    e = elf(cr, ox - 10, oy + 14, 1.5, facing="right", legs="sit", arms=((8, -40), (30, -54)),
             beard=True, coat="#6d7f96", lean=-10, tilt=22, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c")
     cr.restore()
     # the quilt over his knees, folded over the rim
@@ -123,19 +153,21 @@ def draw(cr, rng):
         setc(cr, ["#f0e6d6", "#e8c25a", "#5a8a5a"][k % 3]); cr.fill()
         cr.rectangle(px + 2, oy + 18 - abs(k - 4) * 1.2, 10, 8)
         setc(cr, ["#3a5a8c", "#f0e6d6", "#e8c25a"][k % 3]); cr.fill()
-    # the little book
-    bx = (e["rhand"][0] + e["lhand"][0]) / 2
-    by = (e["rhand"][1] + e["lhand"][1]) / 2 - 8
+    # the little book, held open in the left hand while the right turns a page
+    bx, by = e["lhand"][0] + 12, e["lhand"][1] - 6
     poly(cr, [(bx - 20, by - 12), (bx, by - 6), (bx + 20, by - 12), (bx + 20, by + 10), (bx, by + 16), (bx - 20, by + 10)])
     fs(cr, "#f4ecd8", 1.4)
     line(cr, bx, by - 6, bx, by + 16, "ink", 1.2)
     for k in range(3):
         line(cr, bx - 16, by - 4 + k * 5, bx - 4, by - 1 + k * 5, "grey", 0.8)
-        line(cr, bx + 4, by - 1 + k * 5, bx + 16, by - 4 + k * 5, "grey", 0.8)
+    rx, ry = e["rhand"]
+    cr.move_to(bx, by - 6); cr.curve_to(bx + 4, by - 20, rx - 6, ry - 6, rx, ry - 2)
+    cr.line_to(rx + 2, ry + 16); cr.curve_to(rx - 6, ry + 10, bx + 4, by + 2, bx, by + 16); cr.close_path()
+    fs(cr, "#fbf5e6", 1.3)
     grip(cr, e, "rhand")
     grip(cr, e, "lhand")
-    # a cotton reel for a bedside table, with a thimble of tea on it (true size beside the clog)
-    sx, sb = 236, 596
+    # a cotton reel for a bedside table, with a thimble of tea on it
+    sx, sb = 196, 612
     cr.rectangle(sx - 26, sb - 8, 52, 8); fs(cr, "#c98a4a", 1.3)
     cr.rectangle(sx - 19, sb - 52, 38, 44); fs(cr, "#c8402e", 1.3)
     for k in range(7):
@@ -149,20 +181,22 @@ def draw(cr, rng):
     for k in range(2):
         cr.move_to(sx - 3 + k * 6, sb - 86); cr.curve_to(sx - 7 + k * 6, sb - 96, sx + 1 + k * 6, sb - 102, sx - 3 + k * 6, sb - 112)
         setc(cr, "white", 0.6); cr.set_line_width(1.3); cr.stroke()
-    ellipse(cr, 665, 600, 40, 10); fs(cr, "white", 1.6)
-    candle(cr, 665, 596, 40, 16, "#f6e7c1", True, holder=None, glow_r=150)
-    # the mouse brings a crumb
-    mouse(cr, 745, 612, 1.5, facing=-1)
-    circle(cr, 722, 612, 6); fs(cr, "#d9a05a", 1.2)
+    # the candle stub by the toe of the clog
+    ellipse(cr, 728, 606, 40, 10); fs(cr, "white", 1.6)
+    candle(cr, 728, 602, 40, 16, "#f6e7c1", True, holder=None, glow_r=150)
+    # the mouse trots over from the candle with a crumb of the gingerbread held up for him
+    for k in range(3):
+        ellipse(cr, 770 - k * 30, 634 - (k % 2) * 3, 3.4, 1.8); setc(cr, "#b8733a"); cr.fill()
+    mouse(cr, 646, 630, 2.2, facing=-1)
+    smooth(cr, [(590, 600), (600, 595), (610, 601), (607, 613), (592, 612)]); fs(cr, "#c98a4a", 1.5)
+    circle(cr, 597, 601, 2.2); fs(cr, "white", 0)
     # knitting in the foreground
     yarn(cr, 70, 630, 44, "#3f6a8c")
-    line(cr, 40, 560, 110, 640, "#c9a04a", 3)
-    line(cr, 90, 556, 60, 640, "#c9a04a", 3)
-    cr.move_to(110, 612); cr.curve_to(200, 640, 280, 600, 340, 640)
+    line(cr, 20, 520, 120, 640, "#c9a04a", 4)
+    line(cr, 104, 510, 50, 640, "#c9a04a", 4)
+    cr.move_to(110, 612); cr.curve_to(150, 640, 200, 630, 250, 640)
     setc(cr, "#3f6a8c"); cr.set_line_width(3); cr.stroke()
-    # the house cat is a mountain from down here, asleep in the stove's glow
-    cat(cr, 872, 634, 3.2, fur="#4a4048", sleeping=True)
-    # the room is dim; stove, candle and window give the light
-    dusk(cr, [(830, 420, 330), (665, 570, 230), (130, 140, 200), (430, 380, 200), (620, 230, 120)], a=0.3)
-    light(cr, 830, 420, 260, "#ffb050", 0.22)
-    light(cr, 665, 560, 180, "warm", 0.25)
+    # the room is dim; stove and candle give the light
+    dusk(cr, [(960, 230, 360), (690, 570, 230), (470, 170, 160), (618, 410, 60)], a=0.3)
+    light(cr, 960, 230, 420, "#ffb050", 0.25)
+    light(cr, 690, 570, 180, "warm", 0.25)

@@ -207,12 +207,13 @@ def draw(cr, rng):
              cap="#e8c25a", tilt=8)
     # the team climbs away in an arc: take-off, leap, tuck, stretch, far away
     team = [
-        dict(x=880, y=112, s=0.42, legs="stretch", head="high", pitch=-6, body="#6a4528", style=2, antlers=0.8),
-        dict(x=760, y=190, s=0.58, legs="stretch", head="high", pitch=-12, body="#9a6a40", style=1,
+        dict(x=905, y=92, s=0.6, legs="stretch", head="high", pitch=-8, body="#6a4528", style=2, antlers=0.8,
+             harness="#c8402e"),
+        dict(x=800, y=186, s=0.74, legs="stretch", head="high", pitch=-14, body="#9a6a40", style=1,
              antlers=0.9, harness="#2f6a3c"),
-        dict(x=615, y=285, s=0.78, legs="tuck", head="nod", pitch=-16, body="#7a5030", style=0, antlers=0.8,
+        dict(x=668, y=288, s=0.88, legs="tuck", head="nod", pitch=-18, body="#7a5030", style=0, antlers=0.8,
              harness="red", blanket="#3a6a9a"),
-        dict(x=455, y=412, s=1.0, legs="leap", head="high", pitch=-22, body="#a57650", style=1, antlers=1.0,
+        dict(x=498, y=400, s=1.05, legs="leap", head="high", pitch=-22, body="#a57650", style=1, antlers=1.0,
              harness="red", red_nose=True),
     ]
     # sparkle trails behind each one
@@ -220,12 +221,25 @@ def draw(cr, rng):
         for k in range(8):
             twinkle(cr, d["x"] - (50 + k * 20) * d["s"] + rng.uniform(-5, 5),
                     d["y"] - 30 * d["s"] + k * 9 * d["s"] + rng.uniform(-8, 8), 1.6 + rng.random() * 2.2)
-    # puffs of snow kicked up by the take-off
-    for k in range(8):
-        circle(cr, 200 + k * 14 + rng.uniform(-6, 6), 594 - rng.uniform(0, 20), 7 + rng.uniform(0, 8))
-        setc(cr, "white", 0.75); cr.fill()
+    # the big one has just left the snow: its shadow lies on the drift below it and the snow it
+    # kicked up still hangs where its hind hooves pushed off
+    ellipse(cr, 300, 604, 118, 13); setc(cr, "snow_sh", 0.85); cr.fill()
+    ellipse(cr, 300, 604, 80, 8); setc(cr, "#8e9cbc", 0.5); cr.fill()
+    for k in range(14):
+        a = math.pi * (1.05 + 0.9 * k / 13)
+        d = rng.uniform(14, 46)
+        circle(cr, 250 + math.cos(a) * d * 1.3, 598 + math.sin(a) * d * 0.9, 5 + rng.uniform(0, 8))
+        setc(cr, "white", 0.8); cr.fill()
+    for k in range(10):
+        circle(cr, 215 + rng.uniform(-40, 60), 560 - rng.uniform(0, 50), 1.5 + rng.uniform(0, 2.5))
+        setc(cr, "white", 0.9); cr.fill()
     anchors = [deer(cr, facing="right", **d) for d in team]
-    anchors.append(leaping_reindeer(cr, 250, 600, 1.25))
+    # one long pair of golden traces ties the team together, nose to tail, as it climbs
+    for i in range(len(team) - 1):
+        (ax, ay), (bx, by) = anchors[i + 1]["collar"], anchors[i]["rump"]
+        cr.move_to(ax, ay); cr.curve_to(ax + (bx - ax) * 0.4, ay + 14, bx - (bx - ax) * 0.3, by + 14, bx, by)
+        setc(cr, "gold", 0.85); cr.set_line_width(2.2); cr.stroke()
+    anchors.append(leaping_reindeer(cr, 228, 530, 1.18, pitch=-20))
     # riders: a small elf clinging on, an elf waving his cap from the take-off deer
     bx, by = anchors[2]["back"]
     elf(cr, bx, by + 6, 0.62, facing="right", legs="sit", arms=((6, -40), (20, -38)), coat="#b0603a",
