@@ -127,7 +127,7 @@ def family_sleigh(cr, x, y, s=1.0, col="#2f6a3c", trim="gold", part="back"):
                 smooth(cr, [(fx + dx * 8, fy + 2), (fx + dx * 18, fy - 4), (fx + dx * 26, fy + 2)], close=False)
                 setc(cr, trim); cr.set_line_width(1.6); cr.stroke()
         # the checked rug over the riders' laps, hanging down over the side
-        rug = [(-108, -90), (-60, -98), (0, -94), (40, -96), (62, -92), (60, -76), (52, -64), (14, -68),
+        rug = [(-108, -84), (-60, -90), (0, -86), (40, -88), (62, -86), (60, -76), (52, -64), (14, -68),
                (-26, -60), (-66, -66), (-102, -62)]
         smooth(cr, rug, t=0.4); fs(cr, "#b8342a", lw)
         cr.save(); smooth(cr, rug, t=0.4); cr.clip()
@@ -192,7 +192,23 @@ def draw(cr, rng):
     line(cr, 515, 370, 560, 378, "#6a4a30", 1.6)
     person(cr, 470, 388, 0.62, facing="right", coat="#a5442f", skirt=True, hat="#f2e6d2", scarf="#2f6a3c",
            arms="wave", apron="#f2e6d2")
-    dog(cr, 612, 440, 0.6, facing="left", fur="#c89a60")
+    # a row of snowy fence posts running off across the field
+    for k in range(8):
+        px, py = 700 + k * 24, 414 + k * 1.5
+        cr.rectangle(px - 3, py - 22 + k * 0.8, 6, 22 - k * 0.8); fs(cr, "#8a6a48", 1.2)
+        ellipse(cr, px, py - 22 + k * 0.8, 5, 3); setc(cr, "snow"); cr.fill()
+    line(cr, 700, 402, 868, 414, "#8a6a48", 1.6)
+    # a far-off sledge with its little horse, crossing the field towards the woods
+    horse(cr, 812, 396, 0.3, facing="right", body="#3a2a20", mane="#1a1410", legs="trot")
+    cr.move_to(760, 396); cr.line_to(788, 396); cr.curve_to(794, 396, 796, 390, 792, 386)
+    setc(cr, "ink"); cr.set_line_width(2); cr.stroke()
+    rrect(cr, 762, 382, 24, 12, 3); fs(cr, "#b5442f", 1.0)
+    circle(cr, 772, 376, 4); fs(cr, "#3a5a8c", 1.0)
+    # a girl waving from a snowbank, well clear of the horse, her dog bounding round her
+    smooth(cr, [(600, 470), (630, 446), (680, 440), (720, 452), (736, 474)]); fs(cr, "snow", 1.4)
+    person(cr, 668, 448, 0.62, child=True, facing="right", arms="wave", coat="#d9623a", hat="#f2e6d2",
+           scarf="#2f6a3c", skirt=True, mouth="open", tilt=-6)
+    dog(cr, 608, 452, 0.55, facing="right", fur="#c89a60")
     # the hare, startled, leaping off across the field
     hare(cr, 262, 420, 0.8)
     for k in range(5):
@@ -208,13 +224,19 @@ def draw(cr, rng):
     # the sleigh: seat back, riders, panel and rug over their laps
     sx, sy, ss = 400, 612, 1.3
     family_sleigh(cr, sx, sy, ss, part="back")
-    seat = (sx - 50 * ss, sy - 86 * ss)
-    person(cr, seat[0] - 16, seat[1], 0.95, child=True, facing="right", legs="sit", arms="up", coat="#5a7fb0",
-           hat="#e8c25a", mouth="open")
-    person(cr, seat[0] + 38, seat[1], 1.05, facing="right", legs="sit", arms="hold", coat="#2f4a7a",
-           hat="#b8342a", scarf="#f2e6d2", skirt=True, old=True)
-    gp = person(cr, sx + 38 * ss, sy - 84 * ss, 1.15, facing="right", legs="sit", arms="push", coat="#7a3a2e",
-                hat="#3a5a8c", scarf="gold", lean=6)
+    seat = (sx - 50 * ss, sy - 86 * ss - 30)      # on a plumped cushion, so they ride waist-up
+    person(cr, seat[0] - 18, seat[1] + 4, 0.95, child=True, facing="right", legs="sit", arms="up",
+           coat="#5a7fb0", hat="#e8c25a", mouth="open", tilt=-8)
+    gm_args = dict(facing="right", legs="sit", coat="#2f4a7a", hat="#b8342a", scarf="#f2e6d2", skirt=True,
+                   old=True, tilt=6)
+    cr.push_group()
+    g0 = person(cr, seat[0] + 40, seat[1], 1.05, arms="hold", **gm_args)
+    cr.pop_group()
+    # Grandma keeps her bobble hat on against the wind with one hand, the other on the rail
+    hx, hy = g0["top"] if "top" in g0 else (g0["head"][0], g0["head"][1] - 14)
+    person(cr, seat[0] + 40, seat[1], 1.05, grab=(None, (hx + 12, hy + 4)), arms="hold", **gm_args)
+    gp = person(cr, sx + 38 * ss, sy - 84 * ss - 24, 1.15, facing="right", legs="sit", arms="hold",
+                coat="#7a3a2e", hat="#3a5a8c", scarf="gold", lean=4)
     sa = family_sleigh(cr, sx, sy, ss, part="front")
     lantern(cr, sa["dash"][0], sa["dash"][1] - 2, 0.5, lit=True, hanging=True)
     penguin(cr, sa["tail"][0] + 6, sa["tail"][1] + 4, 0.5, facing="right")   # stealing a ride on the runner
@@ -225,11 +247,6 @@ def draw(cr, rng):
     cx, cy = hs["collar"]
     bells(cr, [(cx - 10 - k * 20, cy + 16 + k * 2.4) for k in range(6)])
     grip(cr, gp, "rhand"); grip(cr, gp, "lhand")
-    # a girl running alongside the horse, cheering
-    person(cr, 612, 630, 1.0, child=True, facing="right", pose="run", coat="#d9623a", hat="#f2e6d2",
-           scarf="#2f6a3c", arms="up", skirt=True, mouth="open")
-    for i in range(40):
-        circle(cr, rng.uniform(580, 700), rng.uniform(590, 630), rng.uniform(1.5, 3)); setc(cr, "white", 0.8); cr.fill()
     fir(cr, 945, 700, 240)
     bird(cr, 905, 470, 1.3, kind="robin", facing="left")
     bush(cr, rng, 70, 648, 150, berries="red")

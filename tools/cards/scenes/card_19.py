@@ -18,6 +18,156 @@ def pump(cr, x, y):
     ellipse(cr, x + 45, y - 30, 35, 5); fs(cr, "#a9cde6", 1.2)
 
 
+def _tube(cr, pts, w0, w1, n=24):
+    """Outline of a tapering tube along a cubic curve (a neck that is thick at the base)."""
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = pts
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        u = 1 - t
+        px = u ** 3 * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t ** 3 * x3
+        py = u ** 3 * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t ** 3 * y3
+        dx = 3 * u * u * (x1 - x0) + 6 * u * t * (x2 - x1) + 3 * t * t * (x3 - x2)
+        dy = 3 * u * u * (y1 - y0) + 6 * u * t * (y2 - y1) + 3 * t * t * (y3 - y2)
+        d = math.hypot(dx, dy) or 1
+        w = (w0 + (w1 - w0) * t ** 0.8) / 2
+        left.append((px - dy / d * w, py + dx / d * w))
+        right.append((px + dy / d * w, py - dx / d * w))
+    poly(cr, left + right[::-1])
+
+
+def _feather(cr, x, y, ang, ln, wd, col, lw):
+    """One long flight feather from its root at (x, y): a rounded finger."""
+    cr.save(); cr.translate(x, y); cr.rotate(ang)
+    cr.move_to(0, -wd / 2)
+    cr.curve_to(ln * 0.5, -wd * 0.7, ln * 0.95, -wd * 0.5, ln, 0)
+    cr.curve_to(ln * 0.96, wd * 0.5, ln * 0.5, wd * 0.6, 0, wd / 2)
+    cr.close_path(); fs(cr, col, lw)
+    line(cr, ln * 0.1, 0, ln * 0.8, 0, shade(col, 0.78), lw * 0.5)
+    cr.restore()
+
+
+def _wing(cr, sx, sy, wx, wy, spread, col, lw):
+    """A raised wing: coverts from shoulder to wrist, primaries fanned from the wrist as separate
+    fingers, secondaries layered along the trailing edge."""
+    base = math.atan2(wy - sy, wx - sx)
+    # secondaries along the arm, pointing back and up
+    for k in range(5):
+        t = k / 5
+        _feather(cr, sx + (wx - sx) * t, sy + (wy - sy) * t, base - 1.9 - k * 0.08, 58 - k * 3, 16, shade(col, 0.92), lw)
+    # primaries: the fingers, outermost drawn first
+    for k in range(6):
+        _feather(cr, wx, wy, base - 0.15 - spread * (k / 5), 86 - k * 9, 15, col, lw)
+    # the covert shoulder patch over the roots
+    smooth(cr, [(sx - 10, sy + 8), (sx + 14, sy - 4), (wx + 10, wy + 4), (wx - 6, wy - 8),
+                ((sx + wx) / 2 - 24, (sy + wy) / 2 + 2)])
+    fs(cr, col, lw)
+    for k in range(3):
+        t = 0.25 + k * 0.22
+        mx, my = sx + (wx - sx) * t, sy + (wy - sy) * t
+        cr.move_to(mx - 14, my + 6); cr.curve_to(mx - 8, my - 2, mx - 2, my - 2, mx + 4, my + 4)
+        setc(cr, shade(col, 0.8)); cr.set_line_width(lw * 0.5); cr.stroke()
+
+
+def _web_foot(cr, x, y, ang, lw, col="#e98a2a"):
+    cr.save(); cr.translate(x, y); cr.rotate(ang)
+    poly(cr, [(-4, 0), (22, -7), (18, 0), (24, 3), (16, 5), (20, 10), (-4, 4)]); fs(cr, col, lw * 0.8)
+    for a, b in ((22, -7), (24, 3), (20, 10)):
+        line(cr, -2, 2, a * 0.85, b * 0.85, shade(col, 0.7), lw * 0.5)
+    cr.restore()
+
+
+def _leg(cr, pts, col, lw):
+    """A goose leg: thigh feathered into the belly, a jointed orange shank."""
+    setc(cr, "ink"); cr.set_line_cap(1); cr.set_line_join(1)
+    cr.move_to(*pts[0])
+    for p in pts[1:]:
+        cr.line_to(*p)
+    cr.set_line_width(9 + lw * 2); cr.stroke_preserve()
+    setc(cr, col); cr.set_line_width(9); cr.stroke()
+    for p in pts[1:-1]:
+        circle(cr, p[0], p[1], 5.5); fs(cr, col, lw * 0.8)
+
+
+def big_goose(cr, x, y, s, body="#f6f3ec", cap_col="red"):
+    """The title goose, running flat out at the elf, wings spread, his cap in her bill."""
+    lw = 2.4
+    orange = "#ec8a28"
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    # far wing, behind everything, in shadow
+    _wing(cr, 16, -100, 40, -186, 1.1, shade(body, 0.84), lw)
+    # legs: the back one pushing off, the front one reaching
+    _leg(cr, [(-14, -50), (-30, -26), (-52, -14)], orange, lw)
+    _web_foot(cr, -52, -14, 0.9, lw)
+    _leg(cr, [(14, -50), (40, -34), (54, -8)], orange, lw)
+    _web_foot(cr, 52, -6, 0.05, lw)
+    # tail, fanned and cocked up
+    for k in range(4):
+        _feather(cr, -70, -86, math.pi + 0.55 - k * 0.16, 36 - k * 3, 14, shade(body, 0.95 - k * 0.02), lw)
+    # the plump body and the neck share one outline: stroke both wide, then fill, so the
+    # neck grows out of the shoulders with no seam
+    def body_path():
+        cr.move_to(-92, -102)
+        cr.curve_to(-60, -118, 10, -120, 46, -102)
+        cr.curve_to(82, -86, 78, -52, 44, -44)
+        cr.curve_to(10, -34, -40, -38, -62, -58)
+        cr.curve_to(-78, -72, -88, -88, -92, -102)
+        cr.close_path()
+    neck = [(34, -90), (100, -100), (92, -154), (146, -160)]
+    for pth in (body_path, lambda: _tube(cr, neck, 42, 14)):
+        pth(); setc(cr, "ink"); cr.set_line_width(lw * 2); cr.set_line_join(1); cr.stroke()
+    body_path(); setc(cr, body); cr.fill()
+    _tube(cr, neck, 42, 14); setc(cr, body); cr.fill()
+    smooth(cr, [(-50, -60), (0, -52), (40, -52), (10, -44), (-30, -46)]); fs(cr, shade(body, 0.9), 0)
+    # head: a wedge, brow over the eye
+    smooth(cr, [(130, -162), (142, -176), (160, -172), (170, -160), (158, -150), (140, -150)])
+    fs(cr, body, lw)
+    # bill open on the cap: upper mandible, knob, lower mandible
+    poly(cr, [(162, -170), (196, -160), (194, -156), (164, -156)]); fs(cr, orange, lw * 0.8)
+    poly(cr, [(164, -152), (190, -146), (188, -142), (160, -146)]); fs(cr, orange, lw * 0.8)
+    ellipse(cr, 162, -170, 7, 6); fs(cr, "#d96a1a", lw * 0.8)
+    line(cr, 178, -156, 182, -148, "#7a1e16", 2)  # the tongue of the hiss
+    circle(cr, 150, -164, 3.4); fs(cr, "ink", 0)
+    circle(cr, 151, -165, 1.1); setc(cr, "white"); cr.fill()
+    line(cr, 143, -170, 156, -171, "ink", 1.8)
+    # near wing, raised high and spread
+    _wing(cr, -4, -96, -44, -184, 1.25, body, lw)
+    cr.restore()
+    # the stolen cap, gripped in the bill and dangling
+    bx, by = x + 184 * s, y - 152 * s
+    elf_cap(cr, bx + 6, by + 8, 1.4, 2.3, cap_col)
+    # her bill closes over the brim
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    poly(cr, [(164, -152), (190, -146), (188, -142), (160, -146)]); fs(cr, orange, lw * 0.8)
+    cr.restore()
+    return {"bill": (bx, by)}
+
+
+def hen(cr, x, y, s, col="#b0603a", facing=1):
+    """A hen scattering in a flap: wings up, one foot off the ground."""
+    cr.save(); cr.translate(x, y); cr.scale(s * facing, s)
+    line(cr, -3, -10, -6, 0, "#d9a02a", 2.2); line(cr, 4, -10, 10, -4, "#d9a02a", 2.2)
+    smooth(cr, [(-20, -24), (-14, -34), (-24, -40), (-8, -30), (8, -30), (16, -24), (10, -12), (-12, -10)])
+    fs(cr, col, 1.6)
+    for k in range(3):
+        _feather(cr, -6, -26, -1.9 - k * 0.3, 20 - k * 3, 7, shade(col, 1.12), 1.2)
+    circle(cr, 14, -32, 6); fs(cr, col, 1.4)
+    poly(cr, [(12, -40), (15, -43), (17, -39), (20, -41), (19, -36)]); fs(cr, "#c8302a", 1.0)
+    poly(cr, [(19, -33), (25, -31), (19, -29)]); fs(cr, "gold", 0.8)
+    circle(cr, 15.5, -33, 1.2); fs(cr, "ink", 0)
+    cr.restore()
+
+
+def spilled_bucket(cr, rng, x, y):
+    """A grain pail knocked over in the chase, the grain fanned out on the snow."""
+    for _ in range(60):
+        gx = x + rng.uniform(10, 90); gy = y + rng.uniform(-6, 8) * (0.4 + (gx - x) / 90)
+        circle(cr, gx, gy, rng.uniform(1.2, 2.0)); setc(cr, rng.choice(["#d9b84a", "#c89a3a", "#e8c860"])); cr.fill()
+    cr.save(); cr.translate(x, y); cr.rotate(-1.45)
+    bucket(cr, 0, 0, 1.1, "#7f8a96")
+    cr.restore()
+
+
 def draw(cr, rng):
     sky(cr, "sunset")
     cloud(cr, 250, 90, 220, col="#f3d6d0", a=0.7, rng=rng)
@@ -62,16 +212,18 @@ def draw(cr, rng):
     # the chase
     e = elf(cr, 640, 608, 1.6, facing="right", pose="run", arms="up", lean=18, coat="#6d7f96",
             mouth="open", look_back=True, hair="#c98a4a", cap=None)
-    # his cap flies off behind him
-    cx, cy = e["head"][0] - 70, e["head"][1] - 40
-    elf_cap(cr, cx, cy, 1.6, -0.9, "red")
-    for k in range(3):
-        line(cr, cx - 30 - k * 8, cy + 20 + k * 10, cx - 60 - k * 8, cy + 24 + k * 10, "ink", 1.4, 0.5)
-    goose(cr, 430, 622, 2.6, facing="right", charge=True)
+    big_goose(cr, 385, 618, 0.95)
     for k in range(4):
         line(cr, 310 - k * 8, 560 + k * 14, 260 - k * 8, 560 + k * 14, "ink", 1.8, 0.45)
     # a second goose only watching, and the cat safe on the woodpile
-    goose(cr, 150, 610, 1.4, facing="right", head="up")
+    # the spilled grain, a hen flapping off from it, and the goose family come to eat it
+    spilled_bucket(cr, rng, 70, 506)
+    hen(cr, 230, 488, 1.0, "#b0603a", 1)
+    hen(cr, 150, 528, 0.85, "#e8e0d0", -1)
+    goose(cr, 110, 612, 1.5, facing="right", walk=True)
+    for i, (gx, gy, gs) in enumerate(((182, 600, 0.8), (230, 620, 0.72), (262, 592, 0.68))):
+        goose(cr, gx, gy, gs, facing="right", body="#f0d860", walk=i % 2 == 0)
+    footprints(cr, [(20 + k * 34, 632 - (k % 2) * 4) for k in range(4)], 1.0)
     cat(cr, 375, 318, 1.1, fur="#3a3a40")
     penguin(cr, 232, 402, 0.6, facing="right")
     fg_branch(cr, rng, -30, -20, 330, 0.25, col="fir", hang=None, cones=2)

@@ -1,4 +1,5 @@
 """At dusk Santa feeds his reindeer carrots in the forest clearing by his log cabin."""
+import math
 from lib import *
 from lib_extra import deer
 
@@ -19,6 +20,142 @@ def hay_patch(cr, rng, x, y, w):
     for _ in range(14):
         a, b = x + rng.uniform(-w / 2, w / 2), y + rng.uniform(-w / 10, w / 12)
         line(cr, a, b, a + rng.uniform(-9, 9), b - rng.uniform(2, 7), "#b8922e", 1.3)
+
+
+def _cubic(p, t):
+    u = 1 - t
+    return (u ** 3 * p[0][0] + 3 * u * u * t * p[1][0] + 3 * u * t * t * p[2][0] + t ** 3 * p[3][0],
+            u ** 3 * p[0][1] + 3 * u * u * t * p[1][1] + 3 * u * t * t * p[2][1] + t ** 3 * p[3][1])
+
+
+def _tube(cr, p, w0, w1, n=24):
+    """Outline of a tapering tube along a cubic curve."""
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        a, b = _cubic(p, max(t - 0.01, 0)), _cubic(p, min(t + 0.01, 1))
+        x, y = _cubic(p, t)
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        d = math.hypot(dx, dy) or 1
+        w = (w0 + (w1 - w0) * t) / 2
+        left.append((x - dy / d * w, y + dx / d * w))
+        right.append((x + dy / d * w, y - dx / d * w))
+    poly(cr, left + right[::-1])
+
+
+def _ink_fill(cr, paths, col, lw):
+    """Stroke every path wide in ink, then fill them all: one seamless silhouette."""
+    for pth in paths:
+        pth(); setc(cr, "ink"); cr.set_line_width(lw * 2); cr.set_line_join(1); cr.stroke()
+    for pth in paths:
+        pth(); setc(cr, col); cr.fill()
+
+
+def _leg(cr, pts, widths, col, hoof, lw):
+    """A jointed leg through shoulder/elbow, knee or hock, fetlock, hoof: each bone its own width."""
+    segs = []
+    for (a, b), (w0, w1) in zip(zip(pts, pts[1:]), widths):
+        segs.append(lambda a=a, b=b, w0=w0, w1=w1: _tube(cr, [a, a, b, b], w0, w1, 2))
+    joints = [lambda p=p, r=widths[min(i, len(widths) - 1)][0] / 2: circle(cr, p[0], p[1], r)
+              for i, p in enumerate(pts[1:-1], 1)]
+    _ink_fill(cr, segs + joints, col, lw)
+    fx, fy = pts[-1]
+    ellipse(cr, fx, fy - 5, 9, 5); fs(cr, "#e8dcc4", lw * 0.6)  # the pale fetlock tuft
+    poly(cr, [(fx - 8, fy - 2), (fx + 10, fy - 2), (fx + 13, fy + 8), (fx - 9, fy + 8)]); fs(cr, hoof, lw)
+    line(cr, fx + 2, fy - 1, fx + 3, fy + 8, "ink", lw * 0.6)
+
+
+def _antler(cr, root, beam, tines, col, lw):
+    """A curved beam with tines branching off it, each tine a small curve of its own."""
+    def strokes(width, c):
+        setc(cr, c); cr.set_line_cap(1); cr.set_line_join(1)
+        cr.move_to(*root); cr.curve_to(*beam[0], *beam[1], *beam[2])
+        cr.set_line_width(width); cr.stroke()
+        full = [root] + beam
+        for t, dx, dy in tines:
+            x, y = _cubic(full, t)
+            cr.move_to(x, y); cr.curve_to(x + dx * 0.2, y + dy * 0.6, x + dx * 0.6, y + dy, x + dx, y + dy)
+            cr.set_line_width(width * 0.75); cr.stroke()
+    strokes(9 + lw * 2, "ink")
+    strokes(9, col)
+
+
+def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red"):
+    """The big reindeer stretching for Santa's carrot, facing left: deep chest, a neck thick at
+    the shoulders curving up to the head, jointed legs, branching antlers."""
+    lw = 2.2 / s
+    dark, pale, hoof = shade(body, 0.78), "#eadfca", "#3a2a22"
+    antler_c = "#dcc79c"
+    HD = 22  # the head dipped towards the carrot
+    cr.save(); cr.translate(x, y); cr.scale(-s, s)
+    # far legs, in shadow: front planted, hind pushing
+    _leg(cr, [(62, -100), (70, -56), (68, -16), (72, 0)], [(22, 16), (12, 10), (10, 9)], dark, hoof, lw)
+    _leg(cr, [(-96, -112), (-118, -60), (-104, -16), (-100, 0)], [(26, 16), (12, 10), (10, 9)], dark, hoof, lw)
+    # far antler behind the head
+    cr.save(); cr.translate(0, HD)
+    _antler(cr, (178, -226), [(176, -262), (140, -270), (150, -316)],
+            [(0.15, 22, -18), (0.5, -20, -22), (0.72, 18, -20), (1.0, 14, -10)], shade(antler_c, 0.82), lw)
+    cr.restore()
+    neck = [(40, -120), (118, -140), (130, -172), (176, -186)]
+
+    def body_path():
+        cr.move_to(-108, -152)
+        cr.curve_to(-60, -166, 10, -160, 56, -170)
+        cr.curve_to(100, -166, 112, -122, 96, -94)
+        cr.curve_to(84, -74, 40, -76, 0, -84)
+        cr.curve_to(-40, -90, -84, -84, -104, -100)
+        cr.curve_to(-124, -114, -126, -144, -108, -152)
+        cr.close_path()
+
+    def head_path():
+        cr.save(); cr.translate(0, HD)
+        smooth(cr, [(160, -216), (184, -234), (206, -222), (236, -200), (238, -188), (214, -182),
+                    (184, -186), (164, -196)])
+        cr.restore()
+
+    _ink_fill(cr, [body_path, lambda: _tube(cr, neck, 84, 34), head_path], body, lw)
+    # winter coat: a shaggy pale ruff down the throat
+    for k in range(12):
+        mx, my = _cubic([(90, -100), (116, -124), (128, -150), (152, -166)], k / 11)
+        ellipse(cr, mx + 2, my + 4, 13 - k * 0.6, 10 - k * 0.4); fs(cr, pale, 0)
+    for k in range(6):
+        mx, my = _cubic([(90, -100), (116, -124), (128, -150), (152, -166)], k / 5)
+        line(cr, mx + 6, my + 4, mx + 4, my + 16 - k, shade(pale, 0.8), lw * 0.7)
+    smooth(cr, [(-40, -88), (0, -86), (50, -80), (0, -82)]); fs(cr, shade(body, 1.2), 0)
+    ellipse(cr, -106, -132, 14, 18); fs(cr, pale, 0)
+    smooth(cr, [(-118, -150), (-132, -146), (-124, -136)]); fs(cr, pale, lw * 0.8)  # tail
+    # the haunch and shoulder lines, so the legs grow out of the body
+    for pts in (((-60, -150), (-54, -110), (-78, -92)), ((40, -150), (52, -110), (60, -90))):
+        cr.move_to(*pts[0]); cr.curve_to(*pts[0], *pts[1], *pts[2])
+        setc(cr, shade(body, 0.85)); cr.set_line_width(lw); cr.stroke()
+    # near legs: front leg lifted with knee bent, hind leg with its hock angled back
+    _leg(cr, [(56, -96), (92, -60), (80, -26), (92, -14)], [(26, 16), (12, 10), (10, 9)], body, hoof, lw)
+    _leg(cr, [(-80, -104), (-102, -56), (-86, -16), (-82, 0)], [(30, 16), (13, 10), (10, 9)], body, hoof, lw)
+    # harness collar with bells across the neck
+    a, b = _cubic(neck, 0.3), _cubic(neck, 0.38)
+    cr.save(); cr.translate(*a); cr.rotate(math.atan2(b[1] - a[1], b[0] - a[0]) + math.pi / 2)
+    rrect(cr, -40, -6, 80, 12, 5); fs(cr, harness, lw)
+    for k in (-22, 0, 22):
+        circle(cr, k, 8, 5); fs(cr, "gold", lw * 0.7)
+    cr.restore()
+    cr.save(); cr.translate(0, HD)
+    # face: eye, ear, nostril, a mouth opening for the carrot
+    smooth(cr, [(170, -222), (152, -240), (132, -250), (148, -226)]); fs(cr, body, lw)
+    smooth(cr, [(164, -226), (146, -240), (154, -230)]); fs(cr, "#c89a8a", 0)
+    circle(cr, 192, -212, 4); fs(cr, "ink", 0)
+    circle(cr, 193.5, -213.5, 1.3); setc(cr, "white"); cr.fill()
+    line(cr, 184, -219, 198, -220, "ink", lw * 0.8)
+    ellipse(cr, 234, -195, 6, 5); fs(cr, "#3a2a22", 0)
+    line(cr, 214, -186, 236, -184, "ink", lw)
+    # near antler
+    _antler(cr, (188, -228), [(196, -268), (158, -282), (176, -330)],
+            [(0.12, 26, -12), (0.45, -26, -20), (0.65, 24, -22), (0.85, -18, -16), (1.0, 16, -6)], antler_c, lw)
+    cr.restore()
+    cr.restore()
+
+    def C(px, py):
+        return (x - px * s, y + py * s)
+    return {"nose": C(238, -190 + HD), "rump": C(-100, -120), "back": C(0, -162), "flank": C(-20, -116)}
 
 
 def draw(cr, rng):
@@ -48,16 +185,16 @@ def draw(cr, rng):
     hay_patch(cr, rng, 742, 512, 46)
     deer(cr, 830, 512, 1.0, facing="left", body="#b08560", legs="stamp", head="down", style=2,
          antlers=0.85, blanket="#3a6a9a", build=0.9)
-    r = deer(cr, 620, 590, 1.85, facing="left", body="#8a5b36", legs="walk", head="reach", style=0,
-             harness="red", build=1.05)
+    r = big_reindeer(cr, 640, 596, 1.05)
     nx, ny = r["nose"]
-    s = santa(cr, 296, 616, 1.5, facing="right", lean=6, tilt=-6, arms=((-8, -36), (0, 0)),
-              grab=(None, (nx - 30, ny + 8)))
+    # Santa stands close, so his elbow bends as he offers the carrot
+    s = santa(cr, nx - 84, 616, 1.5, facing="right", lean=6, tilt=-6, arms=((-8, -36), (0, 0)),
+              grab=(None, (nx - 28, ny + 10)))
     carrot(cr, nx - 20, ny + 6, -0.1, 1.3)
     grip(cr, s, "rhand")
     # elves: one brushing a reindeer, one bringing a bucket of carrots
-    bx, by = r["rump"][0] - 14, r["rump"][1] + 20
-    e = elf(cr, 720, 618, 1.3, facing="left", coat="#5a8a5a", legs="tiptoe", lean=10,
+    bx, by = r["flank"]
+    e = elf(cr, 676, 620, 1.3, facing="left", coat="#5a8a5a", legs="tiptoe", lean=10,
             grab=(None, (bx + 12, by + 6)))
     rrect(cr, bx - 8, by - 2, 26, 11, 3); fs(cr, "wood", 1.2)
     for k in range(5):

@@ -78,31 +78,17 @@ def draw(cr, rng):
     for x, h in ((40, 160), (110, 120), (200, 90)):
         fir(cr, x, on_slope(x) + 10, h)
     # an elf and a child already at the top, waving
-    elf(cr, 150, on_slope(150) + 30, 0.9, facing="right", pose="cheer", coat="#4f8f50", mouth="open")
-    # the long toboggan with three elves whizzing down (drawn in the slope's tilted frame)
-    tx = 420
-    ty = on_slope(tx) + 50
-    cr.save(); cr.translate(tx, ty); cr.rotate(ang_at(tx) * 0.45)
-    # three riders of their own: a big lad at the back holding on and looking round, a small
-    # girl hugging the one in front, a little one at the front with both arms flung up
-    elf(cr, -62, -14, 1.08, facing="right", legs="sled", arms="hold", coat="#6d7f96", cap="#2f6a8a",
-        cap_flop=-1.6, mouth="open", look_back=True, lean=-6, scarf="gold", build=1.15)
-    elf(cr, -12, -14, 0.9, facing="right", legs="sled", arms="hug", coat="#8a5a6a", cap="red",
-        cap_flop=-1.2, girl=True, lean=14, tilt=8, eyes_closed=True, mouth="open", scarf="white")
-    elf(cr, 36, -14, 0.8, facing="right", legs="sled", arms="up", coat="#4f8f50", cap="#e8c25a",
-        cap_flop=-1.0, mouth="open", lean=-12, tilt=-12, pompom=False)
-    toboggan(cr, 0, 0, 0, 220)
-    cr.restore()
-    # a child on a sledge, further down and faster
-    sx = 640
-    sy = on_slope(sx) + 90
-    cr.save(); cr.translate(sx, sy); cr.rotate(ang_at(sx) * 0.45)
-    person(cr, 0, -28, 1.0, child=True, facing="right", legs="sled", coat="#c62f2b", hat="bobble",
+    elf(cr, 150, on_slope(150) + 30, 0.6, facing="right", pose="cheer", coat="#4f8f50", mouth="open")
+    # a child on a sledge further back up the hill, small with the distance, runners on the snow
+    sx = 372
+    sy = on_slope(sx) + 34
+    cr.save(); cr.translate(sx, sy); cr.rotate(ang_at(sx))
+    person(cr, 0, -20, 0.62, child=True, facing="right", legs="sled", coat="#c62f2b", hat="bobble",
            arms="hold", scarf="gold", lean=18, tilt=-8)
-    sledge(cr, 0, 0, 1.1, col="#2f6a3c")
+    sledge(cr, 0, 0, 0.7, col="#2f6a3c")
     cr.restore()
-    for i in range(10):
-        circle(cr, sx - 70 - rng.uniform(0, 60), sy - rng.uniform(0, 30), rng.uniform(2, 5))
+    for i in range(7):
+        circle(cr, sx - 40 - rng.uniform(0, 40), sy - 16 - rng.uniform(0, 20), rng.uniform(1.5, 3.5))
         setc(cr, "white", 0.9); cr.fill()
     # one has tumbled head first into a drift: only legs and sledge show
     cx, cy = 860, 600
@@ -113,16 +99,16 @@ def draw(cr, rng):
     cr.save(); cr.translate(cx - 100, cy + 20); cr.rotate(0.5)
     sledge(cr, 0, 0, 0.8, col="#e6b23c"); cr.restore()
     circle(cr, cx + 40, cy - 10, 7); fs(cr, "white", 1.2)
-    person(cr, 780, 610, 0.95, child=True, facing="right", coat="#3a5a8c", hat="#e8c25a", pose="flee",
+    person(cr, 818, 634, 0.95, child=True, facing="right", coat="#3a5a8c", hat="#e8c25a", pose="flee",
            arms="up", skirt=True)
     # trudging back up with sledges
-    for x, coat, kind in ((240, "#c8802e", "child"), (320, "#4f8f50", "elf")):
+    for x, coat, kind in ((200, "#c8802e", "child"), (262, "#4f8f50", "elf")):
         y = on_slope(x) + 150
         if kind == "child":
-            a2 = person(cr, x, y, 1.0, child=True, facing="left", coat=coat, hat="bobble", pose="haul")
+            a2 = person(cr, x, y, 0.8, child=True, facing="left", coat=coat, hat="bobble", pose="haul")
         else:
-            a2 = elf(cr, x, y, 1.1, facing="left", coat=coat, pose="haul")
-        s2 = sledge(cr, x + 80, y + 14, 0.8, col="#b5442f", facing="left")
+            a2 = elf(cr, x, y, 0.85, facing="left", coat=coat, pose="haul")
+        s2 = sledge(cr, x + 64, y + 12, 0.65, col="#b5442f", facing="left")
         cr.move_to(*a2["lhand"]); cr.line_to(*s2["rope"])
         setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
     # a kicksled: a grandad pushes, his grandchild in the seat in front
@@ -145,7 +131,7 @@ def draw(cr, rng):
     for k in range(6):
         circle(cr, tx2 + 30 + k * 7, ty2 - 2 - (k % 2) * 6, 2.4); setc(cr, "white", 0.9); cr.fill()
     # a small elf tows an even smaller brother up the hill on a sledge
-    ux, uy = 468, 408
+    ux, uy = 410, 410
     s3 = sledge(cr, ux + 40, uy + 4, 0.55, col="#e6b23c", facing="left")
     elf(cr, ux + 44, uy - 4, 0.55, facing="left", legs="sit", arms="hold", coat="#c8802e", cap="#3f7fb0",
         mouth="open")
@@ -160,10 +146,26 @@ def draw(cr, rng):
             rrect(cr, 110 + i * 34 + row * 17, 560 - row * 22, 34, 22, 4); fs(cr, "snow", 1.4)
     for k in range(4):
         circle(cr, 240 + k * 60, 500 - k * 14 + (k % 2) * 10, 5); fs(cr, "snow", 1.0)
-    person(cr, 480, 560, 1.0, child=True, facing="left", coat="#7a3a5a", hat="#f3e8cf", pose="throw",
+    person(cr, 466, 566, 0.92, child=True, facing="left", coat="#7a3a5a", hat="#f3e8cf", pose="throw",
            legs="run")
     for k in range(5):
         circle(cr, 130 + k * 14, 570 + (k % 2) * 3, 6); fs(cr, "snow", 1.0)
+    # the long toboggan with three elves whizzing down, the nearest and biggest group, lying on
+    # the slope at its own angle (drawn in the slope's tilted frame)
+    tx = 622
+    ty = on_slope(tx) + 74
+    for i in range(16):
+        circle(cr, tx - 150 - rng.uniform(0, 70), ty - 70 - rng.uniform(-10, 40), rng.uniform(2, 5.5))
+        setc(cr, "white", 0.9); cr.fill()
+    cr.save(); cr.translate(tx, ty); cr.rotate(ang_at(tx)); cr.scale(1.25, 1.25)
+    elf(cr, -62, -14, 1.08, facing="right", legs="sled", arms="hold", coat="#6d7f96", cap="#2f6a8a",
+        cap_flop=-1.6, mouth="open", look_back=True, lean=-6, scarf="gold", build=1.15)
+    elf(cr, -12, -14, 0.9, facing="right", legs="sled", arms="hug", coat="#8a5a6a", cap="red",
+        cap_flop=-1.2, girl=True, lean=14, tilt=8, eyes_closed=True, mouth="open", scarf="white")
+    elf(cr, 36, -14, 0.8, facing="right", legs="sled", arms="up", coat="#4f8f50", cap="#e8c25a",
+        cap_flop=-1.0, mouth="open", lean=-12, tilt=-12, pompom=False)
+    toboggan(cr, 0, 0, 0, 220)
+    cr.restore()
     # foreground: a snowman at the foot, a dog chasing, Pibbo sliding on his belly
     snowman(cr, 60, 630, 0.8, scarf="green", hat="#b5442f", broom=False)
     dog(cr, 560, 626, 1.0, facing="right", fur="#3a2e2a")
