@@ -51,14 +51,39 @@ def _ink_fill(cr, paths, col, lw):
         pth(); setc(cr, col); cr.fill()
 
 
+def _spline(pts, n=10):
+    """Catmull-Rom through the joints, so knees and hocks are soft bends, not hinges."""
+    ext = [pts[0]] + list(pts) + [pts[-1]]
+    out = []
+    for i in range(1, len(ext) - 2):
+        p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
+        for k in range(n):
+            t = k / n
+            out.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)))
+    out.append(pts[-1])
+    return out
+
+
 def _leg(cr, pts, widths, col, hoof, lw):
-    """A jointed leg through shoulder/elbow, knee or hock, fetlock, hoof: each bone its own width."""
-    segs = []
-    for (a, b), (w0, w1) in zip(zip(pts, pts[1:]), widths):
-        segs.append(lambda a=a, b=b, w0=w0, w1=w1: _tube(cr, [a, a, b, b], w0, w1, 2))
-    joints = [lambda p=p, r=widths[min(i, len(widths) - 1)][0] / 2: circle(cr, p[0], p[1], r)
-              for i, p in enumerate(pts[1:-1], 1)]
-    _ink_fill(cr, segs + joints, col, lw)
+    """One smooth leg: a thick muscled thigh or forearm tapering into a slim cannon bone."""
+    c = _spline(pts)
+    w_top, w_low = widths[0][0], widths[-1][1]
+    n = len(c) - 1
+    left, right = [], []
+    for i, (x, y) in enumerate(c):
+        a, b = c[max(i - 1, 0)], c[min(i + 1, n)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        d = math.hypot(dx, dy) or 1
+        t = i / n
+        # the muscle fills the upper third, then the leg runs slim down to the fetlock
+        w = (w_low + (w_top - w_low) * max(0.0, 1 - t * 1.7) ** 1.4) / 2
+        if t < 0.12:  # round the top over like a muscle, no sawn-off stump on the body
+            w *= math.sqrt(max(0.0, 1 - ((0.12 - t) / 0.13) ** 2)) * 0.6 + 0.4
+        left.append((x - dy / d * w, y + dx / d * w))
+        right.append((x + dy / d * w, y - dx / d * w))
+    shape = lambda: poly(cr, left + right[::-1])
+    _ink_fill(cr, [shape], col, lw)
     fx, fy = pts[-1]
     ellipse(cr, fx, fy - 5, 9, 5); fs(cr, "#e8dcc4", lw * 0.6)  # the pale fetlock tuft
     poly(cr, [(fx - 8, fy - 2), (fx + 10, fy - 2), (fx + 13, fy + 8), (fx - 9, fy + 8)]); fs(cr, hoof, lw)
@@ -113,6 +138,9 @@ def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red"):
                     (184, -186), (164, -196)])
         cr.restore()
 
+    # near legs go under the body, so thigh and forearm swell out of it with no seam
+    _leg(cr, [(52, -120), (92, -60), (80, -26), (92, -14)], [(40, 16), (12, 10), (10, 9)], body, hoof, lw)
+    _leg(cr, [(-74, -128), (-102, -56), (-86, -16), (-82, 0)], [(46, 16), (13, 10), (10, 9)], body, hoof, lw)
     _ink_fill(cr, [body_path, lambda: _tube(cr, neck, 84, 34), head_path], body, lw)
     # winter coat: a shaggy pale ruff down the throat
     for k in range(12):
@@ -128,9 +156,6 @@ def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red"):
     for pts in (((-60, -150), (-54, -110), (-78, -92)), ((40, -150), (52, -110), (60, -90))):
         cr.move_to(*pts[0]); cr.curve_to(*pts[0], *pts[1], *pts[2])
         setc(cr, shade(body, 0.85)); cr.set_line_width(lw); cr.stroke()
-    # near legs: front leg lifted with knee bent, hind leg with its hock angled back
-    _leg(cr, [(56, -96), (92, -60), (80, -26), (92, -14)], [(26, 16), (12, 10), (10, 9)], body, hoof, lw)
-    _leg(cr, [(-80, -104), (-102, -56), (-86, -16), (-82, 0)], [(30, 16), (13, 10), (10, 9)], body, hoof, lw)
     # harness collar with bells across the neck
     a, b = _cubic(neck, 0.3), _cubic(neck, 0.38)
     cr.save(); cr.translate(*a); cr.rotate(math.atan2(b[1] - a[1], b[0] - a[0]) + math.pi / 2)
@@ -158,6 +183,15 @@ def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red"):
     return {"nose": C(238, -190 + HD), "rump": C(-100, -120), "back": C(0, -162), "flank": C(-20, -116)}
 
 
+def hoof_prints(cr, pts, s=1.0):
+    """Cloven slots pressed into the snow along a path, alternating left and right."""
+    for i, (x, y) in enumerate(pts):
+        off = 5 * s if i % 2 else -5 * s
+        for dx in (-2.2 * s, 2.2 * s):
+            ellipse(cr, x + dx, y + off, 1.9 * s, 3.2 * s)
+            setc(cr, "#9aa6c4", 0.75); cr.fill()
+
+
 def draw(cr, rng):
     sky(cr, "dusk")
     stars(cr, rng, 50, y1=180, big=5)
@@ -182,9 +216,13 @@ def draw(cr, rng):
     # reindeer: one grazing by the fence, one nosing at the hay, the big one stretching for a carrot
     deer(cr, 170, 468, 0.8, facing="right", head="down", legs="stand", body="#7a5030", style=1,
          build=1.1)
-    hay_patch(cr, rng, 742, 512, 46)
-    deer(cr, 830, 512, 1.0, facing="left", body="#b08560", legs="stamp", head="down", style=2,
-         antlers=0.85, blanket="#3a6a9a", build=0.9)
+    # the young one's trail across the yard from the big one's side to the hay
+    hoof_prints(cr, [(770 + k * 17, 612 - k * 13 + (k % 2) * 3) for k in range(10)], 1.2)
+    hoof_prints(cr, [(380 + k * 24, 520 + k * 2) for k in range(9)], 1.0)
+    # the young one has wandered over to pull at the hay by the stable, well clear of the big one
+    hay_patch(cr, rng, 846, 470, 50)
+    deer(cr, 912, 472, 0.85, facing="left", body="#b08560", legs="walk", head="down", style=2,
+         antlers=0.85, blanket="#3a6a9a", build=0.95)
     r = big_reindeer(cr, 640, 596, 1.05)
     nx, ny = r["nose"]
     # Santa stands close, so his elbow bends as he offers the carrot
@@ -206,5 +244,14 @@ def draw(cr, rng):
         carrot(cr, e2["rhand"][0] - 6 + i * 6, e2["rhand"][1] - 8, -1.2 + i * 0.2, 0.8)
     for i in range(6):
         carrot(cr, 420 + i * 14, 630 - (i % 2) * 6, rng.uniform(-0.5, 0.5), 0.9)
+    # a bucket of oats set down for later, and a bullfinch helping itself
+    bucket(cr, 890, 628, 1.1, "#7a8fa8")
+    ellipse(cr, 890, 628 - 33, 16, 4.4); fs(cr, "#d8b86a", 1.0)
+    for k in range(7):
+        circle(cr, 880 + k * 3.3, 594 + (k % 2), 1.3); setc(cr, "#b08a40"); cr.fill()
+    bird(cr, 904, 592, 1.1, facing="left", kind="bullfinch")
+    bird(cr, 470, 560, 0.9, facing="right", kind="sparrow")
+    for k in range(4):
+        circle(cr, 488 + k * 6, 560 + (k % 2) * 2, 1.4); setc(cr, "#b08a40"); cr.fill()
     fir(cr, 30, 470, 160)
     snowfall(cr, rng, 90)

@@ -86,14 +86,15 @@ def lead_traces(cr, wheel, lead, s):
     setc(cr, "gold_dk"); cr.set_line_width(2.4); cr.stroke()
 
 
-def team_reins(cr, wheel, lead, scales, hand):
+def team_reins(cr, wheel, lead, scales, hand, which=("lead", "wheel")):
     """A pair of reins: each from its deer's bit back through the ring on its belly band; the
     leader's runs on through the wheeler's ring, and both go back side by side to Santa's fist."""
     col = "#5a2a1a"
     ws, ls = scales
     wr, lr = _ring(wheel, ws), _ring(lead, ls)
     hx, hy = hand
-    for off, pts in ((-2.0, [_bit(lead), lr, wr]), (2.0, [_bit(wheel), wr])):
+    runs = {"lead": (-2.0, [_bit(lead), lr, wr]), "wheel": (2.0, [_bit(wheel), wr])}
+    for off, pts in (runs[w] for w in which):
         # the ring-to-hand run: a gentle sag, the two reins kept a hair apart
         (ex, ey) = pts[-1]
         ex, ey = ex, ey + off
@@ -103,7 +104,7 @@ def team_reins(cr, wheel, lead, scales, hand):
         cr.line_to(ex, ey)
         cr.curve_to(ex - (ex - hx) * 0.35, ey + 8, hx + (ex - hx) * 0.3, hy + off + 6, hx + 2, hy + off)
         setc(cr, col); cr.set_line_width(1.9); cr.set_line_cap(1); cr.set_line_join(1); cr.stroke()
-    for (rx, ry) in (wr, lr):
+    for (rx, ry) in ([wr, lr] if "lead" in which else [wr]):
         circle(cr, rx, ry - 1, 3.2); setc(cr, "ink"); cr.set_line_width(2.6); cr.stroke()
         circle(cr, rx, ry - 1, 3.2); setc(cr, "gold"); cr.set_line_width(1.4); cr.stroke()
 
@@ -114,6 +115,13 @@ def draw(cr, rng):
     stars(cr, rng, 140, y1=200, big=8)
     aurora(cr, rng, 0, 960, 130, 120, cols=("#7ef0b0", "#c890f0"))
     sun(cr, 700, 330, 80, "#ffc070")
+    # the first evening moon, and a skein of geese flying home over the fells
+    moon(cr, 470, 96, 18)
+    for k, (gx, gy) in enumerate([(560, 190), (586, 202), (612, 214), (586, 180), (612, 170), (640, 226)]):
+        sz = 10 - k * 0.4
+        cr.move_to(gx - sz, gy - sz * 0.4); cr.curve_to(gx - sz * 0.5, gy - sz * 0.8, gx - 1, gy - 2, gx, gy)
+        cr.curve_to(gx + 1, gy - 2, gx + sz * 0.5, gy - sz * 0.8, gx + sz, gy - sz * 0.4)
+        setc(cr, "#3a2a3a"); cr.set_line_width(2); cr.set_line_cap(1); cr.stroke()
     poly(cr, [(-20, 360), (140, 300), (260, 330), (420, 290), (600, 340), (760, 300), (980, 340), (980, 380),
               (-20, 380)])
     fs(cr, "#f2d6c8", 1.2, ink="#b07868")
@@ -135,13 +143,16 @@ def draw(cr, rng):
     grip(cr, e0, "rhand")
     fir(cr, 950, 440, 160)
     # the far pair of the team first, then the sleigh, then the near pair
-    far = [dict(x=668, y=530, s=0.84, legs="walk", head="up", body="#7a4e30", style=1, antlers=0.9),
-           dict(x=856, y=522, s=0.84, legs="stand", head="call", body="#a57650", style=2, antlers=1.0,
-                mouth=True)]
-    near = [dict(x=636, y=590, s=1.04, legs="stand", head="nod", body="#8a5b36", style=0, antlers=1.0,
-                 blanket="#3a6a9a"),
-            dict(x=826, y=584, s=1.02, legs="stamp", head="up", body="#6a4528", style=0, antlers=1.15,
-                 red_nose=True)]
+    # the team in two depths: the far pair up the slope and smaller, each head placed in the
+    # gap between the near pair's heads so no antlers cross; four gaits, builds and coats
+    far = [dict(x=750, y=484, s=0.74, legs="walk", head="up", body="#7a4e30", style=1, antlers=0.95,
+                build=1.05),
+           dict(x=874, y=482, s=0.72, legs="stamp", head="call", body="#b88a60", style=2, antlers=1.1,
+                mouth=True, build=0.9)]
+    near = [dict(x=632, y=600, s=1.0, legs="stand", head="nod", body="#8a5b36", style=0, antlers=0.85,
+                 blanket="#3a6a9a", build=1.15),
+            dict(x=842, y=594, s=0.96, legs="walk", head="reach", body="#5e3c24", style=0, antlers=0.8,
+                 red_nose=True, build=0.95)]
     fa = [deer(cr, facing="right", harness="red", **d) for d in far]
     trace_from = (520, 542)
     traces(cr, trace_from, fa[0]["collar"])
@@ -157,13 +168,19 @@ def draw(cr, rng):
     s = santa(cr, sl["seat"][0], sl["seat"][1], 1.0, facing="right", legs="sit", arms=((22, -36), (30, -40)),
               tilt=-6)
     # the far pair's reins pass behind the near pair, so they go on before them
-    team_reins(cr, fa[0], fa[1], [d["s"] for d in far], s["lhand"])
+    # the leader's rein goes back past the far side of the wheeler's neck: draw it, then the
+    # wheeler over it, then the wheeler's own rein on top
+    team_reins(cr, fa[0], fa[1], [d["s"] for d in far], s["lhand"], ("lead",))
+    deer(cr, facing="right", harness="red", **far[0])
+    team_reins(cr, fa[0], fa[1], [d["s"] for d in far], s["lhand"], ("wheel",))
     grip(cr, s, "lhand")
     na = [deer(cr, facing="right", harness="red", **d) for d in near]
     # the wheeler is hitched to the sleigh, the leader to the wheeler in front of it
     traces(cr, sl["front"], na[0]["collar"])
     lead_traces(cr, na[0], na[1], near[1]["s"])
-    team_reins(cr, na[0], na[1], [d["s"] for d in near], s["rhand"])
+    team_reins(cr, na[0], na[1], [d["s"] for d in near], s["rhand"], ("lead",))
+    deer(cr, facing="right", harness="red", **near[0])
+    team_reins(cr, na[0], na[1], [d["s"] for d in near], s["rhand"], ("wheel",))
     grip(cr, s, "rhand")
     # an elf up on the load takes the last parcel handed up from a stepladder
     stepladder(cr, 222, 612, 548, 60)
@@ -183,7 +200,7 @@ def draw(cr, rng):
     setc(cr, "#6a4a2a"); cr.set_line_width(2); cr.stroke()
     grip(cr, eh, "lhand"); grip(cr, eh, "rhand")
     # the harness elf with a lantern buckles the lead reindeer's belly band
-    e2 = elf(cr, 760, 634, 1.06, facing="right", legs="kneel", arms=((12, -40), (24, -54)), coat="#8a4a5a",
+    e2 = elf(cr, 768, 636, 1.06, facing="right", legs="kneel", arms=((12, -40), (24, -54)), coat="#8a4a5a",
              lean=8)
     lantern(cr, e2["lhand"][0], e2["lhand"][1] + 4, 0.6)
     glow(cr, e2["lhand"][0], e2["lhand"][1], 80, "warm", 0.4)
