@@ -1,6 +1,8 @@
 """Outdoor scenery: skies, moon and stars, snowy hills and ground, trees, snowfall, snowmen."""
 import math
 
+import cairo
+
 from .core import (PAL, W, H, circle, ellipse, fs, glow, hexc, limb, line, mix, poly, rrect,
                    setc, shade, smooth, vgrad)
 
@@ -87,14 +89,19 @@ def twinkle(cr, x, y, r, col="#fff6d0"):
 
 
 def moon(cr, x, y, r, crescent=False, col="#fbf0c8", sky_col=None):
-    """A glowing moon; crescent=True cuts a crescent using sky_col (the colour behind it)."""
+    """A glowing moon; crescent=True cuts a crescent out of the disc, so whatever sky lies
+    behind it (a gradient, a dusk band) shows through the bite. sky_col is no longer needed."""
     glow(cr, x, y, r * 3.2, col, 0.35)
-    circle(cr, x, y, r); setc(cr, col); cr.fill()
     if crescent:
-        circle(cr, x + r * 0.45, y - r * 0.2, r * 0.88); setc(cr, sky_col or "night"); cr.fill()
-    else:
-        for dx, dy, rr in ((-0.3, -0.2, 0.18), (0.25, 0.3, 0.12), (0.1, -0.35, 0.08)):
-            circle(cr, x + dx * r, y + dy * r, rr * r); setc(cr, shade(col, 0.92)); cr.fill()
+        cr.push_group()
+        circle(cr, x, y, r); setc(cr, col); cr.fill()
+        cr.set_operator(cairo.OPERATOR_CLEAR)
+        circle(cr, x + r * 0.45, y - r * 0.2, r * 0.88); cr.fill()
+        cr.pop_group_to_source(); cr.paint()
+        return
+    circle(cr, x, y, r); setc(cr, col); cr.fill()
+    for dx, dy, rr in ((-0.3, -0.2, 0.18), (0.25, 0.3, 0.12), (0.1, -0.35, 0.08)):
+        circle(cr, x + dx * r, y + dy * r, rr * r); setc(cr, shade(col, 0.92)); cr.fill()
 
 
 def sun(cr, x, y, r, col="#ffe3a0"):
