@@ -2,31 +2,10 @@
 shelves and a rocking horse gets its last coat of red."""
 import math
 from lib import *
-from lib_extra import saw, crate
+from lib_extra import (saw, crate, rocking_horse, doll, jack_in_box, spinning_top, blocks,
+                       sail_boat, soldier)
 
 NAME = "The elves' workshop"
-
-
-def rocking_horse(cr, x, y, s=1.0, col="red", mane="#f3e8cf"):
-    """A wooden rocking horse on curved rockers, feet of the rockers at y."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    cr.move_to(-80, -22); cr.curve_to(-40, 6, 40, 6, 80, -22)
-    setc(cr, "ink"); cr.set_line_width(9); cr.stroke()
-    cr.move_to(-80, -22); cr.curve_to(-40, 6, 40, 6, 80, -22)
-    setc(cr, "wood_dk"); cr.set_line_width(6); cr.stroke()
-    for lx, ly in ((-42, -6), (-24, -4), (26, -4), (44, -6)):
-        limb(cr, [(lx * 0.8, -62), (lx, ly)], 8, col, 1.6)
-    smooth(cr, [(-48, -70), (-30, -84), (30, -84), (48, -74), (44, -56), (-44, -56)]); fs(cr, col, 1.8)
-    poly(cr, [(34, -78), (52, -120), (70, -124), (84, -104), (78, -98), (60, -102), (50, -70)])
-    fs(cr, col, 1.8)
-    circle(cr, 64, -112, 2.5); fs(cr, "ink", 0)
-    for i in range(5):
-        ellipse(cr, 46 + i * 3, -118 + i * 10, 6, 8); fs(cr, mane, 1.2)
-    poly(cr, [(-48, -74), (-70, -60), (-66, -44), (-50, -64)]); fs(cr, mane, 1.2)
-    rrect(cr, -14, -92, 30, 12, 4); fs(cr, "#2f6a3c", 1.4)
-    for i in range(4):
-        circle(cr, -30 + i * 20, -68, 3.5); fs(cr, "gold", 0.8)
-    cr.restore()
 
 
 def hammer(cr, x, y, angle=0.0, s=1.0):
@@ -52,77 +31,6 @@ def toy_train(cr, x, y, s=1.0):
     cr.restore()
 
 
-def doll(cr, x, y, s=1.0, dress="#3a5a8c", hair="#e0b040"):
-    """A rag doll standing at (x, y), about 52*s tall: bell skirt, apron, plaits."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    for sx in (-1, 1):
-        limb(cr, [(sx * 5, -8), (sx * 6, 0)], 4, "white", 1.0)
-    poly(cr, [(-14, -6), (-7, -32), (7, -32), (14, -6)]); fs(cr, dress, 1.4)
-    poly(cr, [(-6, -26), (6, -26), (8, -8), (-8, -8)]); fs(cr, "white", 1.0)
-    for sx in (-1, 1):
-        limb(cr, [(sx * 7, -30), (sx * 13, -18)], 4, dress, 1.0)
-    circle(cr, 0, -40, 9); fs(cr, "skin", 1.4)
-    smooth(cr, [(-9, -39), (-8, -49), (8, -49), (9, -39), (6, -45), (-6, -45)]); fs(cr, hair, 1.0)
-    for sx in (-1, 1):
-        limb(cr, [(sx * 9, -40), (sx * 11, -30)], 3.5, hair, 0.8)
-        circle(cr, sx * 3, -40, 1.2); fs(cr, "ink", 0)
-        circle(cr, sx * 5, -36, 2); fs(cr, "cheek", 0, a=0.6)
-    cr.restore()
-
-
-def jack_in_box(cr, x, y, s=1.0, col="#2f6a3c"):
-    """A jack-in-the-box sprung open: a clown on his spring above a painted box."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    cr.rectangle(-17, -32, 34, 32); fs(cr, col, 1.5)
-    star(cr, 0, -16, 7, "gold", lw=0.8, shine=False)
-    poly(cr, [(-17, -32), (-28, -52), (-26, -55), (-15, -34)]); fs(cr, shade(col, 1.3), 1.2)
-    for k in range(5):
-        ellipse(cr, 0, -36 - k * 5, 7, 2.4); fs(cr, None, 1.4, ink="#9aa3ad")
-    poly(cr, [(-10, -58), (10, -58), (7, -66), (-7, -66)]); fs(cr, "red", 1.2)
-    circle(cr, 0, -73, 9); fs(cr, "white", 1.4)
-    poly(cr, [(-7, -79), (7, -79), (2, -96)]); fs(cr, "gold", 1.2)
-    circle(cr, 2, -97, 3); fs(cr, "red", 1.0)
-    circle(cr, 0, -71, 2.6); fs(cr, "red", 0)
-    for sx in (-1, 1):
-        circle(cr, sx * 3.5, -76, 1.1); fs(cr, "ink", 0)
-    cr.arc(0, -70, 4, 0.4, 2.7); setc(cr, "ink"); cr.set_line_width(1); cr.stroke()
-    cr.restore()
-
-
-def spinning_top(cr, x, y, s=1.0, c1="red", c2="gold"):
-    """A wooden spinning top standing on its point at (x, y), striped."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    limb(cr, [(0, -44), (0, -30)], 4, "wood_lt", 1.0)
-    cr.move_to(0, 0); cr.curve_to(-8, -6, -22, -18, -20, -28); cr.line_to(20, -28)
-    cr.curve_to(22, -18, 8, -6, 0, 0); fs(cr, c1, 1.4)
-    cr.save(); cr.move_to(0, 0); cr.curve_to(-8, -6, -22, -18, -20, -28); cr.line_to(20, -28)
-    cr.curve_to(22, -18, 8, -6, 0, 0); cr.clip()
-    for yy in (-22, -12):
-        cr.rectangle(-24, yy, 48, 4); setc(cr, c2); cr.fill()
-    cr.restore()
-    ellipse(cr, 0, -28, 20, 5); fs(cr, shade(c1, 1.25), 1.3)
-    cr.restore()
-
-
-def blocks(cr, x, y, s=1.0):
-    """A little tower of painted letter blocks, base centre (x, y)."""
-    cols = ("red", "#3a5a8c", "gold", "#2f6a3c", "#e79aa0")
-    pos = ((-17, 0), (1, 0), (-8, -18), (12, -18 + 18), (-3, -36))
-    marks = ("heart", "star", "dot", "heart", "star")
-    for k, (bx, by) in enumerate(pos[:4] if s < 0 else pos):
-        cr.save(); cr.translate(x + bx * s, y + by * s); cr.scale(s, s)
-        if k == 3:
-            cr.translate(20, 0); cr.rotate(0.12)
-        rrect(cr, 0, -17, 17, 17, 2); fs(cr, cols[k], 1.3)
-        if marks[k] == "heart":
-            heart(cr, 8.5, -8.5, 9, "white", 0)
-        elif marks[k] == "star":
-            star(cr, 8.5, -8.5, 5, "white", lw=0, shine=False)
-        else:
-            circle(cr, 8.5, -8.5, 3.5); fs(cr, "white", 0)
-        cr.restore()
-
-
 def duck_on_wheels(cr, x, y, s=1.0, col="#edc64a"):
     """A wooden pull-along duck on red wheels, string trailing, facing right."""
     cr.save(); cr.translate(x, y); cr.scale(s, s)
@@ -138,25 +46,6 @@ def duck_on_wheels(cr, x, y, s=1.0, col="#edc64a"):
     poly(cr, [(24, -40), (33, -37), (24, -34)]); fs(cr, "#e8742a", 1.1)
     circle(cr, 18, -40, 1.6); fs(cr, "ink", 0)
     cr.move_to(-10, -24); cr.curve_to(-4, -18, 4, -20, 6, -26); setc(cr, shade(col, 0.75)); cr.set_line_width(1.6); cr.stroke()
-    cr.restore()
-
-
-def soldier(cr, x, y, s=1.0, coat="#c62f2b"):
-    """A wooden toy soldier (nutcracker style) standing at (x, y), about 70*s tall."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    cr.rectangle(-10, -4, 20, 4); fs(cr, "#2f6a3c", 1.2)
-    for sx in (-1, 1):
-        cr.rectangle(sx * 5 - 3.5, -24, 7, 20); fs(cr, "#24395e", 1.2)
-    rrect(cr, -9, -44, 18, 22, 3); fs(cr, coat, 1.4)
-    line(cr, -9, -28, 9, -28, "gold", 2)
-    for sx in (-1, 1):
-        limb(cr, [(sx * 10, -42), (sx * 11, -28)], 4.5, coat, 1.0)
-    circle(cr, 0, -51, 7); fs(cr, "skin", 1.3)
-    cr.rectangle(-7, -70, 14, 15); fs(cr, "black", 1.3)
-    line(cr, -7, -57, 7, -57, "gold", 1.6)
-    circle(cr, 0, -53, 1.6); fs(cr, "cheek", 0)
-    for sx in (-1, 1):
-        circle(cr, sx * 2.6, -51, 1); fs(cr, "ink", 0)
     cr.restore()
 
 
@@ -182,21 +71,6 @@ def boat_hull(cr, x, y, s=1.0, col="#d9b88a"):
         cr.move_to(-30, -16 + k * 6); cr.curve_to(-10, -12 + k * 5, 14, -12 + k * 5, 32, -17 + k * 6)
         setc(cr, shade(col, 0.8)); cr.set_line_width(1); cr.stroke()
     limb(cr, [(-40, -2), (20, -3)], 3, "wood_lt", 1.0)
-    cr.restore()
-
-
-def sail_boat(cr, x, y, s=1.0, hull="#3a5a8c", sail="cream"):
-    """A toy sailing boat on a little stand, base centre (x, y)."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    cr.rectangle(-14, -6, 28, 6); fs(cr, "wood_dk", 1.2)
-    for sx in (-1, 1):
-        line(cr, sx * 8, -6, sx * 5, -14, "wood_dk", 2)
-    poly(cr, [(-30, -26), (30, -26), (20, -12), (-22, -12)]); fs(cr, hull, 1.4)
-    line(cr, -26, -21, 27, -21, "white", 2)
-    line(cr, 0, -26, 0, -78, "wood_dk", 2.2)
-    poly(cr, [(3, -76), (3, -30), (28, -30)]); fs(cr, sail, 1.2)
-    poly(cr, [(-3, -70), (-3, -30), (-22, -30)]); fs(cr, "red", 1.2)
-    poly(cr, [(0, -78), (12, -74), (0, -70)]); fs(cr, "red", 0.8)
     cr.restore()
 
 
