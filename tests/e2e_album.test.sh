@@ -34,6 +34,17 @@ progress="$t/.local/share/vinterkort/kort.txt"
 frost() { read -r r g b <<< "$(px "$@")"; [ "$r" -gt 190 ] && [ "$g" -gt 205 ] && [ "$b" -gt 225 ]; }
 waitfile() { wait_until "$2" test -s "$1"; }  # waitfile PATH SECONDS
 hold() { local s="$1"; shift; xdotool keydown "$@"; sleep "$s"; xdotool keyup "$@"; }
+# press KEY SHOT CHECK...: the key, then screenshots for a few seconds until the check holds;
+# up to three tries, so a key the busy game missed is pressed again, and only then.
+press() {
+    local k="$1" name="$2"
+    shift 2
+    for _ in 1 2 3; do
+        key "$k"
+        waitfor "$name" 4 "$@" && return 0
+    done
+    return 1
+}
 start() {
     start_bg "$bin" --sprog en
     gpid=$bg_pid
@@ -83,10 +94,7 @@ xdotool windowfocus --sync "$wid" 2>/dev/null || true
 sleep 1
 shot stillpaused
 gold stillpaused 500 300 || fail "regaining the focus resumed the game by itself"
-for _ in 1 2 3; do
-    key p
-    waitfor resumed 4 eval '! gold resumed 500 300' && break
-done
+press p resumed eval '! gold resumed 500 300'
 gold resumed 500 300 && fail "P did not resume"
 # Uncover the lower left corner: with the quick switch that completes the first level.
 for attempt in 1 2 3; do
@@ -104,17 +112,11 @@ for attempt in 1 2 3; do
 done
 waitfile "$progress" 5 || fail "no progress file after the level"
 [ "$(cat "$progress")" = 1 ] || fail "progress file holds '$(cat "$progress")'"
-for _ in 1 2 3; do
-    key Escape
-    waitfor back 4 gold back 500 290 && break
-done
+press Escape back gold back 500 290
 gold back 500 290 || fail "Escape did not return to the title"
 
 # The album: card 1 a picture with the gold cursor round it, the others under frost.
-for _ in 1 2 3; do
-    key c
-    waitfor album 4 album album && break
-done
+press c album album album
 album album || fail "no album ($(px album 23 140), $(px album $(cell 1)), $(px album 8 400))"
 for k in 2 3 4 5 9; do frost album $(cell $k) || fail "card $((k + 1)) not frosted"; done
 pictured=0
@@ -126,10 +128,7 @@ done
 [ "$pictured" -ge 10 ] || fail "card 1 is not shown as a picture ($pictured of 12 points)"
 
 # Enter opens it full screen in its frame; S sends it.
-for _ in 1 2 3; do
-    key Return
-    waitfor card 4 near card 17 300 210 170 90 && break
-done
+press Return card near card 17 300 210 170 90
 near card 17 300 210 170 90 || fail "card not opened ($(px card 17 300))"
 for _ in 1 2 3; do
     key s
@@ -151,15 +150,9 @@ goldcount="$(convert "$png" -crop 760x84+0+556 -depth 8 txt:- |
     awk -F'[(),]' 'NR > 1 && $3 > 230 && $4 > 195 && $5 < 150 { n++ } END { print n + 0 }')"
 [ "$goldcount" -gt 1500 ] || fail "greeting not on the picture ($goldcount gold pixels)"
 # Keys are repeated only while the screen shows they have not arrived yet.
-for _ in 1 2 3; do
-    key Escape
-    waitfor grid 4 album grid && break
-done
+press Escape grid album grid
 album grid || fail "Escape did not go back to the grid"
-for _ in 1 2 3; do
-    key Escape
-    waitfor title2 4 gold title2 500 290 && break
-done
+press Escape title2 gold title2 500 290
 gold title2 500 290 || fail "Escape did not leave the album"
 quit
 
@@ -169,10 +162,7 @@ quit
 [ "$(cat "$progress")" = 1 ] || fail "progress file holds '$(cat "$progress")' after the first run"
 printf '%s\n' 1 3 4 5 6 7 8 9 10 11 12 > "$progress"
 start
-for _ in 1 2 3; do
-    key c
-    waitfor again 4 album again && break
-done
+press c again album again
 album again || fail "no album after restart"
 # Most of a grid of points in card 12's place is neither frost nor the page's dark.
 pictured() {
@@ -188,10 +178,7 @@ pictured() {
 waitfor again 10 pictured again || fail "card 12's picture did not arrive ($(px again $(cell 11)))"
 frost again $((26 + 40)) $((84 + 40)) && frost again $((26 + 80)) $((84 + 50)) &&
     fail "card 1 frosted after restart"
-for _ in 1 2 3; do
-    key Escape
-    waitfor title3 4 gold title3 500 290 && break
-done
+press Escape title3 gold title3 500 290
 gold title3 500 290 || fail "album did not close"
 quit
 san_check || exit 1
