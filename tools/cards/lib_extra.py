@@ -2,7 +2,9 @@
 (flour sacks, ladders, crates, barrels, jars, hanging hams, skates ..., reindeer of many gaits)."""
 import math
 
-from lib import (PAL, circle, ellipse, fs, glow, heart, limb, line, poly, rrect, setc, shade, smooth,
+import cairo
+
+from lib import (PAL, circle, ellipse, fs, glow, heart, hexc, limb, line, poly, rrect, setc, shade, smooth,
                  star)
 
 
@@ -526,4 +528,88 @@ def soldier(cr, x, y, s=1.0, coat="#c62f2b"):
     circle(cr, 0, -53, 1.6); fs(cr, "cheek", 0)
     for sx in (-1, 1):
         circle(cr, sx * 2.6, -51, 1); fs(cr, "ink", 0)
+    cr.restore()
+
+
+def tiered_cloud(cr, rng, x, y, w, col, lit, shadow, a=0.95, top=(3, 0.3, 0.2, 0.15, 0.14), body=(-0.1, 0.1),
+                 fold=(0.1, 0.75, 0.45), under=0.85):
+    """A lit winter cloud: a row of puffs under a top tier, a rim lit from one side (body offset
+    away from the light), soft folds where the top tier sits on the row, a cool underside.
+    top = (puffs, first t, t step, largest radius share, rise share); fold = (arc from, to (pi), alpha)."""
+    cr.push_group()
+    puffs = []
+    n = 6
+    for i in range(n):
+        t = (i + 0.5) / n
+        r = w * (0.09 + 0.08 * math.sin(t * math.pi)) * rng.uniform(0.85, 1.2)
+        puffs.append((x - w / 2 + w * t + rng.uniform(-6, 6), y - r * 0.55, r))
+    tiers, t0, dt, rmax, rise = top
+    for i in range(tiers):
+        t = t0 + dt * i + rng.uniform(-0.05, 0.05)
+        r = w * rng.uniform(0.11, rmax)
+        puffs.append((x - w / 2 + w * t, y - w * rise - r * 0.3, r))
+    cr.save(); cr.rectangle(x - w, y - w, 2 * w, w); cr.clip()
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
+    setc(cr, lit); cr.fill()
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx + r * body[0], cy + r * body[1], r * 0.95, 0, 2 * math.pi)
+    setc(cr, col); cr.fill()
+    for cx, cy, r in puffs[n:]:
+        cr.arc(cx + r * body[0], cy + r * body[1], r * 0.95, math.pi * fold[0], math.pi * fold[1])
+        setc(cr, shadow, fold[2]); cr.set_line_width(2.0); cr.stroke()
+    for cx, cy, r in puffs:
+        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
+    cr.clip()
+    g = cairo.LinearGradient(0, y - w * 0.16, 0, y)
+    sr, sg, sb = hexc(shadow)
+    g.add_color_stop_rgba(0, sr, sg, sb, 0.0)
+    g.add_color_stop_rgba(1, sr, sg, sb, under)
+    cr.set_source(g); cr.paint()
+    cr.restore()
+    cr.pop_group_to_source(); cr.paint_with_alpha(a)
+
+
+def step_ladder(cr, x, y, h, col="wood_lt", spread=(40, 40), tops=(4, 8), steps=4, cap=(-20, 42), rear_shade=0.85,
+                rear_first=False):
+    """A wooden step ladder seen from the side: front foot at x - spread[0], rear foot at
+    x + spread[1], top step at (x, y - h); returns the top step."""
+    top = (x, y - h)
+
+    def front():
+        line(cr, x - spread[0], y, x + tops[0], top[1], "ink", 9)
+        line(cr, x - spread[0], y, x + tops[0], top[1], col, 6)
+
+    def rear():
+        line(cr, x + spread[1], y, x + tops[1], top[1] + 4, "ink", 8)
+        line(cr, x + spread[1], y, x + tops[1], top[1] + 4, shade(col, rear_shade), 5)
+
+    for leg in ((rear, front) if rear_first else (front, rear)):
+        leg()
+    for k in range(1, steps):
+        t = k / float(steps)
+        yy = y - h * t
+        xa = x - spread[0] + (spread[0] + tops[0]) * t
+        line(cr, xa - 12, yy, xa + 12, yy, "ink", 7)
+        line(cr, xa - 11, yy, xa + 11, yy, col, 4)
+    rrect(cr, top[0] + cap[0], top[1] - 6, cap[1], 9, 2); fs(cr, col, 1.6)
+    return top
+
+
+def toy_train(cr, x, y, s=1.0, lws=(1.4, 1.2, 1.0, 1.2), coupling=True):
+    """A small wooden toy train (engine on the right, one wagon) standing at (x, y); lws are the
+    outline widths of the bodies, the trim, the cab window and the iron parts."""
+    body, trim, pane, iron = lws
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    cr.rectangle(-60, -26, 44, 20); fs(cr, "blue", body)
+    cr.rectangle(-56, -36, 36, 10); fs(cr, "gold", trim)
+    cr.rectangle(-10, -30, 52, 24); fs(cr, "red", body)
+    cr.rectangle(-10, -50, 22, 22); fs(cr, "red", body)
+    cr.rectangle(-6, -46, 14, 10); fs(cr, "warm", pane)
+    cr.rectangle(26, -44, 9, 14); fs(cr, "black", iron)
+    for wx in (-50, -26, 0, 30):
+        circle(cr, wx, -6, 7); fs(cr, "black", iron)
+        circle(cr, wx, -6, 2.5); fs(cr, "gold", 0)
+    if coupling:
+        line(cr, -16, -14, -10, -14, "ink", 2)
     cr.restore()

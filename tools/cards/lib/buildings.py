@@ -170,6 +170,18 @@ def house(cr, x, y, w, h, wall="#e9d7b0", roof="#8c3b2e", roof_h=None, windows=2
     return {"door": (doorx, y), "roof_top": rt, "chimney_top": ch, "left": (x0, y), "right": (x1, y)}
 
 
+def _braced_doors(cr, x, y, dw, dh, wall, trim, lw):
+    """A barn's closed double doors centred on x on the ground y, each leaf crossed by an X brace."""
+    dx = x - dw / 2
+    cr.rectangle(dx, y - dh, dw, dh); fs(cr, shade(wall, 0.9), lw + 1, trim)
+    setc(cr, trim); cr.set_line_width(3)
+    for hx in (dx, dx + dw / 2):
+        cr.move_to(hx, y - dh); cr.line_to(hx + dw / 2, y)
+        cr.move_to(hx + dw / 2, y - dh); cr.line_to(hx, y)
+    cr.move_to(x, y - dh); cr.line_to(x, y)
+    cr.stroke()
+
+
 def barn(cr, x, y, w, h, wall="barn", trim="white", roof="#4a4650", lit=False, snow=True,
          open_door=False, lw=1.8, style=None, **kw):
     """A red farm barn with white trim, a gambrel roof and big cross-braced doors.
@@ -201,21 +213,172 @@ def barn(cr, x, y, w, h, wall="barn", trim="white", roof="#4a4650", lit=False, s
         for sx in (dx - dw * 0.32, dx + dw):
             cr.rectangle(sx, y - dh, dw * 0.32, dh); fs(cr, wall, lw + 0.5, trim)
     else:
-        cr.rectangle(dx, y - dh, dw, dh); fs(cr, shade(wall, 0.9), lw + 1, trim)
-        setc(cr, trim); cr.set_line_width(3)
-        for hx in (dx, dx + dw / 2):
-            cr.move_to(hx, y - dh); cr.line_to(hx + dw / 2, y)
-            cr.move_to(hx + dw / 2, y - dh); cr.line_to(hx, y)
-        cr.move_to(x, y - dh); cr.line_to(x, y)
-        cr.stroke()
+        _braced_doors(cr, x, y, dw, dh, wall, trim, lw)
     for sx in (x0 + w * 0.12, x1 - w * 0.2):
         window(cr, sx, top + h * 0.16, w * 0.08, w * 0.08, lit, trim)
     return {"door": (x, y), "top": (x, top - rh), "door_w": dw, "door_h": dh}
 
 
-def church(cr, x, y, w, h, wall="#f3efe6", roof="#a5442f", lit=True, snow=True, lw=1.8):
+def _cross(cr, cx, cy, size=18):
+    line(cr, cx, cy, cx, cy - size, "gold_dk", 2.5)
+    line(cr, cx - size / 3, cy - size * 0.67, cx + size / 3, cy - size * 0.67, "gold_dk", 2.5)
+
+
+def _church_styled(cr, x, y, w, h, style, wall, roof, lit, snow, lw):
+    x0, x1, top = x - w / 2, x + w / 2, y - h
+    cs = max(8.0, min(18.0, w * 0.12))     # the cross scales with the church
+    if style == "belltower":
+        # a white church with no tower of its own; the bells hang in a wooden frame beside it
+        bx, bw, bh = x0 - w * 0.28, w * 0.26, h * 1.2
+        for k in (0, 1):
+            poly(cr, [(bx - bw / 2 + k * bw * 0.85, y), (bx - bw * 0.32 + k * bw * 0.5, y - bh),
+                      (bx - bw * 0.32 + k * bw * 0.5 + bw * 0.14, y - bh), (bx - bw / 2 + k * bw * 0.85 + bw * 0.15, y)])
+            fs(cr, "#5e3a20", lw)
+        line(cr, bx - bw * 0.42, y - bh * 0.3, bx + bw * 0.42, y - bh * 0.3, "#5e3a20", 3)
+        cr.rectangle(bx - bw * 0.34, y - bh - h * 0.3, bw * 0.68, h * 0.3); fs(cr, "#7a4a28", lw)
+        cr.move_to(bx - bw * 0.12, y - bh - h * 0.04); cr.curve_to(bx - bw * 0.12, y - bh - h * 0.26,
+                                                                  bx + bw * 0.12, y - bh - h * 0.26, bx + bw * 0.12, y - bh - h * 0.04)
+        cr.close_path(); fs(cr, "gold", 1.0)
+        rp = [(bx - bw * 0.55, y - bh - h * 0.28), (bx, y - bh - h * 0.75), (bx + bw * 0.55, y - bh - h * 0.28)]
+        poly(cr, rp); fs(cr, "#3a3a42", lw)
+        if snow:
+            roof_snow(cr, rp, 5)
+        ctop = (bx, y - bh - h * 0.75)
+        _cross(cr, ctop[0], ctop[1], cs * 0.8)
+        rh = h * 0.7
+        rp = [(x0 - 6, top + 2), (x0 + w * 0.08, top - rh), (x1 - w * 0.08, top - rh), (x1 + 6, top + 2)]
+        poly(cr, rp); fs(cr, roof, lw)
+        if snow:
+            roof_snow(cr, rp[1:], 10)
+        cr.rectangle(x0, top, w, h); fs(cr, wall, lw)
+        poly(cr, [(x1 - w * 0.12, top - rh * 0.2), (x1 + w * 0.02, top - rh * 0.2),
+                  (x1 - w * 0.05, top - rh * 0.2 - h * 0.5)]); fs(cr, wall, lw)
+        for i in range(3):
+            window(cr, x0 + w * (0.42 + i * 0.18), top + h * 0.22, w * 0.08, h * 0.45, lit, "#dcd6c8", arch=True)
+        dw, dh, dx = w * 0.14, h * 0.62, x0 + w * 0.2
+        cr.move_to(dx - dw / 2, y); cr.line_to(dx - dw / 2, y - dh + dw / 2)
+        cr.arc(dx, y - dh + dw / 2, dw / 2, math.pi, 0); cr.line_to(dx + dw / 2, y); cr.close_path()
+        fs(cr, "#4a6a8a", lw)
+        glow(cr, dx, y - dh / 2, dw * 1.4, "warm", 0.25)
+        return {"door": (dx, y), "spire_top": ctop}
+    if style == "stave":
+        # a tarred stave church: stacked shingle roofs, dragon heads at the gable ends, a ridge turret
+        tar, shing = "#4a3022", "#6a4630"
+        cr.rectangle(x0 - w * 0.06, y - h * 0.45, w * 1.12, h * 0.45); fs(cr, tar, lw)
+        for k in range(int(w * 1.12 / 7)):
+            xx = x0 - w * 0.06 + k * 7
+            line(cr, xx, y - h * 0.45, xx, y, shade(tar, 0.8), 1.0)
+        tiers = [(w * 1.3, h * 0.45, h * 0.28), (w * 0.95, h * 0.95, h * 0.32), (w * 0.55, h * 1.45, h * 0.32)]
+        for i, (tw, ty, trh) in enumerate(tiers):
+            if i:
+                cr.rectangle(x - tw * 0.42, y - ty - h * 0.02, tw * 0.84, ty - tiers[i - 1][1] + h * 0.04)
+                fs(cr, tar, lw)
+                if lit:
+                    rrect(cr, x - tw * 0.08, y - ty + h * 0.08, tw * 0.16, h * 0.14, 3); fs(cr, "warm", 1.0)
+            rp = [(x - tw / 2, y - ty), (x - tw * 0.32, y - ty - trh), (x + tw * 0.32, y - ty - trh), (x + tw / 2, y - ty)]
+            poly(cr, rp); fs(cr, shing, lw)
+            for j in range(1, 3):
+                yy = y - ty - trh * j / 3
+                line(cr, x - tw / 2 + tw * 0.18 * j / 3, yy, x + tw / 2 - tw * 0.18 * j / 3, yy, shade(shing, 0.75), 1.0)
+            if snow:
+                roof_snow(cr, rp[1:3], 5 + 2 * i)
+            if i >= 1:
+                # dragon heads curling off the gable ends
+                for sgn in (-1, 1):
+                    gx, gy = x + sgn * tw * 0.32, y - ty - trh
+                    cr.move_to(gx, gy); cr.curve_to(gx + sgn * tw * 0.08, gy - h * 0.18, gx + sgn * tw * 0.2,
+                                                    gy - h * 0.12, gx + sgn * tw * 0.2, gy - h * 0.02)
+                    setc(cr, "ink"); cr.set_line_width(max(3.5, w * 0.035)); cr.set_line_cap(1); cr.stroke()
+                    circle(cr, gx + sgn * tw * 0.2, gy - h * 0.02, max(1.8, w * 0.02)); fs(cr, "ink", 0)
+        ty = y - tiers[-1][1] - tiers[-1][2]
+        spire = [(x - w * 0.09, ty + 2), (x, ty - h * 0.75), (x + w * 0.09, ty + 2)]
+        cr.rectangle(x - w * 0.07, ty - h * 0.06, w * 0.14, h * 0.1); fs(cr, tar, lw)
+        poly(cr, spire); fs(cr, shing, lw)
+        ctop = (x, ty - h * 0.75)
+        _cross(cr, ctop[0], ctop[1], cs * 0.8)
+        dw, dh = w * 0.14, h * 0.36
+        cr.move_to(x - dw / 2, y); cr.line_to(x - dw / 2, y - dh + dw / 2)
+        cr.arc(x, y - dh + dw / 2, dw / 2, math.pi, 0); cr.line_to(x + dw / 2, y); cr.close_path()
+        fs(cr, "#2a1a12", lw)
+        glow(cr, x, y - dh / 2, dw * 1.6, "warm", 0.3 if lit else 0.0)
+        return {"door": (x, y), "spire_top": ctop}
+    # "red" (a falu-red wooden church with white trim) or "stone" (grey fieldstone, squat tower)
+    stone = style == "stone"
+    body = wall if wall != "#f3efe6" else ("#a9a49a" if stone else "#a8322b")
+    rf = roof if roof != "#a5442f" else ("#54565e" if stone else "#3a3a42")
+    trim = "#dcd6c8" if stone else "white"
+    rh = h * (0.5 if stone else 0.65)
+    rp = [(x0 - 6, top + 2), (x0 + w * 0.08, top - rh), (x1 - w * 0.08, top - rh), (x1 + 8, top + 2)]
+    poly(cr, rp); fs(cr, rf, lw)
+    if snow:
+        roof_snow(cr, rp[1:], 10)
+    cr.rectangle(x0, top, w, h); fs(cr, body, lw)
+    if stone:
+        for row in range(int(h // 9)):
+            yy = top + 4 + row * 9
+            for k in range(int(w // 16) + 1):
+                sx = x0 + 3 + k * 16 + (row % 2) * 8
+                if sx + 10 < x1:
+                    rrect(cr, sx, yy, 11, 6, 2.5); setc(cr, shade(body, 0.86)); cr.fill()
+    else:
+        for k in range(int(w // 8)):
+            line(cr, x0 + k * 8, top + 1, x0 + k * 8, y - 1, shade(body, 0.82), 1.0)
+        for xx in (x0 + 2, x1 - 2):
+            line(cr, xx, top, xx, y, trim, 3.5)
+        line(cr, x0, top + 2, x1, top + 2, trim, 3.5)
+    for i in range(3 if stone else 4):
+        wx = x0 + w * ((0.36 + i * 0.2) if stone else (0.32 + i * 0.17))
+        window(cr, wx, top + h * 0.25, w * 0.07, h * 0.42, lit, trim, arch=stone)
+    tw = w * (0.4 if stone else 0.28)
+    tx = x0 - tw * (0.5 if stone else 0.4)
+    th = h * (1.35 if stone else 1.7)
+    cr.rectangle(tx, y - th, tw, th); fs(cr, body, lw)
+    if stone:
+        for row in range(int(th // 9)):
+            yy = y - th + 4 + row * 9
+            for k in range(int(tw // 16) + 1):
+                sx = tx + 3 + k * 16 + (row % 2) * 8
+                if sx + 10 < tx + tw:
+                    rrect(cr, sx, yy, 11, 6, 2.5); setc(cr, shade(body, 0.86)); cr.fill()
+        for k in range(3):     # louvred belfry openings
+            poly(cr, [(tx + tw * (0.2 + k * 0.24), y - th * 0.72), (tx + tw * (0.2 + k * 0.24), y - th * 0.86),
+                      (tx + tw * (0.28 + k * 0.24), y - th * 0.9), (tx + tw * (0.36 + k * 0.24), y - th * 0.86),
+                      (tx + tw * (0.36 + k * 0.24), y - th * 0.72)]); fs(cr, "#2e2a30", 1.2)
+        ph = th * 0.32
+        sp = [(tx - 6, y - th), (tx + tw / 2, y - th - ph), (tx + tw + 6, y - th)]
+    else:
+        for xx in (tx + 2, tx + tw - 2):
+            line(cr, xx, y - th, xx, y, trim, 3.5)
+        window(cr, tx + tw * 0.3, y - th * 0.82, tw * 0.4, th * 0.17, lit, trim)
+        # a black shingled lantern and a tall needle spire
+        cr.rectangle(tx + tw * 0.15, y - th - th * 0.16, tw * 0.7, th * 0.16); fs(cr, body, lw)
+        for k in range(2):
+            cr.rectangle(tx + tw * (0.24 + k * 0.3), y - th - th * 0.13, tw * 0.18, th * 0.1); fs(cr, "#2e2a30", 1.0)
+        ph = th * 0.8
+        poly(cr, [(tx - 4, y - th), (tx + tw / 2, y - th - th * 0.06), (tx + tw + 4, y - th)]); fs(cr, rf, lw)
+        sp = [(tx + tw * 0.1, y - th - th * 0.16), (tx + tw / 2, y - th - ph), (tx + tw * 0.9, y - th - th * 0.16)]
+    poly(cr, sp); fs(cr, rf, lw)
+    if snow:
+        roof_snow(cr, sp, 6)
+    ctop = sp[1]
+    _cross(cr, ctop[0], ctop[1], cs)
+    dw, dh = tw * 0.45, h * 0.5
+    cr.move_to(tx + tw / 2 - dw / 2, y); cr.line_to(tx + tw / 2 - dw / 2, y - dh + dw / 2)
+    cr.arc(tx + tw / 2, y - dh + dw / 2, dw / 2, math.pi, 0); cr.line_to(tx + tw / 2 + dw / 2, y)
+    cr.close_path(); fs(cr, "#4a3a2a" if stone else "#f3efe6", lw)
+    glow(cr, tx + tw / 2, y - dh, dw * 1.2, "warm", 0.25)
+    return {"door": (tx + tw / 2, y), "spire_top": ctop}
+
+
+def church(cr, x, y, w, h, wall="#f3efe6", roof="#a5442f", lit=True, snow=True, lw=1.8, style=None):
     """A white village church: nave with arched lit windows and a tower with a spire on the
-    left. Base centre of the nave at (x, y). Returns anchors door and spire_top."""
+    left. Base centre of the nave at (x, y). Returns anchors door and spire_top.
+    style gives another parish: "red" (falu-red timber, white trim, needle spire), "stone"
+    (grey fieldstone with a squat tower and low pyramid roof), "stave" (tarred stave church,
+    stacked roofs with dragon heads; the nave is centred on x) or "belltower" (white church
+    with no tower and a wooden bell frame standing beside it on the left)."""
+    if style:
+        return _church_styled(cr, x, y, w, h, style, wall, roof, lit, snow, lw)
     x0, x1, top = x - w / 2, x + w / 2, y - h
     tw = w * 0.3
     tx = x0 - tw * 0.4
@@ -698,13 +861,7 @@ def barn_varied(cr, x, y, w, h, wall="#b5442f", trim="white", roof="#4a4650", li
             for sgn in (-1, 1):
                 circle(cr, x + sgn * 6, y - dh * 0.45, 2.5); fs(cr, "gold_dk", 0.8)
     else:
-        cr.rectangle(dx, y - dh, dw, dh); fs(cr, shade(wall, 0.9), lw + 1, trim)
-        setc(cr, trim); cr.set_line_width(3)
-        for hx_ in (dx, dx + dw / 2):
-            cr.move_to(hx_, y - dh); cr.line_to(hx_ + dw / 2, y)
-            cr.move_to(hx_ + dw / 2, y - dh); cr.line_to(hx_, y)
-        cr.move_to(x, y - dh); cr.line_to(x, y)
-        cr.stroke()
+        _braced_doors(cr, x, y, dw, dh, wall, trim, lw)
     # a small stable door and a window in the side bays
     sdw = w * 0.11
     cr.rectangle(x0 + w * 0.09, y - h * 0.52, sdw, h * 0.52); fs(cr, shade(wall, 0.85), lw, trim)

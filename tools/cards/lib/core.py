@@ -168,6 +168,27 @@ def glow(cr, x, y, r, col="warm", a=0.55):
     cr.fill()
 
 
+def soft_layer(x0, top_y, w, h, k=4.0):
+    """A surface at 1/k of the size for painting soft light (aurora curtains) in canvas
+    coordinates; lay_soft_layer scales it back up smoothly, so thin bands blur into folds."""
+    import cairo
+    small = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(w / k) + 2, int(h / k) + 2)
+    sc = cairo.Context(small)
+    sc.scale(1 / k, 1 / k); sc.translate(-x0, -top_y)
+    return small, sc
+
+
+def lay_soft_layer(cr, small, x0, top_y, k=4.0):
+    import cairo
+    cr.save()
+    cr.translate(x0, top_y); cr.scale(k, k)
+    pat = cairo.SurfacePattern(small)
+    pat.set_filter(cairo.FILTER_GOOD)
+    cr.set_source(pat)
+    cr.rectangle(0, 0, small.get_width(), small.get_height()); cr.fill()
+    cr.restore()
+
+
 def vgrad(cr, x, y, w, h, stops):
     """Fill a rectangle with a vertical gradient; stops is a list of (t, colour)."""
     import cairo

@@ -5,7 +5,7 @@ import math
 from .core import (W, H, PAL, circle, ellipse, fs, glow, limb, line, mix, poly, rrect, setc,
                    shade, smooth, vgrad)
 from .nature import bare_tree, fir, far_firs, hills, moon, sky, snowfall, stars
-from .buildings import church, house
+from .buildings import church, house, windmill
 from .rig import vary
 
 
@@ -233,7 +233,9 @@ def door(cr, x, y, w=110, h=210, col="#6a3a22", open_=False, wreath_=True, insid
 
 
 def shelf(cr, rng, x0, x1, y, items=("jar", "jar", "plate", "jug", "jar"), col="wood"):
-    """A wall shelf from x0 to x1 at height y with a row of items standing on it."""
+    """A wall shelf from x0 to x1 at height y with a row of items standing on it. Besides jar,
+    plate, jug, candle, book and tin: books, pan, spice, linen, plant, toy, horse, radio, teapot,
+    cups, bottle, clock and basket, so each room's shelf carries its own things."""
     cr.rectangle(x0, y, x1 - x0, 8); fs(cr, col, 1.6)
     for bx in (x0 + 14, x1 - 22):
         poly(cr, [(bx, y + 8), (bx + 8, y + 8), (bx + 8, y + 28)]); fs(cr, shade(col, 0.8), 1.2)
@@ -262,17 +264,193 @@ def shelf(cr, rng, x0, x1, y, items=("jar", "jar", "plate", "jug", "jar"), col="
         elif it == "tin":
             rrect(cr, cx - 14, y - 24, 28, 24, 3); fs(cr, "red", 1.2)
             cr.rectangle(cx - 14, y - 16, 28, 5); setc(cr, "gold"); cr.fill()
+        elif it == "books":
+            # a row of upright spines with one leaning against them
+            cols = ("#7a2a22", "#2a4a6a", "#3a5a3a", "#8a6a2a", "#5a3a5a")
+            for k in range(4):
+                bh = 30 - (k % 2) * 4
+                cr.rectangle(cx - 20 + k * 8, y - bh, 8, bh); fs(cr, cols[k], 1.0)
+                line(cr, cx - 20 + k * 8 + 1, y - bh + 5, cx - 20 + k * 8 + 7, y - bh + 5, "gold", 1.0)
+            cr.save(); cr.translate(cx + 14, y); cr.rotate(0.35)
+            cr.rectangle(0, -28, 8, 28); fs(cr, cols[4], 1.0); cr.restore()
+        elif it == "pan":
+            # a copper saucepan with a long handle, lid knob catching the light
+            line(cr, cx + 12, y - 14, cx + 30, y - 20, "ink", 5)
+            line(cr, cx + 12, y - 14, cx + 30, y - 20, "#b8683a", 3)
+            rrect(cr, cx - 16, y - 22, 30, 22, 4); fs(cr, "#c8743e", 1.2)
+            line(cr, cx - 12, y - 18, cx - 12, y - 5, "#f0b080", 1.6)
+            ellipse(cr, cx - 1, y - 23, 17, 4); fs(cr, "#a85a30", 1.1)
+            circle(cr, cx - 1, y - 28, 3); fs(cr, "#e0a070", 1.0)
+        elif it == "spice":
+            # little labelled spice jars (cinnamon, cloves, cardamom) in a row
+            for k, c in enumerate(("#8a4a24", "#4a2a1a", "#7a8a3a")):
+                sx = cx - 15 + k * 11
+                rrect(cr, sx - 5, y - 20, 10, 20, 2); fs(cr, "#e8eef0", 1.0)
+                cr.rectangle(sx - 4, y - 14, 8, 12); setc(cr, c); cr.fill()
+                cr.rectangle(sx - 4, y - 12, 8, 5); setc(cr, "cream"); cr.fill()
+                cr.rectangle(sx - 5.5, y - 24, 11, 5); fs(cr, "red" if k != 1 else "gold", 0.9)
+        elif it == "linen":
+            # folded tea towels and cloths, red-striped, stacked
+            for k, (c, st) in enumerate((("white", "red"), ("cream", "blue"), ("white", "red"), ("#e8d8c0", "green"))):
+                yy = y - 7 - k * 7
+                rrect(cr, cx - 18 + (k % 2) * 2, yy, 34, 7, 2.5); fs(cr, c, 1.0)
+                line(cr, cx - 12 + (k % 2) * 2, yy + 1.5, cx - 12 + (k % 2) * 2, yy + 5.5, st, 1.6)
+                line(cr, cx - 9 + (k % 2) * 2, yy + 1.5, cx - 9 + (k % 2) * 2, yy + 5.5, st, 1.0)
+        elif it == "plant":
+            # a red Christmas star (poinsettia) in a clay pot
+            poly(cr, [(cx - 11, y - 20), (cx + 11, y - 20), (cx + 8, y), (cx - 8, y)]); fs(cr, "#b8643a", 1.2)
+            cr.rectangle(cx - 12, y - 22, 24, 5); fs(cr, "#c87448", 1.0)
+            for k in range(5):
+                a = -math.pi / 2 + (k - 2) * 0.6
+                lx, ly = cx + math.cos(a) * 15, y - 26 + math.sin(a) * 11
+                ellipse(cr, lx, ly, 6, 4); fs(cr, "#2f6a3c", 0.9)
+            for k in range(5):
+                a = -math.pi / 2 + k * 2 * math.pi / 5
+                ellipse(cr, cx + math.cos(a) * 7, y - 34 + math.sin(a) * 6, 5, 3.4); fs(cr, "#c62f2b", 0.9)
+            circle(cr, cx, y - 34, 2.4); fs(cr, "gold", 0.6)
+        elif it == "toy":
+            # a painted wooden nutcracker soldier
+            cr.rectangle(cx - 7, y - 12, 14, 12); fs(cr, "#2a3a6a", 1.0)
+            cr.rectangle(cx - 8, y - 26, 16, 14); fs(cr, "red", 1.0)
+            line(cr, cx, y - 26, cx, y - 12, "gold", 1.2)
+            circle(cr, cx, y - 31, 5.5); fs(cr, "skin", 1.0)
+            cr.rectangle(cx - 5, y - 30, 10, 3); setc(cr, "white"); cr.fill()
+            rrect(cr, cx - 6, y - 46, 12, 12, 2); fs(cr, "black", 1.0)
+            circle(cr, cx, y - 40, 1.6); fs(cr, "gold", 0)
+        elif it == "horse":
+            from .props import toy_horse
+            toy_horse(cr, cx - 3, y, 0.52, "red")
+        elif it == "radio":
+            # an old wooden valve radio with a cloth speaker and a glowing dial
+            cr.move_to(cx - 20, y); cr.line_to(cx - 20, y - 22)
+            cr.curve_to(cx - 20, y - 40, cx + 20, y - 40, cx + 20, y - 22); cr.line_to(cx + 20, y)
+            cr.close_path(); fs(cr, "#7a4a28", 1.3)
+            cr.move_to(cx - 14, y - 14); cr.line_to(cx - 14, y - 22)
+            cr.curve_to(cx - 14, y - 33, cx + 14, y - 33, cx + 14, y - 22); cr.line_to(cx + 14, y - 14)
+            cr.close_path(); fs(cr, "#d8c49a", 0.9)
+            for k in range(4):
+                line(cr, cx - 9 + k * 6, y - 29 + (k in (0, 3)) * 3, cx - 9 + k * 6, y - 15, "#a08860", 1.0)
+            rrect(cr, cx - 12, y - 11, 24, 6, 2); fs(cr, "#f4d890", 0.8)
+            for k in (-1, 1):
+                circle(cr, cx + k * 15, y - 8, 2.4); fs(cr, "#3a2a1a", 0.6)
+        elif it == "teapot":
+            from .props import jug
+            ellipse(cr, cx, y - 12, 15, 12); fs(cr, "#3a6a8a", 1.2)
+            poly(cr, [(cx + 12, y - 12), (cx + 24, y - 24), (cx + 26, y - 22), (cx + 14, y - 6)]); fs(cr, "#3a6a8a", 1.0)
+            cr.arc_negative(cx - 16, y - 12, 6, 1.2, -1.2); setc(cr, "ink"); cr.set_line_width(3); cr.stroke()
+            ellipse(cr, cx, y - 23, 8, 3); fs(cr, "#3a6a8a", 1.0)
+            circle(cr, cx, y - 27, 2.5); fs(cr, "white", 0.8)
+            for k in (-6, 0, 6):
+                circle(cr, cx + k, y - 12, 2.2); fs(cr, "white", 0)
+        elif it == "cups":
+            for k in (-1, 1):
+                ux = cx + k * 9
+                poly(cr, [(ux - 7, y - 14), (ux + 7, y - 14), (ux + 5, y), (ux - 5, y)]); fs(cr, "white", 1.1)
+                cr.rectangle(ux - 6, y - 10, 12, 2.5); setc(cr, "red"); cr.fill()
+            cr.arc(cx + 17, y - 8, 3.5, -1.4, 1.4); setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
+        elif it == "bottle":
+            # a bottle of red currant juice with a paper cap
+            poly(cr, [(cx - 8, y), (cx - 8, y - 24), (cx - 3, y - 32), (cx - 3, y - 40), (cx + 3, y - 40),
+                      (cx + 3, y - 32), (cx + 8, y - 24), (cx + 8, y)]); fs(cr, "#8a1e2a", 1.2)
+            rrect(cr, cx - 6, y - 18, 12, 9, 1.5); fs(cr, "cream", 0.8)
+            cr.rectangle(cx - 4, y - 43, 8, 4); fs(cr, "white", 0.8)
+            line(cr, cx - 5, y - 22, cx - 5, y - 4, "white", 1.2, 0.5)
+        elif it == "clock":
+            # a small carved mantel clock standing on the shelf
+            wall_clock(cr, cx, y - 22, 0.55, "wood_dk", style="mantel_stand")
+        elif it == "basket":
+            from .props import basket
+            basket(cr, cx, y, 36, "pinecones")
+
+
+LANDSCAPES = {"farm": 0, "ship": 1, "birches": 2, "flowers": 3}
+
+
+PORTRAITS = {
+    # bg, coat, hair, lady, beard, extra
+    "grandpa": ("#6a8a7a", "#3a3a50", "#d9d6d0", False, True, "bald"),
+    "grandma": ("#8a6a6a", "#4a3a5a", "#e2ded6", True, False, "glasses"),
+    "girl": ("#7a8aa8", "#b03a30", "#d9a84a", True, False, "plaits"),
+    "sailor": ("#5a7a9a", "#24395e", "#5a3a24", False, False, "cap"),
+    "bride": ("#8a8a6a", "#f3ecd8", "#7a4a2a", True, False, "veil"),
+    "mother": ("#7a5a5a", "#2a5a4a", "#5a3a24", True, False, "pearls"),
+    "boy": ("#6a8a9a", "#24395e", "#c98a4a", False, False, "collar"),
+}
+
+
+def _portrait(cr, ix, iy, iw, ih, who):
+    bg, coat, hair, lady, beard, extra = PORTRAITS[who]
+    vgrad(cr, ix, iy, iw, ih, [(0, bg), (1, shade(bg, 0.6))])
+    cx, cy, r = ix + iw / 2, iy + ih * 0.42, min(iw, ih) * 0.2
+    if extra == "veil":
+        ellipse(cr, cx, cy + r * 0.6, r * 1.7, r * 2.2); fs(cr, "#fbfaf5", 0.6)
+    if extra == "plaits":
+        for k in (-1, 1):
+            limb(cr, [(cx + k * r * 0.85, cy), (cx + k * r * 1.05, cy + r * 1.6)], r * 0.32, hair, 0.7)
+            circle(cr, cx + k * r * 1.05, cy + r * 1.7, r * 0.2); fs(cr, "red", 0.5)
+    if lady and extra in ("glasses", "veil", "pearls"):
+        circle(cr, cx, cy - r * 0.95, r * 0.5); fs(cr, hair, 0.8)
+    ellipse(cr, cx, iy + ih, iw * 0.4, ih * 0.4); fs(cr, coat, 1.0)
+    if extra == "cap":
+        poly(cr, [(cx - iw * 0.1, iy + ih * 0.64), (cx + iw * 0.1, iy + ih * 0.64), (cx, iy + ih * 0.82)])
+        fs(cr, "white", 0.6)
+        for k in (-1, 1):
+            circle(cr, cx + k * iw * 0.14, iy + ih * 0.86, max(1.0, r * 0.1)); fs(cr, "gold", 0)
+    elif extra == "collar":
+        poly(cr, [(cx - iw * 0.22, iy + ih * 0.66), (cx, iy + ih * 0.86), (cx + iw * 0.22, iy + ih * 0.66),
+                  (cx + iw * 0.1, iy + ih * 0.64), (cx, iy + ih * 0.74), (cx - iw * 0.1, iy + ih * 0.64)])
+        fs(cr, "white", 0.6)
+        poly(cr, [(cx - iw * 0.04, iy + ih * 0.76), (cx + iw * 0.04, iy + ih * 0.76), (cx, iy + ih * 0.84)])
+        fs(cr, "red", 0.5)
+    elif extra == "pearls":
+        for k in range(7):
+            a = math.pi * (0.15 + k * 0.7 / 6)
+            circle(cr, cx + math.cos(a) * iw * 0.13, iy + ih * 0.6 + math.sin(a) * ih * 0.09, max(0.8, r * 0.09))
+            fs(cr, "#f6f2e8", 0.4)
+    elif lady:
+        cr.arc(cx, iy + ih * 0.63, iw * 0.1, 0, math.pi); fs(cr, "white", 0.6)
+    circle(cr, cx, cy, r); fs(cr, "skin", 1.0)
+    circle(cr, cx - r * 0.5, cy + r * 0.3, r * 0.18); setc(cr, "cheek", 0.6); cr.fill()
+    circle(cr, cx + r * 0.5, cy + r * 0.3, r * 0.18); setc(cr, "cheek", 0.6); cr.fill()
+    if extra == "bald":
+        for k in (-1, 1):
+            ellipse(cr, cx + k * r * 0.9, cy - r * 0.1, r * 0.22, r * 0.4); fs(cr, hair, 0.5)
+    elif extra == "cap":
+        ellipse(cr, cx, cy - r * 0.75, r * 1.1, r * 0.45); fs(cr, "#24395e", 0.8)
+        cr.rectangle(cx - r * 1.1, cy - r * 0.72, r * 2.2, r * 0.2); fs(cr, "#1a2440", 0.6)
+        circle(cr, cx, cy - r * 0.82, max(1.0, r * 0.14)); fs(cr, "gold", 0)
+        smooth(cr, [(cx - r * 0.5, cy + r * 0.42), (cx, cy + r * 0.3), (cx + r * 0.5, cy + r * 0.42),
+                    (cx, cy + r * 0.56)]); fs(cr, hair, 0)
+    else:
+        ellipse(cr, cx, cy - r * 0.7, r * 1.05, r * 0.5); fs(cr, hair, 0)
+    if beard:
+        smooth(cr, [(cx - r * 0.85, cy + r * 0.1), (cx - r * 0.3, cy + r * 0.55), (cx + r * 0.3, cy + r * 0.55),
+                    (cx + r * 0.85, cy + r * 0.1), (cx + r * 0.6, cy + r * 1.3), (cx, cy + r * 1.7),
+                    (cx - r * 0.6, cy + r * 1.3)]); fs(cr, hair, 0.6)
+    for dx in (-r * 0.35, r * 0.35):
+        circle(cr, cx + dx, cy - r * 0.05, max(0.8, r * 0.08)); fs(cr, "ink", 0)
+    if extra == "glasses":
+        for dx in (-r * 0.35, r * 0.35):
+            circle(cr, cx + dx, cy - r * 0.05, r * 0.24); setc(cr, "ink"); cr.set_line_width(max(0.6, r * 0.06))
+            cr.stroke()
+    if extra == "veil":
+        for k in range(5):
+            circle(cr, cx - r * 0.8 + k * r * 0.4, cy - r * 0.95, r * 0.16); fs(cr, ("red", "white")[k % 2], 0.4)
 
 
 def frame_picture(cr, rng, x, y, w, h, kind="landscape", frame="gold_dk"):
     """A framed picture on the wall (top-left (x, y)): a small landscape or a portrait. Which
     landscape (a summer farm, a ship at sea, a lake under birches, flowers in a jug) and whose
-    portrait follows from where it hangs, so the walls of the set are not all alike."""
+    portrait follows from where it hangs, so the walls of the set are not all alike. kind may
+    also name the picture: "farm", "ship", "birches", "flowers", "horse", "village", "sunset",
+    "winter", "mill", or a sitter: "grandpa", "grandma", "girl", "sailor", "bride", "mother", "boy"."""
     v = vary(x, y, 11)
     cr.rectangle(x, y, w, h); fs(cr, frame, 1.6)
     ix, iy, iw, ih = x + 6, y + 6, w - 12, h - 12
     cr.save(); cr.rectangle(ix, iy, iw, ih); cr.clip()
-    if kind == "portrait":
+    if kind in PORTRAITS:
+        _portrait(cr, ix, iy, iw, ih, kind)
+    elif kind == "portrait":
         bg = ["#6a8a7a", "#7a5a5a", "#5a6a8a", "#8a7a5a"][int(v[0] * 4)]
         vgrad(cr, ix, iy, iw, ih, [(0, bg), (1, shade(bg, 0.6))])
         coat = ["#3a3a50", "#5a2a2a", "#2a4a3a", "#4a3a5a"][int(v[1] * 4)]
@@ -294,7 +472,7 @@ def frame_picture(cr, rng, x, y, w, h, kind="landscape", frame="gold_dk"):
         for dx in (-r * 0.35, r * 0.35):
             circle(cr, cx + dx, cy - r * 0.05, max(0.8, r * 0.08)); fs(cr, "ink", 0)
     else:
-        scene = int(v[0] * 4)
+        scene = int(v[0] * 4) if kind == "landscape" else LANDSCAPES.get(kind, kind)
         if scene == 0:
             sky(cr, "day", iy, iy + ih, ix, ix + iw, band=0)
             hills(cr, rng, iy + ih * 0.65, ih * 0.2, "#7aa06a", "#5a8050", ix - 5, ix + iw + 5, bumps=2)
@@ -321,6 +499,49 @@ def frame_picture(cr, rng, x, y, w, h, kind="landscape", frame="gold_dk"):
                 for j in range(3):
                     line(cr, bx - 1, iy + ih * (0.45 + 0.15 * j), bx + 1, iy + ih * (0.45 + 0.15 * j), "#3a3a3a", 1.0)
                 circle(cr, bx, iy + ih * 0.32, iw * 0.09); fs(cr, "#8ab86a", 0)
+        elif scene == "horse":
+            # a chestnut horse in a summer paddock
+            sky(cr, "day", iy, iy + ih, ix, ix + iw, band=0)
+            vgrad(cr, ix, iy + ih * 0.6, iw, ih * 0.4, [(0, "#8ab06a"), (1, "#5a8048")])
+            far_firs(cr, rng, iy + ih * 0.62, ix - 4, ix + iw + 4, (ih * 0.1, ih * 0.2), "#4a6a50")
+            from .figures import horse
+            horse(cr, ix + iw * 0.46, iy + ih * 0.92, min(iw, ih) * 0.0062, body="#9a5a2e", head="down")
+            for k in range(5):
+                line(cr, ix + iw * (0.05 + k * 0.2), iy + ih * 0.72, ix + iw * (0.05 + k * 0.2), iy + ih * 0.86,
+                     "#f2efe6", 1.6)
+            line(cr, ix, iy + ih * 0.76, ix + iw, iy + ih * 0.76, "#f2efe6", 1.2)
+        elif scene == "village":
+            # a snowy village with a church spire under a night sky
+            sky(cr, "night", iy, iy + ih, ix, ix + iw, band=0)
+            stars(cr, rng, 14, ix, iy, ix + iw, iy + ih * 0.5, big=1)
+            hills(cr, rng, iy + ih * 0.72, ih * 0.06, "snow", "snow_sh", ix - 5, ix + iw + 5, bumps=2)
+            church(cr, ix + iw * 0.7, iy + ih * 0.74, iw * 0.2, ih * 0.1, lit=True, lw=0.7)
+            for k, (c, rf) in enumerate((("#c8503a", "#4a4650"), ("#e0c890", "#8c3b2e"), ("#7a9ab0", "#5a3a2a"))):
+                house(cr, ix + iw * (0.14 + 0.2 * k), iy + ih * (0.86 + 0.03 * (k % 2)), iw * 0.15, ih * 0.13, c,
+                      rf, lw=0.7, windows=1, door=False, chimney=False, lit=True, snow=False)
+        elif scene == "sunset":
+            # a frozen lake at a winter sunset, pink sky and a dark line of firs
+            vgrad(cr, ix, iy, iw, ih * 0.62, [(0, "#5a5a8e"), (0.55, "#e49a7a"), (1, "#f6d08a")])
+            circle(cr, ix + iw * 0.6, iy + ih * 0.56, ih * 0.1); setc(cr, "#fbe3a0"); cr.fill()
+            far_firs(cr, rng, iy + ih * 0.62, ix - 4, ix + iw + 4, (ih * 0.12, ih * 0.28), "#3a3a5a")
+            vgrad(cr, ix, iy + ih * 0.62, iw, ih * 0.38, [(0, "#c8b0c8"), (1, "#8a9ac0")])
+            line(cr, ix + iw * 0.45, iy + ih * 0.7, ix + iw * 0.75, iy + ih * 0.7, "#fbe3a0", 1.5, 0.8)
+            line(cr, ix + iw * 0.52, iy + ih * 0.78, ix + iw * 0.68, iy + ih * 0.78, "#fbe3a0", 1.2, 0.6)
+        elif scene == "mill":
+            # a white mill on a green rise in high summer
+            sky(cr, "day", iy, iy + ih, ix, ix + iw, band=0)
+            hills(cr, rng, iy + ih * 0.72, ih * 0.08, "#8ab06a", "#6a9050", ix - 5, ix + iw + 5, bumps=2)
+            windmill(cr, ix + iw * 0.58, iy + ih * 0.8, min(iw, ih) * 0.0027, body="#efe8da", snow=False, lit=False,
+                     sails_angle=0.6)
+            for k in range(3):
+                circle(cr, ix + iw * (0.12 + k * 0.08), iy + ih * 0.8, iw * 0.06); fs(cr, "#4a7a3a", 0.6)
+        elif scene == "winter":
+            # a snowy fir wood by moonlight
+            sky(cr, "dusk", iy, iy + ih, ix, ix + iw, band=0)
+            circle(cr, ix + iw * 0.75, iy + ih * 0.22, ih * 0.08); setc(cr, "#fbf0c8"); cr.fill()
+            hills(cr, rng, iy + ih * 0.7, ih * 0.08, "snow", "snow_sh", ix - 5, ix + iw + 5, bumps=2)
+            for k, (fx, fh) in enumerate(((0.2, 0.5), (0.38, 0.38), (0.56, 0.3))):
+                fir(cr, ix + iw * fx, iy + ih * 0.84, ih * fh, lw=0.6, tiers=4)
         else:
             vgrad(cr, ix, iy, iw, ih, [(0, "#3a4a5a"), (1, "#2a3440")])
             jx, jy = ix + iw * 0.5, iy + ih * 0.9
@@ -335,8 +556,95 @@ def frame_picture(cr, rng, x, y, w, h, kind="landscape", frame="gold_dk"):
     cr.rectangle(ix, iy, iw, ih); fs(cr, None, 1.0)
 
 
-def wall_clock(cr, x, y, s=1.0, col="wood"):
-    """A Bornholm-style wall clock with a round face, hanging centred at (x, y)."""
+def _clock_face(cr, x, y, r, face="cream", roman=False, lw=1.4):
+    circle(cr, x, y, r); fs(cr, face, lw)
+    for i in range(12):
+        a = i * math.pi / 6
+        if roman and i % 3 == 0:
+            line(cr, x + math.cos(a) * r * 0.62, y + math.sin(a) * r * 0.62,
+                 x + math.cos(a) * r * 0.85, y + math.sin(a) * r * 0.85, "ink", max(1.0, r * 0.09))
+        else:
+            circle(cr, x + math.cos(a) * r * 0.75, y + math.sin(a) * r * 0.75, max(0.7, r * 0.06))
+            setc(cr, "ink"); cr.fill()
+    line(cr, x, y, x + r * 0.4, y - r * 0.4, "ink", max(1.2, r * 0.1))
+    line(cr, x, y, x, y - r * 0.7, "ink", max(1.0, r * 0.075))
+    circle(cr, x, y, max(1.0, r * 0.08)); fs(cr, "ink", 0)
+
+
+def _pendulum(cr, x, y0, length, s, col="gold", bob=6.0):
+    line(cr, x, y0, x + 3 * s, y0 + length, col, 1.5)
+    circle(cr, x + 3 * s, y0 + length + bob * s * 0.7, bob * s); fs(cr, col, 1.2)
+
+
+def _chain_weight(cr, x, y0, length, s, kind="cone"):
+    """A clock weight hanging on its chain: a pine cone, or a plain brass cylinder."""
+    setc(cr, "gold_dk"); cr.set_line_width(1.1); cr.set_dash([2.2 * s, 1.4 * s])
+    cr.move_to(x, y0); cr.line_to(x, y0 + length); cr.stroke(); cr.set_dash([])
+    wy = y0 + length
+    if kind == "cone":
+        ellipse(cr, x, wy + 13 * s, 6.5 * s, 13 * s); fs(cr, "#7a4a26", 1.1)
+        for k in range(4):
+            yy = wy + 4 * s + k * 5.5 * s
+            cr.move_to(x - 5.5 * s, yy); cr.curve_to(x - 2 * s, yy + 3 * s, x + 2 * s, yy + 3 * s, x + 5.5 * s, yy)
+            setc(cr, "#4a2a16"); cr.set_line_width(1.0); cr.stroke()
+    else:
+        rrect(cr, x - 4.5 * s, wy, 9 * s, 26 * s, 2 * s); fs(cr, "gold", 1.1)
+
+
+def wall_clock(cr, x, y, s=1.0, col="wood", style=None):
+    """A Bornholm-style wall clock with a round face, hanging centred at (x, y).
+    style picks another clock with its face centred at (x, y): "mora" (a painted long-case
+    clock with a round belly, standing on the floor about 250*s below the face), "cuckoo"
+    (carved chalet with a bird door, leaves and pine-cone weights), "kitchen" (a round enamel
+    clock in a red rim), "mantel" (a carved arched clock on a small wall bracket), "plate" (a
+    painted plate with the dial in it and brass weights on chains). col tints the wood."""
+    if style == "mora":
+        _mora_clock(cr, x, y, s, col)
+        return
+    if style == "cuckoo":
+        _cuckoo_clock(cr, x, y, s, col)
+        return
+    if style == "kitchen":
+        circle(cr, x + 2 * s, y + 3 * s, 27 * s); setc(cr, "ink", 0.18); cr.fill()
+        circle(cr, x, y, 26 * s); fs(cr, col if col != "wood" else "red", 1.8)
+        circle(cr, x - 7 * s, y - 9 * s, 18 * s); setc(cr, "white", 0.18); cr.fill()
+        _clock_face(cr, x, y, 20 * s, "white")
+        line(cr, x, y, x - 10 * s, y + 11 * s, "red", 1.0)
+        return
+    if style in ("mantel", "mantel_stand"):
+        if style == "mantel":
+            # the little carved bracket it stands on
+            cr.rectangle(x - 34 * s, y + 30 * s, 68 * s, 7 * s); fs(cr, shade(col, 0.85), 1.5)
+            poly(cr, [(x - 16 * s, y + 37 * s), (x + 16 * s, y + 37 * s), (x + 4 * s, y + 58 * s),
+                      (x - 4 * s, y + 58 * s)]); fs(cr, shade(col, 0.75), 1.3)
+        # a gently arched case with carved shoulders and little ball feet
+        for fx in (-22, 22):
+            circle(cr, x + fx * s, y + 27 * s, 4 * s); fs(cr, "gold", 1.0)
+        cr.move_to(x - 26 * s, y + 26 * s); cr.line_to(x - 26 * s, y - 6 * s)
+        cr.curve_to(x - 34 * s, y - 14 * s, x - 22 * s, y - 26 * s, x - 14 * s, y - 24 * s)
+        cr.curve_to(x - 10 * s, y - 38 * s, x + 10 * s, y - 38 * s, x + 14 * s, y - 24 * s)
+        cr.curve_to(x + 22 * s, y - 26 * s, x + 34 * s, y - 14 * s, x + 26 * s, y - 6 * s)
+        cr.line_to(x + 26 * s, y + 26 * s); cr.close_path(); fs(cr, col, 1.6)
+        circle(cr, x, y - 30 * s, 3.5 * s); fs(cr, "gold", 1.0)
+        cr.rectangle(x - 22 * s, y + 16 * s, 44 * s, 5 * s); fs(cr, shade(col, 1.25), 1.0)
+        circle(cr, x, y - 1 * s, 19 * s); fs(cr, "gold", 1.3)
+        _clock_face(cr, x, y - 1 * s, 15.5 * s, "cream", roman=True, lw=1.0)
+        return
+    if style == "plate":
+        # a painted plate clock: blue rim with flowers, dial in the middle, weights below
+        for k, dx in enumerate((-7, 7)):
+            _chain_weight(cr, x + dx * s, y + 20 * s, (46 + 14 * k) * s, s, "brass")
+        circle(cr, x, y, 34 * s); fs(cr, "white", 1.6)
+        circle(cr, x, y, 30 * s); setc(cr, "blue"); cr.set_line_width(3 * s); cr.stroke()
+        for i in range(8):
+            a = i * math.pi / 4 + math.pi / 8
+            fx, fy = x + math.cos(a) * 26 * s, y + math.sin(a) * 26 * s
+            for j in range(4):
+                b = j * math.pi / 2 + a
+                circle(cr, fx + math.cos(b) * 2.2 * s, fy + math.sin(b) * 2.2 * s, 1.8 * s)
+                setc(cr, "red" if i % 2 else "blue"); cr.fill()
+        _clock_face(cr, x, y, 17 * s, "cream", lw=1.0)
+        return
     rrect(cr, x - 26 * s, y - 30 * s, 52 * s, 120 * s, 10 * s); fs(cr, col, 1.6)
     circle(cr, x, y, 20 * s); fs(cr, "cream", 1.4)
     for i in range(12):
@@ -347,6 +655,65 @@ def wall_clock(cr, x, y, s=1.0, col="wood"):
     cr.rectangle(x - 10 * s, y + 30 * s, 20 * s, 50 * s); fs(cr, "#3a2a20", 1.2)
     line(cr, x, y + 30 * s, x + 4 * s, y + 66 * s, "gold", 1.5)
     circle(cr, x + 4 * s, y + 70 * s, 6 * s); fs(cr, "gold", 1.2)
+
+
+def _mora_clock(cr, x, y, s, col):
+    # a painted long-case clock: crown, round-shouldered head, a waist and a full belly, all in
+    # soft painted colour with flower garlands
+    paint = "#6f8fa0" if col == "wood" else col
+    dk, lt = shade(paint, 0.78), shade(paint, 1.22)
+    sh = lambda a, b: (x + a * s, y + b * s)
+    # belly and foot
+    cr.move_to(*sh(-14, 34)); cr.curve_to(*sh(-16, 90), *sh(-36, 150), *sh(-34, 200))
+    cr.curve_to(*sh(-34, 226), *sh(-26, 240), *sh(-28, 252)); cr.line_to(*sh(28, 252))
+    cr.curve_to(*sh(26, 240), *sh(34, 226), *sh(34, 200)); cr.curve_to(*sh(36, 150), *sh(16, 90), *sh(14, 34))
+    cr.close_path(); fs(cr, paint, 1.7)
+    rrect(cr, *sh(-32, 248), 64 * s, 10 * s, 2 * s); fs(cr, dk, 1.5)
+    # the little pendulum window and painted garland on the belly
+    ellipse(cr, *sh(0, 120), 8 * s, 26 * s); fs(cr, "#2e2420", 1.2)
+    _pendulum(cr, x, y + 98 * s, 34 * s, s, "gold", 5)
+    for k in range(5):
+        fx, fy = sh(-16 + k * 8, 178 + (k % 2) * 8 - abs(k - 2) * 4)
+        circle(cr, fx, fy, 3.6 * s); fs(cr, "red" if k % 2 == 0 else "cream", 0.7)
+        circle(cr, fx, fy, 1.2 * s); fs(cr, "gold", 0)
+    for k in (-1, 1):
+        ellipse(cr, *sh(k * 10, 196), 5 * s, 2.6 * s); fs(cr, "green_lt", 0.6)
+    # head with curved crown and finials
+    rrect(cr, *sh(-30, -32), 60 * s, 68 * s, 6 * s); fs(cr, paint, 1.7)
+    cr.move_to(*sh(-32, -30)); cr.curve_to(*sh(-26, -52), *sh(-10, -42), *sh(0, -58))
+    cr.curve_to(*sh(10, -42), *sh(26, -52), *sh(32, -30)); cr.close_path(); fs(cr, lt, 1.6)
+    for k in (-1, 0, 1):
+        circle(cr, *sh(k * 28, -58 if k == 0 else -40), 4 * s); fs(cr, "gold", 1.1)
+    circle(cr, x, y, 24 * s); fs(cr, dk, 1.4)
+    _clock_face(cr, x, y, 20 * s, "white", roman=True)
+    for k in (-1, 1):
+        circle(cr, *sh(k * 24, 26), 3 * s); fs(cr, "red", 0.8)
+
+
+def _cuckoo_clock(cr, x, y, s, col):
+    # carved chalet-shaped cuckoo clock; weights on long chains so it reads from far off
+    wood = "#7a4a28" if col == "wood" else col
+    dk = shade(wood, 0.7)
+    sh = lambda a, b: (x + a * s, y + b * s)
+    for dx, ln in ((-10, 70), (10, 52)):
+        _chain_weight(cr, x + dx * s, y + 30 * s, ln * s, s, "cone")
+    _pendulum(cr, x, y + 30 * s, 44 * s, s, "gold", 5)
+    poly(cr, [sh(-26, 32), sh(26, 32), sh(26, -12), sh(-26, -12)]); fs(cr, wood, 1.6)
+    # the carved leaves and a bird on the gable, a little door with the cuckoo peeping
+    for k in range(5):
+        lx, ly = sh(-28 + k * 14, 34)
+        ellipse(cr, lx, ly + 2 * s, 7 * s, 4 * s); fs(cr, shade(wood, 1.15), 1.0)
+    poly(cr, [sh(-36, -8), sh(0, -42), sh(36, -8), sh(30, -4), sh(0, -34), sh(-30, -4)]); fs(cr, dk, 1.6)
+    poly(cr, [sh(-30, -10), sh(0, -36), sh(30, -10)]); fs(cr, wood, 1.3)
+    rrect(cr, *sh(-6, -30), 12 * s, 14 * s, 2 * s); fs(cr, "#2e2420", 1.0)
+    circle(cr, *sh(0, -24), 3.6 * s); fs(cr, "#c8a070", 0.9)
+    poly(cr, [sh(3, -25), sh(8, -24), sh(3, -22)]); fs(cr, "ochre", 0.6)
+    for k in (-1, 1):
+        ellipse(cr, *sh(k * 18, -16), 9 * s, 4 * s); fs(cr, "green_dk", 1.0)
+    circle(cr, x, y + 8 * s, 17 * s); fs(cr, dk, 1.2)
+    _clock_face(cr, x, y + 8 * s, 14 * s, "cream", lw=1.0)
+    circle(cr, *sh(0, -44), 5 * s); fs(cr, dk, 1.0)
+    poly(cr, [sh(4, -46), sh(10, -44), sh(4, -42)]); fs(cr, "ochre", 0.6)
 
 
 def beams(cr, y=40, col="#5e3a20", posts=(120, 840), bottom=H):
@@ -462,3 +829,129 @@ def _joined_rocker(cr, x, y, s, col, f, style, cushion):
     limb(cr, [P(-28, -90), P(8, -86), P(30, -84)], 5 * s, col, lw)
     circle(cr, *P(31, -84), 3.6 * s); fs(cr, lt, 1.1)
     return {"seat": (x, y - 58 * s)}
+
+
+def wall_hanging(cr, x, y, s=1.0, kind="calendar", col="wood"):
+    """Something else for a wall, centred at (x, y) like wall_clock: "calendar" (a paper
+    Christmas calendar with the days to the 24th), "pans" (copper pans on a rail), "plates"
+    (a plate rack), "tapestry" (a woven Christmas hanging on a rod), "sampler" (a framed
+    cross-stitch), "barometer" (a carved
+    banjo barometer) or "mirror" (an oval mirror in a carved frame)."""
+    sh = lambda a, b: (x + a * s, y + b * s)
+    if kind == "calendar":
+        line(cr, *sh(0, -44), *sh(0, -34), "red", 1.5)
+        rrect(cr, *sh(-32, -36), 64 * s, 86 * s, 3 * s); fs(cr, "paper", 1.5)
+        rrect(cr, *sh(-32, -36), 64 * s, 28 * s, 3 * s); fs(cr, "red", 1.4)
+        from .props import star
+        star(cr, *sh(0, -22), 8 * s, "gold", lw=0.8, shine=False)
+        for d in range(24):
+            cx, cy = sh(-24 + (d % 6) * 9.6, -1 + (d // 6) * 11)
+            cr.rectangle(cx - 3.2 * s, cy - 3.2 * s, 6.4 * s, 6.4 * s)
+            fs(cr, "red" if d == 23 else ("#c8d6e6" if d < 14 else "white"), 0.6)
+            if d < 14:
+                line(cr, cx - 2.6 * s, cy + 2.6 * s, cx + 2.6 * s, cy - 2.6 * s, "red", 1.0)
+        return
+    if kind == "pans":
+        line(cr, *sh(-70, -40), *sh(70, -40), "ink", 5)
+        line(cr, *sh(-70, -40), *sh(70, -40), "#6a6a72", 3)
+        for k, (r, dx) in enumerate(((20, -46), (26, 0), (17, 44))):
+            px, py = sh(dx, -40 + 34 + r * 0.8)
+            line(cr, px, py - r * s - 30 * s, px, py - r * s, "ink", 5 * s)
+            line(cr, px, py - r * s - 30 * s, px, py - r * s, "#b8683a", 3 * s)
+            circle(cr, px, sh(0, -36)[1], 3 * s); fs(cr, "#6a6a72", 1.0)
+            circle(cr, px, py, r * s); fs(cr, "#c8743e", 1.6)
+            circle(cr, px, py, r * s * 0.72); setc(cr, "#a85a30"); cr.set_line_width(1.5); cr.stroke()
+            ellipse(cr, px - r * s * 0.35, py - r * s * 0.35, r * s * 0.22, r * s * 0.12); setc(cr, "#f6c8a0"); cr.fill()
+        return
+    if kind == "plates":
+        cr.rectangle(*sh(-70, -44), 140 * s, 8 * s); fs(cr, col, 1.5)
+        cr.rectangle(*sh(-70, 30), 140 * s, 10 * s); fs(cr, col, 1.5)
+        for k, pc in enumerate(("blue", "red", "blue", "green", "blue")):
+            px = x + (-52 + k * 26) * s
+            circle(cr, px, y - 2 * s, 17 * s); fs(cr, "white", 1.3)
+            circle(cr, px, y - 2 * s, 12 * s); setc(cr, pc); cr.set_line_width(1.6); cr.stroke()
+            circle(cr, px, y - 2 * s, 4 * s); setc(cr, pc); cr.fill()
+        line(cr, *sh(-70, 16), *sh(70, 16), shade(col, 0.8), 3)
+        for bx in (-64, 56):
+            poly(cr, [sh(bx, 40), sh(bx + 8, 40), sh(bx + 8, 58)]); fs(cr, shade(col, 0.8), 1.2)
+        return
+    if kind == "tapestry":
+        # a woven hanging: red ground, a Christmas goat and stars, fringe at the bottom
+        line(cr, *sh(-52, -46), *sh(52, -46), "ink", 5)
+        line(cr, *sh(-52, -46), *sh(52, -46), "wood_lt", 3)
+        rrect(cr, *sh(-42, -44), 84 * s, 110 * s, 2 * s); fs(cr, "#b03a2e", 1.5)
+        cr.rectangle(*sh(-36, -38), 72 * s, 98 * s); setc(cr, "#f3e8cf"); cr.set_line_width(2 * s); cr.stroke()
+        from .props import star, heart
+        for k in range(3):
+            star(cr, *sh(-22 + k * 22, -24), 6 * s, "#f3e8cf", lw=0.6, shine=False)
+        # straw goat
+        gc = "#e8c870"
+        limb(cr, [sh(-16, 22), sh(14, 22)], 10 * s, gc, 1.0)
+        for lx in (-14, -6, 6, 12):
+            limb(cr, [sh(lx, 26), sh(lx + 1, 42)], 3 * s, gc, 0.8)
+        limb(cr, [sh(14, 20), sh(20, 6)], 6 * s, gc, 0.8)
+        ellipse(cr, *sh(23, 6), 6 * s, 4 * s); fs(cr, gc, 0.8)
+        cr.move_to(*sh(19, 2)); cr.curve_to(*sh(14, -10), *sh(4, -8), *sh(8, 2))
+        setc(cr, gc); cr.set_line_width(2.2 * s); cr.stroke()
+        heart(cr, *sh(-22, 0), 9 * s, "#f3e8cf", 0.6)
+        for k in range(15):
+            fx = x + (-40 + k * 5.7) * s
+            line(cr, fx, y + 66 * s, fx, y + 74 * s, "#b03a2e", 1.6)
+        return
+    if kind == "sampler":
+        # a cross-stitch sampler in a plain frame: a house between two firs, hearts above
+        rows = ["...............",
+                ".r...r...r...r.",
+                "...............",
+                "..g....r....g..",
+                ".ggg..rrr..ggg.",
+                "ggggg.rwr.ggggg",
+                ".ggg..rrr..ggg.",
+                "..b...rbr...b..",
+                "...............",
+                "rr.rr.rr.rr.rr.",
+                ]
+        cw = 5.2 * s
+        fw, fh = cw * 15 + 12 * s, cw * 10 + 12 * s
+        cr.rectangle(x - fw / 2 - 5 * s, y - fh / 2 - 5 * s, fw + 10 * s, fh + 10 * s); fs(cr, col, 1.5)
+        cr.rectangle(x - fw / 2, y - fh / 2, fw, fh); fs(cr, "#efe6d0", 1.0)
+        cols = {"r": "#b8302a", "g": "#2f6a3c", "b": "#6e4a2e", "w": "#edc64a"}
+        for j, row in enumerate(rows):
+            for i, ch in enumerate(row):
+                if ch == ".":
+                    continue
+                cx = x - fw / 2 + 6 * s + (i + 0.5) * cw
+                cy = y - fh / 2 + 6 * s + (j + 0.5) * cw
+                d = cw * 0.38
+                line(cr, cx - d, cy - d, cx + d, cy + d, cols[ch], max(1.0, 1.5 * s))
+                line(cr, cx - d, cy + d, cx + d, cy - d, cols[ch], max(1.0, 1.5 * s))
+        return
+    if kind == "barometer":
+        # a carved banjo barometer: thermometer in the neck, weather dial in the round body
+        rrect(cr, *sh(-9, -60), 18 * s, 62 * s, 8 * s); fs(cr, col, 1.5)
+        circle(cr, *sh(0, -62), 10 * s); fs(cr, col, 1.5)
+        rrect(cr, *sh(-3, -52), 6 * s, 48 * s, 3 * s); fs(cr, "cream", 1.0)
+        line(cr, *sh(0, -30), *sh(0, -7), "red", 2.2 * s)
+        circle(cr, *sh(0, -8), 3 * s); fs(cr, "red", 0.8)
+        circle(cr, *sh(0, 26), 30 * s); fs(cr, col, 1.6)
+        circle(cr, *sh(0, 26), 21 * s); fs(cr, "gold", 1.2)
+        circle(cr, *sh(0, 26), 18 * s); fs(cr, "cream", 1.0)
+        for k in range(9):
+            a = math.pi * (0.85 + k * 0.1625)
+            line(cr, x + math.cos(a) * 13 * s, y + 26 * s + math.sin(a) * 13 * s,
+                 x + math.cos(a) * 16 * s, y + 26 * s + math.sin(a) * 16 * s, "ink", 1.0)
+        line(cr, *sh(0, 26), *sh(9, 16), "ink", 1.6)
+        circle(cr, *sh(0, 26), 2 * s); fs(cr, "gold_dk", 0.6)
+        return
+    if kind == "mirror":
+        ellipse(cr, x, y, 36 * s, 48 * s); fs(cr, "gold_dk", 1.6)
+        ellipse(cr, x, y, 29 * s, 41 * s); fs(cr, "#b8ccd8", 1.2)
+        cr.save(); ellipse(cr, x, y, 29 * s, 41 * s); cr.clip()
+        vgrad(cr, x - 30 * s, y - 42 * s, 60 * s, 84 * s, [(0, "#d8e4ec"), (1, "#90a8b8")])
+        poly(cr, [sh(-30, 10), sh(10, -42), sh(22, -42), sh(-30, 26)]); setc(cr, "white", 0.35); cr.fill()
+        cr.restore()
+        ellipse(cr, x, y, 29 * s, 41 * s); fs(cr, None, 1.2)
+        for k in range(3):
+            ellipse(cr, x + (k - 1) * 10 * s, y - 50 * s + abs(k - 1) * 3 * s, 6 * s, 4 * s); fs(cr, "gold", 1.0)
+        from .props import wreath
+        return

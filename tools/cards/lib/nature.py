@@ -4,7 +4,7 @@ import math
 import cairo
 
 from .core import (PAL, W, H, circle, ellipse, fs, glow, hexc, limb, line, mix, poly, rrect,
-                   setc, shade, smooth, vgrad)
+                   lay_soft_layer, setc, shade, smooth, soft_layer, vgrad)
 
 SKIES = {
     # name: (top, middle, horizon)
@@ -322,16 +322,35 @@ def snowflake(cr, x, y, r, col="white", lw=1.6):
 
 
 def snowman(cr, x, y, s=1.0, scarf="red", hat="black", broom=True, arms=True, buttons="black",
-            smile=True):
+            smile=True, hat_kind="top", pipe=False, lumpy=0.0, balls=3):
     """A three-ball snowman about 120*s tall with a carrot nose, hat (colour or None), scarf
-    and stick arms. Returns anchors head and hands."""
+    and stick arms. Returns anchors head and hands.
+    hat_kind: "top" (top hat), "cap" (knitted bobble cap in the hat colour), "bucket" (an
+    upturned pail) or "pot" (a saucepan with its handle); arms="twig" gives long forked
+    twigs raised in a wave; pipe=True a clay pipe; lumpy 0..1 rolls the balls less round;
+    balls=2 makes a squat two-ball snowman."""
     lw = max(1.2, 2.0 * s)
     r1, r2, r3 = 32 * s, 23 * s, 16 * s
     y1 = y - r1
     y2 = y1 - r1 - r2 * 0.7
     y3 = y2 - r2 - r3 * 0.75
+    if balls == 2:
+        r1, r2 = 36 * s, 36 * s
+        y1 = y2 = y - r1
+        y3 = y1 - r1 - r3 * 0.7
     hands = ((x - 50 * s, y2 - 25 * s), (x + 50 * s, y2 - 20 * s))
-    if arms:
+    if arms == "twig":
+        hands = ((x - 58 * s, y2 - 44 * s), (x + 56 * s, y2 - 30 * s))
+        for (hx, hy), sx in zip(hands, (-1, 1)):
+            bx, by = x + sx * r2 * 0.8, y2 - r2 * 0.1
+            limb(cr, [(bx, by), ((bx + hx) / 2, (by + hy) / 2 + 4 * s), (hx, hy)], 2.6 * s, "#5a3e28", lw * 0.5)
+            for t, d in ((0.55, -1), (0.8, 1)):
+                px, py = bx + (hx - bx) * t, by + (hy - by) * t
+                limb(cr, [(px, py), (px + sx * 8 * s, py - 10 * s * (1 if d < 0 else 0.4) - 4 * s)],
+                     1.7 * s, "#5a3e28", lw * 0.35)
+            for d in (-0.5, 0.5):
+                limb(cr, [(hx, hy), (hx + sx * 7 * s, hy - 7 * s + d * 12 * s)], 1.5 * s, "#5a3e28", lw * 0.3)
+    elif arms:
         for (hx, hy), sx in zip(hands, (-1, 1)):
             limb(cr, [(x + sx * r2 * 0.8, y2), (hx, hy)], 2.5 * s, "#6a4a2e", lw * 0.5)
             limb(cr, [(x + sx * r2 * 0.8 + (hx - x - sx * r2 * 0.8) * 0.7, hy + (y2 - hy) * 0.3),
@@ -341,11 +360,25 @@ def snowman(cr, x, y, s=1.0, scarf="red", hat="black", broom=True, arms=True, bu
         limb(cr, [(bx + 4 * s, by - 30 * s), (bx - 8 * s, y)], 3 * s, "wood_lt", lw * 0.5)
         poly(cr, [(bx - 20 * s, y), (bx - 8 * s, y - 28 * s), (bx + 2 * s, y - 26 * s), (bx + 6 * s, y)])
         fs(cr, "ochre", lw * 0.7)
-    for cy, r in ((y1, r1), (y2, r2), (y3, r3)):
-        circle(cr, x, cy, r); fs(cr, "snow", lw)
+    for i, (cy, r) in enumerate(((y1, r1), (y2, r2), (y3, r3))):
+        if balls == 2 and i == 1:
+            continue
+        if lumpy:
+            from .rig import vary
+            v = vary(x + i * 13, cy, 7) + vary(x, cy + i * 11, 9)
+            pts = []
+            for k in range(12):
+                a = k * math.pi / 6
+                rr = r * (1 + lumpy * 0.12 * (v[k] - 0.5) * 2) * (1.06 if k in (2, 3, 4) and i == 0 else 1)
+                pts.append((x + math.cos(a) * rr * (1 + lumpy * 0.08), cy + math.sin(a) * rr))
+            smooth(cr, pts)
+        else:
+            circle(cr, x, cy, r)
+        fs(cr, "snow", lw)
         ellipse(cr, x + r * 0.3, cy + r * 0.35, r * 0.6, r * 0.45); setc(cr, "snow_sh", 0.55); cr.fill()
     if buttons:
-        for by in (y2 - r2 * 0.3, y2 + r2 * 0.3, y1 - r1 * 0.45):
+        for by in ((y1 - r1 * 0.6, y1 - r1 * 0.1, y1 + r1 * 0.4) if balls == 2 else
+                   (y2 - r2 * 0.3, y2 + r2 * 0.3, y1 - r1 * 0.45)):
             circle(cr, x, by, 3 * s); fs(cr, buttons, 0)
     for ex in (-5, 5):
         circle(cr, x + ex * s, y3 - 3 * s, 2.2 * s); fs(cr, "ink", 0)
@@ -355,10 +388,49 @@ def snowman(cr, x, y, s=1.0, scarf="red", hat="black", broom=True, arms=True, bu
             a = math.pi * (0.25 + 0.5 * i / 4)
             circle(cr, x + math.cos(a) * 9 * s, y3 + 2 * s + math.sin(a) * 7 * s, 1.2 * s)
             fs(cr, "ink", 0)
+    if pipe:
+        line(cr, x + 6 * s, y3 + 7 * s, x - 10 * s, y3 + 11 * s, "ink", 3.2 * s)
+        line(cr, x + 6 * s, y3 + 7 * s, x - 10 * s, y3 + 11 * s, "#8a5a34", 1.8 * s)
+        rrect(cr, x - 15 * s, y3 + 2 * s, 7 * s, 10 * s, 2 * s); fs(cr, "#6a3e22", lw * 0.5)
+        for k in range(3):
+            circle(cr, x - 13 * s - k * 3 * s, y3 - 4 * s - k * 6 * s, (1.6 + k) * s); setc(cr, "white", 0.5 - k * 0.12)
+            cr.fill()
     if scarf:
-        ellipse(cr, x, y2 - r2 * 0.85, r2 * 0.85, 6 * s); fs(cr, scarf, lw)
-        poly(cr, [(x + 6 * s, y2 - r2 * 0.8), (x + 14 * s, y2 - r2 * 0.8), (x + 18 * s, y2 + 8 * s),
-                  (x + 9 * s, y2 + 9 * s)]); fs(cr, scarf, lw)
+        sy = y3 + r3 * 0.85 if balls == 2 else y2 - r2 * 0.85
+        ellipse(cr, x, sy, r3 * 1.18 if balls == 2 else r2 * 0.85, 6 * s); fs(cr, scarf, lw)
+        poly(cr, [(x + 6 * s, sy + r2 * 0.05), (x + 14 * s, sy + r2 * 0.05), (x + 18 * s, sy + r2 * 0.85 + 8 * s),
+                  (x + 9 * s, sy + r2 * 0.85 + 9 * s)]); fs(cr, scarf, lw)
+        if balls == 2 or lumpy:
+            for k in range(3):
+                line(cr, x + (10 + k * 3) * s, sy + r2 * 0.85 + 8 * s, x + (10 + k * 3) * s, sy + r2 * 0.85 + 13 * s,
+                     scarf, 1.4 * s)
+    if hat and hat_kind == "cap":
+        ht = y3 - r3 * 0.55
+        cr.move_to(x - r3 * 1.02, ht); cr.curve_to(x - r3 * 1.0, ht - r3 * 1.3, x + r3 * 0.9, ht - r3 * 1.4,
+                                                 x + r3 * 1.02, ht)
+        cr.close_path(); fs(cr, hat, lw)
+        for k in range(5):
+            kx = x - r3 * 0.7 + k * r3 * 0.35
+            line(cr, kx, ht - r3 * 0.3, kx, ht - r3 * 0.95 + abs(k - 2) * r3 * 0.12, shade(hat, 0.78), 1.0 * s)
+        rrect(cr, x - r3 * 1.1, ht - 6 * s, r3 * 2.2, 8 * s, 3 * s); fs(cr, shade(hat, 1.3), lw)
+        circle(cr, x + r3 * 0.15, ht - r3 * 1.35, 6 * s); fs(cr, "white", lw * 0.8)
+        return {"head": (x, y3), "lhand": hands[0], "rhand": hands[1], "top": (x, ht - r3 * 1.35 - 6 * s)}
+    if hat and hat_kind == "bucket":
+        ht = y3 - r3 * 0.7
+        poly(cr, [(x - 15 * s, ht), (x + 15 * s, ht), (x + 11 * s, ht - 22 * s), (x - 11 * s, ht - 22 * s)])
+        fs(cr, hat, lw)
+        for k in (0.3, 0.75):
+            line(cr, x - 15 * s + 4 * s * k, ht - 22 * s * k, x + 15 * s - 4 * s * k, ht - 22 * s * k, shade(hat, 0.75), 1.0 * s)
+        ellipse(cr, x, ht - 22 * s, 11 * s, 2.5 * s); fs(cr, "snow", lw * 0.6)
+        return {"head": (x, y3), "lhand": hands[0], "rhand": hands[1], "top": (x, ht - 24 * s)}
+    if hat and hat_kind == "pot":
+        ht = y3 - r3 * 0.75
+        line(cr, x + 12 * s, ht - 8 * s, x + 34 * s, ht - 14 * s, "ink", 4.5 * s)
+        line(cr, x + 12 * s, ht - 8 * s, x + 34 * s, ht - 14 * s, "#3a3a42", 2.6 * s)
+        rrect(cr, x - 15 * s, ht - 16 * s, 30 * s, 16 * s, 3 * s); fs(cr, hat, lw)
+        ellipse(cr, x, ht - 16 * s, 15 * s, 3 * s); fs(cr, shade(hat, 1.2), lw * 0.7)
+        line(cr, x - 11 * s, ht - 12 * s, x - 11 * s, ht - 3 * s, "white", 1.4 * s, 0.6)
+        return {"head": (x, y3), "lhand": hands[0], "rhand": hands[1], "top": (x, ht - 18 * s)}
     if hat:
         rrect(cr, x - 17 * s, y3 - r3 * 0.85 - 3 * s, 34 * s, 6 * s, 3 * s); fs(cr, hat, lw)
         rrect(cr, x - 11 * s, y3 - r3 * 0.85 - 24 * s, 22 * s, 23 * s, 3 * s); fs(cr, hat, lw)
@@ -420,10 +492,7 @@ def aurora(cr, rng, x0, x1, y, h, cols=("#7ef0b0", "#5ad0c8", "#b0f0a0")):
     import cairo
     k = 4.0
     top_y = y - h - 20
-    bw, bh = int((x1 - x0) / k) + 2, int((y + 26 * len(cols) + 50 - top_y) / k) + 2
-    small = cairo.ImageSurface(cairo.FORMAT_ARGB32, bw, bh)
-    sc = cairo.Context(small)
-    sc.scale(1 / k, 1 / k); sc.translate(-x0, -top_y)
+    small, sc = soft_layer(x0, top_y, x1 - x0, y + 26 * len(cols) + 50 - top_y, k)
     step = 4.0
     n = int((x1 - x0) / step) + 1
     for band, col in enumerate(cols):
@@ -440,10 +509,4 @@ def aurora(cr, rng, x0, x1, y, h, cols=("#7ef0b0", "#5ad0c8", "#b0f0a0")):
             sc.set_source(gr)
             sc.rectangle(x, top, step + 0.5, base - top)
             sc.fill()
-    cr.save()
-    cr.translate(x0, top_y); cr.scale(k, k)
-    pat = cairo.SurfacePattern(small)
-    pat.set_filter(cairo.FILTER_GOOD)
-    cr.set_source(pat)
-    cr.rectangle(0, 0, bw, bh); cr.fill()
-    cr.restore()
+    lay_soft_layer(cr, small, x0, top_y, k)

@@ -10,9 +10,9 @@ height and hair, chosen from their position, so a group is never a row of clones
 """
 import math
 
-from .core import circle, ellipse, fs, poly, rrect, setc, shade, smooth
-from .rig import (ARM_POSES, HAIR, LEG_POSES, POSES, Rig, bone, grip, hand, ik, rot, shoe, solve,  # noqa: F401
-                  vary)
+from .core import circle, ellipse, fs, mix, poly, rrect, setc, shade, smooth
+from .rig import (ARM_POSES, HAIR, LEG_POSES, POSES, Rig, bone, crease, grip, hand, ik, rot, shoe,  # noqa: F401
+                  solve, vary)
 
 
 def _lw(s):
@@ -88,29 +88,87 @@ def _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, salt, grab=No
     head = rot(head, neck, tilt)
     return {"bh": hb, "fh": hf, "sh_b": sh_b, "sh_f": sh_f, "legs": legs_out, "lean": lean,
             "tilt": tilt, "drop": drop, "hipc": hipc, "R": R, "s": s, "build": build, "v": v,
-            "neck": neck, "head": head, "sitting": sitting, "legs_name": legs_name}
+            "neck": neck, "head": head, "sitting": sitting, "legs_name": legs_name,
+            "det": _detail(s), "sd": -1.0 if R.sx < 0 else 1.0, "lying": lying,
+            "v2": vary(x, y, salt + 17), "arms_name": arms if isinstance(arms, str) else
+            (POSES[pose][0] if pose else None), "pose": pose}
 
 
-def _arm(cr, B, J, which, col, hand_col, lw, cuff=None):
+def _detail(s):
+    """How much a figure drawn at s canvas px per unit can show: 0 for distant figures (flat
+    shapes only, details would turn to mush), 1 for the middle distance (shading, folds,
+    brows, mouths), 2 close up (eye glints, knit patterns, strands, soles)."""
+    return 0 if s < 0.6 else (1 if s < 0.92 else 2)
+
+
+def _expression(J, mouth, closed):
+    """The mouth a pose implies when the scene does not choose one: arms thrown up or
+    waving and dancing or cheering mean an open, happy mouth."""
+    if mouth is not None:
+        return mouth
+    if closed or J["pose"] in ("sleep", "doze"):
+        return "smile"
+    if J["arms_name"] in ("up", "wave", "clap") or J["pose"] in ("cheer", "dance", "clap", "flee"):
+        return "open"
+    return "smile"
+
+
+def _arm(cr, B, J, which, col, hand_col, lw, cuff=None, band=None, mitten_cuff=None):
+    """One arm with its hand. cuff: a round fur cuff (Santa); band: a knitted cuff band in
+    that colour at the wrist; mitten_cuff: the ribbed cuff of a mitten."""
     sh, h = (J["sh_b"], J["bh"]) if which == "back" else (J["sh_f"], J["fh"])
     el = ik(sh, h, B.upper, B.fore, 1.0)
-    bone(cr, [sh, el, h], B.arm_w, col, lw)
+    det = J["det"]
+    bone(cr, [sh, el, h], B.arm_w, col, lw, shadow=shade(col, 0.8) if det else None,
+         sd=(J["sd"], 0.35))
+    if det:
+        crease(cr, sh, el, h, B.arm_w, shade(col, 0.62), lw * 0.6)
+
+    def at(t):
+        return (el[0] + (h[0] - el[0]) * t, el[1] + (h[1] - el[1]) * t)
     if cuff:
-        cx, cy = el[0] + (h[0] - el[0]) * 0.72, el[1] + (h[1] - el[1]) * 0.72
+        cx, cy = at(0.72)
         circle(cr, cx, cy, B.hand_r + 0.4)
         fs(cr, cuff, lw * 0.8)
-    hand(cr, h, B.hand_r, hand_col, lw)
+        if det >= 2:
+            _fur(cr, cx, cy, B.hand_r * 0.7, 3)
+    for bc, t0 in ((band, 0.62), (mitten_cuff, 0.68)):
+        if bc and det:
+            p0, p1 = at(t0), at(t0 + 0.16)
+            bone(cr, [p0, p1], B.arm_w * 1.05, bc, lw * 0.8)
+            if det >= 2:
+                # ribbing across the cuff
+                mx, my = at(t0 + 0.08)
+                dx, dy = h[0] - el[0], h[1] - el[1]
+                dd = math.hypot(dx, dy) or 1.0
+                nx, ny = -dy / dd * B.arm_w * 0.45, dx / dd * B.arm_w * 0.45
+                cr.move_to(mx - nx, my - ny); cr.line_to(mx + nx, my + ny)
+                setc(cr, shade(bc, 0.7)); cr.set_line_width(lw * 0.5); cr.stroke()
+    hand(cr, h, B.hand_r, hand_col, lw, detail=det >= 1, fwd=1.0)
+
+
+def _fur(cr, x, y, r, n, col="#d8d2c8"):
+    """A few soft tufts on white fur trim so it reads as fur, not paint."""
+    for i in range(n):
+        a = 0.7 + i * 2.1
+        cx, cy = x + math.cos(a) * r * 0.6, y + math.sin(a) * r * 0.5
+        cr.arc(cx, cy, r * 0.35, math.pi * 0.1, math.pi * 0.9)
+        setc(cr, col); cr.set_line_width(0.8); cr.stroke()
 
 
 def _legs(cr, B, J, trousers, shoe_col, lw, boot=None, skates=False):
     k = (-B.hip) / 24.0
+    det = J["det"]
     for i, (root, kn, ankle, foot) in enumerate(J["legs"]):
         col = shade(trousers, 0.88) if i == 0 else trousers
-        bone(cr, [root, kn, ankle], B.leg_w, col, lw, taper=0.92)
+        bone(cr, [root, kn, ankle], B.leg_w, col, lw, taper=0.92,
+             shadow=shade(col, 0.8) if det else None, sd=(J["sd"], 0.2))
+        if det:
+            crease(cr, ankle, kn, root, B.leg_w, shade(col, 0.62), lw * 0.6)
         if boot:
             boot(foot, ankle)
         else:
-            shoe(cr, ankle, foot, shoe_col, lw, size=k * 0.95)
+            shoe(cr, ankle, foot, shoe_col, lw, size=k * 0.95, detail=det >= 1)
         if skates:
             # a steel blade under the boot, curled up at the toe
             cr.save()
@@ -125,6 +183,57 @@ def _legs(cr, B, J, trousers, shoe_col, lw, boot=None, skates=False):
                 cr.move_to(bx, 1); cr.line_to(bx, -1.5)
                 cr.stroke()
             cr.restore()
+
+
+def _volume(cr, path, col, J, lw, dx=2.6, dy=2.2, f=0.8):
+    """Give a garment body: inside its outline lay a darker tone, then the lit tone shifted
+    towards the light, leaving a shadow band on the far side and along the hem; re-ink the
+    outline over both."""
+    if not J["det"]:
+        return
+    cr.save()
+    path(); cr.clip()
+    path(); setc(cr, shade(col, f)); cr.fill()
+    cr.translate(-J["sd"] * dx, -dy)
+    path(); setc(cr, col); cr.fill()
+    cr.restore()
+    path(); fs(cr, None, lw)
+
+
+def _clip_to(cr, path):
+    cr.save(); path(); cr.clip()
+
+
+def _knit_band(cr, x0, x1, y, h, base, pat, rng_v, lw, det):
+    """A Nordic knitted band across a garment: a contrast stripe with a row of zigzags,
+    dots or little stars in the garment's own colour."""
+    cr.rectangle(x0, y, x1 - x0, h)
+    setc(cr, base); cr.fill()
+    for yy in (y, y + h):
+        cr.move_to(x0, yy); cr.line_to(x1, yy)
+        setc(cr, shade(pat, 0.8)); cr.set_line_width(lw * 0.45); cr.stroke()
+    if det < 2:
+        return
+    kind = int(rng_v * 3)
+    step = h * 0.95
+    n = int((x1 - x0) / step) + 1
+    setc(cr, pat)
+    if kind == 0:
+        cr.move_to(x0, y + h * 0.72)
+        for i in range(n + 1):
+            cr.line_to(x0 + (i + 0.5) * step, y + h * (0.28 if i % 2 == 0 else 0.72))
+        cr.set_line_width(h * 0.2); cr.stroke()
+    elif kind == 1:
+        for i in range(n):
+            circle(cr, x0 + (i + 0.5) * step, y + h / 2, h * 0.16); cr.fill()
+    else:
+        for i in range(0, n, 2):
+            cx, cy, r = x0 + (i + 0.5) * step, y + h / 2, h * 0.36
+            for a in range(4):
+                ang = a * math.pi / 4
+                cr.move_to(cx - math.cos(ang) * r, cy - math.sin(ang) * r)
+                cr.line_to(cx + math.cos(ang) * r, cy + math.sin(ang) * r)
+            cr.set_line_width(h * 0.12); cr.stroke()
 
 
 def _torso_frame(cr, J):
@@ -152,20 +261,239 @@ def _face_x(turn):
     return {"front": 0.0, "three": 3.0, "side": 6.5}.get(turn, 3.0)
 
 
-def _eyes(cr, hy, fx_, turn, closed, r=1.7, spread=4.0, dy=-1.0):
+def _ears(cr, hy, r, turn, skin, lw, stage):
+    """Ears: seen from the front they stand out either side (drawn before the head); in
+    three-quarter and side views one ear sits on the head just in front of the hairline at
+    the back (drawn after the head, before the hair)."""
+    if turn == "back":
+        return
+    if turn == "front" and stage == "before":
+        for sx in (-1, 1):
+            ellipse(cr, sx * (r - 0.4), hy + 1.5, 2.6, 3.4); fs(cr, skin, lw * 0.8)
+    elif turn != "front" and stage == "after":
+        ex = -r * 0.6 if turn == "three" else -r * 0.15
+        ellipse(cr, ex, hy + 1.5, 2.2, 3.0); fs(cr, skin, lw * 0.7)
+        cr.arc(ex + 0.4, hy + 1.5, 1.3, -1.2, 1.4)
+        setc(cr, shade(skin, 0.75)); cr.set_line_width(0.8); cr.stroke()
+
+
+def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, nose=(0, 2.5, 2.4),
+          mouth_y=5.5, brow="ink", nose_col=None, beard=False, glasses=False, old=False,
+          cheek_a=0.5, lids=None):
+    """Eyes, brows, nose, cheeks and mouth on a head centred at (0, hy), features shifted
+    towards the facing side by fx_. The eye shape and the kind of nose are the figure's own
+    (seeded from where it stands); small figures get only eyes, cheeks and nose."""
+    det = J["det"]
+    v2 = J["v2"]
     if turn == "side":
         xs = (fx_ + 1.5,)
     elif turn == "front":
         xs = (-spread - 0.5, spread + 0.5)
     else:
         xs = (-spread + 2 * fx_, spread + fx_)
+    ey = hy + dy
+    shape = int(v2[0] * 3)
+    happy = mouth in ("open", "laugh", "grin")
+    # rosy cheeks under everything else
     for dx in xs:
-        if closed:
-            cr.arc(dx, hy + dy, r + 0.3, 0.2, math.pi - 0.2)
+        circle(cr, dx + (1.6 if dx >= fx_ else -1.6), hy + 3.8, 2.6); fs(cr, "cheek", 0, a=cheek_a)
+    for i, dx in enumerate(xs):
+        far = turn == "three" and i == 0
+        if closed or (mouth == "laugh" and det):
+            cr.arc(dx, ey + (0.4 if closed else 0.8), eye_r + 0.3, (0.2 if closed else math.pi + 0.25),
+                   (math.pi - 0.2 if closed else 2 * math.pi - 0.25))
             setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
         else:
-            circle(cr, dx, hy + dy, r); fs(cr, "ink", 0)
-    return xs
+            rx = eye_r * (0.85 if shape == 1 else 1.0) * (0.82 if far else 1.0)
+            ry = eye_r * (1.3 if shape == 1 else (0.95 if shape == 2 else 1.0))
+            ellipse(cr, dx, ey, rx * (1.12 if shape == 2 else 1.0), ry * (1.12 if shape == 2 else 1.0))
+            fs(cr, "ink", 0)
+            if shape == 2 and det >= 2:
+                # a lash flick at the outer corner
+                ox = 1 if (dx > fx_ or (turn == "front" and dx > 0)) else -1
+                cr.move_to(dx + ox * rx * 0.9, ey - ry * 0.6); cr.line_to(dx + ox * rx * 1.7, ey - ry * 1.1)
+                setc(cr, "ink"); cr.set_line_width(0.8); cr.stroke()
+            if det >= 2:
+                circle(cr, dx + rx * 0.35, ey - ry * 0.4, eye_r * 0.36); fs(cr, "white", 0)
+        if det:
+            # brows: raised a little when the face is happy or the mouth is open
+            by = ey - eye_r * 2.1 - (0.7 if happy or mouth == "o" else 0.0)
+            w = 2.2 * (0.8 if far else 1.0)
+            cr.move_to(dx - w, by + 0.5)
+            cr.curve_to(dx - w * 0.4, by - 0.7, dx + w * 0.4, by - 0.7, dx + w, by + 0.1)
+            setc(cr, brow); cr.set_line_width(1.5 if old else 1.0); cr.set_line_cap(1); cr.stroke()
+        if old and det >= 2 and not closed:
+            # laughter lines at the outer corner
+            ox = dx + (eye_r + 1.6) * (1 if (dx > fx_ or turn == "front" and dx > 0) else -1)
+            for k in (-1, 1):
+                cr.move_to(ox, ey); cr.line_to(ox + (0.8 if ox > dx else -0.8) * 1.6, ey + k * 1.0)
+            setc(cr, shade("skin", 0.7)); cr.set_line_width(0.6); cr.stroke()
+        if glasses:
+            circle(cr, dx, ey, eye_r + 1.7); fs(cr, None, 0.8)
+    if glasses and len(xs) == 2:
+        cr.move_to(xs[0] + eye_r + 1.7, ey); cr.line_to(xs[1] - eye_r - 1.7, ey)
+        setc(cr, "ink"); cr.set_line_width(0.8); cr.stroke()
+    # the nose: a button, a round one or a long one, pointing the way the face looks
+    nx, ny, nr = nose
+    kind = int(v2[1] * 3)
+    ncol = nose_col or shade("cheek", 0.95)
+    if kind == 2 and turn != "front" and det:
+        ellipse(cr, nx + 0.6, ny - 0.2, nr * 1.35, nr * 0.8)
+    elif kind == 2 and det:
+        ellipse(cr, nx, ny - 0.3, nr * 0.8, nr * 1.2)
+    else:
+        circle(cr, nx, ny, nr * (0.8 if kind == 0 else 1.08))
+    fs(cr, ncol, 0.6 if det else 0.5)
+    if det >= 2:
+        circle(cr, nx + nr * 0.3, ny - nr * 0.35, nr * 0.28); fs(cr, "white", 0, a=0.6)
+    if beard and mouth not in ("open", "o", "laugh"):
+        return
+    mx = nx - (1.0 if turn == "side" else (0.6 if turn == "three" else 0.0))
+    my = hy + mouth_y
+    sx = 0.8 if turn == "side" else (0.9 if turn == "three" else 1.0)
+    cr.save()
+    cr.translate(mx, my)
+    cr.scale(sx, 1)
+    if mouth == "smile" or not det and mouth in ("grin", "laugh"):
+        cr.arc(0, 0, 3, 0.4, math.pi - 0.4)
+        setc(cr, "ink"); cr.set_line_width(1.1); cr.set_line_cap(1); cr.stroke()
+    elif mouth in ("open", "laugh"):
+        big = 1.25 if mouth == "laugh" else 1.0
+        cr.move_to(-3.2 * big, 1.2)
+        cr.curve_to(-2.6 * big, 5.4 * big, 2.6 * big, 5.4 * big, 3.2 * big, 1.2)
+        cr.curve_to(1.2, 1.9, -1.2, 1.9, -3.2 * big, 1.2)
+        cr.close_path()
+        fs(cr, "#8a2a22", 0.8)
+        if det >= 1:
+            ellipse(cr, 0.3, 3.6 * big, 1.5 * big, 0.9 * big); fs(cr, "#e0736a", 0)
+    elif mouth == "grin":
+        cr.move_to(-3.6, 1.0)
+        cr.curve_to(-2.8, 4.6, 2.8, 4.6, 3.6, 1.0)
+        cr.close_path()
+        fs(cr, "white", 0.9)
+    elif mouth == "o":
+        ellipse(cr, 0, 2.5, 1.7, 2.1); fs(cr, "#8a2a22", 0.8)
+    cr.restore()
+
+
+HAIRSTYLES = ("part", "crop", "fringe", "curls", "bun", "plaits", "ponytail", "bald")
+
+
+def _hairstyle(v, child, skirt, old):
+    """A person's own haircut, seeded from where they stand: grandfathers are often bald
+    with a fringe round the back, women wear buns and plaits, children fringes and curls."""
+    if old and not skirt:
+        pick = ("bald", "bald", "part", "crop")
+    elif old:
+        pick = ("bun", "bun", "curls", "crop")
+    elif skirt:
+        pick = ("bun", "plaits", "ponytail", "bun", "fringe") if not child else ("plaits", "ponytail", "fringe", "plaits")
+    elif child:
+        pick = ("fringe", "curls", "crop", "part", "fringe")
+    else:
+        pick = ("part", "crop", "curls", "fringe", "part")
+    return pick[int(v * len(pick)) % len(pick)]
+
+
+def _strand(cr, pts, col, w=0.9):
+    cr.move_to(*pts[0])
+    cr.curve_to(*pts[1], *pts[2], *pts[3])
+    setc(cr, col); cr.set_line_width(w); cr.set_line_cap(1); cr.stroke()
+
+
+def _plait(cr, x0, y0, x1, y1, hair, lw, det, band="red"):
+    """A braided plait from (x0, y0) hanging to (x1, y1): overlapping lobes, a band and a tuft."""
+    n = 3
+    for i in range(n):
+        t = (i + 0.5) / n
+        ellipse(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 2.6, (y1 - y0) / n * 0.62)
+        fs(cr, hair, lw * 0.7)
+    poly(cr, [(x1 - 2, y1), (x1 + 2, y1), (x1 + 1, y1 + 4), (x1, y1 + 3), (x1 - 1.5, y1 + 4.5)])
+    fs(cr, hair, lw * 0.6)
+    rrect(cr, x1 - 2.4, y1 - 1.5, 4.8, 2.4, 1); fs(cr, band, lw * 0.6)
+
+
+def _hair_behind(cr, hy, style, hair, turn, lw, det, hat):
+    """The parts of a haircut that hang behind the head (bun, ponytail, plaits)."""
+    if style == "bun" and not hat:
+        bx, by = ((-10, hy - 7) if turn != "front" else (0, hy - 14)) if turn != "back" else (0, hy - 8)
+        if turn != "back":
+            circle(cr, bx, by, 6); fs(cr, hair, lw)
+            if det >= 1:
+                cr.arc(bx, by, 3.2, 0.5, 4.2); setc(cr, shade(hair, 0.7)); cr.set_line_width(0.9); cr.stroke()
+    elif style == "ponytail" and turn not in ("front", "back"):
+        smooth(cr, [(-9, hy - 10), (-15, hy - 8), (-19, hy + 1), (-18, hy + 13), (-14.5, hy + 5), (-11, hy - 2)])
+        fs(cr, hair, lw * 0.8)
+        if det >= 2:
+            _strand(cr, [(-14, hy - 6), (-17, hy - 2), (-17, hy + 4), (-17, hy + 9)], shade(hair, 0.7))
+    elif style == "plaits":
+        sides = (-1, 1) if turn in ("front", "back") else (-1,)
+        for sx in sides:
+            _plait(cr, sx * 10.5, hy + 3, sx * 12.5, hy + 21, hair, lw, det)
+
+
+def _hair_top(cr, hy, style, hair, turn, lw, det, hat):
+    """The haircut over the head: its shape, a darker strand or two and, on a bald crown,
+    a shine."""
+    dark = shade(hair, 0.68)
+    front = turn == "front"
+    if style == "bald":
+        for sx in ((-1, 1) if front else (-1,)):
+            smooth(cr, [(sx * 12.6, hy - 5), (sx * 12.9, hy + 3), (sx * 10, hy + 7), (sx * 7.6, hy + 3),
+                        (sx * 8.6, hy - 3), (sx * 11, hy - 6)])
+            fs(cr, hair, lw * 0.7)
+        if not hat:
+            ellipse(cr, -2.5 + (0 if front else 1), hy - 8.5, 3.4, 1.6); fs(cr, "white", 0, a=0.45)
+            if det >= 2:
+                cr.arc(0, hy - 1, 9, math.pi * 1.38, math.pi * 1.62)
+                setc(cr, shade("skin", 0.78)); cr.set_line_width(0.7); cr.stroke()
+        return
+    if style == "curls":
+        rr = 3.7
+        angs = range(185, 361, 25) if front else list(range(150, 350, 24))
+        for a in angs:
+            t = math.radians(a)
+            circle(cr, math.cos(t) * 11, hy + math.sin(t) * 11, rr); fs(cr, hair, lw * 0.7)
+        cr.arc(0, hy, 12.4, math.radians(min(angs) + 6), math.radians(max(angs) - 6))
+        cr.arc_negative(0, hy, 9.0, math.radians(max(angs) - 6), math.radians(min(angs) + 6))
+        cr.close_path(); setc(cr, hair); cr.fill()
+        if det >= 2:
+            for a in list(angs)[1:-1:2]:
+                t = math.radians(a)
+                cr.arc(math.cos(t) * 11, hy + math.sin(t) * 11, 1.6, 0.4, 3.6)
+                setc(cr, dark); cr.set_line_width(0.8); cr.stroke()
+        return
+    if style == "fringe":
+        pts = [(-12.6, hy + 3), (-12.6, hy - 7), (-6, hy - 14), (4, hy - 14.2), (11, hy - 9.5), (12.6, hy - 3),
+               (10, hy - 4), (8, hy - 2.8), (5.5, hy - 4.6), (3, hy - 3.2), (0.5, hy - 5), (-2, hy - 3.6),
+               (-4.5, hy - 5), (-7, hy - 3.2), (-9, hy + 3)]
+        strands = [[(2, hy - 11), (3, hy - 9), (3, hy - 7), (3, hy - 5)],
+                   [(-4, hy - 11), (-4, hy - 9), (-5, hy - 7), (-5, hy - 5.5)]]
+    elif style == "crop":
+        pts = [(-12.4, hy + 1), (-12.2, hy - 7), (-7, hy - 13.2), (1, hy - 14), (8, hy - 12), (12, hy - 6.5),
+               (7, hy - 9), (0, hy - 9.6), (-6, hy - 7.4), (-8.5, hy - 1)]
+        strands = [[(-8, hy - 9), (-4, hy - 11.5), (1, hy - 12), (5, hy - 11)]]
+    elif style in ("bun", "ponytail", "plaits"):
+        pts = [(-12.4, hy + 2), (-12.2, hy - 8), (-5, hy - 13.6), (4, hy - 13.6), (11, hy - 9), (12.5, hy - 2),
+               (9, hy - 5), (5, hy - 9), (0, hy - 10), (-6, hy - 7), (-8.5, hy + 1)]
+        strands = [[(4, hy - 9.5), (1, hy - 12), (-4, hy - 12), (-9, hy - 8)],
+                   [(8, hy - 7), (5, hy - 11), (-2, hy - 13), (-8, hy - 10)]]
+        if front:
+            pts = [(-12.5, hy + 2), (-12.2, hy - 8), (-5, hy - 13.6), (5, hy - 13.6), (12.2, hy - 8), (12.5, hy + 2),
+                   (9, hy - 3), (6, hy - 8.5), (0.5, hy - 10.5), (-6, hy - 8.5), (-9, hy - 3)]
+            strands = [[(0.5, hy - 10.5), (0.5, hy - 12), (0, hy - 13), (0, hy - 13.8)],
+                       [(6, hy - 8.5), (3, hy - 11.5), (2, hy - 12.5), (1, hy - 13.5)]]
+    else:   # "part": a side parting with the hair swept over
+        pts = [(-12.5, hy + 2), (-12.3, hy - 8), (-6, hy - 14), (3, hy - 14.5), (10, hy - 11), (13, hy - 5),
+               (9, hy - 6.5), (4, hy - 9.5), (-2, hy - 10.5), (-6, hy - 6), (-8.5, hy + 2)]
+        strands = [[(-4, hy - 13.6), (-3.6, hy - 12.5), (-3.4, hy - 11.4), (-3.2, hy - 10.4)],
+                   [(-2, hy - 12.6), (3, hy - 12.6), (7, hy - 10.5), (10, hy - 7)]]
+    smooth(cr, pts); fs(cr, hair, lw * 0.8)
+    if front and style in ("crop", "part"):
+        smooth(cr, [(9, hy - 9), (12.4, hy - 6), (12.4, hy + 1), (10, hy - 2)]); fs(cr, hair, lw * 0.6)
+    if det >= 1:
+        for st in strands[:1 if det == 1 else 2]:
+            _strand(cr, st, dark)
 
 
 def _turn(facing, turn):
@@ -184,19 +512,24 @@ def _anchors(J, B, hy_top):
 def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, skin="skin",
         beard=False, hair=None, arms=None, legs=None, shoes="wood", pompom=True,
         cap_flop=None, apron=None, scarf=None, belt="brown", girl=False, mittens=None,
-        eyes_closed=False, mouth="smile", pose=None, lean=None, tilt=None, turn=None,
-        build=None, skates=False, look_back=False, grab=None):
+        eyes_closed=False, mouth=None, pose=None, lean=None, tilt=None, turn=None,
+        build=None, skates=False, look_back=False, grab=None, knit=None):
     """A nisse, about 110*s tall with his cap. arms: a name in ARM_POSES or ((bx,by),(fx,fy))
     in local units; legs: a name in LEG_POSES; pose: a whole-body action in POSES ("skate",
     "run", "chase", "dance", "doze", "row", "carry", "haul", "kneel", "sleep" ...).
     beard=True makes an old nisse with a white beard; girl=True gives plaits. turn="back"
     shows the back of the head. Returns anchors lhand/rhand (back/front hand), head, top,
-    seat, and s (the scale actually used)."""
+    seat, and s (the scale actually used). mouth: "smile", "open", "o", "grin", "laugh" (default:
+    from the pose); knit: True/False for a knitted band on the jumper's yoke (default: seeded)."""
     B = ELF
     J = _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, 1, grab)
-    R, v = J["R"], J["v"]
+    R, v, v2, det = J["R"], J["v"], J["v2"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
+    mouth = _expression(J, mouth, eyes_closed)
+    if knit is None:
+        knit = v2[3] < 0.45
+    knit_col = mix(coat, "#fbf3e0", 0.78)
     trousers = trousers or shade(coat, 0.7)
     mittens = mittens or skin
     hair = hair or HAIR[int(v[2] * 4) if beard is False else 0]
@@ -205,18 +538,38 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
     shoe_col = shoes if shoes != "wood" else "#c9965c"
     R.enter(cr)
     back_first = turn == "back"
-    _arm(cr, B, J, "back", shade(coat, 0.85), mittens, lw)
+    mcuff = shade(mittens, 0.82) if mittens != skin else None
+    _arm(cr, B, J, "back", shade(coat, 0.85), mittens, lw, mitten_cuff=mcuff)
     if back_first:
-        _arm(cr, B, J, "front", coat, mittens, lw)
+        _arm(cr, B, J, "front", coat, mittens, lw, mitten_cuff=mcuff)
     _legs(cr, B, J, trousers, shoe_col, lw, skates=skates)
     _torso_frame(cr, J)
-    smooth(cr, [(-10, -50), (10, -50), (14, -34), (17, -21), (0, -18), (-17, -21), (-14, -34)])
-    fs(cr, coat, lw)
+
+    def torso():
+        smooth(cr, [(-10, -50), (10, -50), (14, -34), (17, -21), (0, -18), (-17, -21), (-14, -34)])
+    torso(); fs(cr, coat, lw)
+    _volume(cr, torso, coat, J, lw, dx=2.4, dy=2.0)
+    if det:
+        _clip_to(cr, torso)
+        if knit:
+            _knit_band(cr, -18, 18, -49.5, 5, knit_col, coat, v2[5], lw, det)
+        # the jumper's hem below the belt
+        cr.move_to(-17, -23.5); cr.curve_to(-6, -21, 6, -21, 17, -23.5)
+        setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.55); cr.stroke()
+        if turn != "back" and not knit and not apron:
+            for by in (-44, -38):
+                circle(cr, 1.5 + _face_x(turn) * 0.3, by, 1.2); fs(cr, shade(coat, 0.55), lw * 0.35)
+        cr.restore()
     if apron and turn != "back":
         poly(cr, [(-9, -40), (11, -40), (14, -20), (-7, -20)]); fs(cr, apron, lw)
+        if det:
+            cr.move_to(-6.7, -23); cr.line_to(13.6, -23)
+            setc(cr, shade(apron, 0.7)); cr.set_line_width(lw * 0.6); cr.stroke()
     cr.rectangle(-15.5, -31, 31, 4.5); fs(cr, belt, lw * 0.8)
     if turn != "back":
         cr.rectangle(-2, -31.5, 5, 5.5); fs(cr, "gold", lw * 0.6)
+        if det >= 2:
+            cr.rectangle(-0.6, -30.2, 2.2, 2.9); fs(cr, belt, 0.4)
     cr.restore()
     hy = -62
     _head_frame(cr, J, hy, look_back)
@@ -227,15 +580,22 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
     if girl:
         for sx in (-1, 1):
             if turn in ("front", "back") or sx < 0:
-                bone(cr, [(sx * 11 + fx_ * 0.3, hy + 2), (sx * 14, hy + 16)], 5, hair, lw)
-                circle(cr, sx * 14, hy + 18, 2.5); fs(cr, "red", lw * 0.6)
+                if det:
+                    _plait(cr, sx * 11 + fx_ * 0.3, hy + 2, sx * 14, hy + 17, hair, lw, det)
+                else:
+                    bone(cr, [(sx * 11 + fx_ * 0.3, hy + 2), (sx * 14, hy + 16)], 5, hair, lw)
+                    circle(cr, sx * 14, hy + 18, 2.5); fs(cr, "red", lw * 0.6)
     if turn == "back":
         # ears and, for an old nisse, the beard's tips showing either side of the head
         for sx in (-1, 1):
             if beard:
                 poly(cr, [(sx * 8, hy + 6), (sx * 16, hy + 14), (sx * 9, hy + 18)]); fs(cr, "hair_w", lw * 0.8)
             ellipse(cr, sx * 13, hy + 1, 3.6, 4.6); fs(cr, skin, lw * 0.8)
+    if turn == "front" and not beard:
+        _ears(cr, hy, 13, turn, skin, lw, "before")
     circle(cr, 0, hy, 13); fs(cr, skin, lw)
+    if turn not in ("back", "front") and not beard:
+        _ears(cr, hy, 13, turn, skin, lw, "after")
     if turn == "back":
         hc = beard and "#cfc6b8" or hair
         smooth(cr, [(-13, hy - 2), (-8, hy - 10), (8, hy - 10), (13, hy - 2), (11, hy + 8),
@@ -251,21 +611,20 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
             smooth(cr, [(-11 + fx_ * 0.6, hy + 1), (-4 + fx_, hy + 4), (5 + fx_, hy + 3), (12, hy + 1),
                         (9 + fx_ * 0.3, hy + 13), (2 + fx_, hy + 22), (-7 + fx_, hy + 14)])
             fs(cr, "hair_w", lw)
-        xs = _eyes(cr, hy, fx_, turn, eyes_closed)
-        for dx in xs:
-            circle(cr, dx + (2 if dx >= fx_ else -2), hy + 4, 2.8); fs(cr, "cheek", 0, a=0.55)
-        nx = fx_ * (2.2 if turn != "side" else 1.9)
-        circle(cr, nx, hy + 2.5, 2.4 + v[4] * 0.7); fs(cr, shade("cheek", 0.95), lw * 0.5)
-        if not beard and mouth == "smile":
-            cr.arc(nx - (1 if turn == "side" else 0), hy + 5.5, 3.5, 0.35, math.pi - 0.35)
-            setc(cr, "ink"); cr.set_line_width(1.1); cr.stroke()
-        elif not beard and mouth == "open":
-            ellipse(cr, nx, hy + 8, 2.2, 1.8); fs(cr, "#8a2a22", 0.9)
-        elif not beard and mouth == "o":
-            ellipse(cr, nx, hy + 8, 1.8, 2.2); fs(cr, "#8a2a22", 0.9)
+            if det:
+                for dx in (-4, 0.5, 5):
+                    _strand(cr, [(dx + fx_, hy + 7), (dx + fx_ + 0.3, hy + 10), (dx * 0.7 + fx_, hy + 14),
+                                 (dx * 0.5 + fx_, hy + 17)], "#cfc8bc", 0.9)
+        brow = shade(hair, 0.55) if not beard else "#bdb6aa"
+        _face(cr, J, hy, fx_, turn, eyes_closed, mouth, eye_r=1.7, spread=4.0, dy=-1,
+              nose=(fx_ * (2.2 if turn != "side" else 1.9), hy + 2.5, 2.4 + v[4] * 0.7), mouth_y=5.5,
+              brow=brow, beard=beard, old=beard, cheek_a=0.55)
+        if beard and det:
+            for sx in (-1, 1):
+                ellipse(cr, fx_ * 2.2 + sx * 3, hy + 5.4, 3.2, 1.4); fs(cr, "hair_w", lw * 0.5)
         ellipse(cr, -9, hy - 6, 5, 4); fs(cr, hair, lw * 0.7)
     if cap:
-        _elf_cap(cr, hy, cap, cap_flop, pompom, lw)
+        _elf_cap(cr, hy, cap, cap_flop, pompom, lw, det)
     else:
         # bare-headed: a tousled crown of hair
         smooth(cr, [(-13, hy - 2), (-12, hy - 10), (-6, hy - 15), (0, hy - 12), (5, hy - 16),
@@ -273,7 +632,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
         fs(cr, hair, lw * 0.8)
     cr.restore()
     if not back_first:
-        _arm(cr, B, J, "front", coat, mittens, lw)
+        _arm(cr, B, J, "front", coat, mittens, lw, mitten_cuff=mcuff)
     cr.restore()
     a = _anchors(J, B, 40)
     a["_hand"] = (mittens, B.hand_r * J["s"], lw * J["s"])
@@ -283,12 +642,13 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
 def elf_cap(cr, x, y, s=1.0, angle=0.0, col="red"):
     """An elf's cap on its own (blown off, hung on a peg), brim centred at (x, y)."""
     cr.save(); cr.translate(x, y); cr.rotate(angle); cr.scale(s, s)
-    _elf_cap(cr, 4, col, 1.0, True, _lw(s))
+    _elf_cap(cr, 4, col, 1.0, True, _lw(s), _detail(s))
     cr.restore()
 
 
-def _elf_cap(cr, hy, cap, cap_flop, pompom, lw):
-    """A tall cone whose tip flops forward (or back) and ends in a pompom."""
+def _elf_cap(cr, hy, cap, cap_flop, pompom, lw, det=1):
+    """A tall cone whose tip flops forward (or back) and ends in a pompom; up close it has
+    a turned-up brim, a crease where the tip folds over and a woolly pompom."""
     f = abs(cap_flop)
     if cap_flop < 0:
         cr.save(); cr.scale(-1, 1)
@@ -300,10 +660,34 @@ def _elf_cap(cr, hy, cap, cap_flop, pompom, lw):
     cr.curve_to(6, hy - 9, -6, hy - 9, -14, hy - 3)
     cr.close_path()
     fs(cr, cap, lw)
-    cr.move_to(-6, hy - 12); cr.curve_to(-3, hy - 25, 2, hy - 30, tip[0] - 3, tip[1] - 3)
+    if det:
+        cr.save()
+        cr.move_to(-14, hy - 3)
+        cr.curve_to(-14, hy - 22, -6, hy - 38, tip[0] - 4, tip[1] - 4)
+        cr.curve_to(tip[0] + 6 * f, tip[1] - 4, tip[0] + 10 * f, tip[1] + 6, tip[0] + 12 * f, tip[1] + 14)
+        cr.curve_to(tip[0] + 6 * f, tip[1] + 8, 4, hy - 22, 14, hy - 4)
+        cr.curve_to(6, hy - 9, -6, hy - 9, -14, hy - 3)
+        cr.close_path(); cr.clip()
+        # shadow under the fold and on the far side of the cone
+        cr.move_to(4, hy - 22); cr.curve_to(8, hy - 16, 12, hy - 10, 16, hy - 2)
+        cr.line_to(20, hy - 2); cr.line_to(20, hy - 30); cr.close_path()
+        setc(cr, shade(cap, 0.8)); cr.fill()
+        # the turned-up brim
+        cr.move_to(-16, hy - 7.5); cr.curve_to(-6, hy - 13.5, 6, hy - 13.5, 16, hy - 8.5)
+        cr.line_to(16, hy); cr.line_to(-16, hy); cr.close_path()
+        setc(cr, shade(cap, 0.88)); cr.fill()
+        cr.move_to(-16, hy - 7.5); cr.curve_to(-6, hy - 13.5, 6, hy - 13.5, 16, hy - 8.5)
+        setc(cr, "ink"); cr.set_line_width(lw * 0.6); cr.stroke()
+        cr.restore()
+        # the crease where the tip folds over
+        cr.move_to(tip[0] - 6, tip[1] + 1); cr.curve_to(tip[0] - 2, tip[1] + 4, tip[0] + 1, tip[1] + 8, tip[0] + 1, tip[1] + 12)
+        setc(cr, shade(cap, 0.6)); cr.set_line_width(lw * 0.6); cr.stroke()
+    cr.move_to(-6, hy - 16 if det else hy - 12); cr.curve_to(-3, hy - 25, 2, hy - 30, tip[0] - 3, tip[1] - 3)
     setc(cr, shade(cap, 1.25)); cr.set_line_width(2.2); cr.stroke()
     if pompom:
         circle(cr, tip[0] + 12 * f, tip[1] + 15, 4.2); fs(cr, "white", lw)
+        if det >= 2:
+            _fur(cr, tip[0] + 12 * f, tip[1] + 15, 4.0, 3)
     if cap_flop < 0:
         cr.restore()
 
@@ -316,49 +700,87 @@ def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
     k = 1.55
     B = SANTA
     J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build if build else 1.0, 2, grab)
-    R = J["R"]
+    R, det = J["R"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
+    mouth = _expression(J, None, eyes_closed)
     R.enter(cr)
 
     def boot(foot, ankle):
-        shoe(cr, ankle, foot, "black", lw, size=1.15, drop=4)
+        shoe(cr, ankle, foot, "black", lw, size=1.15, drop=4, detail=det >= 1)
         cr.rectangle(ankle[0] - 5.5, ankle[1] - 3, 11, 3.5); fs(cr, "white", lw * 0.6)
+        if det >= 2:
+            _fur(cr, ankle[0], ankle[1] - 1.2, 3.5, 3)
 
     _arm(cr, B, J, "back", shade(coat, 0.85), "black", lw, cuff="white")
     _legs(cr, B, J, coat, "black", lw, boot=boot)
     _torso_frame(cr, J)
-    smooth(cr, [(-11, -52), (11, -52), (19, -40), (21, -26), (14, -16), (0, -14), (-14, -16),
-                (-19, -28), (-16, -42)])
-    fs(cr, coat, lw)
+
+    def torso():
+        smooth(cr, [(-11, -52), (11, -52), (19, -40), (21, -26), (14, -16), (0, -14), (-14, -16),
+                    (-19, -28), (-16, -42)])
+    torso(); fs(cr, coat, lw)
+    _volume(cr, torso, coat, J, lw, dx=3.0, dy=2.4)
+    if det:
+        # the coat bunches round the belly under the belt
+        for fx0 in (-9, 8):
+            cr.move_to(fx0, -25); cr.curve_to(fx0 * 1.05, -22, fx0 * 1.1, -20, fx0 * 1.12, -18)
+            setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.55); cr.stroke()
     smooth(cr, [(-15, -19), (0, -17), (15, -19), (15, -13), (0, -11), (-15, -13)])
     fs(cr, "white", lw * 0.8)
+    if det >= 2:
+        for fx0 in range(-12, 14, 5):
+            _fur(cr, fx0, -15, 3.2, 2)
     if turn != "back":
         cr.rectangle(-1.5, -52, 4, 36); fs(cr, "white", lw * 0.6)
+        if det >= 2:
+            for fy in (-47, -40, -21):
+                _fur(cr, 0.5, fy, 2.6, 2)
     cr.rectangle(-20.5, -31, 41, 5.5); fs(cr, "black", lw * 0.8)
     if turn != "back":
         rrect(cr, -3, -32, 7, 7.5, 1.5); fs(cr, "gold", lw * 0.6)
+        if det:
+            rrect(cr, -1.2, -30.3, 3.4, 4.1, 0.6); fs(cr, "black", lw * 0.4)
+            cr.move_to(-2.4, -31.2); cr.line_to(-2.4, -26.2)
+            setc(cr, "#fff1b0"); cr.set_line_width(0.7); cr.stroke()
     cr.restore()
     hy = -62
     _head_frame(cr, J, hy)
     fx_ = _face_x(turn) * 0.8
+    if turn == "front":
+        _ears(cr, hy, 11.5, turn, "skin", lw, "before")
     circle(cr, 0, hy, 11.5); fs(cr, "skin", lw)
+    if turn not in ("front", "back"):
+        _ears(cr, hy - 1, 11.5, turn, "skin", lw, "after")
     smooth(cr, [(-11, hy - 1), (-2, hy + 5), (7, hy + 4), (11.5, hy - 1), (13, hy + 10),
                 (7, hy + 20), (-1, hy + 25), (-9, hy + 20), (-13, hy + 9)])
     fs(cr, "hair_w", lw)
+    if det:
+        for dx, l in ((-7, 12), (-2.5, 17), (2.5, 16), (7, 11)):
+            _strand(cr, [(dx + fx_ * 0.5, hy + 8), (dx * 1.05 + fx_ * 0.5, hy + 8 + l * 0.35),
+                         (dx * 0.9 + fx_ * 0.4, hy + 8 + l * 0.7), (dx * 0.7 + fx_ * 0.3, hy + 8 + l)],
+                    "#d6cfc3", 0.9)
     if turn == "back":
         smooth(cr, [(-12, hy - 3), (0, hy - 9), (12, hy - 3), (10, hy + 9), (-10, hy + 9)])
         fs(cr, "hair_w", lw * 0.8)
     else:
+        if det and mouth in ("open", "laugh"):
+            ellipse(cr, fx_ * 1.5, hy + 8.2, 2.6, 2.0); fs(cr, "#8a2a22", 0.8)
+        elif det:
+            cr.arc(fx_ * 1.5, hy + 6.2, 2.6, 0.5, math.pi - 0.5)
+            setc(cr, "#8a2a22"); cr.set_line_width(1.1); cr.stroke()
         for sx in (-1, 1):
             ellipse(cr, fx_ + sx * 4.5, hy + 4.5, 5, 2.4); fs(cr, "hair_w", lw * 0.7)
-        xs = _eyes(cr, hy, fx_, turn, eyes_closed, r=1.5, spread=4.0, dy=-2)
-        for dx in xs:
-            circle(cr, dx + (1 if dx > fx_ else -1), hy + 1.5, 2.4); fs(cr, "cheek", 0, a=0.5)
-            ellipse(cr, dx, hy - 5.5, 3, 1.2); fs(cr, "hair_w", 0)
-            if glasses:
-                circle(cr, dx, hy - 2, 3.2); fs(cr, None, 0.8)
-        circle(cr, fx_ * 1.6, hy + 1.5, 2.6); fs(cr, shade("cheek", 0.95), lw * 0.5)
+            if det >= 2:
+                cr.move_to(fx_ + sx * 2, hy + 4.2); cr.curve_to(fx_ + sx * 4, hy + 3.6, fx_ + sx * 6, hy + 4, fx_ + sx * 8, hy + 5.2)
+                setc(cr, "#d6cfc3"); cr.set_line_width(0.7); cr.stroke()
+        J["v2"] = (0.1, 0.5) + tuple(J["v2"][2:])     # Santa's face is always the same one
+        _face(cr, J, hy, fx_, turn, eyes_closed, "none", eye_r=1.5, spread=4.0, dy=-2,
+              nose=(fx_ * 1.6, hy + 1.5, 2.6), brow="hair_w", beard=True, glasses=glasses,
+              old=True, cheek_a=0.5)
+        if det:
+            for dx in ([fx_ + 1.5] if turn == "side" else [-4.5 + 2 * fx_, 4.5 + fx_] if turn != "front" else [-4.5, 4.5]):
+                ellipse(cr, dx, hy - 5.6, 3, 1.3); fs(cr, "hair_w", lw * 0.4)
     if hat:
         cr.move_to(-12, hy - 5)
         cr.curve_to(-11, hy - 22, 2, hy - 28, 14, hy - 22)
@@ -366,8 +788,15 @@ def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
         cr.curve_to(17, hy - 10, 14, hy - 12, 12, hy - 6)
         cr.close_path()
         fs(cr, coat, lw)
+        if det:
+            cr.move_to(4, hy - 24); cr.curve_to(12, hy - 20, 16, hy - 14, 18, hy - 6)
+            setc(cr, shade(coat, 0.65)); cr.set_line_width(lw * 0.6); cr.stroke()
         circle(cr, 21, hy, 4.5); fs(cr, "white", lw)
         rrect(cr, -13.5, hy - 10, 27, 6.5, 3); fs(cr, "white", lw)
+        if det >= 2:
+            _fur(cr, 21, hy, 4.2, 3)
+            for fx0 in range(-10, 12, 5):
+                _fur(cr, fx0, hy - 6.8, 2.8, 2)
     cr.restore()
     _arm(cr, B, J, "front", coat, "black", lw, cuff="white")
     cr.restore()
@@ -380,24 +809,37 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
            hat=None, scarf="red", arms=None, legs=None, old=False, skirt=False,
            child=False, glasses=False, apron=None, pose=None, lean=None, tilt=None, turn=None,
            build=None, trousers="#4a4050", eyes_closed=False, skates=False, look_back=False,
-           grab=None, mouth="smile"):
+           grab=None, mouth=None, hairstyle=None, garment=None, mittens=None):
     """A human (grandma, grandpa, child, postman ...), about 150*s tall (child=True: 100*s).
     Uses the elf arm, leg and whole-body pose names. hat: None, "bobble" (knitted), "cap"
     (postman) or a colour for a bobble hat. old=True gives grey hair; skirt=True a long
-    skirt; mouth "smile", "open" or "o"."""
+    skirt; mouth "smile", "open", "o", "grin" or "laugh" (default: from the pose).
+    hairstyle: one of HAIRSTYLES (default: seeded). garment: "knit" (Nordic jumper),
+    "buttons", "belt", "plain" (default: seeded). mittens: a colour (default: outdoor
+    figures in a hat wear mittens matching the scarf)."""
     k = 1.35 if not child else 0.95
     B = PERSON
     J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build, 3, grab)
-    R, v = J["R"], J["v"]
+    R, v, v2, det = J["R"], J["v"], J["v2"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
     if old:
         hair = "#d9d6d0"
     hair = hair or HAIR[2 + int(v[2] * 6)]
+    style = hairstyle or _hairstyle(v2[2], child, skirt, old)
+    mouth = _expression(J, mouth, eyes_closed)
+    if garment is None:
+        garment = ("knit", "buttons", "belt", "knit", "plain")[int(v2[3] * 5)]
+    if mittens is None and hat:
+        mittens = scarf if scarf and v2[4] < 0.7 else None
+    hand_col = mittens or skin
+    mcuff = shade(mittens, 0.85) if mittens else None
+    knit = mix(coat, "#fbf3e0", 0.78)
+    band = knit if garment == "knit" and not mittens else None
     R.enter(cr)
-    _arm(cr, B, J, "back", shade(coat, 0.85), skin, lw)
+    _arm(cr, B, J, "back", shade(coat, 0.85), hand_col, lw, band=band, mitten_cuff=mcuff)
     if turn == "back":
-        _arm(cr, B, J, "front", coat, skin, lw)
+        _arm(cr, B, J, "front", coat, hand_col, lw, band=band, mitten_cuff=mcuff)
     if skirt and not J["sitting"]:
         J2 = dict(J)
         J2["legs"] = [((r[0], r[1] + 16), kn, an, ft) for (r, kn, an, ft) in J["legs"]]
@@ -406,60 +848,166 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
         _legs(cr, B, J, trousers, "#3a2a22", lw, skates=skates)
     _torso_frame(cr, J)
     if skirt:
-        smooth(cr, [(-9, -60), (9, -60), (13, -40), (20, -10), (0, -7), (-20, -10), (-13, -40)])
+        tpts = [(-9, -60), (9, -60), (13, -40), (20, -10), (0, -7), (-20, -10), (-13, -40)]
     else:
-        smooth(cr, [(-10, -60), (10, -60), (13, -44), (14, -28), (0, -26), (-14, -28), (-13, -44)])
-    fs(cr, coat, lw)
+        tpts = [(-10, -60), (10, -60), (13, -44), (14, -28), (0, -26), (-14, -28), (-13, -44)]
+
+    def torso():
+        smooth(cr, tpts)
+    torso(); fs(cr, coat, lw)
+    _volume(cr, torso, coat, J, lw)
+    cf = _face_x(turn) * 0.55 if turn != "back" else 0.0      # the centre front of the garment
+    if det:
+        _clip_to(cr, torso)
+        if garment == "knit":
+            _knit_band(cr, -16, 16, -58.5, 5.5, knit, coat, v2[5], lw, det)
+            if not skirt:
+                _knit_band(cr, -16, 16, -31.5, 4, knit, coat, v2[5], lw, det)
+        if skirt:
+            # waist seam, a hem band and the folds falling from the waist
+            cr.move_to(-15, -41); cr.curve_to(-5, -39.5, 5, -39.5, 15, -41)
+            setc(cr, shade(coat, 0.6)); cr.set_line_width(lw * 0.6); cr.stroke()
+            cr.move_to(-22, -15.5); cr.curve_to(-8, -13, 8, -13, 22, -15.5)
+            cr.line_to(22, -12.5); cr.curve_to(8, -10, -8, -10, -22, -12.5); cr.close_path()
+            setc(cr, shade(coat, 0.72)); cr.fill()
+            for fx0, fx1 in ((-5, -9), (4, 8), (-0.5, 0)):
+                cr.move_to(fx0, -37); cr.curve_to(fx0, -28, fx1, -20, fx1 * 1.1, -11)
+                setc(cr, shade(coat, 0.66)); cr.set_line_width(lw * 0.55); cr.stroke()
+        elif turn != "back":
+            if garment in ("buttons", "belt"):
+                cr.move_to(cf, -58); cr.line_to(cf * 1.2, -27)
+                setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.6); cr.stroke()
+                for by in ((-52, -45, -38) if garment == "buttons" else (-53, -45)):
+                    circle(cr, cf + 2.2, by, 1.3); fs(cr, shade(coat, 0.55), lw * 0.35)
+            if garment == "belt":
+                cr.rectangle(-16, -36, 32, 4); fs(cr, "#4a3424", lw * 0.6)
+                rrect(cr, cf - 0.5, -36.8, 5, 5.6, 0.8); fs(cr, "gold", lw * 0.5)
+            elif garment != "knit":
+                # the hem and a pocket flap
+                cr.move_to(-15, -31.5); cr.curve_to(-5, -30, 5, -30, 15, -31.5)
+                setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.55); cr.stroke()
+                if det >= 2:
+                    rrect(cr, cf + 3.5, -40, 6, 2.2, 0.6); fs(cr, shade(coat, 0.85), lw * 0.4)
+        cr.restore()
     if apron and turn != "back":
-        poly(cr, [(-8, -46), (11, -46), (15, -12 if skirt else -28), (-6, -12 if skirt else -28)])
-        fs(cr, apron, lw)
+        ab = -12 if skirt else -28
+
+        def apron_path():
+            poly(cr, [(-8, -46), (11, -46), (15, ab), (-6, ab)])
+        apron_path(); fs(cr, apron, lw)
+        if det:
+            # its hem stitched across and the waist tie
+            cr.move_to(-6.4 + 0.25, ab - 3); cr.line_to(14.6 - 0.25, ab - 3)
+            setc(cr, shade(apron, 0.7)); cr.set_line_width(lw * 0.6); cr.stroke()
+            _clip_to(cr, torso)
+            cr.rectangle(-16, -44.5, 32, 2.6); fs(cr, apron, lw * 0.5)
+            cr.restore()
+            if det >= 2:
+                cr.move_to(2, ab); cr.curve_to(1.5, ab - 10, 3, -36, 2.5, -42)
+                setc(cr, shade(apron, 0.8)); cr.set_line_width(lw * 0.5); cr.stroke()
     cr.restore()
     hy = -72
     _head_frame(cr, J, hy, look_back)
     fx_ = _face_x(turn)
-    if skirt and not child:
-        circle(cr, -10 if turn != "back" else 0, hy - 7, 6); fs(cr, hair, lw)   # bun
+    _hair_behind(cr, hy, style, hair, turn, lw, det, hat)
+    if turn != "back":
+        _ears(cr, hy, 12, turn, skin, lw, "before")
     circle(cr, 0, hy, 12); fs(cr, skin, lw)
+    if det and turn != "back" and turn != "front":
+        # the jaw's shadow side, away from the light
+        cr.save(); circle(cr, 0, hy, 12); cr.clip()
+        circle(cr, -J["sd"] * 3.4, hy - 2.5, 12.6); circle(cr, 0, hy, 14); cr.set_fill_rule(1)
+        setc(cr, shade(skin, 0.9)); cr.fill(); cr.set_fill_rule(0); cr.restore()
+        circle(cr, 0, hy, 12); fs(cr, None, lw)
     if turn == "back":
-        smooth(cr, [(-12, hy + 4), (-11, hy - 10), (0, hy - 14), (11, hy - 10), (12, hy + 4),
-                    (0, hy + 9)])
-        fs(cr, hair, lw * 0.8)
+        if style == "bald":
+            smooth(cr, [(-12.5, hy - 3), (0, hy - 1), (12.5, hy - 3), (12, hy + 5), (0, hy + 9), (-12, hy + 5)])
+            fs(cr, hair, lw * 0.8)
+            ellipse(cr, 0, hy - 8, 4, 2); fs(cr, "white", 0, a=0.4)
+        elif style == "curls":
+            for a in range(140, 400, 26):
+                t = math.radians(a)
+                circle(cr, math.cos(t) * 10.5, hy + math.sin(t) * 10.5, 3.8); fs(cr, hair, lw * 0.7)
+            circle(cr, 0, hy, 10.3); setc(cr, hair); cr.fill()
+        else:
+            smooth(cr, [(-12, hy + 4), (-11, hy - 10), (0, hy - 14), (11, hy - 10), (12, hy + 4),
+                        (0, hy + 9)])
+            fs(cr, hair, lw * 0.8)
+            if det:
+                for dx in (-5, 0, 5):
+                    _strand(cr, [(dx * 0.5, hy - 12), (dx * 1.1, hy - 6), (dx * 1.2, hy), (dx * 1.1, hy + 6)],
+                            shade(hair, 0.7))
+        if style == "bun" and not hat:
+            circle(cr, 0, hy - 8, 6); fs(cr, hair, lw)
+            cr.arc(0, hy - 8, 3.2, 0.5, 4.2); setc(cr, shade(hair, 0.7)); cr.set_line_width(0.9); cr.stroke()
+        elif style == "ponytail":
+            smooth(cr, [(-3, hy - 4), (3, hy - 4), (3.5, hy + 10), (0, hy + 18), (-3.5, hy + 10)])
+            fs(cr, hair, lw * 0.8)
+            rrect(cr, -3, hy - 5, 6, 2.6, 1); fs(cr, "red", lw * 0.5)
+        elif style == "plaits":
+            for sx in (-1, 1):
+                _plait(cr, sx * 7, hy + 5, sx * 10, hy + 21, hair, lw, det)
     else:
-        smooth(cr, [(-12, hy + 1), (-11, hy - 10), (0, hy - 14), (11, hy - 9), (12, hy - 4),
-                    (4, hy - 8), (-6, hy - 6), (-8, hy + 2)]); fs(cr, hair, lw * 0.8)
+        _ears(cr, hy, 12, turn, skin, lw, "after")
+        _hair_top(cr, hy, style, hair, turn, lw, det, hat)
         if old and not skirt:
             smooth(cr, [(-9, hy + 3), (fx_ + 2, hy + 6), (11, hy + 3), (7, hy + 13), (fx_, hy + 17),
                         (-6, hy + 12)]); fs(cr, hair, lw * 0.8)
-        xs = _eyes(cr, hy, fx_, turn, eyes_closed, r=1.5, spread=4.0, dy=-1)
-        for dx in xs:
-            circle(cr, dx + (1.5 if dx > fx_ else -1.5), hy + 3.5, 2.4); fs(cr, "cheek", 0, a=0.45)
-            if glasses:
-                circle(cr, dx, hy - 1, 3.2); fs(cr, None, 0.8)
-        circle(cr, fx_ * 2, hy + 2, 2); fs(cr, shade("cheek", 0.95), lw * 0.4)
-        if mouth in ("open", "o"):
-            ellipse(cr, fx_ * 2, hy + 7, 2.0 if mouth == "open" else 1.6, 1.6 if mouth == "open" else 2.0)
-            fs(cr, "#8a2a22", 0.8)
-        elif not (old and not skirt):
-            cr.arc(fx_ * 2, hy + 5, 3, 0.4, math.pi - 0.4)
-            setc(cr, "ink"); cr.set_line_width(1.0); cr.stroke()
+            if det:
+                for dx in (-3, 1, 5):
+                    _strand(cr, [(dx + fx_ * 0.3, hy + 8), (dx + fx_ * 0.3, hy + 10), (dx * 0.8 + fx_ * 0.2, hy + 12),
+                                 (dx * 0.7 + fx_ * 0.2, hy + 14)], "#b9b4ac", 0.8)
+                # the moustache
+                for sx in (-1, 1):
+                    ellipse(cr, fx_ * 2 + sx * 2.6, hy + 5, 2.8, 1.3); fs(cr, hair, lw * 0.5)
+        brow = shade(hair, 0.55) if not old else "#a9a39a"
+        _face(cr, J, hy, fx_, turn, eyes_closed, mouth, eye_r=1.5, spread=4.0, dy=-1,
+              nose=(fx_ * 2, hy + 2, 2.1), mouth_y=5, brow=brow,
+              nose_col=mix(skin, "cheek", 0.5), beard=old and not skirt, glasses=glasses, old=old,
+              cheek_a=0.45)
     if scarf:
         ellipse(cr, 0, hy + 13, 10, 4); fs(cr, scarf, lw)
         poly(cr, [(-5, hy + 15), (0, hy + 15), (-2, hy + 28), (-8, hy + 26)]); fs(cr, scarf, lw)
+        if det:
+            # knitted stripes and a fringe on the loose end
+            cr.move_to(-6.5, hy + 22); cr.line_to(-1.5, hy + 23)
+            setc(cr, shade(scarf, 0.72)); cr.set_line_width(1.2); cr.stroke()
+            for i in range(4):
+                fx0 = -7.6 + i * 1.8
+                cr.move_to(fx0, hy + 26.4 + i * 0.5); cr.line_to(fx0 - 0.3, hy + 29.6 + i * 0.5)
+            setc(cr, shade(scarf, 0.6)); cr.set_line_width(0.9); cr.stroke()
     if hat == "cap":
         smooth(cr, [(-12, hy - 6), (-10, hy - 15), (8, hy - 16), (13, hy - 7)]); fs(cr, coat, lw)
         poly(cr, [(6, hy - 7), (19, hy - 5), (13, hy - 9)]); fs(cr, "black", lw)
+        if det:
+            cr.rectangle(-12, hy - 9.5, 24, 2.4); setc(cr, shade(coat, 0.7)); cr.fill()
+            if det >= 2:
+                circle(cr, 3, hy - 12, 1.6); fs(cr, "gold", 0.5)
     elif hat:
         col = "red" if hat == "bobble" else hat
-        smooth(cr, [(-12.5, hy - 4), (-10, hy - 14), (0, hy - 18), (10, hy - 14), (12.5, hy - 4)])
-        fs(cr, col, lw)
+
+        def hat_path():
+            smooth(cr, [(-12.5, hy - 4), (-10, hy - 14), (0, hy - 18), (10, hy - 14), (12.5, hy - 4)])
+        hat_path(); fs(cr, col, lw)
+        _volume(cr, hat_path, col, J, lw, dx=2, dy=1.2, f=0.84)
+        if det >= 2:
+            for i in range(-3, 4):
+                cr.move_to(i * 3.2, hy - 6); cr.curve_to(i * 3.0, hy - 10, i * 2.6, hy - 13, i * 1.6, hy - 16)
+            setc(cr, shade(col, 0.78)); cr.set_line_width(0.7); cr.stroke()
         rrect(cr, -13, hy - 7, 26, 5, 2); fs(cr, shade(col, 0.8), lw * 0.8)
+        if det >= 1:
+            for i in range(9):
+                cr.move_to(-11 + i * 2.75, hy - 6.2); cr.line_to(-11 + i * 2.75, hy - 2.8)
+            setc(cr, shade(col, 0.62)); cr.set_line_width(0.7); cr.stroke()
         circle(cr, 0, hy - 19, 4); fs(cr, "white", lw)
+        if det >= 2:
+            _fur(cr, 0, hy - 19, 3.6, 3)
     cr.restore()
     if turn != "back":
-        _arm(cr, B, J, "front", coat, skin, lw)
+        _arm(cr, B, J, "front", coat, hand_col, lw, band=band, mitten_cuff=mcuff)
     cr.restore()
     a = _anchors(J, B, 16)
-    a["_hand"] = (skin, B.hand_r * J["s"], lw * J["s"])
+    a["_hand"] = (hand_col, B.hand_r * J["s"], lw * J["s"])
     return a
 
 

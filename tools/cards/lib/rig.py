@@ -8,7 +8,7 @@ local units to the canvas, including the quarter turn of a figure lying down.
 """
 import math
 
-from .core import circle, ellipse, fs, setc
+from .core import circle, ellipse, fs, setc, shade
 
 # Hand targets (back hand, front hand) in elf units, facing right; shoulders near (+-9, -46).
 ARM_POSES = {
@@ -91,9 +91,11 @@ def rot(p, c, deg):
     return (c[0] + dx * math.cos(a) - dy * math.sin(a), c[1] + dx * math.sin(a) + dy * math.cos(a))
 
 
-def bone(cr, pts, width, col, lw, taper=0.85):
-    """An outlined two-segment limb through root, joint and end, slightly tapering."""
-    for w, c in ((None, "ink"), (0, col)):
+def bone(cr, pts, width, col, lw, taper=0.85, shadow=None, sd=(1.0, 0.3)):
+    """An outlined two-segment limb through root, joint and end, slightly tapering. shadow:
+    a darker tone laid along the side facing away from the light (sd points that way), so
+    the sleeve or trouser leg reads round instead of flat."""
+    for w, c in ((None, "ink"), (0, shadow if shadow is not None else col)):
         for i in range(len(pts) - 1):
             ww = width * (1.0 if i == 0 else taper)
             cr.move_to(*pts[i])
@@ -103,10 +105,49 @@ def bone(cr, pts, width, col, lw, taper=0.85):
             cr.set_line_cap(1)
             cr.set_line_join(1)
             cr.stroke()
+    if shadow is None:
+        return
+    # the lit part: a narrower stroke pushed towards the light, flush with the lit edge
+    for i in range(len(pts) - 1):
+        ww = width * (1.0 if i == 0 else taper)
+        (x0, y0), (x1, y1) = pts[i], pts[i + 1]
+        d = math.hypot(x1 - x0, y1 - y0) or 1e-6
+        nx, ny = -(y1 - y0) / d, (x1 - x0) / d
+        if nx * sd[0] + ny * sd[1] < 0:
+            nx, ny = -nx, -ny
+        off = ww * 0.19
+        cr.move_to(x0 - nx * off, y0 - ny * off)
+        cr.line_to(x1 - nx * off, y1 - ny * off)
+        setc(cr, col)
+        cr.set_line_width(ww * 0.62)
+        cr.set_line_cap(1)
+        cr.stroke()
 
 
-def shoe(cr, ankle, foot, col, lw, size=1.0, drop=3.0):
-    """A shoe at the end of a leg, pointing along the foot's direction from the ankle."""
+def crease(cr, a, j, b, width, col, lw=0.9):
+    """A fold line on the inside of a bent joint (elbow, knee): a short tick across the
+    sleeve where the cloth bunches up. Nothing when the limb is nearly straight."""
+    mx, my = (a[0] + b[0]) / 2 - j[0], (a[1] + b[1]) / 2 - j[1]
+    d = math.hypot(mx, my)
+    if d < width * 0.35:
+        return
+    ux, uy = mx / d, my / d
+    ax, ay = a[0] - j[0], a[1] - j[1]
+    la = math.hypot(ax, ay) or 1e-6
+    ax, ay = ax / la, ay / la
+    cr.move_to(j[0] + ux * width * 0.42, j[1] + uy * width * 0.42)
+    cr.curve_to(j[0] + ux * width * 0.2 + ax * width * 0.2, j[1] + uy * width * 0.2 + ay * width * 0.2,
+                j[0] + ax * width * 0.35, j[1] + ay * width * 0.35,
+                j[0] - ux * width * 0.05 + ax * width * 0.55, j[1] - uy * width * 0.05 + ay * width * 0.55)
+    setc(cr, col)
+    cr.set_line_width(lw)
+    cr.set_line_cap(1)
+    cr.stroke()
+
+
+def shoe(cr, ankle, foot, col, lw, size=1.0, drop=3.0, detail=False):
+    """A shoe at the end of a leg, pointing along the foot's direction from the ankle.
+    detail adds a darker sole and a glint on the toe cap (big figures only)."""
     ang = 0.0
     if foot[1] < -1.5:           # a lifted foot follows the shin a little
         ang = max(-0.9, min(0.9, math.atan2(foot[1] - ankle[1], foot[0] - ankle[0]) - math.pi / 2))
@@ -115,11 +156,27 @@ def shoe(cr, ankle, foot, col, lw, size=1.0, drop=3.0):
     cr.rotate(ang)
     ellipse(cr, 3 * size, 0, 7 * size, 4 * size)
     fs(cr, col, lw)
+    if detail:
+        cr.save()
+        ellipse(cr, 3 * size, 0, 7 * size, 4 * size)
+        cr.clip()
+        cr.rectangle(-5 * size, 2.2 * size, 16 * size, 3 * size)
+        setc(cr, shade(col, 0.55))
+        cr.fill()
+        cr.restore()
+        cr.move_to(-3.6 * size, 2.2 * size); cr.line_to(9.6 * size, 2.2 * size)
+        setc(cr, "ink"); cr.set_line_width(lw * 0.6); cr.stroke()
+        ellipse(cr, 6.5 * size, -1.6 * size, 2.2 * size, 1.0 * size)
+        setc(cr, shade(col, 1.6), 0.7); cr.fill()
     cr.restore()
 
 
-def hand(cr, p, r, col, lw, grip=False):
-    """A mitten or hand; grip=True draws a closed fist with a thumb over what it holds."""
+def hand(cr, p, r, col, lw, grip=False, detail=False, fwd=1.0):
+    """A mitten or hand; grip=True draws a closed fist with a thumb over what it holds.
+    detail gives an open hand or mitten its thumb, sticking out forward (fwd +1 or -1)."""
+    if detail and not grip:
+        ellipse(cr, p[0] + fwd * r * 0.85, p[1] - r * 0.35, r * 0.5, r * 0.42)
+        fs(cr, col, lw * 0.8)
     circle(cr, p[0], p[1], r)
     fs(cr, col, lw)
     if grip:

@@ -21,7 +21,7 @@ def draw(cr, rng):
     wall(cr, rng, 470, col="#d9b98a", pattern="logs")
     floor(cr, 470, "#9a6a42", vanish=520)
     room_window(cr, rng, 60, 80, 170, 200, kind="deep", curtains="red", deco="star")
-    wall_clock(cr, 300, 110)
+    wall_clock(cr, 300, 110, style="cuckoo")
     paper_chain(cr, 0, 30, 960, 40, 40)
     fp = fireplace(cr, 700, 470, 250, 210, col="#cdbfa8")
     mx, my = fp["mantle"]
@@ -33,7 +33,7 @@ def draw(cr, rng):
     candlestick(cr, mx - 120, my, 30, candle_h=34)
     candlestick(cr, mx + 120, my, 30, candle_h=34)
     woven_heart(cr, mx, my - 40, 46, "red", "white")
-    shelf(cr, rng, 360, 520, 200, ("jar", "plate", "candle", "tin"))
+    shelf(cr, rng, 360, 520, 200, ("books", "candle", "horse", "toy"))
     rug(cr, 470, 570, 560, 120, "red", "cream")
     # Santa in his armchair with spectacles and a very long list
     seat = armchair(cr, 340, 540, s=1.2)
@@ -58,6 +58,9 @@ def draw(cr, rng):
     basket(cr, 140, 600, 120, None)
     for i in range(7):
         letter(cr, 100 + i * 14, 548 - (i % 3) * 8, 36, 28, rng.uniform(-0.5, 0.5), heart_mark=i % 2 == 0)
+    # Pibbo has burrowed into the letters to read his own wish
+    penguin(cr, 178, 552, 0.58, facing="left")
+    basket(cr, 140, 600, 120, None)
     for i in range(5):
         letter(cr, 250 + i * 40 + rng.uniform(-8, 8), 610 + rng.uniform(-8, 8), 34, 26, rng.uniform(-0.8, 0.8),
                heart_mark=i == 2)
@@ -68,4 +71,5 @@ def draw(cr, rng):
     e2 = elf(cr, 620, 570, 1.2, facing="left", arms="hold", beard=True, coat="#8a5a6a", cap="red_dk")
     letter(cr, e2["rhand"][0] - 6, e2["rhand"][1] - 6, 30, 38, 0.1, heart_mark=True)
     cat(cr, 560, 630, 1.1, fur="#e0a050", sleeping=True)
-    penguin(cr, 770, 612, 0.62, facing="left")
+    # a letter the busy elf has dropped on his way in
+    letter(cr, 778, 618, 34, 26, 0.5, heart_mark=True)

@@ -65,13 +65,15 @@ def draw(cr, rng):
     lantern(cr, dx - 90, base + 16, 1.2)
     # Santa on the step with his sack, waving
     sack(cr, 560, 600, 1.2)
+    # Pibbo rode along in the sack: drawn between the toys and the sack's front
+    penguin(cr, 558, 502, 0.6, facing="left")
+    sack(cr, 560, 600, 1.2, toys=False)
     santa(cr, 490, 560, 1.45, facing="left", arms=((-22, -74), (18, -36)))
     # elves peeping over the fence and a snowman by the path
     fence(cr, 640, 960, 560, 46)
     elf(cr, 700, 560, 1.0, facing="left", arms="hold", coat="#6d7f96")
     elf(cr, 760, 560, 0.9, facing="left", arms="up", girl=True, coat="#5a8a5a")
-    snowman(cr, 880, 610, 0.9, scarf="green")
+    snowman(cr, 880, 610, 0.9, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
     path_track(cr, [(560, 640), (620, 600), (760, 590), (960, 600)], 30)
     bush(cr, rng, 120, 640, 200, berries="red")
-    penguin(cr, 620, 635, 0.62, facing="left")
     snowfall(cr, rng, 160)

@@ -110,7 +110,7 @@ def draw(cr, rng):
     hills(cr, rng, 372, 26, "#d8e0ee", "#aab8d0", bumps=3)
     town(cr, rng, 330, 980, 396, 0.55)
     town(cr, rng, -40, 150, 396, 0.55)
-    church(cr, 220, 398, 150, 84)
+    church(cr, 220, 398, 150, 84, style="stone")
     ground(cr, 396, rng=rng, wave=2)
     Y = 548
     house(cr, 60, Y, 130, 172, "#e8c25a", "#7a3328", roof_h=84, windows=0, door=False, gable=True, smoke=True)
@@ -175,5 +175,5 @@ def draw(cr, rng):
     sledge(cr, 560, 630, 0.7, col="#7a3328")
     person(cr, 846, 632, 0.8, facing="left", coat="#8a4a7a", hair="#3a2418", skirt=True, hat="#2f6a3c",
            scarf="white", pose="clap", tilt=-12)
-    snowman(cr, 920, 636, 0.8, scarf="green", hat="black")
+    snowman(cr, 920, 636, 0.8, scarf="green", hat="#8a8f98", hat_kind="bucket", pipe=True, lumpy=0.7)
     snowfall(cr, rng, 120, size=(1, 2.8))

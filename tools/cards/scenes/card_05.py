@@ -29,45 +29,65 @@ def draw(cr, rng):
     rrect(cr, 60, 280, 150, 100, 10); fs(cr, "#2a1a16", 2)
     fire_flames(cr, 135, 372, 90, 50)
     rrect(cr, 60, 380, 150, 24, 4); fs(cr, "#4a4a52", 1.8)
-    shelf(cr, rng, 20, 250, 106, ("jar", "tin", "jug", "jar"))
+    shelf(cr, rng, 20, 250, 106, ("spice", "tin", "pan", "spice"))
     # window with snowy day
     room_window(cr, rng, 420, 70, 170, 150, kind="day", curtains="#d9623a", deco="heart")
     paper_chain(cr, 270, 40, 960, 30, 30, ("red", "white"))
-    wall_clock(cr, 880, 120, 0.9)
-    shelf(cr, rng, 650, 830, 200, ("plate", "jar", "jar", "candle"))
-    # the big baking table
-    # behind the table: one rolls the dough, one cuts hearts, one licks the spoon
-    r1 = elf(cr, 520, 482, 1.7, facing="front", coat="#6d7f96", apron="white", tilt=14,
-             grab=((455, 452), (585, 452)), mouth="o")
-    elf(cr, 720, 482, 1.6, facing="left", coat="#5a8a5a", apron="white", girl=True, tilt=12, lean=8,
-        grab=((700, 458), (684, 452)))
-    elf(cr, 370, 478, 1.5, facing="right", coat="#b0603a", tilt=-12, eyes_closed=True, mouth="open",
-        grab=((392, 448), (398, 400)))
-    line(cr, 398, 400, 386, 372, "wood_lt", 3.5)
-    ellipse(cr, 384, 366, 6, 8); fs(cr, "#f3ddb0", 1.0)
-    top = table(cr, 300, 880, 470, 120, cloth="#f3e8cf", cloth_hem="red", wood="wood_lt", drape=70)
-    # dough and rolling pin, biscuit trays, flour, bowls
-    ellipse(cr, 520, top - 4, 80, 14); fs(cr, "#f3ddb0", 1.6)
-    rrect(cr, 470, top - 24, 100, 14, 7); fs(cr, "wood_lt", 1.6)
-    for hx in (448, 578):
-        rrect(cr, hx, top - 22, 14, 10, 4); fs(cr, "wood", 1.4)
-    grip(cr, r1, "lhand"); grip(cr, r1, "rhand")
-    tray(cr, rng, 700, top, 150, "heart")
-    tray(cr, rng, 340, top, 80, "round")
-    bowl(cr, 420, top, 56, "white", "porridge", "red")
-    jug(cr, 830, top, 44, "white", "red")
-    poly(cr, [(620, top), (630, top - 46), (660, top - 50), (668, top)]); fs(cr, "#e8dcc0", 1.6)
+    wall_clock(cr, 880, 120, 0.9, style="kitchen")
+    shelf(cr, rng, 650, 830, 200, ("cups", "bottle", "plate", "candle"))
+    # the baking table stands out in the room, short end towards the oven, so each elf can
+    # work at it from a different side
+    # behind the table the girl presses heart cutters into the dough
+    cut = elf(cr, 712, 510, 1.42, facing="left", coat="#5a8a5a", apron="white", girl=True, turn="three",
+              tilt=12, lean=14, grab=((716, 474), (668, 470)), mouth="o")
+    top = table(cr, 450, 830, 482, 92, cloth="#f3e8cf", cloth_hem="red", wood="wood_lt", drape=52)
+    tray(cr, rng, 690, top, 150, "heart")
+    rrect(cr, 662, top - 16, 14, 10, 3); fs(cr, "#b8bcc6", 1.2)
+    grip(cr, cut, "rhand"); grip(cr, cut, "lhand")
+    jug(cr, 808, top, 40, "white", "red")
+    poly(cr, [(592, top), (600, top - 40), (628, top - 44), (636, top)]); fs(cr, "#e8dcc0", 1.6)
+    heart(cr, 614, top - 18, 12, "red", 0.9)
+    # Pibbo has climbed up to help and peeks round the flour bag
+    penguin(cr, 646, top + 1, 0.5, facing="left")
     for i in range(10):
-        circle(cr, 604 + rng.uniform(0, 80), top - 2 - rng.uniform(0, 4), 2); setc(cr, "white", 0.9); cr.fill()
-    # elves: roller, cutter, and one fetching a tray from the oven
-    e = elf(cr, 235, 625, 1.75, facing="left", arms=((14, -44), (26, -46)), beard=True, coat="#8a5a6a",
-            apron="cream", mittens="red")
-    tray(cr, rng, e["rhand"][0] - 24, e["rhand"][1] + 2, 100, "heart")
-    # flour sack and a cat waiting for crumbs
-    smooth(cr, [(860, 630), (850, 560), (880, 520), (930, 526), (950, 560), (940, 630)]); fs(cr, "#e8dcc0", 1.8)
-    heart(cr, 900, 580, 26, "red", 1.2)
-    cat(cr, 390, 630, 1.2, fur="#8a8a90")
+        circle(cr, 580 + rng.uniform(0, 80), top - 2 - rng.uniform(0, 4), 2); setc(cr, "white", 0.9); cr.fill()
+    # the roller stands on a stool at the near end of the table, leaning into the dough
+    ellipse(cr, 526, top - 4, 56, 11); fs(cr, "#f3ddb0", 1.6)
+    for lx in (412, 480):
+        limb(cr, [(lx, 560), (lx + (6 if lx < 440 else -6), 618)], 7, "wood_dk", 1.4)
+    line(cr, 418, 596, 474, 596, "wood_dk", 4)
+    rrect(cr, 400, 550, 92, 12, 4); fs(cr, "wood", 1.6)
+    r1 = elf(cr, 442, 552, 1.6, facing="right", coat="#6d7f96", apron="white", turn="three", lean=18,
+             tilt=8, legs="tiptoe", grab=((502, top - 12), (538, top - 12)), mouth="open")
+    rrect(cr, 494, top - 18, 56, 13, 6.5); fs(cr, "wood_lt", 1.6)
+    for hx in (488, 556):
+        rrect(cr, hx - 7, top - 16, 14, 9, 4); fs(cr, "wood", 1.4)
+    grip(cr, r1, "lhand"); grip(cr, r1, "rhand")
+    # the old baker brings the first tray out of the oven, steaming
+    e = elf(cr, 238, 626, 1.72, facing="right", legs="walk", beard=True, coat="#8a5a6a", apron="cream",
+            mittens="red", lean=10, grab=((278, 562), (304, 556)))
+    tray(cr, rng, 314, 560, 100, "round")
+    grip(cr, e, "lhand"); grip(cr, e, "rhand")
+    for k in range(3):
+        sx = 300 + k * 24
+        cr.move_to(sx, 536); cr.curve_to(sx - 10, 522, sx + 10, 510, sx, 494)
+        setc(cr, "white", 0.75); cr.set_line_width(2.4); cr.stroke()
+    # flour sack; the youngest sits on it licking the spoon, the bowl in his lap
+    smooth(cr, [(860, 632), (848, 566), (876, 530), (930, 534), (952, 566), (944, 632)]); fs(cr, "#e8dcc0", 1.8)
+    heart(cr, 904, 596, 26, "red", 1.2)
+    k = elf(cr, 896, 548, 1.28, facing="left", legs="sit", coat="#b0603a", cap="#2f6a8a", tilt=-6,
+            eyes_closed=True, mouth="open", grab=((908, 548), (870, 526)))
+    bowl(cr, 902, 552, 42, "white", "porridge", "red")
+    grip(cr, k, "lhand")
+    line(cr, 870, 526, 880, 508, "wood_lt", 3.5)
+    ellipse(cr, 882, 505, 4, 5.5); fs(cr, "#f3ddb0", 1.0)
+    grip(cr, k, "rhand")
+    # the cat waits under the tray for a crumb
+    cat(cr, 360, 634, 1.15, fur="#8a8a90", facing="left")
     cookies(cr, rng, 110, 630, 100)
-    penguin(cr, 640, 632, 0.62, facing="left")
+    cookies(cr, rng, 620, 632, 84)
+    # eggs and butter waiting under the table
+    basket(cr, 760, 610, 74, "eggs")
+    rrect(cr, 686, 584, 34, 22, 3); fs(cr, "#f6e6a0", 1.4)
     for i in range(40):
         circle(cr, rng.uniform(300, 880), rng.uniform(500, 640), rng.uniform(1, 2.5)); setc(cr, "white", 0.6); cr.fill()

@@ -2,6 +2,10 @@
 from the gate and the tracks curve away back home."""
 import math
 from lib import *
+from lib_extra import tiered_cloud
+
+# white puffs with warm rims on the sun side
+SUNLIT = ("#ffffff", "#fff0c4", "#c9d6e6")
 
 NAME = "The sleigh ride"
 
@@ -43,46 +47,6 @@ def kicksled(cr, x, y, s=1.0):
                hat="#f2e6d2", scarf="red", grab=(P(-12, -71), P(-4, -71)))
     grip(cr, d, "lhand"); grip(cr, d, "rhand")
     return rider
-
-
-def sun_cloud(cr, rng, x, y, w, col="#ffffff", lit="#fff0c4", shadow="#c9d6e6", a=0.95):
-    """A sunlit winter cloud: a back row of puffs, a front row, warm lit rims on the sun side and a
-    cool flat underside."""
-    cr.push_group()
-    puffs = []
-    n = 6
-    for i in range(n):
-        t = (i + 0.5) / n
-        r = w * (0.09 + 0.08 * math.sin(t * math.pi)) * rng.uniform(0.85, 1.2)
-        puffs.append((x - w / 2 + w * t + rng.uniform(-6, 6), y - r * 0.55, r))
-    for i in range(3):       # the top tier
-        t = 0.3 + 0.2 * i + rng.uniform(-0.05, 0.05)
-        r = w * rng.uniform(0.11, 0.15)
-        puffs.append((x - w / 2 + w * t, y - w * 0.14 - r * 0.3, r))
-    cr.save(); cr.rectangle(x - w, y - w, 2 * w, w); cr.clip()
-    # lit rim on the sun side: the whole outline in warm light, the body laid over slightly off it
-    for cx, cy, r in puffs:
-        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
-    setc(cr, lit); cr.fill()
-    for cx, cy, r in puffs:
-        cr.new_sub_path(); cr.arc(cx - r * 0.1, cy + r * 0.1, r * 0.95, 0, 2 * math.pi)
-    setc(cr, col); cr.fill()
-    # the top tier casts a soft fold onto the row below
-    for cx, cy, r in puffs[n:]:
-        cr.arc(cx - r * 0.1, cy + r * 0.1, r * 0.95, math.pi * 0.1, math.pi * 0.75)
-        setc(cr, shadow, 0.45); cr.set_line_width(2.0); cr.stroke()
-    # the cool underside, fading up into the puffs
-    for cx, cy, r in puffs:
-        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
-    cr.clip()
-    import cairo
-    g = cairo.LinearGradient(0, y - w * 0.16, 0, y)
-    sr, sg, sb = hexc(shadow)
-    g.add_color_stop_rgba(0, sr, sg, sb, 0.0)
-    g.add_color_stop_rgba(1, sr, sg, sb, 0.85)
-    cr.set_source(g); cr.paint()
-    cr.restore()
-    cr.pop_group_to_source(); cr.paint_with_alpha(a)
 
 
 def family_sleigh(cr, x, y, s=1.0, col="#2f6a3c", trim="gold", part="back"):
@@ -157,9 +121,9 @@ def bells(cr, pts, r=4.2):
 def draw(cr, rng):
     sky(cr, "day")
     sun(cr, 800, 110, 36)
-    sun_cloud(cr, rng_for(606), 230, 108, 280)
-    sun_cloud(cr, rng_for(607), 560, 70, 190, a=0.85)
-    sun_cloud(cr, rng_for(608), 870, 196, 150, a=0.8)
+    tiered_cloud(cr, rng_for(606), 230, 108, 280, *SUNLIT)
+    tiered_cloud(cr, rng_for(607), 560, 70, 190, *SUNLIT, a=0.85)
+    tiered_cloud(cr, rng_for(608), 870, 196, 150, *SUNLIT, a=0.8)
     hills(cr, rng, 222, 50, "#eef2f6", "#c0cfe0", bumps=3)
     far_firs(cr, rng, 262, 0, 960, (50, 110), "#8aa4ae", snow=True)
     far_firs(cr, rng, 286, 0, 960, (40, 90), "#6f8f98", snow=True)
@@ -215,7 +179,7 @@ def draw(cr, rng):
         tx, ty = 120 + k * 24, 430 - k * 2
         for ddx, ddy, rr in ((0, 0, 3), (5, 4, 3), (13, -2, 4.5), (13, 6, 4.5)):
             ellipse(cr, tx + ddx, ty + ddy, rr, rr * 0.7); setc(cr, "snow_sh2", 0.75); cr.fill()
-    snowman(cr, 60, 500, 0.7, scarf="blue", hat="#5a3a28", broom=False)
+    snowman(cr, 60, 500, 0.7, scarf="blue", hat="#3a3a42", broom=False, hat_kind="pot", balls=2, arms="twig")
     tufts(cr, rng_for(7000 + 6), 0, 960, 430, 520, 9)
     # a boy running behind, trying to catch up
     footprints(cr, [(40 + k * 22, 560 + (k % 2) * 6) for k in range(5)], 1.0)

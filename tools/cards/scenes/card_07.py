@@ -3,6 +3,7 @@ elf scatters seed for the landing birds, grandfather nisse fills the bird table 
 a child watches it all from the window."""
 import math
 from lib import *
+from lib_extra import step_ladder
 
 NAME = "Food for the birds"
 
@@ -120,23 +121,6 @@ def birch(cr, rng):
     hanging_twigs(cr, rng, side, 6, 40)
     snow_on(cr, low, 18, 1)
     return low, perches
-
-
-def step_ladder(cr, x, y, h=170, col="wood_lt"):
-    """A wooden step ladder seen from the side, feet at y around x, top step at y - h."""
-    top = (x, y - h)
-    line(cr, x - 40, y, top[0] + 4, top[1], "ink", 9)
-    line(cr, x - 40, y, top[0] + 4, top[1], col, 6)
-    line(cr, x + 40, y, top[0] + 8, top[1] + 4, "ink", 8)
-    line(cr, x + 40, y, top[0] + 8, top[1] + 4, shade(col, 0.85), 5)
-    for k in range(1, 4):
-        t = k / 4.0
-        yy = y - h * t
-        xa = x - 40 + 44 * t
-        line(cr, xa - 12, yy, xa + 12, yy, "ink", 7)
-        line(cr, xa - 11, yy, xa + 11, yy, col, 4)
-    rrect(cr, top[0] - 20, top[1] - 6, 42, 9, 2); fs(cr, col, 1.6)
-    return top
 
 
 def bird_at(cr, x, y, s, facing, kind, ang=0.0, flying=False):

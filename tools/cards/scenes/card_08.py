@@ -8,21 +8,21 @@ def draw(cr, rng):
     wall(cr, rng, 440, col="#7a2f2e", pattern="sprig", accent="gold")
     floor(cr, 440, "#8a5a38")
     room_window(cr, rng, 60, 70, 150, 190, kind="deep", curtains="#e8dcc0", frame="#f0e6d6", candle=True)
-    frame_picture(cr, rng, 330, 70, 110, 80, "portrait")
-    frame_picture(cr, rng, 520, 80, 120, 80)
+    frame_picture(cr, rng, 330, 70, 110, 80, "grandma")
+    frame_picture(cr, rng, 520, 80, 120, 80, "village")
     xmas_tree(cr, rng, 860, 450, 330, pot=True, shape="slim", tiers=6,
               deco=("candles", "straw", "apples"), top="straw_star")
     paper_chain(cr, 0, 20, 470, 60, 40, ("gold", "red"))
     paper_chain(cr, 470, 60, 960, 20, 40, ("gold", "red"))
     lamp_hanging(cr, 470, 0, 1.2, col="#c8902e")
-    shelf(cr, rng, 250, 330, 250, items=("plate", "jug"))
-    shelf(cr, rng, 600, 720, 240, items=("plate", "jar", "plate"))
-    wall_clock(cr, 690, 120, 0.75)
+    shelf(cr, rng, 250, 330, 250, items=("bottle", "teapot"))
+    shelf(cr, rng, 600, 720, 240, items=("plate", "plant", "plate"))
+    wall_clock(cr, 690, 120, 0.75, style="plate")
     for i, c in enumerate(("red", "gold", "white", "green", "red")):
         woven_heart(cr, 280 + i * 52, 200 + (i % 2) * 10, 26, c if c != "white" else "red", "white",
                     handle=False)
     frame_picture(cr, rng, 230, 300, 60, 46, kind="portrait")
-    frame_picture(cr, rng, 660, 296, 70, 50)
+    frame_picture(cr, rng, 660, 296, 70, 50, "flowers")
     # family seated behind the table (their laps hidden by the cloth)
     seats = [(330, 420, dict(coat="#3a5a8c", old=True, skirt=True, apron="white", facing="right", arms="hold")),
              (455, 400, dict(coat="#d9623a", child=True, hat=None, facing="front", arms="up", scarf=None)),

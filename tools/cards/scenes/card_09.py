@@ -149,13 +149,13 @@ def draw(cr, rng):
             circle(cr, px, 70 + row * 64, 11); setc(cr, "blue"); cr.set_line_width(2); cr.stroke()
             circle(cr, px, 70 + row * 64, 4); setc(cr, ["blue", "red"][(k + row) % 2]); cr.fill()
         line(cr, 336, 92 + row * 64, 544, 92 + row * 64, "wood", 4)
-    wall_clock(cr, 620, 150, 0.75)
+    wall_clock(cr, 620, 150, 0.75, style="mantel")
     line(cr, 290, 30, 290, 60, "ink", 1.2)
     for i in range(5):
         spruce_twig(cr, 290, 60, math.pi / 2 + (i - 2) * 0.18, 50, "#7a9a5a", 7)
     line(cr, 282, 62, 298, 62, "red", 4)
     # hanging lamp over the table
-    shelf(cr, rng, 320, 560, 258, ("jar", "jug", "jar", "tin", "jar"))
+    shelf(cr, rng, 320, 560, 258, ("basket", "plant", "linen", "jar", "bottle"))
     # a hand-drawn advent calendar pinned by the clock
     rrect(cr, 580, 236, 70, 60, 3); fs(cr, "#f6efe0", 1.4)
     for k in range(12):

@@ -65,6 +65,9 @@ def draw(cr, rng):
     bare_tree(cr, rng, 250, 470, 170, "#4a3a40")
     lamp_post(cr, 600, 600, 130)
     sl = sleigh(cr, 930, 508, 0.45, col="#2f6a3c", sack=False, facing="left")
+    # Pibbo keeps the sleigh seat warm; the sleigh is drawn again so he sits inside it
+    penguin(cr, sl["seat"][0] + 4, sl["seat"][1] + 6, 0.5, facing="left")
+    sleigh(cr, 930, 508, 0.45, col="#2f6a3c", sack=False, facing="left")
     horse(cr, 850, 500, 0.75, facing="left", body="#6a4a30", harness="red",
           trace_to=(sl["front"][0] + 2, sl["front"][1] + 4))
     # a warm blanket over its back while it waits for church to end
@@ -74,5 +77,4 @@ def draw(cr, rng):
         person(cr, px, 420 + i * 4, 0.4, facing="right", coat=c, hat="bobble", skirt=i == 0)
     fence(cr, 640, 960, 610, 36)
     bush(cr, rng, 860, 640, 140, berries="red")
-    penguin(cr, 700, 630, 0.62)
     snowfall(cr, rng, 140)

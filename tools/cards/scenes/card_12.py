@@ -134,7 +134,12 @@ def draw(cr, rng):
             coat="#4a4050", eyes_closed=True)
     fiddle(cr, f["lhand"][0] - 6, f["lhand"][1] + 4, 0.5)
     line(cr, f["rhand"][0] - 30, f["rhand"][1] - 20, f["rhand"][0] + 20, f["rhand"][1] + 10, "#d8c8a0", 2)
-    penguin(cr, 936, 604, 0.62, facing="left", pose="walk")
+    # Pibbo dances along up on the hay, his feet sunk in the straw
+    penguin(cr, 782, 330, 0.55, facing="left", pose="wave")
+    for k in range(9):
+        x = 766 + k * 4
+        line(cr, x, 332, x + rng.uniform(-8, 8), 320 + rng.uniform(-4, 4), ["#e6c46a", "#b8923e"][k % 2], 1.6)
+    mouse(cr, 936, 622, -1)
     # music notes and mice
     for i in range(4):
         nx, ny = 800 - i * 40, 430 - i * 22

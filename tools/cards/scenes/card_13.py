@@ -88,14 +88,14 @@ def draw(cr, rng):
         if k % 4 == 2:
             woven_heart(cr, x, y + 26, 24, ["red", "green", "red", "gold", "red", "blue"][k // 4], "white")
     # a framed embroidery and a plate rail on the back wall, the painted cupboard on the right
-    frame_picture(cr, rng, 270, 110, 110, 86, kind="landscape", frame="#7a3a22")
+    frame_picture(cr, rng, 270, 110, 110, 86, kind="sunset", frame="#7a3a22")
     cr.rectangle(420, 176, 250, 8); fs(cr, "#6a4428", 1.4)
     for k in range(5):
         px = 444 + k * 50
         circle(cr, px, 158, 19); fs(cr, ["white", "#f3e2b0"][k % 2], 1.3)
         circle(cr, px, 158, 11); setc(cr, ["blue", "red"][k % 2]); cr.set_line_width(2); cr.stroke()
         heart(cr, px, 158, 9, ["red", "blue"][k % 2], 0)
-    wall_clock(cr, 700, 140, 0.72)
+    wall_hanging(cr, 700, 130, 0.9, "barometer", col="wood_dk")
     ctop = cupboard(cr, 820, 392, 150, 250)
     # the nisse on the cupboard top with his Christmas porridge and a pat of butter
     bowl(cr, 784, ctop[1], 40, "#e8c25a", "porridge", "red")

@@ -48,10 +48,10 @@ def draw(cr, rng):
     # a night window on the left, a dresser with the plates and a framed picture on the right
     room_window(cr, rng, 40, 70, 150, 180, kind="night", curtains="green", candle=True, houses=True)
     room_window(cr, rng, 780, 90, 130, 150, kind="dusk", curtains="#b23a2e", deco="star", houses=False)
-    frame_picture(cr, rng, 660, 120, 80, 64, kind="portrait")
-    frame_picture(cr, rng, 230, 110, 70, 90, kind="landscape")
+    frame_picture(cr, rng, 660, 120, 80, 64, kind="sailor")
+    frame_picture(cr, rng, 230, 110, 70, 90, kind="winter")
     paper_chain(cr, 0, 20, 960, 20, 60, ("red", "gold", "green"))
-    wall_clock(cr, 690, 300, 0.7)
+    wall_hanging(cr, 690, 300, 0.7, "tapestry")
     rug(cr, 480, 540, 640, 150, "#b23a2e", "gold")
     # find the ring size that closes the circle
     lo, hi = 120.0, 420.0

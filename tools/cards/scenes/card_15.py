@@ -128,7 +128,7 @@ def draw(cr, rng):
     home = house(cr, 820, 520, 250, 120, "#e9d7b0", "#8c3b2e", roof_h=70, windows=3, lit=True,
                  wreath=True, curtains="red", candles=True, smoke=True)
     # a dog barking over the fence and a snowman in the garden
-    snowman(cr, 900, 552, 0.5, scarf="green", hat="#3a5a8c", broom=False)
+    snowman(cr, 900, 552, 0.5, scarf="green", hat="#3a5a8c", broom=False, hat_kind="cap", pipe=True)
     # the girl leaning over the gate for her letter
     girl = person(cr, 712, 548, 1.2, child=True, facing="left", coat="#d9623a", hat="#3a6a9a",
                   skirt=True, scarf="white", grab=(None, (694, 496)), lean=10, arms="reach")

@@ -109,11 +109,11 @@ def draw(cr, rng):
     rrect(cr, 600, 300, 44, 40, 12); fs(cr, "#e8c25a", 1.4)      # a cushion he hides behind
     heart(cr, 622, 320, 14, "red", 1.0)
     # the left wall: portraits, a mirror and a shelf with candles and paper cones of sweets
-    frame_picture(cr, rng, 40, 60, 90, 110, kind="portrait")
-    frame_picture(cr, rng, 160, 74, 120, 84, kind="landscape")
+    frame_picture(cr, rng, 40, 60, 90, 110, kind="bride")
+    frame_picture(cr, rng, 160, 74, 120, 84, kind="farm")
     ellipse(cr, 380, 140, 52, 70); fs(cr, "gold_dk", 2); ellipse(cr, 380, 140, 42, 60); fs(cr, "#c8dce4", 1.4)
     line(cr, 356, 110, 372, 94, "white", 3, 0.7)
-    shelf(cr, rng, 40, 300, 236, ("candle", "jar", "book", "candle"))
+    shelf(cr, rng, 40, 300, 236, ("candle", "books", "horse", "candle"))
     for i, col in enumerate(("red", "gold", "green")):
         cx = 450 + i * 26
         poly(cr, [(cx - 10, 226), (cx + 10, 226), (cx, 256)]); fs(cr, col, 1.2)

@@ -150,12 +150,12 @@ def draw(cr, rng):
     cr.rectangle(292, 426, 16, 82); fs(cr, "#6a4428", 1.6)
     wreath(cr, 160, 474, 20)
     # shelves with cheeses and jugs, a window
-    shelf(cr, rng, 600, 920, 150, ("jug", "plate", "jug", "jar"))
+    shelf(cr, rng, 600, 920, 150, ("jug", "linen", "pan", "jug"))
     cr.rectangle(600, 270, 320, 8); fs(cr, "wood", 1.6)
     for i, x in enumerate((640, 720, 800, 880)):
         cheese(cr, x, 270, 66, ["#f0c860", "#e8b040", "#f4d890", "#e0a838"][i])
     paper_chain(cr, 250, 40, 960, 30, 30, ("red", "white", "green"))
-    frame_picture(cr, rng, 560, 40, 80, 60)
+    frame_picture(cr, rng, 560, 40, 80, 60, "ship")
     line(cr, 300, 40, 300, 50, "ink", 1)
     # copper pans hanging on a rail
     line(cr, 548, 175, 600, 175, "wood_dk", 4)

@@ -180,7 +180,7 @@ def draw(cr, rng):
         setc(cr, "#3a2f4a"); cr.set_line_width(1.6); cr.stroke()
     hills(cr, rng, 250, 40, "#f4e4e4", "#d8b8c8", bumps=3)
     far_firs(cr, rng, 270, 0, 960, (30, 60), "#7a6a8a", snow=True)
-    church(cr, 470, 262, 70, 30, lit=True)
+    church(cr, 470, 262, 70, 30, lit=True, style="stave")
     barn(cr, 760, 380, 300, 150, lit=True, open_door=True, style="straight_ochre")
     hay_pile(cr, rng, 730, 380, 90, 50)
     lantern(cr, 800, 290, 0.8, hanging=True)

@@ -146,7 +146,7 @@ def draw(cr, rng):
     range_stove(cr, 660, 440)
     pot(cr, 600, 208, 70, steam=True)
     pot(cr, 740, 208, 60, "#8a3a2a", steam=True)
-    shelf(cr, rng, 250, 480, 130, ("jar", "plate", "jar", "tin"))
+    shelf(cr, rng, 250, 480, 130, ("pan", "spice", "pan", "bottle"))
     for i, x in enumerate((870, 900, 930)):
         line(cr, x, 230, x, 260, "ink", 1.2)
     ellipse(cr, 880, 290, 26, 30); fs(cr, "#c88a3a", 1.4)

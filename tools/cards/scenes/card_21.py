@@ -2,7 +2,11 @@
 import math
 import cairo
 from lib import *
-from lib_extra import deer, _deer_antlers
+from lib_extra import deer, _deer_antlers, tiered_cloud
+
+# slate puffs with pale rims on the moon side, two puffs on top and a dark underside
+MOONLIT = ("#55648e", "#a6b2d4", "#323c64")
+MOON_SIDE = dict(top=(2, 0.35, 0.25, 0.14, 0.13), body=(0.1, 0.12), fold=(0.2, 0.85, 0.5), under=0.9)
 
 NAME = "The reindeer fly"
 
@@ -13,10 +17,7 @@ def curtains(cr, x0, x1, y, h, col, fringe, alpha=0.5, phase=0.0):
     Painted at quarter size and laid on smoothly."""
     k = 4.0
     top_y = y - h - 80
-    bw, bh = int((x1 - x0) / k) + 2, int((y + 120 - top_y) / k) + 2
-    small = cairo.ImageSurface(cairo.FORMAT_ARGB32, bw, bh)
-    sc = cairo.Context(small)
-    sc.scale(1 / k, 1 / k); sc.translate(-x0, -top_y)
+    small, sc = soft_layer(x0, top_y, x1 - x0, y + 120 - top_y, k)
     r, g, b = hexc(col)
     fr, fg, fb = hexc(fringe)
     step = 3.0
@@ -37,13 +38,7 @@ def curtains(cr, x0, x1, y, h, col, fringe, alpha=0.5, phase=0.0):
         sc.set_source(gr)
         sc.rectangle(x, top - 40, step + 0.6, hem + 8 - top + 40)
         sc.fill()
-    cr.save()
-    cr.translate(x0, top_y); cr.scale(k, k)
-    pat = cairo.SurfacePattern(small)
-    pat.set_filter(cairo.FILTER_GOOD)
-    cr.set_source(pat)
-    cr.rectangle(0, 0, bw, bh); cr.fill()
-    cr.restore()
+    lay_soft_layer(cr, small, x0, top_y, k)
     # fine rays rising from the hem, strongest in the folds
     x = x0 + 4
     while x < x1:
@@ -59,41 +54,6 @@ def curtains(cr, x0, x1, y, h, col, fringe, alpha=0.5, phase=0.0):
         cr.set_source(gr)
         cr.rectangle(x, top, 1.6 + 1.2 * fold, hem - top); cr.fill()
         x += 5 + 11 * abs(math.sin(x * 0.37) * math.cos(x * 0.11))
-
-
-def night_cloud(cr, rng, x, y, w, col="#55648e", lit="#a6b2d4", shadow="#323c64", a=0.92):
-    """A moonlit cloud: puffs in two tiers, a pale rim on the moon side, a dark underside."""
-    cr.push_group()
-    puffs = []
-    n = 6
-    for i in range(n):
-        t = (i + 0.5) / n
-        r = w * (0.09 + 0.08 * math.sin(t * math.pi)) * rng.uniform(0.85, 1.2)
-        puffs.append((x - w / 2 + w * t + rng.uniform(-6, 6), y - r * 0.55, r))
-    for i in range(2):
-        t = 0.35 + 0.25 * i + rng.uniform(-0.05, 0.05)
-        r = w * rng.uniform(0.11, 0.14)
-        puffs.append((x - w / 2 + w * t, y - w * 0.13 - r * 0.3, r))
-    cr.save(); cr.rectangle(x - w, y - w, 2 * w, w); cr.clip()
-    for cx, cy, r in puffs:
-        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
-    setc(cr, lit); cr.fill()
-    for cx, cy, r in puffs:
-        cr.new_sub_path(); cr.arc(cx + r * 0.1, cy + r * 0.12, r * 0.95, 0, 2 * math.pi)
-    setc(cr, col); cr.fill()
-    for cx, cy, r in puffs[n:]:
-        cr.arc(cx + r * 0.1, cy + r * 0.12, r * 0.95, math.pi * 0.2, math.pi * 0.85)
-        setc(cr, shadow, 0.5); cr.set_line_width(2.0); cr.stroke()
-    for cx, cy, r in puffs:
-        cr.new_sub_path(); cr.arc(cx, cy, r, 0, 2 * math.pi)
-    cr.clip()
-    g = cairo.LinearGradient(0, y - w * 0.16, 0, y)
-    sr, sg, sb = hexc(shadow)
-    g.add_color_stop_rgba(0, sr, sg, sb, 0.0)
-    g.add_color_stop_rgba(1, sr, sg, sb, 0.9)
-    cr.set_source(g); cr.paint()
-    cr.restore()
-    cr.pop_group_to_source(); cr.paint_with_alpha(a)
 
 
 def taper(cr, pts, widths, col, lw=1.6):
@@ -179,9 +139,9 @@ def draw(cr, rng):
     curtains(cr, 300, 1000, 210, 130, "#5ad8c0", "#6a8af0", 0.34, phase=2.1)
     curtains(cr, -40, 520, 60, 60, "#a0f0a8", "#c090f0", 0.26, phase=4.0)
     moon(cr, 130, 110, 44, crescent=False)
-    night_cloud(cr, rng_for(2101), 250, 262, 220)
-    night_cloud(cr, rng_for(2102), 890, 312, 170, a=0.85)
-    night_cloud(cr, rng_for(2103), 110, 360, 150, a=0.8)
+    tiered_cloud(cr, rng_for(2101), 250, 262, 220, *MOONLIT, a=0.92, **MOON_SIDE)
+    tiered_cloud(cr, rng_for(2102), 890, 312, 170, *MOONLIT, a=0.85, **MOON_SIDE)
+    tiered_cloud(cr, rng_for(2103), 110, 360, 150, *MOONLIT, a=0.8, **MOON_SIDE)
     twinkle(cr, 330, 330, 5); twinkle(cr, 60, 250, 4); twinkle(cr, 560, 470, 3)
     # snowy fells and the forest below
     cr.move_to(0, 640)

@@ -3,6 +3,7 @@ him a heart, the girl hooks her bauble on a low branch with an elf passing baubl
 and grandpa in his rocking chair glues the paper chain that already loops along the wall."""
 import math
 from lib import *
+from lib_extra import step_ladder
 
 NAME = "Trimming the tree"
 
@@ -45,23 +46,6 @@ def box_front(cr, x, y, w=110, h=52, col="#c8a070"):
     cr.rectangle(x - 16, y - h + 22, 32, 18); fs(cr, "cream", 1.0)
     line(cr, x - 10, y - h + 29, x + 10, y - h + 29, "ink", 1.0)
     line(cr, x - 10, y - h + 34, x + 6, y - h + 34, "ink", 1.0)
-
-
-def step_ladder(cr, x, y, h, col="wood_lt"):
-    """A step ladder in side view: its top step is at (x, y - h)."""
-    top = (x, y - h)
-    line(cr, x + 44, y, top[0] + 6, top[1] + 4, "ink", 8)
-    line(cr, x + 44, y, top[0] + 6, top[1] + 4, shade(col, 0.82), 5)
-    line(cr, x - 34, y, top[0] - 4, top[1], "ink", 9)
-    line(cr, x - 34, y, top[0] - 4, top[1], col, 6)
-    for k in range(1, 3):
-        t = k / 3.0
-        yy = y - h * t
-        xa = x - 34 + 30 * t
-        line(cr, xa - 12, yy, xa + 12, yy, "ink", 7)
-        line(cr, xa - 11, yy, xa + 11, yy, col, 4)
-    rrect(cr, top[0] - 22, top[1] - 6, 44, 9, 2); fs(cr, col, 1.6)
-    return top
 
 
 def chest(cr, x0, x1, y, h=80, col="#3f6a8a"):
@@ -108,13 +92,13 @@ def draw(cr, rng):
         rrect(cr, sx - 8, 196, 16, 8, 3); fs(cr, "gold", 1.2)
         candle(cr, sx, 196, 26, 7, "white", True, holder=None)
     # the right wall: a picture, the long paper chain grandpa has glued so far, a shelf
-    frame_picture(cr, rng, 700, 34, 120, 92)
+    frame_picture(cr, rng, 700, 34, 120, 92, "horse")
     wall_clock(cr, 890, 80, 0.8)
     for (px, py) in ((640, 150), (790, 176), (950, 140)):
         circle(cr, px, py, 3); fs(cr, "gold", 1.0)
     paper_chain(cr, 640, 150, 790, 176, sag=44, link=13)
     paper_chain(cr, 790, 176, 950, 140, sag=50, link=13)
-    shelf(cr, rng, 660, 930, 262, items=("candle", "jug", "plate", "tin", "book"))
+    shelf(cr, rng, 660, 930, 262, items=("toy", "books", "plant", "candle", "tin"))
     # chest under the window with the empty boxes on it
     chest(cr, 30, 250, 470, 78)
     present(cr, 80, 382, 54, 40, "#b8322e", "gold")
@@ -149,7 +133,8 @@ def draw(cr, rng):
             candle(cr, x, y, 16, 5, "white", False, holder="gold")
     # the bare top: the star is still waiting in the box
     # the elf up the step ladder draping the third loop of the garland
-    top = step_ladder(cr, 636, 572, 100)
+    top = step_ladder(cr, 636, 572, 100, spread=(34, 44), tops=(-4, 6), steps=3, cap=(-22, 44),
+                      rear_shade=0.82, rear_first=True)
     e = elf(cr, top[0] - 2, top[1] - 2, 1.12, facing="left", coat="#5a8a5a", cap="#d2452f", hair="#c98a4a",
             scarf="#e6b23c", grab=((652, 444), (600, 408)), lean=6, tilt=6)
     lx, ly = tier_edge(2, -1)

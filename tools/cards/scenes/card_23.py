@@ -53,6 +53,8 @@ def draw(cr, rng):
     grip(cr, t, "rhand"); grip(cr, t, "lhand")
     toy_horse(cr, 150, 620, 1.2, "red")
     ball(cr, 220, 630, 18, "blue", "gold")
+    # Pibbo has hidden in the empty box; only his head shows over the edge
+    penguin(cr, 818, 562, 0.6, facing="left")
     rrect(cr, 720, 560, 120, 70, 4); fs(cr, "#c8a070", 1.8)
     cat(cr, 780, 560, 1.2, fur="#e0a050")
     poly(cr, [(720, 560), (700, 530), (740, 540)]); fs(cr, "#d8b080", 1.4)
@@ -61,11 +63,11 @@ def draw(cr, rng):
              grab=((168, 420), (186, 418)))
     present(cr, 177, 440, 34, 28, "gold", "red")
     grip(cr, ne, "lhand"); grip(cr, ne, "rhand")
-    penguin(cr, 380, 630, 0.62)
+    torn_paper(cr, rng, 382, 618, "gold", 0.8)
     for i in range(10):
         star(cr, rng.uniform(40, 920), rng.uniform(460, 630), rng.uniform(4, 7), "gold", lw=0.6, shine=False)
     # the family portrait and a woven heart on the wall between the tree and the window
-    frame_picture(cr, rng, 468, 112, 128, 94, kind="portrait")
+    frame_picture(cr, rng, 468, 112, 128, 94, kind="mother")
     line(cr, 532, 112, 532, 92, "gold_dk", 1.4)
     line(cr, 532, 206, 532, 226, "red", 1.6)
     woven_heart(cr, 532, 252, 40, "red", "white", handle=True)

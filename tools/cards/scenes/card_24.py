@@ -1,7 +1,7 @@
 """At dusk Santa feeds his reindeer carrots in the forest clearing by his log cabin."""
 import math
 from lib import *
-from lib_extra import deer
+from lib_extra import deer, stool
 
 NAME = "Santa and the reindeer"
 
@@ -105,13 +105,13 @@ def _antler(cr, root, beam, tines, col, lw):
     strokes(9, col)
 
 
-def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red"):
+def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red", dip=22):
     """The big reindeer stretching for Santa's carrot, facing left: deep chest, a neck thick at
     the shoulders curving up to the head, jointed legs, branching antlers."""
     lw = 2.2 / s
     dark, pale, hoof = shade(body, 0.78), "#eadfca", "#3a2a22"
     antler_c = "#dcc79c"
-    HD = 22  # the head dipped towards the carrot
+    HD = dip  # the head dipped towards the carrot
     cr.save(); cr.translate(x, y); cr.scale(-s, s)
     # far legs, in shadow: front planted, hind pushing
     _leg(cr, [(62, -100), (70, -56), (68, -16), (72, 0)], [(22, 16), (12, 10), (10, 9)], dark, hoof, lw)
@@ -121,7 +121,7 @@ def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red"):
     _antler(cr, (178, -226), [(176, -262), (140, -270), (150, -316)],
             [(0.15, 22, -18), (0.5, -20, -22), (0.72, 18, -20), (1.0, 14, -10)], shade(antler_c, 0.82), lw)
     cr.restore()
-    neck = [(40, -120), (118, -140), (130, -172), (176, -186)]
+    neck = [(40, -120), (118, -140), (130, -172 + (HD - 22) * 0.6), (176, -186 + (HD - 22))]
 
     def body_path():
         cr.move_to(-108, -152)
@@ -192,17 +192,95 @@ def hoof_prints(cr, pts, s=1.0):
             setc(cr, "#9aa6c4", 0.75); cr.fill()
 
 
+def log_stable(cr, rng, x0, x1, base, wall_h, roof_h):
+    """Santa's reindeer stable: a low timber house of round logs notched at the corners, a deep
+    snow-laden turf roof, antlers over the wide lit door and a hay hatch in the gable."""
+    w = x1 - x0
+    top = base - wall_h
+    ridge = ((x0 + x1) / 2, top - roof_h)
+    # gable end of logs
+    poly(cr, [(x0 + 10, top), ridge, (x1 - 10, top)]); fs(cr, "#7a4e2e", 1.8)
+    cr.rectangle(x0, top, w, wall_h); fs(cr, "#8a5a34", 1.8)
+    n = int(wall_h / 15)
+    for k in range(n + 1):
+        ly = top + k * wall_h / n
+        line(cr, x0, ly, x1, ly, "#5e3a22", 1.4)
+        line(cr, x0 + 4, ly + 3, x1 - 4, ly + 3, "#a87448", 1.2)
+    for k in range(1, 7):
+        ly = top - k * 15
+        half = (w / 2 - 10) * (1 - k * 15 / roof_h)
+        if half > 8:
+            line(cr, ridge[0] - half, ly, ridge[0] + half, ly, "#5e3a22", 1.3)
+    # log ends sticking out at both corners
+    for cx in (x0 - 6, x1 + 6):
+        for k in range(n):
+            ly = top + (k + 0.5) * wall_h / n
+            circle(cr, cx, ly, 7.5); fs(cr, "#d8b080", 1.2)
+            circle(cr, cx, ly, 3); setc(cr, "#a87448"); cr.stroke()
+    # the roof seen end-on: a thick turf band along both slopes under a deep cap of snow
+    poly(cr, [(x0 - 30, top + 10), (ridge[0], ridge[1] - 8), (x1 + 30, top + 10),
+              (x1 + 4, top + 10), (ridge[0], ridge[1] + 18), (x0 - 4, top + 10)]); fs(cr, "#4a3a2e", 1.8)
+    for t in (0.3, 0.6):
+        line(cr, x0 - 30 + (ridge[0] - x0 + 30) * t, top + 10 - (top + 18 - ridge[1]) * t,
+             x0 - 4 + (ridge[0] - x0 + 4) * t, top + 10 - (top - 8 - ridge[1]) * t, "#6a5440", 1.4)
+        line(cr, x1 + 30 - (x1 + 30 - ridge[0]) * t, top + 10 - (top + 18 - ridge[1]) * t,
+             x1 + 4 - (x1 + 4 - ridge[0]) * t, top + 10 - (top - 8 - ridge[1]) * t, "#6a5440", 1.4)
+    roof_snow(cr, [(x0 - 34, top + 10), (ridge[0], ridge[1] - 12), (x1 + 34, top + 10)], 26, rng)
+    icicles(cr, rng, x0 - 20, x1 + 20, top + 18, 16, 18)
+    # hay hatch in the gable
+    hx, hy = ridge[0], top - roof_h * 0.42
+    rrect(cr, hx - 26, hy - 22, 52, 40, 3); fs(cr, "#3a2418", 1.6)
+    hay_pile(cr, rng, hx, hy + 18, 52, 22)
+    rrect(cr, hx + 26, hy - 22, 18, 40, 2); fs(cr, "#9a6a40", 1.4)  # the hatch door swung open
+    # wide door, open and lit, with a stall and a manger of hay inside
+    dx0, dx1 = ridge[0] - 62, ridge[0] + 62
+    cr.rectangle(dx0, top + 22, dx1 - dx0, wall_h - 22); fs(cr, "#ffd98a", 1.8)
+    glow(cr, ridge[0], base - 40, 120, "warm", 0.45)
+    cr.rectangle(dx0 + 6, base - 60, dx1 - dx0 - 12, 14); fs(cr, "#b0804a", 1.2)
+    for k in range(5):
+        line(cr, dx0 + 14 + k * 22, base - 60, dx0 + 14 + k * 22, base - 8, "#8a5a34", 3)
+    hay_pile(cr, rng, ridge[0], base - 60, 90, 20)
+    rrect(cr, dx0 - 18, top + 22, 18, wall_h - 22, 2); fs(cr, "#6a4228", 1.6)  # door leaves folded back
+    rrect(cr, dx1, top + 22, 18, wall_h - 22, 2); fs(cr, "#6a4228", 1.6)
+    # antlers over the door, and a wreath
+    for sx in (-1, 1):
+        cr.move_to(ridge[0], top + 8)
+        cr.curve_to(ridge[0] + sx * 16, top - 6, ridge[0] + sx * 34, top - 4, ridge[0] + sx * 44, top - 24)
+        setc(cr, "ink"); cr.set_line_width(7); cr.stroke()
+        cr.move_to(ridge[0], top + 8)
+        cr.curve_to(ridge[0] + sx * 16, top - 6, ridge[0] + sx * 34, top - 4, ridge[0] + sx * 44, top - 24)
+        setc(cr, "#e0cca0"); cr.set_line_width(4); cr.stroke()
+        for t in (18, 32):
+            line(cr, ridge[0] + sx * t, top - 2, ridge[0] + sx * (t + 4), top - 18, "#e0cca0", 3)
+    circle(cr, ridge[0], top + 6, 7); fs(cr, "wood_lt", 1.2)
+    # small window with a candle on the left, a hay rack on the right wall
+    window(cr, x0 + 26, top + 34, 40, 40, lit=True, frame="#f0e2c8", candle=True)
+    rack_x = x1 - 58
+    poly(cr, [(rack_x - 30, top + 40), (rack_x + 30, top + 40), (rack_x + 22, top + 82), (rack_x - 22, top + 82)])
+    fs(cr, "#c9a44a", 1.4)
+    for k in range(7):
+        line(cr, rack_x - 28 + k * 9, top + 40, rack_x - 20 + k * 7, top + 82, "#6a4228", 2)
+    return {"hatch": (hx, hy + 10), "door": (ridge[0], base)}
+
+
 def draw(cr, rng):
     sky(cr, "dusk")
     stars(cr, rng, 50, y1=180, big=5)
-    moon(cr, 150, 90, 30)
+    moon(cr, 470, 70, 28)
+    flock(cr, rng, 330, 120, 5, 8, col="#3a3050", facing="right")
     hills(cr, rng, 290, 40, "#efe6ee", "#c8b8d0", bumps=2)
     far_firs(cr, rng, 320, 0, 960, (60, 120), "#4a5a7a", snow=True)
-    # Santa's reindeer stable: a log barn with its hay loft open and the stalls lit inside
-    barn_varied(cr, 735, 388, 250, 150, wall="#8a5a34", trim="#f0e2c8", roof="#5a3a2e", roof_kind="gambrel",
-                doors="slide", hay=True, lit=True, open_door=True, lean_to="right")
+    st = log_stable(cr, rng, 630, 900, 392, 124, 120)
     ground(cr, 380, rng=rng, wave=4)
-    fence(cr, 0, 360, 430, 40)
+    path_track(cr, [(765, 400), (720, 470), (560, 560), (420, 650)], 60)
+    fence(cr, 0, 330, 430, 40)
+    # Pibbo has climbed into the hay loft and peers out of the hatch
+    hx, hy = st["hatch"]
+    penguin(cr, hx - 6, hy + 2, 0.56, facing="left", pose="front")
+    hay_pile(cr, rng, hx - 6, hy + 10, 46, 9)
+    # the sleigh waits unhitched by the fence for tomorrow night
+    sleigh(cr, 420, 404, 0.62, facing="right", sack=True)
+    ellipse(cr, 420, 406, 70, 6); setc(cr, "snow_sh", 0.6); cr.fill()
     # a hitching post with a hook arm: the lantern hangs from it
     cr.rectangle(541, 352, 9, 96); fs(cr, "wood_dk", 1.6)
     cr.rectangle(538, 352, 40, 7); fs(cr, "wood_dk", 1.4)
@@ -210,48 +288,60 @@ def draw(cr, rng):
     line(cr, 570, 359, 570, 368, "#2e3038", 2)
     lantern(cr, 570, 368, 0.9, hanging=True)
     glow(cr, 570, 398, 70, "warm", 0.35)
-    hay_bale(cr, 880, 440, 100, 50)
-    # Pibbo has climbed the hay bale to watch
-    penguin(cr, 902, 396, 0.5, facing="left")
-    # reindeer: one grazing by the fence, one nosing at the hay, the big one stretching for a carrot
+    hay_bale(cr, 930, 440, 100, 50)
+    # reindeer: one grazing by the fence, one nosing at the hay, the big one bowing for a carrot
     deer(cr, 170, 468, 0.8, facing="right", head="down", legs="stand", body="#7a5030", style=1,
          build=1.1)
-    # the young one's trail across the yard from the big one's side to the hay
     hoof_prints(cr, [(770 + k * 17, 612 - k * 13 + (k % 2) * 3) for k in range(10)], 1.2)
     hoof_prints(cr, [(380 + k * 24, 520 + k * 2) for k in range(9)], 1.0)
-    # the young one has wandered over to pull at the hay by the stable, well clear of the big one
-    hay_patch(cr, rng, 846, 470, 50)
-    deer(cr, 912, 472, 0.85, facing="left", body="#b08560", legs="walk", head="down", style=2,
+    hay_patch(cr, rng, 866, 474, 50)
+    deer(cr, 930, 476, 0.85, facing="left", body="#b08560", legs="walk", head="down", style=2,
          antlers=0.85, blanket="#3a6a9a", build=0.95)
-    r = big_reindeer(cr, 640, 596, 1.05)
+    # an elf on a milking stool brushes the big one's winter coat
+    r = big_reindeer(cr, 660, 596, 1.05, dip=84)
     nx, ny = r["nose"]
-    # Santa stands close, so his elbow bends as he offers the carrot
-    s = santa(cr, nx - 84, 616, 1.5, facing="right", lean=6, tilt=-6, arms=((-8, -36), (0, 0)),
-              grab=(None, (nx - 28, ny + 10)))
-    carrot(cr, nx - 20, ny + 6, -0.1, 1.3)
-    grip(cr, s, "rhand")
-    # elves: one brushing a reindeer, one bringing a bucket of carrots
     bx, by = r["flank"]
-    e = elf(cr, 676, 620, 1.3, facing="left", coat="#5a8a5a", legs="tiptoe", lean=10,
-            grab=(None, (bx + 12, by + 6)))
-    rrect(cr, bx - 8, by - 2, 26, 11, 3); fs(cr, "wood", 1.2)
+    stool(cr, 704, 600, 30, 44, "wood_lt")
+    e = elf(cr, 706, 572, 1.25, facing="left", coat="#5a8a5a", legs="tiptoe", lean=8, tilt=-10,
+            grab=((712, 528), (bx + 2, 516)))
+    rrect(cr, bx - 12, 512, 26, 11, 3); fs(cr, "wood", 1.2)
     for k in range(5):
-        line(cr, bx - 6 + k * 5, by + 9, bx - 6 + k * 5, by + 16, "#3a2a20", 1.2)
+        line(cr, bx - 10 + k * 5, 523, bx - 10 + k * 5, 530, "#3a2a20", 1.2)
     grip(cr, e, "rhand")
-    e2 = elf(cr, 130, 630, 1.4, facing="right", arms=((-12, -30), (16, -30)), coat="#8a4a5a", beard=True)
-    bucket(cr, e2["rhand"][0] + 6, e2["rhand"][1] + 24, 1.0, "#8a8f98")
+    # Santa steps in, bends to the lowered head and offers a carrot from his basket
+    sx = nx - 104
+    s = santa(cr, sx, 614, 1.45, facing="right", legs="walk", turn="three", lean=14, tilt=8,
+              grab=((sx - 18, 556), (nx - 26, ny + 12)))
+    carrot(cr, nx - 26, ny + 8, -0.1, 1.3)
+    grip(cr, s, "rhand")
+    basket(cr, sx - 18, 598, 64)
+    for i in range(5):
+        carrot(cr, sx - 40 + i * 9, 574 - (i % 2) * 4, -1.1 + i * 0.25, 0.8)
+    grip(cr, s, "lhand")
+    # the old elf trudges over with a full bucket of carrots
+    e2 = elf(cr, 196, 590, 1.2, facing="right", legs="walk", lean=12, coat="#8a4a5a", beard=True,
+             scarf="#e0b040", grab=((220, 552), (228, 552)))
+    bucket(cr, 224, 578, 0.9, "#8a8f98")
     for i in range(4):
-        carrot(cr, e2["rhand"][0] - 6 + i * 6, e2["rhand"][1] - 8, -1.2 + i * 0.2, 0.8)
-    for i in range(6):
-        carrot(cr, 420 + i * 14, 630 - (i % 2) * 6, rng.uniform(-0.5, 0.5), 0.9)
-    # a bucket of oats set down for later, and a bullfinch helping itself
-    bucket(cr, 890, 628, 1.1, "#7a8fa8")
-    ellipse(cr, 890, 628 - 33, 16, 4.4); fs(cr, "#d8b86a", 1.0)
-    for k in range(7):
-        circle(cr, 880 + k * 3.3, 594 + (k % 2), 1.3); setc(cr, "#b08a40"); cr.fill()
-    bird(cr, 904, 592, 1.1, facing="left", kind="bullfinch")
+        carrot(cr, 212 + i * 6, 550, -1.2 + i * 0.2, 0.8)
+    grip(cr, e2, "rhand")
+    footprints(cr, [(160 - k * 20, 594 + k * 8) for k in range(5)], 0.8)
     bird(cr, 470, 560, 0.9, facing="right", kind="sparrow")
     for k in range(4):
         circle(cr, 488 + k * 6, 560 + (k % 2) * 2, 1.4); setc(cr, "#b08a40"); cr.fill()
+    # near the eye: a hay sledge bottom left, a drift bottom right, a fir bough over the top left
     fir(cr, 30, 470, 160)
+    sledge(cr, 92, 634, 1.5, col="#7a4a2a")
+    hay_bale(cr, 80, 610, 96, 40)
+    hay_bale(cr, 100, 572, 80, 36)
+    cat(cr, 118, 536, 0.8, fur="#d9883c", sleeping=True)
+    fg_snowbank(cr, rng, 760, 990, 606)
+    bucket(cr, 880, 630, 1.1, "#7a8fa8")
+    ellipse(cr, 880, 630 - 33, 16, 4.4); fs(cr, "#d8b86a", 1.0)
+    for k in range(7):
+        circle(cr, 870 + k * 3.3, 596 + (k % 2), 1.3); setc(cr, "#b08a40"); cr.fill()
+    bird(cr, 894, 594, 1.1, facing="left", kind="bullfinch")
+    for i in range(5):
+        carrot(cr, 380 + i * 16, 632 - (i % 2) * 6, rng.uniform(-0.5, 0.5), 0.9)
+    fg_branch(cr, rng, -30, -20, 300, 0.3, hang=["gold"], cones=2)
     snowfall(cr, rng, 90)

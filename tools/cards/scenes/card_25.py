@@ -21,7 +21,7 @@ def draw(cr, rng):
         bird(cr, bx, by, 1.0, kind="crow", flying=True, facing="left")
     hills(cr, rng, 250, 40, "#f4e6e0", "#d8bcc4", bumps=3)
     far_firs(cr, rng, 285, 0, 960, (36, 70), "#7a6a8a", snow=True)
-    church(cr, 120, 300, 110, 44, lit=True)
+    church(cr, 120, 300, 110, 44, lit=True, style="belltower")
     hills(cr, rng, 320, 30, "#fbf3ee", "#d9c6d2", bumps=2)
     # the family's yellow house on the right with the gate open
     house(cr, 760, 380, 300, 130, "#e8c25a", "#7a3328", windows=3, smoke=True, wreath=True,
@@ -56,6 +56,8 @@ def draw(cr, rng):
     elf(cr, 800, 598, 1.3, facing="left", arms="push", legs="walk", coat="#8a5a6a", girl=True,
         mittens="red", scarf="white")
     snowball(cr, 720, 606, 48)
+    # Pibbo rides the rolling ball, stepping backwards to stay on top
+    penguin(cr, 722, 512, 0.55, facing="right", pose="walk")
     # a snow angel someone made earlier, and a birdhouse on a pole
     cr.save(); cr.translate(150, 500)
     for sx in (-1, 1):
@@ -82,5 +84,10 @@ def draw(cr, rng):
     # carrots waiting in the snow and the penguin admiring the work
     for cx in (250, 268):
         poly(cr, [(cx, 630), (cx + 24, 624), (cx + 2, 622)]); fs(cr, "#ee8a2a", 1.2)
-    penguin(cr, 480, 634, 0.62, facing="left", scarf="blue")
+    # a mitten lost in the work
+    cr.save(); cr.translate(486, 626); cr.rotate(0.4)
+    rrect(cr, -9, -12, 18, 22, 8); fs(cr, "red", 1.4)
+    ellipse(cr, -10, -2, 5, 7); fs(cr, "red", 1.2)
+    rrect(cr, -10, 8, 20, 6, 2); fs(cr, "white", 1.2)
+    cr.restore()
     snowfall(cr, rng, 50, size=(1, 2.4), alpha=(0.35, 0.7))

@@ -101,6 +101,8 @@ def draw(cr, rng):
     for i, dx in enumerate((-36, -4, 28)):
         flour_sack(cr, 600 + dx, 548, 0.7, mark=("red", "blue", "red")[i], tilt=(-0.1, 0.05, 0.12)[i])
     flour_sack(cr, 590, 514, 0.6, tilt=-0.1)
+    # Pibbo gets a ride home on top of the flour
+    penguin(cr, 624, 512, 0.5, facing="right")
     rx, ry = sl["rope"]
     front = elf(cr, 760, 604, 1.35, facing="right", pose="haul", lean=22, coat="#4f8f50", scarf="red")
     cr.move_to(rx, ry); cr.curve_to(rx + 40, ry + 20, front["lhand"][0] - 30, front["lhand"][1] + 10,
@@ -120,7 +122,6 @@ def draw(cr, rng):
     bush(cr, rng, 60, 560, 140, berries="red")
     bird(cr, 150, 600, 1.4, kind="robin", facing="right")
     bush(cr, rng, 920, 650, 150)
-    penguin(cr, 840, 630, 0.62, facing="left")
     snowfall(cr, rng, 40, size=(1, 2.2), alpha=(0.35, 0.7))
     # a flight of birds and traces in the snow
     r2 = rng_for(5000 + 26)

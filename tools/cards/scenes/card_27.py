@@ -2,7 +2,7 @@
 shelves and a rocking horse gets its last coat of red."""
 import math
 from lib import *
-from lib_extra import (saw, crate, rocking_horse, doll, jack_in_box, spinning_top, blocks,
+from lib_extra import (toy_train, saw, crate, rocking_horse, doll, jack_in_box, spinning_top, blocks,
                        sail_boat, soldier)
 
 NAME = "The elves' workshop"
@@ -12,22 +12,6 @@ def hammer(cr, x, y, angle=0.0, s=1.0):
     cr.save(); cr.translate(x, y); cr.rotate(angle); cr.scale(s, s)
     limb(cr, [(0, 8), (0, -30)], 4, "wood_lt", 1.2)
     rrect(cr, -10, -38, 20, 9, 2); fs(cr, "#6a6e76", 1.3)
-    cr.restore()
-
-
-def toy_train(cr, x, y, s=1.0):
-    """A small wooden toy train (engine and one wagon) standing at (x, y), engine on the right."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    cr.rectangle(-60, -26, 44, 20); fs(cr, "blue", 1.4)
-    cr.rectangle(-56, -36, 36, 10); fs(cr, "gold", 1.2)
-    cr.rectangle(-10, -30, 52, 24); fs(cr, "red", 1.4)
-    cr.rectangle(-10, -50, 22, 22); fs(cr, "red", 1.4)
-    cr.rectangle(-6, -46, 14, 10); fs(cr, "warm", 1.0)
-    cr.rectangle(26, -44, 9, 14); fs(cr, "black", 1.2)
-    for wx in (-50, -26, 0, 30):
-        circle(cr, wx, -6, 7); fs(cr, "black", 1.2)
-        circle(cr, wx, -6, 2.5); fs(cr, "gold", 0)
-    line(cr, -16, -14, -10, -14, "ink", 2)
     cr.restore()
 
 
@@ -112,7 +96,7 @@ def draw(cr, rng):
     for i in range(5):
         x = 500 + i * 80
         bauble(cr, x, 70, 9, ("red", "gold", "green", "blue_lt", "red")[i])
-    wall_clock(cr, 435, 250, 0.7)
+    wall_hanging(cr, 435, 250, 0.75, "calendar")
     lamp_hanging(cr, 430, 0, 1.3, "#2f6a3c")
     glow(cr, 430, 360, 320, "warm", 0.25)
     # the big workbench: the carpenter nails the last wheel on a cart, holding it steady

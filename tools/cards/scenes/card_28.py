@@ -2,7 +2,7 @@
 the smallest cups her hands on the glass, a boy points out the toy he wants, a father lifts his
 son up to see over the others, while inside an elf sets a teddy on the top step of the display."""
 from lib import *
-from lib_extra import (bunting, string_lights, rocking_horse, doll, jack_in_box, spinning_top,
+from lib_extra import (toy_train, bunting, string_lights, rocking_horse, doll, jack_in_box, spinning_top,
                        blocks, sail_boat, soldier)
 
 NAME = "The toy shop window"
@@ -12,21 +12,6 @@ def toy_track(cr, x0, x1, y):
     line(cr, x0, y, x1, y, "#6a5040", 3)
     for x in range(int(x0), int(x1), 14):
         line(cr, x, y - 2, x + 4, y + 4, "#6a5040", 2)
-
-
-def toy_train(cr, x, y, s=0.6):
-    """The little display train: engine on the right, one wagon."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    cr.rectangle(-60, -26, 44, 20); fs(cr, "blue", 2)
-    cr.rectangle(-56, -36, 36, 10); fs(cr, "gold", 1.6)
-    cr.rectangle(-10, -30, 52, 24); fs(cr, "red", 2)
-    cr.rectangle(-10, -50, 22, 22); fs(cr, "red", 2)
-    cr.rectangle(-6, -46, 14, 10); fs(cr, "warm", 1.4)
-    cr.rectangle(26, -44, 9, 14); fs(cr, "black", 2)
-    for wx in (-50, -26, 0, 30):
-        circle(cr, wx, -6, 7); fs(cr, "black", 2)
-        circle(cr, wx, -6, 2.5); fs(cr, "gold", 0)
-    cr.restore()
 
 
 def draw(cr, rng):
@@ -83,7 +68,7 @@ def draw(cr, rng):
     # the front step: the train on its track and the smaller toys
     cr.rectangle(wx0, 436, wx1 - wx0, 40); fs(cr, "#b0603a", 1.6)
     toy_track(cr, wx0, wx1, 434)
-    toy_train(cr, 560, 434, 0.62)
+    toy_train(cr, 560, 434, 0.62, lws=(2, 1.6, 1.4, 2), coupling=False)
     doll(cr, 340, 434, 0.95, "#3a5a8c", "#e0b040")
     doll(cr, 372, 434, 0.8, "#c62f2b", "#6a3a22")
     soldier(cr, 402, 434, 0.8)

@@ -61,9 +61,9 @@ def draw(cr, rng):
     tiled_stove(cr, rng, 150, 470)
     # window with the blue night, a shelf of books and a framed portrait
     room_window(cr, rng, 330, 80, 130, 160, kind="deep", curtains="#e8c25a", candle=True, houses=False)
-    frame_picture(cr, rng, 490, 70, 76, 96, kind="portrait")
-    shelf(cr, rng, 700, 930, 130, ("book", "book", "jug", "candle", "plate"))
-    wall_clock(cr, 880, 260, 0.85)
+    frame_picture(cr, rng, 490, 70, 76, 96, kind="grandpa")
+    shelf(cr, rng, 700, 930, 130, ("books", "radio", "teapot", "candle"))
+    wall_clock(cr, 880, 260, 0.85, style="mora")
     lamp_hanging(cr, 620, 0, 1.2, "#b23a2e")
     glow(cr, 560, 420, 330, "warm", 0.3)
     rug(cr, 560, 560, 620, 120, "#3a5a8c", "cream")
@@ -104,7 +104,13 @@ def draw(cr, rng):
     jug(cr, 630, 616, 32, "white", "blue")
     glass(cr, 670, 616, 20, "#8a4a2a")
     cookies(cr, rng, 100, 630, 90)
-    penguin(cr, 770, 630, 0.62, facing="left")
+    # Pibbo has climbed up on the warm stove top to hear the story from the best seat
+    penguin(cr, 206, 101, 0.55, facing="left")
+    circle(cr, 772, 620, 11); fs(cr, "#5a7fb0", 1.2)
+    for k in (-5, 0, 5):
+        cr.arc(772 + k, 620, 9, 4.2, 5.4); setc(cr, "#3e5f8c"); cr.set_line_width(1.0); cr.stroke()
+    cr.move_to(782, 624); cr.curve_to(800, 636, 812, 622, 826, 630)
+    setc(cr, "#5a7fb0"); cr.set_line_width(1.6); cr.stroke()
     # a stocking of wool and knitting needles on the floor
     for i in range(3):
         circle(cr, 880 + i * 18, 520 + i * 6, 10); fs(cr, ("red", "white", "green")[i], 1.2)

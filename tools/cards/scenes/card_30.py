@@ -108,5 +108,6 @@ def draw(cr, rng):
         tx, ty = 470 + i * 40, 598 - i * 4 + (i % 2) * 8
         ellipse(cr, tx, ty, 4, 6); setc(cr, "snow_sh2", 0.8); cr.fill()
         ellipse(cr, tx + 8, ty + 2, 3, 4); setc(cr, "snow_sh2", 0.8); cr.fill()
-    penguin(cr, 556, 602, 0.62, facing="right")
+    # Pibbo rides on top of the load, the only one not working
+    penguin(cr, 600, 466, 0.5, facing="right", pose="wave")
     snowfall(cr, rng, 200, alpha=(0.5, 0.9))

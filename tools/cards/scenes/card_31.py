@@ -74,7 +74,7 @@ def draw(cr, rng):
     moon(cr, 820, 80, 20, crescent=True, sky_col=(0.2, 0.2, 0.42))
     hills(cr, rng, 300, 30, "#f0dde0", "#cdb4c8", bumps=3)
     far_firs(cr, rng, 300, 0, 960, (40, 90), "#4a4a78", snow=True)
-    church(cr, 700, 305, 110, 44, lit=True)
+    church(cr, 700, 305, 110, 44, lit=True, style="red", wall="#d9a84a")
     hills(cr, rng, 340, 24, "#f7eeee", "#d6c6d6", bumps=2)
     # the farmhouse on the left, door open and lit
     h = house(cr, 200, 400, 330, 140, "#efe3c8", "#6a4a40", windows=3, beams=True, smoke=True,

@@ -313,9 +313,14 @@ def draw(cr, rng):
         duck(cr, dx, dy, sz, drake)
     seal(cr, 70, 512, 0.9)
     smooth(cr, [(700, 640), (760, 600), (880, 590), (980, 610), (980, 640)]); fs(cr, "snow", 1.6)
-    p = penguin(cr, 740, 628, 0.62, facing="left")
-    cr.move_to(730, 600); cr.line_to(640, 560); setc(cr, "wood_dk"); cr.set_line_width(2.5); cr.stroke()
-    line(cr, 640, 560, 636, 610, "ink", 0.8)
+    # Pibbo fishes off the end of the pier, his catch bucket waiting on the shore below
+    p = penguin(cr, 578, 466, 0.5, facing="left")
+    cr.move_to(570, 452); cr.line_to(516, 414); setc(cr, "wood_dk"); cr.set_line_width(2.2); cr.stroke()
+    line(cr, 516, 414, 512, 486, "ink", 0.8)
+    ellipse(cr, 512, 488, 6, 2); setc(cr, "#e6f0f8", 0.8); cr.fill()
+    bucket(cr, 742, 626, 0.7, col="#6a8aa0")
+    for k in range(2):
+        ellipse(cr, 736 + k * 12, 598 - k * 3, 8, 3.5); fs(cr, "#9aa8b8", 1.0)
     for fx in (830, 870):
         fir(cr, fx, 620, 90)
     bush(cr, rng, 930, 640, 100, berries="red")

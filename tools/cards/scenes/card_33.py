@@ -123,7 +123,7 @@ def tray(cr, a, w=56):
 def draw(cr, rng):
     sky(cr, "night", 0, 300)
     stars(cr, rng, 60, y1=160, big=4)
-    church(cr, 520, 250, 180, 70, lit=True)
+    church(cr, 520, 250, 180, 70, lit=True, style="stone", roof="#8c3b2e")
     town(cr, rng, -20, 380, 300, 1.25, lit=True)
     town(cr, rng, 640, 990, 300, 1.25, lit=True)
     cr.rectangle(0, 296, 960, 344); setc(cr, "#d9dce4"); cr.fill()

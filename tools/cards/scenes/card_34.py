@@ -36,9 +36,9 @@ def draw(cr, rng):
     room_window(cr, rng, 760, 70, 150, 200, kind="dusk", curtains="#2f6a3c", deco="heart")
     paper_chain(cr, 0, 20, 960, 20, 50, ("red", "white"))
     frame_picture(cr, rng, 300, 104, 90, 70, kind="landscape")
-    frame_picture(cr, rng, 560, 92, 62, 78, kind="portrait")
+    frame_picture(cr, rng, 560, 92, 62, 78, kind="girl")
     # the little wall shelf of Christmas things by the tree, a woven heart on each end
-    shelf(cr, rng, 290, 410, 262, items=("candle", "jug", "book", "candle"), col="wood_dk")
+    shelf(cr, rng, 290, 410, 262, items=("candle", "toy", "candle"), col="wood_dk")
     for hx, c2 in ((300, "white"), (400, "green")):
         line(cr, hx, 262, hx, 278, "ink", 1.0)
         woven_heart(cr, hx, 292, 22, "red", c2, handle=False)
@@ -94,4 +94,4 @@ def draw(cr, rng):
     cat(cr, 730, 640, 1.0, facing="left", fur="#3a3a40")
     bauble(cr, 700, 626, 8, "red")
     penguin(cr, 214, 594, 0.5, facing="right")
-    wall_clock(cr, 690, 150, 0.8)
+    wall_hanging(cr, 690, 150, 0.9, "sampler")

@@ -60,7 +60,7 @@ def draw(cr, rng):
     for k in range(16):
         line(cr, 726 + k * 14, 240, 734 + k * 14, 330, "wood_dk", 3)
     hay_pile(cr, rng, 835, 236, 200, 40)
-    shelf(cr, rng, 40, 200, 110, items=("jar", "tin", "jug"))
+    shelf(cr, rng, 40, 200, 110, items=("tin", "basket", "bottle"))
     cr.arc(150, 60, 18, 0, 2 * math.pi); setc(cr, "#a07a4a"); cr.set_line_width(4); cr.stroke()
     cr.arc(150, 60, 12, 0, 2 * math.pi); setc(cr, "#a07a4a"); cr.set_line_width(3); cr.stroke()
     # tools and tack on the wall: halters on pegs, a pitchfork and a rake
@@ -120,5 +120,9 @@ def draw(cr, rng):
     bird(cr, 520, 54, 1.3, kind="sparrow", facing="left")
     hay_pile(cr, rng, 840, 640, 260, 80)
     bucket(cr, 760, 600, 1.1, milk=True)
-    penguin(cr, 880, 600, 0.62, facing="left")
+    # Pibbo has burrowed into the hay in the rack, only half of him showing
+    penguin(cr, 880, 232, 0.52, facing="left")
+    for k in range(9):
+        x = 862 + k * 4.5
+        line(cr, x, 236, x + (k % 3 - 1) * 6, 222 + (k % 2) * 4, ("#ecd080", "#b8954a")[k % 2], 1.6)
     wreath(cr, 500, 300, 28)

@@ -111,7 +111,12 @@ def draw(cr, rng):
         bird(cr, bx, 500, 1.1, kind=k2, facing="left" if bx > 110 else "right")
     bird(cr, 140, 600, 1.3, kind="robin")
     bush(cr, rng, 260, 640, 160, berries="red")
-    penguin(cr, 560, 628, 0.62, facing="left")
+    # Pibbo keeps watch on top of the letterbox for Grandma's post
+    penguin(cr, 702, 373, 0.5, facing="left")
+    # a red mitten somebody dropped on the path
+    smooth(cr, [(552, 626), (550, 610), (556, 600), (566, 602), (570, 614), (568, 626)]); fs(cr, "red", 1.2)
+    ellipse(cr, 548, 610, 4, 6); fs(cr, "red", 1.0)
+    cr.rectangle(550, 624, 20, 6); fs(cr, "cream", 1.0)
     snowfall(cr, rng, 300, size=(1.2, 3.2), alpha=(0.55, 0.95))
     # a flight of birds and traces in the snow
     r2 = rng_for(5000 + 38)

@@ -146,7 +146,7 @@ def draw(cr, rng):
     calendar(cr, 58, 282, 60, 80)
     apple_string(cr, 160, 268, 8)
     apple_string(cr, 196, 268, 7)
-    wall_clock(cr, 262, 330, 1.0)
+    wall_hanging(cr, 262, 330, 1.0, "pans")
     # jars on the top shelf, the plate rack and the copper moulds and ladles on their rail
     cr.rectangle(396, 92, 214, 10); fs(cr, "wood", 1.6)
     for i, c in enumerate(("#c0392b", "#e6b23c", "#7a3a5a", "#4f8f50")):
@@ -159,7 +159,7 @@ def draw(cr, rng):
     ladle(cr, 552, 232, 80)
     ladle(cr, 588, 232, 72, kind="whisk")
     # the spice shelf over the table end: tins of cinnamon and cardamom, a flour crock
-    shelf(cr, rng, 420, 610, 392, items=("tin", "jar", "jug", "tin", "book"), col="wood_dk")
+    shelf(cr, rng, 420, 610, 392, items=("spice", "tin", "bottle", "cups"), col="wood_dk")
     # a blue cupboard with the good cups above the range, utensils and dried apples on the tiles
     wall_cabinet(cr, 826, 36, 120, 124)
     line(cr, 640, 196, 728, 196, "#8a6a48", 3)

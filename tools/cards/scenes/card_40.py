@@ -68,6 +68,10 @@ def draw(cr, rng):
     for i in range(9):
         circle(cr, 772 + (i % 5) * 22 + (i // 5) * 10, 486 - (i // 5) * 12, 11)
         fs(cr, ("red", "#d9623a", "#9ab040")[i % 3], 1.2)
+    # Pibbo has climbed into the apple crate, an apple tucked under his flipper
+    penguin(cr, 868, 486, 0.55, facing="left")
+    circle(cr, 858, 486, 10); fs(cr, "#d9623a", 1.2)
+    circle(cr, 876, 490, 9); fs(cr, "red", 1.2)
     flour_sack(cr, 930, 600, 0.9)
     candle(cr, 600, 360, 30, 10, col="candle", holder="gold", glow_r=50)
     # elf up the ladder reaching for the top shelf jam
@@ -94,4 +98,6 @@ def draw(cr, rng):
     for i in range(3):
         circle(cr, 600 + i * 8, 632, 3); fs(cr, "#f0d070", 0.6)
     basket(cr, 60, 630, 90, "eggs")
-    penguin(cr, 500, 630, 0.62, facing="right")
+    for ax, ay, c in ((498, 624, "red"), (520, 630, "#9ab040")):   # apples rolled off the crate
+        circle(cr, ax, ay, 9); fs(cr, c, 1.2)
+        line(cr, ax, ay - 9, ax + 2, ay - 13, "brown", 1.4)

@@ -75,6 +75,8 @@ def draw(cr, rng):
     hx0, hy0 = e_f["head"]
     fiddle(cr, hx0 - 20, hy0 + 22, -1.1, 0.9)
     line(cr, e_f["rhand"][0], e_f["rhand"][1], e_f["rhand"][0] - 40, e_f["rhand"][1] + 30, "wood_lt", 2)
+    # Pibbo perches on the end of the log, right by the fiddler's elbow
+    penguin(cr, 590, 404, 0.55, facing="left")
     # the fire with stones round it
     for k in range(10):
         a = k * math.pi / 5
@@ -115,5 +117,6 @@ def draw(cr, rng):
     fox(cr, 900, 470, 1.1, -1)
     hedgehog(cr, 340, 610, 1.1, 1)
     bird(cr, 200, 300, 1.4, kind="robin", facing="right")
-    penguin(cr, 560, 630, 0.62, facing="left")
+    for cx, cy in ((552, 624), (566, 628)):   # chestnuts he dropped on the way
+        chestnut(cr, cx, cy, 6)
     snowfall(cr, rng, 160, alpha=(0.5, 0.9))

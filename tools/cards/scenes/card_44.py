@@ -355,7 +355,7 @@ def draw(cr, rng):
     twinkle(cr, 470, 86, 7)
     far_firs(cr, rng, 300, 0, 960, (22, 44), "#3e5a78", snow=True)
     hills(cr, rng_for(7000 + 44), 308, 12, "#c9d6e6", bumps=5, bottom=420)
-    church(cr, 585, 352, 110, 56, lit=True)
+    church(cr, 585, 352, 110, 56, lit=True, style="belltower", roof="#3a3a42")
     town(cr, rng, 240, 990, 394, 0.62, lit=True)
     neighbour(cr, rng, 905, RIDGE + 10)
     for (x, y) in ((420, 262), (700, 270), (905, 258)):

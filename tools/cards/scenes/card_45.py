@@ -29,29 +29,35 @@ def draw(cr, rng):
     floor(cr, 440, "#8a5a34", vanish=480)
     rug(cr, 470, 570, 760, 120, "#c8802e", "cream")
     room_window(cr, rng, 40, 70, 150, 200, kind="night", curtains="#e8c25a", candle=True)
-    frame_picture(cr, rng, 300, 70, 110, 80, kind="landscape")
+    frame_picture(cr, rng, 300, 70, 110, 80, kind="mill")
     frame_picture(cr, rng, 430, 60, 60, 80, kind="portrait")
-    frame_picture(cr, rng, 510, 80, 60, 70, kind="portrait")
+    frame_picture(cr, rng, 510, 80, 60, 70, kind="boy")
     paper_chain(cr, 0, 26, 960, 26, 40, ("red", "gold", "white"))
+    for hx, hy, c in ((252, 190, "red"), (636, 200, "#2f6a46")):   # hearts hung from the chain
+        line(cr, hx, 26 + 160 * (hx / 960) * (1 - hx / 960), hx, hy - 14, "ink", 1.0)
+        woven_heart(cr, hx, hy, 30, c, "white")
     # the tree on the right with the nisse peeking out
     xmas_tree(cr, rng, 820, 520, 400, tiers=6, deco=("flags", "red_candles", "cookies", "baubles"),
               top="heart", col="#3a7a48")
     elf(cr, 920, 480, 0.9, facing="left", arms="wave", coat="#6d7f96")
     present_pile(cr, rng, 820, 560, n=6, size=44)
-    # the sofa and the family on it
-    seat = sofa(cr, 180, 660, 500)
-    people = [
-        (250, dict(coat="#4a5a4a", old=True, glasses=True, facing="right", lean=18, tilt=14,
-                   grab=((276, 472), (296, 480)))),                                    # Grandpa
-        (330, dict(coat="#6a5a80", old=True, skirt=True, arms="hug", glasses=True, facing="front",
-                   tilt=12)),                                                          # Grandma
-        (430, dict(coat="#2f4a6a", facing="front", lean=-6, tilt=-10,
-                   arms=((-14, -40), (34, -58)))),                                     # Father
-        (520, dict(coat="#7a3a5a", skirt=True, facing="front", arms="hold", tilt=8)),   # Mother
-    ]
-    anchors = []
-    for x, kw in people:
-        anchors.append(person(cr, x, seat + 4, 1.05, legs="sit", scarf=None, **kw))
+    # Father by the tree, stretching up to hang the last woven heart on a branch tip
+    fa = person(cr, 664, 572, 1.15, facing="right", coat="#2f4a6a", scarf=None, legs="walk", tilt=-16,
+                arms=((-6, -34), (22, -72)))
+    woven_heart(cr, fa["rhand"][0] + 4, fa["rhand"][1] + 16, 24, "red", "white")
+    grip(cr, fa, "rhand")
+    # the sofa: Grandma rocks the baby, Grandpa leans in to read the tag on his present
+    seat = sofa(cr, 190, 570, 500)
+    rrect(cr, 490, seat - 62, 52, 48, 12); fs(cr, "#e8c25a", 1.6)   # Grandma's knitted cushion
+    for k in range(3):
+        line(cr, 496, seat - 50 + k * 12, 536, seat - 50 + k * 12, "#c8802e", 1.4)
+    gm = person(cr, 270, seat + 4, 1.05, legs="sit", scarf=None, coat="#6a5a80", old=True, skirt=True,
+                arms="hug", glasses=True, facing="right", turn="three", tilt=12)
+    gp = person(cr, 440, seat + 4, 1.08, legs="sit", scarf=None, coat="#4a5a4a", old=True, glasses=True,
+                facing="left", lean=20, tilt=-10, build=1.15, grab=((404, 466), (392, 452)))
+    present(cr, 398, 476, 34, 26, "blue", "white")
+    grip(cr, gp, "rhand"); grip(cr, gp, "lhand")
+    anchors = [gp, gm]
     # the baby on Grandma's knee
     gx, gy = anchors[1]["rhand"]
     circle(cr, gx - 8, gy - 10, 10); fs(cr, "skin", 1.4)
@@ -61,12 +67,15 @@ def draw(cr, rng):
     for dx in (-11, -5):
         circle(cr, gx + dx, gy - 13, 1.1); fs(cr, "ink", 0)
     cr.arc(gx - 8, gy - 22, 7, 3.5, 5.9); fs(cr, None, 1.0)
-    # Grandpa holds a present, Mother a woven heart
-    present(cr, anchors[0]["rhand"][0] - 6, anchors[0]["rhand"][1] + 12, 34, 26, "blue", "white")
-    grip(cr, anchors[0], "rhand"); grip(cr, anchors[0], "lhand")
-    woven_heart(cr, anchors[3]["rhand"][0], anchors[3]["rhand"][1] - 6, 28, "red", "white", handle=False)
-    arm(cr, 190, 500)
-    arm(cr, 650, 500)
+    arm(cr, 200, 500)
+    arm(cr, 560, 500)
+    # Pibbo rides on the sofa back for the best view of the tree
+    penguin(cr, 520, 332, 0.55, facing="right")
+    # Mother kneels on the rug, holding out the next present for the boy
+    mo = person(cr, 606, 614, 1.12, facing="left", pose="kneel", coat="#7a3a5a", skirt=True, scarf=None,
+                tilt=10, hair="#a0522d", grab=((566, 528), (556, 534)))
+    present(cr, 560, 548, 38, 30, "green", "gold")
+    grip(cr, mo, "lhand"); grip(cr, mo, "rhand")
     # the children on the floor tearing paper
     c1 = person(cr, 300, 610, 1.1, child=True, facing="right", pose="kneel", coat="#c62f2b", arms="up",
                 skirt=True, scarf=None, hair="#e0b040", tilt=-16, lean=-4)
@@ -77,7 +86,7 @@ def draw(cr, rng):
     present(cr, 420, 620, 50, 40, "gold", "red", lid=False)
     poly(cr, [(404, 580), (430, 560), (446, 584)]); fs(cr, "gold", 1.2)
     grip(cr, c2, "rhand"); grip(cr, c2, "lhand")
-    teddy(cr, 560, 630, 0.8)
+    teddy(cr, 384, 634, 0.75)
     # torn paper and ribbons everywhere
     for i in range(14):
         x, y = rng.uniform(180, 720), rng.uniform(560, 630)
@@ -93,10 +102,9 @@ def draw(cr, rng):
     dog(cr, 120, 620, 1.1, facing="right", fur="#c8a070")
     poly(cr, [(134, 562), (138, 546), (144, 556), (150, 544), (154, 556), (160, 546), (162, 564)])
     fs(cr, "gold", 1.2)
-    cr.rectangle(660, 600, 70, 40); fs(cr, "#b5834f", 1.6)
-    cat(cr, 694, 606, 0.8, fur="#3a3a40")
-    penguin(cr, 770, 632, 0.62, facing="left")
-    present(cr, 740, 636, 26, 20, "red", "white")
+    cr.rectangle(690, 600, 70, 40); fs(cr, "#b5834f", 1.6)
+    cat(cr, 724, 606, 0.8, fur="#3a3a40")
+    present(cr, 800, 636, 26, 20, "red", "white")
     # standard lamp by the sofa
     limb(cr, [(110, 500), (110, 260)], 4, "gold_dk", 1.2)
     poly(cr, [(76, 270), (144, 270), (130, 220), (90, 220)]); fs(cr, "#e8c25a", 1.6)

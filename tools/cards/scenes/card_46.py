@@ -78,7 +78,7 @@ def draw(cr, rng):
     hills(cr, rng, 280, 40, "#e6eef0", "#a8c4cc", bumps=3)
     far_firs(cr, rng, 300, 0, 960, (40, 80), "#2e5a5a", snow=True)
     house(cr, 120, 320, 100, 50, "#c9664a", "#3a3a44", windows=1, lit=True, smoke=True)
-    church(cr, 300, 318, 90, 36, lit=True)
+    church(cr, 300, 318, 90, 36, lit=True, style="red", wall="#f6f2ea")
     house(cr, 700, 318, 70, 38, "#e8c25a", "#5a3a44", windows=1, lit=True, chimney=True)
     ground(cr, 320, "#f2f6f6", "#b8d0d6", rng=rng, wave=3)
     # the frozen lake

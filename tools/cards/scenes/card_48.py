@@ -226,9 +226,9 @@ def draw(cr, rng):
     onions(cr, 912, 30, 3)
     plate_rack(cr, 600, 800, 120, 270)
     calendar(cr, 836, 150, 84, 112)
-    wall_clock(cr, 920, 336, 0.7)
+    wall_hanging(cr, 920, 336, 0.6, "mirror")
     frame_picture(cr, rng, 318, 40, 56, 72, kind="portrait")
-    shelf(cr, rng, 612, 800, 336, ("jar", "jug", "jar", "plate", "jar"))
+    shelf(cr, rng, 612, 800, 336, ("jar", "cups", "spice", "jar"))
     # spoon, sieve and spatula on hooks under the hood
     for i, hx in enumerate((40, 200, 266)):
         line(cr, hx, 236, hx, 246, "ink", 1.4)

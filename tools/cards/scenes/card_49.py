@@ -167,7 +167,7 @@ def draw(cr, rng):
     toboggan(cr, 0, 0, 0, 220)
     cr.restore()
     # foreground: a snowman at the foot, a dog chasing, Pibbo sliding on his belly
-    snowman(cr, 60, 630, 0.8, scarf="green", hat="#b5442f", broom=False)
+    snowman(cr, 60, 630, 0.8, scarf="green", hat="#8a8f98", broom=False, hat_kind="bucket", balls=2, lumpy=0.8, arms="twig")
     dog(cr, 560, 626, 1.0, facing="right", fur="#3a2e2a")
     cr.save(); cr.translate(430, 620); cr.rotate(-1.3)
     penguin(cr, 0, 0, 0.62, facing="right")
