@@ -531,6 +531,17 @@ def soldier(cr, x, y, s=1.0, coat="#c62f2b"):
     cr.restore()
 
 
+def strap_bell(cr, strap, cx, top, w=(14, 24), h=24):
+    """A brass bell hung on a red leather strap: strap is the strap's curve (x0, y0, c1x, c1y,
+    c2x, c2y, x1, y1); the bell's mouth is centred on cx, its crown at top, w its crown and mouth
+    widths."""
+    for width, col in ((6, "ink"), (4, "red")):
+        cr.move_to(*strap[:2]); cr.curve_to(*strap[2:])
+        setc(cr, col); cr.set_line_width(width); cr.stroke()
+    poly(cr, [(cx - w[0] / 2, top), (cx + w[0] / 2, top), (cx + w[1] / 2, top + h), (cx - w[1] / 2, top + h)])
+    fs(cr, "gold", 1.3)
+
+
 def tiered_cloud(cr, rng, x, y, w, col, lit, shadow, a=0.95, top=(3, 0.3, 0.2, 0.15, 0.14), body=(-0.1, 0.1),
                  fold=(0.1, 0.75, 0.45), under=0.85):
     """A lit winter cloud: a row of puffs under a top tier, a rim lit from one side (body offset
@@ -612,4 +623,280 @@ def toy_train(cr, x, y, s=1.0, lws=(1.4, 1.2, 1.0, 1.2), coupling=True):
         circle(cr, wx, -6, 2.5); fs(cr, "gold", 0)
     if coupling:
         line(cr, -16, -14, -10, -14, "ink", 2)
+    cr.restore()
+
+
+# --- Room decorations, so each room is dressed in its own way -------------------------------
+
+STRAW = "#e3c06a"
+
+
+def _sag_pts(x0, y0, x1, y1, sag, n):
+    return [(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n + sag * 4 * (i / n) * (1 - i / n))
+            for i in range(n + 1)]
+
+
+def _thread(cr, x, y0, y1, col="#8a6a4a"):
+    line(cr, x, y0, x, y1, col, 1.0)
+    circle(cr, x, y0, 1.8); setc(cr, "#6a5a4a"); cr.fill()      # the nail it hangs from
+
+
+def straw_goat(cr, x, y, s=1.0, facing=1, ribbon="red"):
+    """A Yule goat of bound straw standing at (x, y), about 64*s tall, tied with red ribbons."""
+    cr.save(); cr.translate(x, y); cr.scale(s * facing, s)
+    lw = 1.4 / s
+    # legs: bundles of straw splaying a little
+    for lx, tip in ((-20, -24), (-12, -14), (12, 8), (20, 18)):
+        limb(cr, [(lx, -30), (tip, 0)], 6, STRAW, lw)
+    # body: a fat straw sheaf, the stalk lines along it
+    rrect(cr, -28, -44, 56, 18, 9); fs(cr, STRAW, lw)
+    for k in range(4):
+        line(cr, -24, -40 + k * 4, 24, -40 + k * 4, shade(STRAW, 0.8), 0.8 / s)
+    # neck and head, horns curling back
+    limb(cr, [(22, -38), (30, -52)], 9, STRAW, lw)
+    ellipse(cr, 34, -55, 9, 6); fs(cr, STRAW, lw)
+    for hx, r in ((28, 9), (32, 8)):
+        cr.arc(hx - 4, -62, r * 0.7, math.pi * 0.9, math.pi * 1.95)
+        setc(cr, "ink"); cr.set_line_width(4.2 / s); cr.stroke()
+        cr.arc(hx - 4, -62, r * 0.7, math.pi * 0.9, math.pi * 1.95)
+        setc(cr, STRAW); cr.set_line_width(2.2 / s); cr.stroke()
+    limb(cr, [(-28, -40), (-36, -50)], 4, STRAW, lw)      # the tail tuft
+    # red bindings on neck, body and legs
+    for bx, by, w, h in ((-20, -45, 4, 20), (8, -45, 4, 20), (25, -47, 7, 4), (-19, -20, 5, 4), (14, -10, 5, 4)):
+        rrect(cr, bx, by, w, h, 1.5); fs(cr, ribbon, 0.8 / s)
+    cr.restore()
+
+
+def straw_heart(cr, x, y, size, col=STRAW, ribbon="red"):
+    """A heart bent from a few straws, bound with red thread at the point, centred at (x, y)."""
+    s = size / 2
+    for k, f in enumerate((1.0, 0.78)):
+        cr.move_to(x, y + s * 0.9 * f)
+        cr.curve_to(x - s * 1.3 * f, y - s * 0.1 * f, x - s * 0.7 * f, y - s * 1.1 * f, x, y - s * 0.45 * f)
+        cr.curve_to(x + s * 0.7 * f, y - s * 1.1 * f, x + s * 1.3 * f, y - s * 0.1 * f, x, y + s * 0.9 * f)
+        setc(cr, "ink"); cr.set_line_width(3.4); cr.stroke_preserve()
+        setc(cr, col); cr.set_line_width(1.8); cr.stroke()
+    circle(cr, x, y + s * 0.78, 2.2); fs(cr, ribbon, 0.8)
+
+
+def straw_ornaments(cr, x0, x1, y, n=5, drop=(20, 40), col=STRAW):
+    """A row of straw stars and straw hearts hanging on threads from a beam or shelf at y."""
+    for i in range(n):
+        x = x0 + (x1 - x0) * (i + 0.5) / n
+        d = drop[i % 2]
+        _thread(cr, x, y, y + d)
+        if i % 2 == 0:
+            from lib import straw_star
+            straw_star(cr, x, y + d + 12, 12, col, lw=1.1)
+        else:
+            straw_heart(cr, x, y + d + 10, 22, col)
+
+
+def advent_star(cr, x, y, r=26, col="red", lit=True, cord=40):
+    """A folded paper advent star lamp hanging by its cord from (x, y - cord): seven folded points
+    lit from inside, with two paper tails hanging below; (x, y) is its centre."""
+    line(cr, x, y - cord, x, y - r * 0.6, "ink", 1.2)
+    if lit:
+        glow(cr, x, y, r * 3.2, "warm", 0.55)
+    for sx in (-1, 1):                       # the paper tails under the lowest point
+        poly(cr, [(x + sx * 3, y + r * 0.5), (x + sx * 8, y + r * 1.9), (x + sx * 2, y + r * 1.7)])
+        fs(cr, shade(col, 0.9), 1.0)
+    pts = []
+    for i in range(14):
+        a = -math.pi / 2 + i * math.pi / 7
+        rr = r if i % 2 == 0 else r * 0.48
+        pts.append((x + math.cos(a) * rr, y + math.sin(a) * rr))
+    poly(cr, pts); fs(cr, col, 1.5)
+    # each point folded: a lit half and a shaded half
+    for i in range(0, 14, 2):
+        tip = pts[i]
+        poly(cr, [(x, y), tip, pts[(i + 1) % 14]])
+        setc(cr, shade(col, 0.75)); cr.fill()
+        line(cr, x, y, tip[0], tip[1], shade(col, 0.6), 0.8)
+    if lit:
+        circle(cr, x, y, r * 0.3); setc(cr, "#ffe7a0", 0.9); cr.fill()
+        for (px, py) in pts[::2]:
+            glow(cr, (x + px) / 2, (y + py) / 2, r * 0.35, "#ffd68a", 0.35)
+    # the cut-out pattern in the middle
+    circle(cr, x, y, r * 0.16); fs(cr, "#fff0c0" if lit else shade(col, 1.3), 0.8)
+
+
+def candle_arch(cr, x, y, w=130, n=7, col="#7a5232", lit=True):
+    """A wooden candle arch (seven electric candles under a stepped bow) standing on a sill at
+    base centre (x, y), about w*0.55 tall."""
+    h = w * 0.42
+    cr.move_to(x - w / 2, y); cr.line_to(x - w / 2, y - h * 0.35)
+    cr.curve_to(x - w / 2, y - h * 1.1, x + w / 2, y - h * 1.1, x + w / 2, y - h * 0.35)
+    cr.line_to(x + w / 2, y)
+    cr.line_to(x + w / 2 - 8, y); cr.line_to(x + w / 2 - 8, y - h * 0.35)
+    cr.curve_to(x + w / 2 - 8, y - h * 0.85, x - w / 2 + 8, y - h * 0.85, x - w / 2 + 8, y - h * 0.35)
+    cr.line_to(x - w / 2 + 8, y); cr.close_path(); fs(cr, col, 1.4)
+    rrect(cr, x - w / 2 - 6, y - 6, w + 12, 7, 2); fs(cr, shade(col, 0.8), 1.3)
+    for i in range(n):
+        t = (i + 0.5) / n
+        cx = x - w / 2 + 8 + (w - 16) * t
+        # candle tops follow the bow
+        top = y - h * 0.35 - (h * 0.55) * math.sin(math.pi * t) - 4
+        rrect(cr, cx - 3, top, 6, y - top - 6, 1.5); fs(cr, "#f4ecd8", 1.0)
+        if lit:
+            glow(cr, cx, top - 6, 16, "warm", 0.55)
+        ellipse(cr, cx, top - 5, 3.2, 5); fs(cr, "#ffd75e" if lit else "#e8e0c8", 0.8)
+
+
+def orange_garland(cr, x0, y0, x1, y1, sag=30, n=None, size=18):
+    """Dried orange slices strung with little tied bundles of cinnamon sticks on a twine."""
+    n = n or max(4, int(abs(x1 - x0) / (size * 2.2)))
+    pts = _sag_pts(x0, y0, x1, y1, sag, n * 2)
+    smooth(cr, pts, close=False); setc(cr, "#9a7a52"); cr.set_line_width(1.2); cr.stroke()
+    for i, (x, y) in enumerate(pts[1:-1], 1):
+        if i % 2 == 1:
+            r = size / 2
+            circle(cr, x, y + r * 0.7, r); fs(cr, "#d9761e", 1.3)
+            circle(cr, x, y + r * 0.7, r * 0.8); setc(cr, "#f2a93a"); cr.fill()
+            for k in range(8):
+                a = k * math.pi / 4 + 0.2
+                line(cr, x, y + r * 0.7, x + math.cos(a) * r * 0.75, y + r * 0.7 + math.sin(a) * r * 0.75,
+                     "#fbe0a0", 1.0)
+            circle(cr, x, y + r * 0.7, r * 0.14); setc(cr, "#fbe0a0"); cr.fill()
+        elif i % 4 == 0:
+            for dx in (-3, 0, 3):
+                rrect(cr, x + dx - 1.8, y - 1, 3.6, size * 0.9, 1.4); fs(cr, "#8a4a24", 0.8)
+            rrect(cr, x - 6, y + size * 0.3, 12, 3, 1); fs(cr, "red", 0.6)
+        else:
+            for k in range(3):                # a small star anise
+                a = k * math.pi / 3
+                line(cr, x - math.cos(a) * 4, y + 4 - math.sin(a) * 4, x + math.cos(a) * 4,
+                     y + 4 + math.sin(a) * 4, "#6a3a1e", 2.2)
+
+
+def bell_ribbon(cr, x, y, length=70, n=3, col="red", bell="gold"):
+    """A red velvet ribbon hanging from a bow at (x, y) with n little brass bells down it."""
+    rrect(cr, x - 5, y, 10, length, 2); fs(cr, col, 1.2)
+    line(cr, x, y + 4, x, y + length - 4, shade(col, 0.8), 1.0)
+    poly(cr, [(x - 5, y + length), (x + 5, y + length), (x + 5, y + length + 8), (x, y + length + 3),
+              (x - 5, y + length + 8)]); fs(cr, col, 1.2)
+    for sx in (-1, 1):                      # the bow
+        ellipse(cr, x + sx * 9, y, 9, 5.5); fs(cr, col, 1.2)
+        poly(cr, [(x + sx * 2, y + 2), (x + sx * 10, y + 18), (x + sx * 5, y + 19)]); fs(cr, shade(col, 0.9), 1.0)
+    circle(cr, x, y, 4); fs(cr, shade(col, 0.85), 1.0)
+    for k in range(n):
+        by = y + 18 + (length - 18) * (k + 0.6) / n
+        r = 6.5 - k * 0.4
+        cr.move_to(x - r, by + r * 0.6)
+        cr.curve_to(x - r, by - r * 0.6, x - r * 0.6, by - r * 1.1, x, by - r * 1.1)
+        cr.curve_to(x + r * 0.6, by - r * 1.1, x + r, by - r * 0.6, x + r, by + r * 0.6)
+        cr.close_path(); fs(cr, bell, 1.1)
+        circle(cr, x, by + r * 0.8, r * 0.3); fs(cr, shade(bell, 0.7), 0.8)
+        line(cr, x - r * 0.5, by - r * 0.4, x - r * 0.3, by + r * 0.2, "#fff3c0", 1.0)
+
+
+def gingerbread_heart(cr, x, y, size=34, icing="white", ribbon="red", hang=18):
+    """An iced gingerbread heart hanging on a ribbon from (x, y - hang); (x, y) is its centre."""
+    from lib import heart
+    if hang:
+        line(cr, x, y - hang, x, y - size * 0.3, ribbon, 1.6)
+        circle(cr, x, y - hang, 2.2); fs(cr, ribbon, 0.6)
+    heart(cr, x, y, size, "#9a5a2a", 1.5)
+    s = size / 2 * 0.78
+    cr.move_to(x, y + s * 0.9)
+    cr.curve_to(x - s * 1.3, y - s * 0.1, x - s * 0.7, y - s * 1.1, x, y - s * 0.45)
+    cr.curve_to(x + s * 0.7, y - s * 1.1, x + s * 1.3, y - s * 0.1, x, y + s * 0.9)
+    cr.set_dash([2.5, 2.5]); setc(cr, icing); cr.set_line_width(1.6); cr.stroke(); cr.set_dash([])
+    # an iced swirl and three sugar dots in the middle
+    cr.arc(x - size * 0.1, y - size * 0.04, size * 0.1, 0.3, math.pi * 1.7)
+    setc(cr, icing); cr.set_line_width(1.4); cr.stroke()
+    for dx, c in ((size * 0.12, "red"), (size * 0.2, "green"), (size * 0.04, "gold")):
+        circle(cr, x + dx, y + size * 0.08 - abs(dx) * 0.3, size * 0.04); setc(cr, c); cr.fill()
+
+
+def fir_garland(cr, x0, y0, x1, y1, sag=30, cones=True, bows="red", berries=True, rng=None, thick=14):
+    """A rope of fir greenery swagged between two points, with pine cones, red berries and bows."""
+    n = max(8, int(abs(x1 - x0) / 7))
+    pts = _sag_pts(x0, y0, x1, y1, sag, n)
+    smooth(cr, pts, close=False); setc(cr, "ink"); cr.set_line_width(thick + 3); cr.set_line_cap(1); cr.stroke()
+    smooth(cr, pts, close=False); setc(cr, "#2f5a3a"); cr.set_line_width(thick); cr.stroke()
+    # needle sprigs fanning off the rope
+    for i, (x, y) in enumerate(pts):
+        for k, a in enumerate((-2.4, -1.9, 1.9, 2.4, 0.9, -0.9)):
+            a += (i % 3) * 0.15
+            ln = thick * (0.6 + 0.15 * ((i + k) % 3))
+            line(cr, x, y, x + math.cos(a) * ln, y + math.sin(a) * ln, ["#3f7a4a", "#2a4e33", "#5a8a52"][(i + k) % 3],
+                 1.6)
+    step = max(3, n // 6)
+    for i in range(step // 2, n, step):
+        x, y = pts[i]
+        if cones:
+            cr.save(); cr.translate(x + 4, y + thick * 0.5); cr.rotate(0.25)
+            ellipse(cr, 0, 0, 4.5, 8); fs(cr, "#7a4e2a", 1.1)
+            for k in range(3):
+                line(cr, -3.5, -4 + k * 4, 3.5, -2 + k * 4, "#4a2e18", 0.9)
+            cr.restore()
+        if berries:
+            for dx, dy in ((-6, 2), (-3, 5), (-8, 6)):
+                circle(cr, x + dx, y + dy, 2.6); fs(cr, "#c62f2b", 0.7)
+    if bows:
+        for x, y in (pts[0], pts[-1]):
+            for sx in (-1, 1):
+                ellipse(cr, x + sx * 8, y, 8, 5); fs(cr, bows, 1.1)
+            poly(cr, [(x - 2, y + 2), (x - 8, y + 22), (x - 3, y + 20)]); fs(cr, bows, 1.0)
+            poly(cr, [(x + 2, y + 2), (x + 8, y + 22), (x + 3, y + 20)]); fs(cr, bows, 1.0)
+            circle(cr, x, y, 3.5); fs(cr, shade(bows, 0.8), 0.9)
+
+
+TOMTE_CAPS = ("red", "#2f6a3c", "red", "#3a5a8c", "#b5442f", "red")
+
+
+def tomte_figure(cr, x, y, h=34, cap="red", coat="#8a8f98", beard=True):
+    """A small turned and painted wooden tomte standing at (x, y), about h tall: a long cone cap
+    over a big beard and a round nose, no face but the nose."""
+    w = h * 0.5
+    rrect(cr, x - w / 2, y - h * 0.45, w, h * 0.45, w * 0.25); fs(cr, coat, 1.2)
+    line(cr, x, y - h * 0.4, x, y - 1, shade(coat, 0.75), 0.9)
+    if beard:
+        cr.move_to(x - w * 0.48, y - h * 0.5)
+        cr.curve_to(x - w * 0.5, y - h * 0.2, x - w * 0.1, y - h * 0.12, x, y - h * 0.08)
+        cr.curve_to(x + w * 0.1, y - h * 0.12, x + w * 0.5, y - h * 0.2, x + w * 0.48, y - h * 0.5)
+        cr.close_path(); fs(cr, "#f3eee2", 1.1)
+    # the cap pulled down to the nose, its tip bent over
+    cr.move_to(x - w * 0.56, y - h * 0.5)
+    cr.curve_to(x - w * 0.4, y - h * 0.8, x - w * 0.1, y - h * 1.0, x + w * 0.2, y - h * 1.02)
+    cr.curve_to(x + w * 0.35, y - h * 0.95, x + w * 0.3, y - h * 0.8, x + w * 0.56, y - h * 0.5)
+    cr.close_path(); fs(cr, cap, 1.2)
+    circle(cr, x + w * 0.24, y - h * 1.0, h * 0.05); fs(cr, "#f3eee2", 0.8)
+    circle(cr, x, y - h * 0.49, h * 0.07); fs(cr, "#e8a488", 0.9)
+
+
+def tomte_row(cr, x0, x1, y, n=5, h=34, caps=TOMTE_CAPS):
+    """A row of small wooden tomte figures of different heights standing on a shelf or sill at y."""
+    coats = ("#8a8f98", "#6a4a32", "#b5442f", "#3a5a8c", "#8a8f98", "#2f6a3c")
+    for i in range(n):
+        x = x0 + (x1 - x0) * (i + 0.5) / n
+        hh = h * (0.78, 1.0, 0.66, 0.9, 0.72, 1.05)[i % 6]
+        tomte_figure(cr, x, y, hh, caps[i % len(caps)], coats[(i * 2 + 1) % len(coats)], beard=i % 3 != 2)
+
+
+def paper_snowflake(cr, x, y, r=20, col="white", hang=24, rot=0.0):
+    """A snowflake cut from folded white paper (six arms with cut-out holes), hanging on a thread
+    from (x, y - r - hang); (x, y) is its centre. hang=0: stuck flat on a pane."""
+    if hang:
+        line(cr, x, y - r - hang, x, y - r * 0.8, "#8a7a6a", 0.9)
+    cr.save(); cr.translate(x, y); cr.rotate(rot)
+    cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    pts = []
+    for i in range(6):
+        a = i * math.pi / 3
+        ca, sa = math.cos(a), math.sin(a)
+        pa = lambda u, v: (ca * u - sa * v, sa * u + ca * v)  # noqa: E731
+        for u, v in ((r * 0.32, -r * 0.16), (r * 0.55, -r * 0.3), (r * 0.62, -r * 0.12), (r, -r * 0.1),
+                     (r, r * 0.1), (r * 0.62, r * 0.12), (r * 0.55, r * 0.3), (r * 0.32, r * 0.16)):
+            pts.append(pa(u, v))
+    poly(cr, pts)
+    for i in range(6):                       # the cut-outs
+        a = i * math.pi / 3 + math.pi / 6
+        circle(cr, math.cos(a) * r * 0.36, math.sin(a) * r * 0.36, r * 0.06)
+        a2 = i * math.pi / 3
+        circle(cr, math.cos(a2) * r * 0.78, math.sin(a2) * r * 0.78, r * 0.05)
+    circle(cr, 0, 0, r * 0.12)
+    fs(cr, col, 1.1)
+    cr.set_fill_rule(cairo.FILL_RULE_WINDING)
     cr.restore()

@@ -882,3 +882,178 @@ BARN_STYLES = {
     "straight_wine": dict(wall="#7a2e2e", trim="#f0e2c8", roof="#3f4a5a", roof_kind="straight", doors="slide",
                           hay=False, lean_to="right"),
 }
+
+
+def eave(cr, rng, x0, y0, x1, y1, col="#7a4e34", lights=("red", "#f2c23a", "#3f9a5a", "#3f7ac8"),
+         icicles=True, snow=True, swag=16):
+    """The snowy eave of the porch we stand under, close to the eye: its edge runs from (x0, y0) to
+    (x1, y1) (a top corner), the roof's underside fills above it to the top of the card, with
+    icicles and a string of coloured lights (lights=None: none) hanging in swags from it."""
+    d = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / d, (y1 - y0) / d
+    # underside boards up to the card top
+    poly(cr, [(x0, y0), (x1, y1), (x1, -10), (x0, -10)]); fs(cr, shade(col, 0.62), 1.6)
+    n = int(d / 34)
+    for i in range(1, n):
+        px, py = x0 + ux * d * i / n, y0 + uy * d * i / n
+        line(cr, px, py, px - 30 * uy * 0 + (x1 - x0) * 0.02, -10, shade(col, 0.5), 1.0)
+    # the fascia board along the edge
+    fw = 15
+    poly(cr, [(x0, y0 - fw * 0.4), (x1, y1 - fw * 0.4), (x1, y1 + fw * 0.6), (x0, y0 + fw * 0.6)])
+    fs(cr, col, 1.8)
+    line(cr, x0, y0 + fw * 0.1, x1, y1 + fw * 0.1, shade(col, 1.25), 1.2)
+    if snow:
+        pts = [(x0, y0 - fw * 0.3)]
+        k = max(3, int(d / 40))
+        for i in range(k + 1):
+            t = i / k
+            pts.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - fw * 0.4 - rng.uniform(8, 13)))
+        pts.append((x1, y1 - fw * 0.3))
+        smooth(cr, pts + [(x1, y1 - 2), (x0, y0 - 2)]); fs(cr, "snow", 1.4)
+    base = lambda t: (x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + fw * 0.6)
+    if icicles:
+        m = int(d / 16)
+        for i in range(m):
+            t = (i + rng.uniform(0.2, 0.8)) / m
+            bx, by = base(t)
+            ln = rng.uniform(8, 34) if i % 3 else rng.uniform(30, 52)
+            poly(cr, [(bx - 4, by - 1), (bx + 4, by - 1), (bx + 0.5, by + ln)]); fs(cr, "#dcecf6", 1.1)
+            line(cr, bx - 1.2, by + 2, bx - 0.4, by + ln * 0.6, "white", 1.2)
+    if lights:
+        hooks = max(2, int(d / 110))
+        for h in range(hooks):
+            ta, tb = h / hooks, (h + 1) / hooks
+            pa, pb = base(ta), base(tb)
+            mx, my = (pa[0] + pb[0]) / 2, (pa[1] + pb[1]) / 2 + swag * 2
+            cr.move_to(*pa); cr.curve_to(mx, my, mx, my, *pb)
+            setc(cr, "#1f2a24"); cr.set_line_width(1.6); cr.stroke()
+            for j in range(1, 6):
+                u = j / 6
+                bx = (1 - u) ** 2 * pa[0] + 2 * (1 - u) * u * mx + u * u * pb[0]
+                by = (1 - u) ** 2 * pa[1] + 2 * (1 - u) * u * my + u * u * pb[1]
+                c = lights[(h * 5 + j) % len(lights)]
+                glow(cr, bx, by + 6, 16, c, 0.45)
+                cr.rectangle(bx - 2, by, 4, 3); fs(cr, "#2a2a2a", 0.6)
+                ellipse(cr, bx, by + 7, 3.6, 5.2); fs(cr, c, 1.1)
+                circle(cr, bx - 1, by + 5.5, 1.2); setc(cr, "white", 0.8); cr.fill()
+
+
+def _water_tower(cr, x, y, w, h, lit, snow, lw):
+    """The railway's water tower: a brick drum carrying a boarded tank under a pointed roof."""
+    bw, bh = w * 0.62, h * 0.55
+    cr.rectangle(x - bw / 2, y - bh, bw, bh); fs(cr, "#a9553c", lw)
+    for k in range(1, int(bh / 6)):
+        line(cr, x - bw / 2 + 1, y - k * 6, x + bw / 2 - 1, y - k * 6, "#8a4230", 0.6)
+    window(cr, x - bw * 0.16, y - bh * 0.75, bw * 0.32, bh * 0.3, lit, "white", lw=0.9, arch=True)
+    ty, th = y - bh, h * 0.28
+    cr.rectangle(x - w / 2, ty - th, w, th); fs(cr, "#6f7f6a", lw)
+    for k in range(1, 6):
+        line(cr, x - w / 2 + w * k / 6, ty - th + 1, x - w / 2 + w * k / 6, ty - 1, "#55634f", 0.7)
+    line(cr, x - w / 2, ty - th * 0.5, x + w / 2, ty - th * 0.5, "#3a3a40", 1.0)
+    rh = h - bh - th
+    poly(cr, [(x - w / 2 - 2, ty - th + 1), (x, ty - th - rh), (x + w / 2 + 2, ty - th + 1)]); fs(cr, "#4a4650", lw)
+    if snow:
+        roof_snow(cr, [(x - w / 2 - 2, ty - th + 1), (x, ty - th - rh), (x + w / 2 + 2, ty - th + 1)], 4)
+
+
+def _station(cr, x, y, w, h, lit, snow, lw, wall="#e6c36e", roof="#8c3b2e"):
+    """A small-town railway station: long and low under a hipped roof, a clock gable in the
+    middle, tall arched windows and a platform canopy on posts."""
+    x0, x1, top = x - w / 2, x + w / 2, y - h
+    rh, ov = h * 0.55, w * 0.04
+    rp = [(x0 - ov, top + 2), (x0 + w * 0.14, top - rh), (x1 - w * 0.14, top - rh), (x1 + ov, top + 2)]
+    poly(cr, rp); fs(cr, roof, lw)
+    if snow:
+        roof_snow(cr, rp, 5)
+    for cx in (x0 + w * 0.2, x1 - w * 0.25):
+        cr.rectangle(cx - 2.5, top - rh - 6, 5, 10); fs(cr, "#9a4a3a", lw * 0.8)
+    cr.rectangle(x0, top, w, h); fs(cr, wall, lw)
+    line(cr, x0, top + h * 0.18, x1, top + h * 0.18, shade(wall, 0.75), 1.0)
+    # the clock gable
+    gw = w * 0.26
+    poly(cr, [(x - gw / 2 - 2, top + 1), (x, top - rh * 1.15), (x + gw / 2 + 2, top + 1)]); fs(cr, roof, lw)
+    poly(cr, [(x - gw / 2 + 2, top + 1), (x, top - rh * 0.95), (x + gw / 2 - 2, top + 1)]); fs(cr, wall, lw * 0.8)
+    if snow:
+        roof_snow(cr, [(x - gw / 2 - 2, top + 1), (x, top - rh * 1.15), (x + gw / 2 + 2, top + 1)], 3)
+    circle(cr, x, top - rh * 0.35, rh * 0.22); fs(cr, "#f6f0e0", lw * 0.8)
+    line(cr, x, top - rh * 0.35, x, top - rh * 0.5, "ink", 0.9)
+    line(cr, x, top - rh * 0.35, x + rh * 0.1, top - rh * 0.33, "ink", 0.9)
+    n = max(3, int(w / 16))
+    ww = w / n * 0.42
+    for i in range(n):
+        cx = x0 + w * (i + 0.5) / n
+        if abs(cx - x) < w / n * 0.4:
+            rrect(cr, cx - ww * 0.6, y - h * 0.72, ww * 1.2, h * 0.72, ww * 0.5); fs(cr, "#5a3422", lw * 0.8)
+        else:
+            window(cr, cx - ww / 2, top + h * 0.3, ww, h * 0.45, lit, "white", lw=0.9, arch=True)
+    # the platform canopy in front
+    cy = top + h * 0.22
+    poly(cr, [(x0 - w * 0.08, cy + 4), (x0 - w * 0.02, cy - 3), (x1 + w * 0.02, cy - 3), (x1 + w * 0.08, cy + 4)])
+    fs(cr, "#5f6f5a", lw)
+    if snow:
+        rrect(cr, x0 - w * 0.04, cy - 6, w * 1.08, 4, 2); fs(cr, "snow", 0.8)
+    for k in range(6):
+        px = x0 - w * 0.05 + w * 1.1 * k / 5
+        line(cr, px, cy + 4, px, y, "#3a4038", 1.4)
+
+
+def _goods_shed(cr, x, y, w, h, lit, snow, lw, wall="#a8432f"):
+    """A boarded goods shed with a shallow roof, a big sliding door and a loading ramp."""
+    x0, top = x - w / 2, y - h
+    rh = h * 0.38
+    rp = [(x0 - 4, top + 2), (x, top - rh), (x0 + w + 4, top + 2)]
+    poly(cr, rp); fs(cr, "#4a4650", lw)
+    if snow:
+        roof_snow(cr, rp, 5)
+    cr.rectangle(x0, top, w, h); fs(cr, wall, lw)
+    for k in range(1, int(w / 5)):
+        line(cr, x0 + k * 5, top + 2, x0 + k * 5, y - 1, shade(wall, 0.82), 0.6)
+    dw = w * 0.34
+    cr.rectangle(x - dw / 2, y - h * 0.78, dw, h * 0.78); fs(cr, shade(wall, 0.8), lw * 0.8)
+    line(cr, x - dw / 2, y - h * 0.78, x + dw / 2, y, "white", 1.0)
+    line(cr, x + dw / 2, y - h * 0.78, x - dw / 2, y, "white", 1.0)
+    line(cr, x - dw / 2 - 3, y - h * 0.82, x + dw / 2 + 8, y - h * 0.82, "#2e3038", 1.2)
+    window(cr, x0 + w * 0.1, top + h * 0.25, w * 0.14, h * 0.25, lit, "white", lw=0.8)
+    cr.rectangle(x0 - w * 0.12, y - h * 0.22, w * 0.12, h * 0.22); fs(cr, "#8a6a48", lw * 0.8)
+
+
+def hill_town(cr, rng, x0, x1, y, scale=1.0, lit=True, snow=True):
+    """A little railway town of mixed buildings climbing a low rise between x0 and x1 (ground
+    line y at the front): behind, on the slope, a brick warehouse with a crow-stepped gable, the
+    town-hall tower, a curved-gable house and a broad merchant's house; in front the station
+    with its clock gable and platform canopy, the water tower, a red goods shed and low
+    cottages, with small snowy spruces between. Not a row: every building is a different kind.
+    Sized for the far distance (scale 0.4..0.7)."""
+    from .nature import fir
+    s = scale
+    sw = x1 - x0
+    lw = 1.3 * min(1.0, s + 0.4)
+    at = lambda f: x0 + sw * f + rng.uniform(-4, 4) * s
+    # the rise the upper town stands on
+    yb = y - 30 * s
+    smooth(cr, [(x0 - 30 * s, y + 2), (x0 + sw * 0.08, yb + 4), (x0 + sw * 0.45, yb - 6), (x0 + sw * 0.8, yb),
+                (x1 + 20 * s, y + 2)], close=True)
+    fs(cr, "snow", 0)
+    # upper town, back to front
+    town_house(cr, at(0.16), yb + 4, 58 * s, 112 * s, "#b0523a", "#5a3a30", gable="step", chimney=False,
+               lit=lit, snow=snow, lw=lw)
+    _town_tower(cr, at(0.3), yb, 24 * s, 150 * s, "#efe4cc", "#3f6a5a", lit, snow, lw)
+    town_house(cr, at(0.42), yb, 54 * s, 96 * s, "#c6b6d6", "#4f5a6a", gable="bell", lit=lit, snow=snow, lw=lw)
+    town_house(cr, at(0.6), yb - 2, 112 * s, 78 * s, "#e8c25a", "#7a3428", gable="hip", windows=4,
+               lit=lit, snow=snow, lw=lw)
+    town_house(cr, at(0.8), yb + 2, 50 * s, 92 * s, "#b9c7cf", "#3f4a5a", gable="round", chimney=False,
+               lit=lit, snow=snow, lw=lw)
+    town_house(cr, at(0.93), yb + 6, 62 * s, 70 * s, "#f0e6d6", "#8c3b2e", gable="point", beams=True,
+               lit=lit, snow=snow, lw=lw)
+    for f, hh in ((0.05, 60), (0.23, 48), (0.51, 54), (0.71, 44)):
+        fir(cr, at(f), yb + 14 * s, hh * s, "#3f6a58", lw=lw * 0.8)
+    # the lower town along the line
+    _water_tower(cr, at(0.04), y, 40 * s, 128 * s, lit, snow, lw)
+    _station(cr, at(0.27), y, 170 * s, 56 * s, lit, snow, lw)
+    _goods_shed(cr, at(0.52), y, 84 * s, 48 * s, lit, snow, lw)
+    house(cr, at(0.7), y, 76 * s, 40 * s, "#f3efe6", "#4a4a50", roof_h=30 * s, windows=2, lit=lit, snow=snow,
+          chimney=True, lw=lw)
+    house(cr, at(0.88), y, 64 * s, 44 * s, "#d98f6a", "#5a4a4a", roof_h=36 * s, windows=1, lit=lit, snow=snow,
+          chimney=False, gable=True, lw=lw)
+    for f, hh in ((0.615, 40), (0.8, 50), (0.99, 36)):
+        fir(cr, at(f), y + 2, hh * s, "#2f5e44", lw=lw * 0.8)

@@ -85,13 +85,20 @@ def rug(cr, x, y, w, h, col="red", border="cream", pattern=True):
         ellipse(cr, x, y, w / 2 * 0.55, h / 2 * 0.42); setc(cr, shade(col, 0.8)); cr.set_line_width(4); cr.stroke()
 
 
-def outside_view(cr, rng, x, y, w, h, kind="night", houses=True):
+VIEWS = ("cottage", "church", "barn", "forest", "snowman")
+
+
+def outside_view(cr, rng, x, y, w, h, kind="night", houses=True, view=None):
     """The little snowy landscape seen through a window (clipped to the rectangle). Each
     window shows its own view, chosen from where it is: a neighbour's cottage, the church, a
-    barn, the moon over the forest, or a snowman in the yard (houses=False: no buildings)."""
-    view = int(vary(x, y, 7)[0] * 5)
-    if not houses:
-        view = 3 if view < 3 else 4
+    barn, the moon over the forest, or a snowman in the yard (houses=False: no buildings).
+    view names one of VIEWS instead, so a card can keep the snowman to itself."""
+    if view is not None:
+        view = VIEWS.index(view)
+    else:
+        view = int(vary(x, y, 7)[0] * 5)
+        if not houses:
+            view = 3 if view < 3 else 4
     cr.save(); cr.rectangle(x, y, w, h); cr.clip()
     sky(cr, kind, y, y + h, x, x + w)
     if kind in ("night", "deep", "evening"):
@@ -125,10 +132,10 @@ def outside_view(cr, rng, x, y, w, h, kind="night", houses=True):
 
 
 def room_window(cr, rng, x, y, w, h, kind="night", frame="white", curtains="red", sill=True,
-                candle=False, houses=True, deco=None):
+                candle=False, houses=True, deco=None, view=None):
     """A window on an inside wall (top-left (x, y)) with a snowy view, cross bars, curtains and
-    a sill. deco: "heart" hangs a woven heart in it, "star" a paper star."""
-    outside_view(cr, rng, x, y, w, h, kind, houses)
+    a sill. deco: "heart" hangs a woven heart in it, "star" a paper star. view: as outside_view."""
+    outside_view(cr, rng, x, y, w, h, kind, houses, view)
     cr.rectangle(x, y, w, h); fs(cr, None, 8, frame)
     line(cr, x + w / 2, y, x + w / 2, y + h, frame, 6)
     line(cr, x, y + h * 0.45, x + w, y + h * 0.45, frame, 6)

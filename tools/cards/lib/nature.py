@@ -280,8 +280,12 @@ def bare_tree(cr, rng, x, y, h, col="#5a4436", snow=True, spread=1.0, depth=6, l
     branch(x, y, math.pi / 2 + rng.uniform(-0.05, 0.05), h * 0.35, lw0, depth)
 
 
-def bush(cr, rng, x, y, w, col="#3f6a48", snow=True, berries=None):
-    """A low round bush (holly with berries when berries is a colour), snow on top."""
+def bush(cr, rng, x, y, w, col="#3f6a48", snow=True, berries=None, kind=None):
+    """A low round bush (holly with berries when berries is a colour), snow on top.
+    kind draws another low plant or snowy thing in the same footprint (base centre (x, y),
+    width w): see BUSH_KINDS. Without a kind the round berry bush is drawn as always."""
+    if kind is not None:
+        return BUSH_KINDS[kind](cr, rng, x, y, w, snow)
     n = 5
     for i in range(n):
         bx = x - w / 2 + w * (i + 0.5) / n
@@ -296,6 +300,382 @@ def bush(cr, rng, x, y, w, col="#3f6a48", snow=True, berries=None):
         for i in range(int(w / 10)):
             circle(cr, x + rng.uniform(-w / 2.4, w / 2.4), y - rng.uniform(4, w / n * 1.4), 2.3)
             fs(cr, berries, 0.8)
+
+
+def _drift(cr, x, y, w, h, sh=True):
+    """The small snow heap a low plant or stone sits in."""
+    smooth(cr, [(x - w / 2, y + 2), (x - w * 0.3, y - h * 0.7), (x, y - h), (x + w * 0.32, y - h * 0.75),
+                (x + w / 2, y + 2)])
+    fs(cr, "snow", 1.3)
+    if sh:
+        smooth(cr, [(x - w * 0.3, y + 1), (x, y - h * 0.35), (x + w * 0.42, y + 1)])
+        setc(cr, "snow_sh", 0.7); cr.fill()
+
+
+def _snow_cap(cr, x, y, w, h):
+    """A soft cushion of snow lying on something, centred at (x, y)."""
+    smooth(cr, [(x - w / 2, y + h * 0.2), (x - w * 0.25, y - h * 0.6), (x + w * 0.2, y - h * 0.7),
+                (x + w / 2, y + h * 0.15), (x, y + h * 0.45)])
+    fs(cr, "snow", 1.1)
+
+
+def _juniper(cr, rng, x, y, w, snow):
+    # two or three upright flame-shaped junipers, the middle one tallest
+    specs = [(-0.28, 0.78, 0.34), (0.3, 0.62, 0.32), (0.0, 1.05, 0.4)]
+    for dx, hf, wf in specs:
+        bx, h, bw = x + dx * w, w * hf, w * wf
+        body = [(bx - bw / 2, y - 4), (bx - bw * 0.55, y - h * 0.35), (bx - bw * 0.3, y - h * 0.78),
+                (bx + bw * 0.05, y - h), (bx + bw * 0.35, y - h * 0.72), (bx + bw * 0.55, y - h * 0.3),
+                (bx + bw / 2, y - 4)]
+        smooth(cr, body); fs(cr, "#3e6a5c", 1.5)
+        # scale-like tufts, darker down the shady side
+        for i in range(int(h / 7)):
+            ty = y - 8 - rng.uniform(0, h * 0.85)
+            k = 1 - (y - ty) / h
+            tx = bx + rng.uniform(-0.4, 0.4) * bw * k
+            col = "#2c5246" if tx > bx else "#5d8a78"
+            cr.move_to(tx - 4, ty + 3); cr.curve_to(tx - 1, ty - 3, tx + 2, ty - 3, tx + 4, ty + 2)
+            setc(cr, col); cr.set_line_width(1.6); cr.stroke()
+        for i in range(int(h / 18)):
+            circle(cr, bx + rng.uniform(-0.3, 0.3) * bw, y - rng.uniform(10, h * 0.8), 1.8)
+            setc(cr, "#8fa8c8"); cr.fill()
+        if snow:
+            _snow_cap(cr, bx - bw * 0.05, y - h * 0.86, bw * 0.5, 9)
+            _snow_cap(cr, bx - bw * 0.2, y - h * 0.5, bw * 0.45, 7)
+    _drift(cr, x, y, w * 1.15, 16)
+
+
+def _rosehip(cr, rng, x, y, w, snow):
+    # arching thorny canes with orange-red hips; the snow lies along the tops of the arches
+    def at(a, t, e, u):
+        c1, c2 = (a[0], t[1]), (t[0], t[1] - 6)
+        px = (1 - u) ** 3 * a[0] + 3 * (1 - u) ** 2 * u * c1[0] + 3 * (1 - u) * u * u * c2[0] + u ** 3 * e[0]
+        py = (1 - u) ** 3 * a[1] + 3 * (1 - u) ** 2 * u * c1[1] + 3 * (1 - u) * u * u * c2[1] + u ** 3 * e[1]
+        return px, py
+    canes = []
+    for i in range(5):
+        sx = x + (i / 4 - 0.5) * w * 0.3
+        ex = x + (i / 4 - 0.5) * w * 1.25 + rng.uniform(-6, 6)
+        h = w * (0.95 - abs(i - 2) * 0.14) * rng.uniform(0.9, 1.05)
+        top = (sx + (ex - sx) * 0.35, y - h)
+        end = (ex, y - h * rng.uniform(0.3, 0.5))
+        canes.append(((sx, y), top, end))
+    for (a, t, e) in canes:
+        for col, lw in (("ink", 4.4), ("#8a3f30", 2.4)):
+            cr.move_to(*a); cr.curve_to(a[0], t[1], t[0], t[1] - 6, e[0], e[1])
+            setc(cr, col); cr.set_line_width(lw); cr.set_line_cap(1); cr.stroke()
+        for k in range(7):
+            px, py = at(a, t, e, 0.15 + k * 0.12)
+            line(cr, px, py, px + (3 if k % 2 else -3), py - 4, "#5a2a20", 1.1)
+        if snow:
+            px, py = at(a, t, e, 0.5)
+            ellipse(cr, px, py - 3, 9, 3.2); setc(cr, "snow"); cr.fill()
+    for (a, t, e) in canes:
+        for u in (0.62, 0.8, 0.97):
+            hx, hy = at(a, t, e, u)
+            hx += rng.uniform(-3, 3)
+            line(cr, hx, hy, hx, hy + 5, "#5a2a20", 1.0)
+            ellipse(cr, hx, hy + 9, 4.2, 5.8); fs(cr, "#d9482a", 1.2)
+            circle(cr, hx, hy + 14.5, 1.4); setc(cr, "#3a1e18"); cr.fill()
+            circle(cr, hx - 1.4, hy + 7.5, 1.2); setc(cr, "#ffb08a"); cr.fill()
+    _drift(cr, x, y, w * 0.9, 14)
+
+
+def _sapling(cr, rng, x, y, w, snow):
+    # a young spruce and a smaller one beside it, up to their knees in snow
+    fir(cr, x - w * 0.12, y - 4, w * 1.05, "#2f6a44", snow=snow, width=0.58, lw=1.5)
+    fir(cr, x + w * 0.3, y - 2, w * 0.55, "#3a7650", snow=snow, width=0.62, lw=1.4)
+    _drift(cr, x, y, w * 1.2, 18)
+
+
+def _birch(cr, rng, x, y, w, snow):
+    # a clump of young birch shoots: white stems with dark marks and fine reddish twigs
+    n = 6
+    for i in range(n):
+        bx = x + (i / (n - 1) - 0.5) * w * 0.55 + rng.uniform(-5, 5)
+        h = w * rng.uniform(0.8, 1.35)
+        lean = (i / (n - 1) - 0.5) * w * 0.35
+        top = (bx + lean, y - h)
+        limb(cr, [(bx, y), (bx + lean * 0.5, y - h * 0.55), top], 4.2 - i % 2, "#f1eee6", 1.2)
+        for k in range(4):
+            u = rng.uniform(0.1, 0.8)
+            mx, my = bx + lean * u * 0.9, y - h * u
+            line(cr, mx - 2, my, mx + 2, my - 1, "#2a2420", 1.8)
+        for k in range(3):
+            u = 0.55 + k * 0.15
+            mx, my = bx + lean * u, y - h * u
+            side = 1 if (k + i) % 2 else -1
+            line(cr, mx, my, mx + side * w * 0.12, my - w * 0.1, "#7a3e2e", 1.2)
+            line(cr, mx + side * w * 0.06, my - w * 0.05, mx + side * w * 0.07, my - w * 0.13, "#7a3e2e", 0.9)
+        line(cr, top[0], top[1], top[0] + lean * 0.15, top[1] - 10, "#7a3e2e", 1.0)
+        if snow:
+            ellipse(cr, bx + lean * 0.6 + 2, y - h * 0.6, 5, 2.2); setc(cr, "snow"); cr.fill()
+    # a few dry grass blades at the foot
+    for i in range(8):
+        gx = x + rng.uniform(-0.45, 0.45) * w
+        line(cr, gx, y - 6, gx + rng.uniform(-8, 8), y - 6 - rng.uniform(10, 22), "#b89a5a", 1.3)
+    _drift(cr, x, y, w * 1.1, 15)
+
+
+def _tub(cr, rng, x, y, w, snow):
+    # a clipped box ball in a wooden tub with a red bow: a shop front's doorstep plant
+    tw, th = w * 0.7, w * 0.5
+    poly(cr, [(x - tw / 2, y - th), (x + tw / 2, y - th), (x + tw * 0.4, y), (x - tw * 0.4, y)])
+    fs(cr, "#8a5a34", 1.5)
+    for k in (1, 2, 3):
+        xx = x - tw / 2 + tw * k / 4
+        line(cr, xx, y - th + 2, xx - (xx - x) * 0.18, y - 1, "#6a4226", 1.0)
+    for yy in (y - th * 0.78, y - th * 0.25):
+        f = (yy - (y - th)) / th
+        hw = tw / 2 - tw * 0.1 * f
+        cr.rectangle(x - hw, yy - 2.5, hw * 2, 5); fs(cr, "#4a4a52", 1.0)
+    r = w * 0.42
+    circle(cr, x, y - th - r * 0.85, r); fs(cr, "#356b45", 1.5)
+    for i in range(26):
+        a = rng.uniform(0, math.tau); d = r * math.sqrt(rng.random()) * 0.85
+        px, py = x + math.cos(a) * d, y - th - r * 0.85 + math.sin(a) * d
+        circle(cr, px, py, 2.2); setc(cr, "#2a5538" if px > x else "#4f8a5c"); cr.fill()
+    if snow:
+        _snow_cap(cr, x - r * 0.1, y - th - r * 1.6, r * 1.3, 10)
+    # the ribbon bow tied round the tub
+    bx, by = x, y - th * 0.55
+    for s in (-1, 1):
+        poly(cr, [(bx, by), (bx + s * 12, by - 8), (bx + s * 12, by + 7)]); fs(cr, "red", 1.2)
+        poly(cr, [(bx, by), (bx + s * 6, by + 14), (bx + s * 2, by + 15)]); fs(cr, "red", 1.0)
+    circle(cr, bx, by, 3.5); fs(cr, shade("red", 0.8), 1.0)
+
+
+def _hedge(cr, rng, x, y, w, snow):
+    # a clipped garden hedge: a squared block of small leaves under a slab of snow
+    h = w * 0.34
+    x0, x1, top = x - w / 2, x + w / 2, y - h
+    # a leafy, slightly bulging outline rather than a box
+    pts = [(x0 + 2, y + 2)]
+    for i in range(5):
+        pts.append((x0 - 3 + rng.uniform(-1.5, 1.5), y - h * (i + 0.5) / 5))
+    for i in range(int(w / 14) + 1):
+        pts.append((x0 + 4 + (w - 8) * i / int(w / 14), top - rng.uniform(0, 3)))
+    for i in range(4, -1, -1):
+        pts.append((x1 + 3 + rng.uniform(-1.5, 1.5), y - h * (i + 0.5) / 5))
+    pts.append((x1 - 2, y + 2))
+    smooth(cr, pts); fs(cr, "#2f6140", 1.6)
+    smooth(cr, [(x0, y + 2), (x0 - 2, y - h * 0.35), (x, y - h * 0.42), (x1 + 2, y - h * 0.35), (x1, y + 2)])
+    setc(cr, "#24503a", 0.55); cr.fill()
+    for i in range(int(w * h / 55)):
+        px, py = rng.uniform(x0 + 4, x1 - 4), rng.uniform(top + 6, y - 3)
+        col = "#24503a" if (py - top) / h > 0.55 else "#4a8258"
+        ellipse(cr, px, py, 2.6, 1.8); setc(cr, col); cr.fill()
+    line(cr, x0 + 3, y - h * 0.45, x1 - 3, y - h * 0.45, "#24503a", 0.8, 0.5)
+    if snow:
+        k = max(6, int(w / 16))
+        pts = [(x0 - 4, top + 4)]
+        for i in range(k + 1):
+            pts.append((x0 + w * i / k, top - 4 - (3 if i % 2 else 0) - rng.uniform(0, 2)))
+        pts += [(x1 + 4, top + 4)]
+        for i in range(k, -1, -1):
+            pts.append((x0 + w * i / k, top + 3 + (6 if i % 3 == 1 else 1)))
+        smooth(cr, pts); fs(cr, "snow", 1.3)
+    _drift(cr, x, y + 2, w * 1.08, 8)
+
+
+def _reeds(cr, rng, x, y, w, snow):
+    # dry grass and reeds at the water's edge: bent pale blades and brown cattail heads
+    for i in range(22):
+        gx = x + rng.uniform(-0.45, 0.45) * w
+        h = w * rng.uniform(0.35, 0.75)
+        bend = rng.uniform(-0.35, 0.35) * h
+        cr.move_to(gx, y - 4); cr.curve_to(gx, y - h * 0.5, gx + bend * 0.4, y - h * 0.8, gx + bend, y - h)
+        setc(cr, "#6e5634"); cr.set_line_width(3.0); cr.set_line_cap(1); cr.stroke()
+        cr.move_to(gx, y - 4); cr.curve_to(gx, y - h * 0.5, gx + bend * 0.4, y - h * 0.8, gx + bend, y - h)
+        setc(cr, rng.choice(("#d9bd7a", "#c9a660", "#e3cf96"))); cr.set_line_width(1.6); cr.stroke()
+    for i in range(5):
+        gx = x + (i / 4 - 0.5) * w * 0.7 + rng.uniform(-6, 6)
+        h = w * rng.uniform(0.8, 1.1)
+        tx = gx + rng.uniform(-8, 8)
+        line(cr, gx, y - 4, tx, y - h, "#7a6a40", 2.0)
+        rrect(cr, tx - 4, y - h + 8, 8, 24, 4); fs(cr, "#6a3e22", 1.3)
+        line(cr, tx, y - h + 8, tx, y - h - 4, "#7a6a40", 1.4)
+        if snow:
+            ellipse(cr, tx - 1, y - h + 8, 5, 2.4); setc(cr, "snow"); cr.fill()
+    _drift(cr, x, y, w * 1.05, 12)
+
+
+def _stump(cr, rng, x, y, w, snow):
+    # an old sawn stump with its growth rings under a cushion of snow, dry grass around it
+    sw, sh = w * 0.55, w * 0.42
+    top = y - sh
+    cr.move_to(x - sw / 2 - 8, y); cr.curve_to(x - sw / 2, y - 6, x - sw / 2, top + 8, x - sw / 2, top)
+    cr.line_to(x + sw / 2, top); cr.curve_to(x + sw / 2, top + 8, x + sw / 2 + 2, y - 6, x + sw / 2 + 10, y)
+    cr.close_path(); fs(cr, "#7a5236", 1.6)
+    for k in range(5):
+        bx = x - sw / 2 + sw * (k + 0.5) / 5
+        line(cr, bx, top + 8, bx + rng.uniform(-3, 3), y - 4, "#5a3a24", 1.2)
+    ellipse(cr, x, top, sw / 2, sw * 0.16); fs(cr, "#d8b27a", 1.4)
+    for rr in (0.7, 0.45, 0.2):
+        ellipse(cr, x + 2, top, sw / 2 * rr, sw * 0.16 * rr); setc(cr, "#a97e4e"); cr.set_line_width(0.9); cr.stroke()
+    if snow:
+        _snow_cap(cr, x - sw * 0.12, top - 2, sw * 0.85, 10)
+    for i in range(9):
+        gx = x + rng.uniform(-0.5, 0.5) * w
+        line(cr, gx, y - 4, gx + rng.uniform(-7, 7), y - 4 - rng.uniform(8, 20), "#c9a660", 1.3)
+    _drift(cr, x, y + 2, w * 1.1, 9)
+
+
+def _rock(cr, rng, x, y, w, snow):
+    # two grey boulders, the big one wearing a thick cap of snow
+    for i in range(7):
+        gx = x + rng.uniform(-0.55, 0.55) * w
+        line(cr, gx, y - 3, gx + rng.uniform(-6, 6), y - 3 - rng.uniform(8, 16), "#b89a5a", 1.2)
+    for (dx, rw, rh, col) in ((0.26, 0.32, 0.3, "#7f8a96"), (-0.08, 0.5, 0.48, "#8e98a4")):
+        bx, rx, ry = x + dx * w, w * rw, w * rh
+        smooth(cr, [(bx - rx, y), (bx - rx * 0.9, y - ry * 0.6), (bx - rx * 0.4, y - ry),
+                    (bx + rx * 0.35, y - ry * 0.95), (bx + rx * 0.95, y - ry * 0.45), (bx + rx, y)])
+        fs(cr, col, 1.6)
+        smooth(cr, [(bx + rx * 0.2, y - 2), (bx + rx * 0.6, y - ry * 0.45), (bx + rx * 0.92, y - 2)])
+        setc(cr, shade(col, 0.8)); cr.fill()
+        line(cr, bx - rx * 0.3, y - ry * 0.5, bx - rx * 0.05, y - ry * 0.3, shade(col, 0.7), 1.1)
+        if snow:
+            _snow_cap(cr, bx - rx * 0.05, y - ry * 0.95, rx * 1.5, ry * 0.35)
+    _drift(cr, x, y + 3, w * 1.2, 8)
+
+
+def _lingonberry(cr, rng, x, y, w, snow):
+    # a low lingonberry clump: glossy small leaves and red berries poking out of the snow
+    _drift(cr, x, y, w, w * 0.22)
+    for i in range(int(w / 2.5)):
+        px = x + rng.uniform(-0.42, 0.42) * w
+        py = y - w * 0.22 * (1 - abs(px - x) / (w / 2)) * rng.uniform(0.4, 1.05) - 2
+        a = rng.uniform(-0.8, 0.8)
+        cr.save(); cr.translate(px, py); cr.rotate(a)
+        ellipse(cr, 0, 0, 4.2, 2.6); fs(cr, rng.choice(("#2c5a3a", "#3c6e46")), 0.9)
+        cr.restore()
+    for i in range(int(w / 9)):
+        px = x + rng.uniform(-0.35, 0.35) * w
+        py = y - w * 0.2 * (1 - abs(px - x) / (w / 2)) * rng.uniform(0.5, 1.0) - 4
+        circle(cr, px, py, 2.6); fs(cr, "#c8262e", 0.8)
+        circle(cr, px - 0.8, py - 0.9, 0.8); setc(cr, "#ff9a9a"); cr.fill()
+
+
+def _woodpile(cr, rng, x, y, w, snow):
+    # split logs stacked end-on, snow on the top of the pile
+    r = w / 10
+    rows = 3
+    for row in range(rows):
+        n = 5 - row
+        for i in range(n):
+            lx = x + (i - (n - 1) / 2) * r * 2.05 + (row % 2) * 0.0
+            ly = y - r - row * r * 1.8
+            circle(cr, lx, ly, r); fs(cr, "#c99a62", 1.4)
+            circle(cr, lx, ly, r * 0.55); setc(cr, "#a8784a"); cr.set_line_width(0.9); cr.stroke()
+    if snow:
+        _snow_cap(cr, x, y - r * 2 - (rows - 1) * r * 1.8, r * 2.6 * 2, 10)
+    _drift(cr, x, y + 2, w * 1.1, 6)
+
+
+BUSH_KINDS = {"juniper": _juniper, "rosehip": _rosehip, "sapling": _sapling, "birch": _birch,
+              "tub": _tub, "hedge": _hedge, "reeds": _reeds, "stump": _stump, "rock": _rock,
+              "lingonberry": _lingonberry, "woodpile": _woodpile}
+
+
+def _bez(p0, p1, p2, t):
+    return ((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
+            (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
+
+
+def corner_branch(cr, rng, x, y, length=280, angle=0.35, kind="rowan", snow=True):
+    """A bare winter branch close to the eye, reaching into the card from (x, y) (usually just
+    outside a top corner) in direction angle (radians, 0 = right, y down); a frame that is not
+    the fir bough. kind: "rowan" (grey twigs with hanging clusters of orange-red berries and a
+    few dry leaves) or "birch" (white bark with dark marks and long weeping reddish twigs with
+    catkins). Returns the tip point."""
+    tip = (x + math.cos(angle) * length, y + math.sin(angle) * length + length * 0.1)
+    mid = ((x + tip[0]) / 2 - math.sin(angle) * length * 0.06, (y + tip[1]) / 2 - length * 0.05)
+    birch = kind == "birch"
+    bark, bark_dk = ("#eeebe2", "#2a2420") if birch else ("#6e6258", "#4a3e36")
+    # side twigs first, so the main limb covers their roots
+    forks = []
+    for i in range(5):
+        t = 0.2 + i * 0.17
+        p = _bez((x, y), mid, tip, t)
+        side = 1 if i % 2 else -1
+        a = angle + side * rng.uniform(0.45, 0.75)
+        ln = length * (0.32 - 0.04 * i)
+        q = (p[0] + math.cos(a) * ln, p[1] + math.sin(a) * ln + ln * 0.2)
+        forks.append((p, q, t))
+    twig = "#6a3a2c" if birch else bark
+    for (p, q, t) in forks:
+        if not birch:
+            for u in (0.45, 0.75):
+                r0 = (p[0] + (q[0] - p[0]) * u, p[1] + (q[1] - p[1]) * u)
+                limb(cr, [r0, (r0[0] + rng.uniform(-18, 18), r0[1] - rng.uniform(10, 22))], 2.2, bark, 1.0)
+        limb(cr, [p, ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2 - 4), q], max(1.8, (4 if birch else 7) * (1 - t)), twig, 1.0)
+    w0 = 21 if birch else 13
+    # the limb as one tapered outline
+    left, right = [], []
+    for k in range(13):
+        t = k / 12
+        p0 = _bez((x, y), mid, tip, max(0.0, t - 0.01)); p1 = _bez((x, y), mid, tip, min(1.0, t + 0.01))
+        dx, dy = p1[0] - p0[0], p1[1] - p0[1]
+        dl = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / dl, dx / dl
+        c = _bez((x, y), mid, tip, t)
+        hw = w0 / 2 * (1 - t * 0.78)
+        left.append((c[0] + nx * hw, c[1] + ny * hw)); right.append((c[0] - nx * hw, c[1] - ny * hw))
+    cr.move_to(*left[0])
+    for q in left[1:]:
+        cr.line_to(*q)
+    for q in reversed(right):
+        cr.line_to(*q)
+    cr.close_path(); fs(cr, bark, 1.6)
+    if not birch:
+        for k in range(5):
+            t = rng.uniform(0.05, 0.7)
+            c = _bez((x, y), mid, tip, t)
+            line(cr, c[0] - 5, c[1] + 1, c[0] + 5, c[1] - 1, bark_dk, 1.0)
+    if birch:
+        for k in range(11):
+            t = rng.uniform(0.03, 0.75)
+            p = _bez((x, y), mid, tip, t)
+            wd = w0 * (1 - t * 0.7) * 0.45
+            line(cr, p[0] - wd * 0.5, p[1] - wd * 0.8, p[0] + wd * 0.7, p[1] - wd * 0.1, bark_dk, 3.2)
+        # fine weeping twigs fall from the branch in soft arcs, catkins at a few ends
+        ca, sa = math.cos(angle), math.sin(angle)
+        for k in range(48):
+            t = rng.uniform(0.1, 1.0)
+            p = _bez((x, y), mid, tip, t)
+            hl = length * rng.uniform(0.1, 0.36) * (1.15 - t * 0.5)
+            out = rng.uniform(8, 26)
+            ex, ey = p[0] + ca * out * 1.4 + rng.uniform(-6, 6), p[1] + hl
+            cr.move_to(*p); cr.curve_to(p[0] + ca * out, p[1] - 6, ex, ey - hl * 0.6, ex, ey)
+            setc(cr, rng.choice(("#6a3426", "#7a4030", "#5a2c22"))); cr.set_line_width(rng.uniform(0.9, 1.5)); cr.stroke()
+            for m in range(2):
+                u = rng.uniform(0.45, 0.85)
+                qx, qy = ex - (ex - p[0]) * (1 - u) * 0.3, p[1] + hl * u
+                line(cr, qx, qy, qx + rng.choice((-1, 1)) * 6, qy + 7, "#6a3426", 0.8)
+            if k % 4 == 0:
+                rrect(cr, ex - 1.8, ey - 1, 3.6, 9, 1.8); fs(cr, "#9a7a44", 0.7)
+    else:
+        # clusters of rowan berries hanging from the fork tips, a dry leaf here and there
+        for j, (p, q, t) in enumerate(forks + [(tip, tip, 1.0)]):
+            cx, cy = q[0], q[1] + 10
+            for k in range(13):
+                a = rng.uniform(0, math.tau); d = 14 * math.sqrt(rng.random())
+                bx, by = cx + math.cos(a) * d, cy + math.sin(a) * d * 0.75 + 6
+                line(cr, cx, cy - 6, bx, by, "#5a3a2a", 0.9)
+            for k in range(13):
+                a = rng.uniform(0, math.tau); d = 14 * math.sqrt(rng.random())
+                bx, by = cx + math.cos(a) * d, cy + math.sin(a) * d * 0.75 + 6
+                circle(cr, bx, by, 4.3); fs(cr, rng.choice(("#e2542a", "#d9402a", "#ee6a30")), 1.1)
+                circle(cr, bx - 1.3, by - 1.4, 1.1); setc(cr, "#ffc09a"); cr.fill()
+    if snow:
+        for t in (0.1, 0.3, 0.52, 0.72):
+            p = _bez((x, y), mid, tip, t)
+            wd = w0 * (1 - t * 0.7)
+            smooth(cr, [(p[0] - wd * 1.9, p[1] - wd * 0.25), (p[0] - wd * 0.6, p[1] - wd * 1.05),
+                        (p[0] + wd * 1.2, p[1] - wd * 0.95), (p[0] + wd * 2.0, p[1] - wd * 0.2),
+                        (p[0], p[1] - wd * 0.35)])
+            fs(cr, "snow", 1.2)
+    return tip
 
 
 def snowfall(cr, rng, n=150, x0=0, y0=0, x1=W, y1=H, size=(1.2, 3.6), alpha=(0.55, 0.95)):

@@ -11,8 +11,8 @@ height and hair, chosen from their position, so a group is never a row of clones
 import math
 
 from .core import circle, ellipse, fs, mix, poly, rrect, setc, shade, smooth
-from .rig import (ARM_POSES, HAIR, LEG_POSES, POSES, Rig, bone, crease, grip, hand, ik, rot, shoe,  # noqa: F401
-                  solve, vary)
+from .rig import (ARM_POSES, ARM_SHAPE, HAIR, LEG_POSES, LEG_SHAPE, POSES, Rig, bone, crease, grip,  # noqa: F401
+                  hand, ik, light_sign, rot, set_light, shoe, solve, vary)
 
 
 def _lw(s):
@@ -47,6 +47,7 @@ def _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, salt, grab=No
     """Shared set-up: resolved pose, rig, joints. Returns a dict the dressers draw from.
     grab: canvas points (back hand, front hand; either may be None) the hands must reach
     exactly, whatever the lean, so fists close round a handle or an oar."""
+    at_ease = pose is None and legs in (None, "stand")
     bh, fh, lp, lean, tilt = solve(arms, legs, pose, lean, tilt, B)
     legs_name = legs if isinstance(legs, str) else (POSES[pose][1] if pose else "stand")
     sitting = lp is LEG_POSES["sit"] or lp is LEG_POSES["sled"]
@@ -57,11 +58,22 @@ def _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, salt, grab=No
     s = s * (0.96 + v[1] * 0.08)
     R = Rig(x, y, s, facing == "left", lying, body_w=16 * build)
     drop = B.sit_drop if sitting else lp.get("drop", 0) * (-B.hip) / 24.0
-    hipc = (0.0, B.hip + drop)
+    # Nobody stands to attention at Christmas: at ease, the weight sits on one leg, the hips
+    # slide over it and drop on the free side, the shoulders answer the other way and the
+    # head leans a little. Which leg and how much is the figure's own, so a group differs.
+    shx, free_drop, weight = 0.0, 0.0, 0
+    if at_ease:
+        cv = vary(x, y, salt + 31)
+        weight = -1 if cv[0] < 0.5 else 1                 # -1: on the back leg
+        shx = weight * (0.8 + cv[1] * 0.9) * (-B.hip) / 24.0
+        free_drop = (0.6 + cv[2] * 0.8) * (-B.hip) / 24.0
+        lean += weight * (1.2 + cv[3] * 1.6)
+        tilt = (tilt or 0) - weight * (2.0 + cv[4] * 4.0)
+    hipc = (shx, B.hip + drop)
 
     def body_pt(p):
-        """A point given on the standing body, carried by the drop and the lean."""
-        return rot((p[0], p[1] + drop), hipc, lean)
+        """A point given on the standing body, carried by the drop, the sway and the lean."""
+        return rot((p[0] + shx, p[1] + drop), hipc, lean)
 
     sh_b = body_pt((-B.sh_x * build, B.sh))
     sh_f = body_pt((B.sh_x * build - 1, B.sh))
@@ -76,7 +88,10 @@ def _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, salt, grab=No
     for side, sx in (("back", -1), ("front", 1)):
         knee, foot = lp[side]
         foot = B.leg_point(foot)
-        root = (sx * B.leg_x * build, B.hip + 2 + drop)
+        root = (sx * B.leg_x * build + shx, B.hip + 2 + drop + (free_drop if weight and sx != weight else 0.0))
+        if weight and sx != weight:
+            # the free foot eases out a little
+            foot = (foot[0] + sx * 1.5 * B.kx, foot[1])
         ankle = (foot[0], foot[1] - 5 * (-B.hip) / 24.0)
         if knee is not None:
             kn = B.leg_point(knee)
@@ -120,7 +135,7 @@ def _arm(cr, B, J, which, col, hand_col, lw, cuff=None, band=None, mitten_cuff=N
     el = ik(sh, h, B.upper, B.fore, 1.0)
     det = J["det"]
     bone(cr, [sh, el, h], B.arm_w, col, lw, shadow=shade(col, 0.8) if det else None,
-         sd=(J["sd"], 0.35))
+         sd=(J["sd"], 0.35), shape=ARM_SHAPE)
     if det:
         crease(cr, sh, el, h, B.arm_w, shade(col, 0.62), lw * 0.6)
 
@@ -161,14 +176,27 @@ def _legs(cr, B, J, trousers, shoe_col, lw, boot=None, skates=False):
     det = J["det"]
     for i, (root, kn, ankle, foot) in enumerate(J["legs"]):
         col = shade(trousers, 0.88) if i == 0 else trousers
+        if not boot:
+            # the shoe goes on first so the trouser hem can break over its top
+            shoe(cr, ankle, foot, shoe_col, lw, size=k * 0.95, detail=det >= 1)
         bone(cr, [root, kn, ankle], B.leg_w, col, lw, taper=0.92,
-             shadow=shade(col, 0.8) if det else None, sd=(J["sd"], 0.2))
+             shadow=shade(col, 0.8) if det else None, sd=(J["sd"], 0.2),
+             shape=LEG_SHAPE if not boot else LEG_SHAPE[:-1] + ((1, 0.95, 0.84),))
         if det:
             crease(cr, ankle, kn, root, B.leg_w, shade(col, 0.62), lw * 0.6)
+            if not boot:
+                # the fold where the hem rests on the instep
+                dx, dy = ankle[0] - kn[0], ankle[1] - kn[1]
+                dd = math.hypot(dx, dy) or 1.0
+                ux, uy = dx / dd, dy / dd
+                bx, by = ankle[0] - ux * B.leg_w * 0.25, ankle[1] - uy * B.leg_w * 0.25
+                nx, ny = -uy * B.leg_w * 0.32, ux * B.leg_w * 0.32
+                cr.move_to(bx - nx, by - ny)
+                cr.curve_to(bx - nx * 0.3 + ux, by - ny * 0.3 + uy, bx + nx * 0.3 + ux, by + ny * 0.3 + uy,
+                            bx + nx, by + ny)
+                setc(cr, shade(col, 0.62)); cr.set_line_width(lw * 0.5); cr.set_line_cap(1); cr.stroke()
         if boot:
             boot(foot, ankle)
-        else:
-            shoe(cr, ankle, foot, shoe_col, lw, size=k * 0.95, detail=det >= 1)
         if skates:
             # a steel blade under the boot, curled up at the toe
             cr.save()
@@ -243,7 +271,7 @@ def _torso_frame(cr, J):
     cr.translate(hx, hy)
     cr.rotate(math.radians(J["lean"]))
     cr.scale(J["build"], 1)
-    cr.translate(-hx, -hy + J["drop"])
+    cr.translate(0, -hy + J["drop"])
 
 
 def _head_frame(cr, J, hy0, look_back=False):
@@ -346,10 +374,16 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
     fs(cr, ncol, 0.6 if det else 0.5)
     if det >= 2:
         circle(cr, nx + nr * 0.3, ny - nr * 0.35, nr * 0.28); fs(cr, "white", 0, a=0.6)
-    if beard and mouth not in ("open", "o", "laugh"):
-        return
     mx = nx - (1.0 if turn == "side" else (0.6 if turn == "three" else 0.0))
     my = hy + mouth_y
+    if beard:
+        # in a beard the lips are hidden: a laugh or a call shows only as a dark opening in
+        # the whiskers under the moustache (which the caller lays over its top edge)
+        if mouth in ("open", "o", "laugh", "grin") and det:
+            big = 1.3 if mouth == "laugh" else 1.0
+            ellipse(cr, mx, my + 1.7, 1.9 * big * (0.8 if turn == "side" else 1.0), 1.3 * big)
+            setc(cr, "#4a1a18"); cr.fill()
+        return
     sx = 0.8 if turn == "side" else (0.9 if turn == "three" else 1.0)
     cr.save()
     cr.translate(mx, my)
@@ -523,6 +557,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
     from the pose); knit: True/False for a knitted band on the jumper's yoke (default: seeded)."""
     B = ELF
     J = _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, 1, grab)
+    J["sd"] *= light_sign(cr)
     R, v, v2, det = J["R"], J["v"], J["v2"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
@@ -700,6 +735,7 @@ def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
     k = 1.55
     B = SANTA
     J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build if build else 1.0, 2, grab)
+    J["sd"] *= light_sign(cr)
     R, det = J["R"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
@@ -765,7 +801,7 @@ def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
         fs(cr, "hair_w", lw * 0.8)
     else:
         if det and mouth in ("open", "laugh"):
-            ellipse(cr, fx_ * 1.5, hy + 8.2, 2.6, 2.0); fs(cr, "#8a2a22", 0.8)
+            ellipse(cr, fx_ * 1.5, hy + 7.2, 2.2, 1.5); setc(cr, "#4a1a18"); cr.fill()
         elif det:
             cr.arc(fx_ * 1.5, hy + 6.2, 2.6, 0.5, math.pi - 0.5)
             setc(cr, "#8a2a22"); cr.set_line_width(1.1); cr.stroke()
@@ -820,6 +856,7 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
     k = 1.35 if not child else 0.95
     B = PERSON
     J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build, 3, grab)
+    J["sd"] *= light_sign(cr)
     R, v, v2, det = J["R"], J["v"], J["v2"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
@@ -847,10 +884,14 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
     else:
         _legs(cr, B, J, trousers, "#3a2a22", lw, skates=skates)
     _torso_frame(cr, J)
+    # sloping shoulders and a neckline that dips below the chin, so the head sits on a neck
     if skirt:
-        tpts = [(-9, -60), (9, -60), (13, -40), (20, -10), (0, -7), (-20, -10), (-13, -40)]
+        tpts = [(-7, -59), (0, -57.2), (7, -59), (12, -55.5), (13, -40), (20, -10), (0, -7), (-20, -10),
+                (-13, -40), (-12, -55.5)]
     else:
-        tpts = [(-10, -60), (10, -60), (13, -44), (14, -28), (0, -26), (-14, -28), (-13, -44)]
+        tpts = [(-7.5, -59.2), (0, -57.2), (7.5, -59.2), (12.5, -55.5), (13.5, -44), (14, -28), (0, -26),
+                (-14, -28), (-13.5, -44), (-12.5, -55.5)]
+    rrect(cr, -4.2, -65, 8.4, 9, 3); fs(cr, shade(skin, 0.86), lw * 0.8)
 
     def torso():
         smooth(cr, tpts)
@@ -957,14 +998,15 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
                 for dx in (-3, 1, 5):
                     _strand(cr, [(dx + fx_ * 0.3, hy + 8), (dx + fx_ * 0.3, hy + 10), (dx * 0.8 + fx_ * 0.2, hy + 12),
                                  (dx * 0.7 + fx_ * 0.2, hy + 14)], "#b9b4ac", 0.8)
-                # the moustache
-                for sx in (-1, 1):
-                    ellipse(cr, fx_ * 2 + sx * 2.6, hy + 5, 2.8, 1.3); fs(cr, hair, lw * 0.5)
         brow = shade(hair, 0.55) if not old else "#a9a39a"
         _face(cr, J, hy, fx_, turn, eyes_closed, mouth, eye_r=1.5, spread=4.0, dy=-1,
               nose=(fx_ * 2, hy + 2, 2.1), mouth_y=5, brow=brow,
               nose_col=mix(skin, "cheek", 0.5), beard=old and not skirt, glasses=glasses, old=old,
               cheek_a=0.45)
+        if old and not skirt and det:
+            # the moustache, over the mouth
+            for sx in (-1, 1):
+                ellipse(cr, fx_ * 2 + sx * 2.6, hy + 5, 2.8, 1.3); fs(cr, hair, lw * 0.5)
     if scarf:
         ellipse(cr, 0, hy + 13, 10, 4); fs(cr, scarf, lw)
         poly(cr, [(-5, hy + 15), (0, hy + 15), (-2, hy + 28), (-8, hy + 26)]); fs(cr, scarf, lw)

@@ -38,7 +38,7 @@ ARM_POSES = {
 # overrides the solve. drop lowers the hips, lean tips the torso forward (degrees).
 LEG_POSES = {
     "stand": {"back": (None, (-5, 0)), "front": (None, (5, 0))},
-    "walk": {"back": (None, (-12, 0)), "front": (None, (11, 0)), "lean": 3},
+    "walk": {"back": (None, (-12, 0)), "front": (None, (11, 0)), "lean": 6},
     "run": {"back": (None, (-19, -9)), "front": ((11, -16), (13, -1)), "drop": 2, "lean": 12},
     "dance": {"back": (None, (-5, 0)), "front": ((11, -15), (15, -7)), "drop": 1},
     "sit": {"back": ((13, -2), (15, 18)), "front": ((17, -2), (20, 19))},
@@ -91,37 +91,85 @@ def rot(p, c, deg):
     return (c[0] + dx * math.cos(a) - dy * math.sin(a), c[1] + dx * math.sin(a) + dy * math.cos(a))
 
 
-def bone(cr, pts, width, col, lw, taper=0.85, shadow=None, sd=(1.0, 0.3)):
-    """An outlined two-segment limb through root, joint and end, slightly tapering. shadow:
-    a darker tone laid along the side facing away from the light (sd points that way), so
-    the sleeve or trouser leg reads round instead of flat."""
-    for w, c in ((None, "ink"), (0, shadow if shadow is not None else col)):
-        for i in range(len(pts) - 1):
-            ww = width * (1.0 if i == 0 else taper)
-            cr.move_to(*pts[i])
-            cr.line_to(*pts[i + 1])
-            setc(cr, c)
-            cr.set_line_width(ww + (2 * lw if w is None else 0))
-            cr.set_line_cap(1)
-            cr.set_line_join(1)
-            cr.stroke()
-    if shadow is None:
-        return
-    # the lit part: a narrower stroke pushed towards the light, flush with the lit edge
+# Which side the card's main light (window, fire, lamp, moon) falls from. A scene lit from the
+# right calls set_light("right") at the top of draw(); the choice belongs to the drawing it was
+# made for, so the next card (a new cairo context) starts lit from the left again.
+_LIGHT = {"side": "left", "cr": None, "pending": False}
+
+
+def set_light(side="left"):
+    """Put the main light of the card being drawn on the "left" (the default) or "right":
+    shadow sides of sleeves, coats and faces fall away from it."""
+    if side not in ("left", "right"):
+        raise ValueError("light side is 'left' or 'right', not %r" % (side,))
+    _LIGHT.update(side=side, cr=None, pending=True)
+
+
+def light_sign(cr):
+    """+1 when the light falls from the left on this drawing, -1 from the right."""
+    if _LIGHT["pending"]:
+        _LIGHT.update(cr=cr, pending=False)       # the drawing that asked for it
+    elif _LIGHT["cr"] is not cr:
+        _LIGHT.update(side="left", cr=None)       # a new card: back to the usual light
+    return -1.0 if _LIGHT["side"] == "right" else 1.0
+
+
+def _capsules(cr, pts, radii):
+    """Path of a chain of tapering round-ended segments through pts, radius radii[i] at
+    pts[i]. Every piece winds the same way, so the union fills (and clips) as one shape."""
     for i in range(len(pts) - 1):
-        ww = width * (1.0 if i == 0 else taper)
         (x0, y0), (x1, y1) = pts[i], pts[i + 1]
-        d = math.hypot(x1 - x0, y1 - y0) or 1e-6
-        nx, ny = -(y1 - y0) / d, (x1 - x0) / d
-        if nx * sd[0] + ny * sd[1] < 0:
-            nx, ny = -nx, -ny
-        off = ww * 0.19
-        cr.move_to(x0 - nx * off, y0 - ny * off)
-        cr.line_to(x1 - nx * off, y1 - ny * off)
-        setc(cr, col)
-        cr.set_line_width(ww * 0.62)
-        cr.set_line_cap(1)
-        cr.stroke()
+        a = math.atan2(y1 - y0, x1 - x0)
+        cr.new_sub_path()
+        cr.arc(x1, y1, radii[i + 1], a - math.pi / 2, a + math.pi / 2)
+        cr.arc(x0, y0, radii[i], a + math.pi / 2, a + 3 * math.pi / 2)
+        cr.close_path()
+
+
+def _along(pts, t):
+    """The point a fraction t along a two-bone chain's segment (t in 0..1 per bone)."""
+    return (pts[0][0] + (pts[1][0] - pts[0][0]) * t, pts[0][1] + (pts[1][1] - pts[0][1]) * t)
+
+
+# Drawn shapes of limbs: (bone, t along it, radius as a share of half the limb width). A
+# full upper arm narrowing to the elbow, a forearm slimming to the wrist with the sleeve
+# opening out again round it; a full thigh, the knee, a calf and a trouser hem that flares
+# where it breaks over the boot.
+ARM_SHAPE = ((0, 0.0, 1.16), (0, 0.4, 1.18), (0, 1.0, 0.88), (1, 0.3, 0.82), (1, 0.56, 0.74), (1, 0.72, 1.04))
+LEG_SHAPE = ((0, 0.0, 1.14), (0, 0.36, 1.08), (0, 1.0, 0.84), (1, 0.3, 0.92), (1, 0.74, 0.76), (1, 0.98, 0.98))
+
+
+def bone(cr, pts, width, col, lw, taper=0.85, shadow=None, sd=(1.0, 0.3), shape=None):
+    """An outlined limb through root, joint and end. shape: a profile such as ARM_SHAPE
+    (the limb is drawn with that silhouette; pts must be root, joint, end), otherwise each
+    segment is a plain round-ended band, the later ones `taper` times as wide. shadow: a
+    darker tone left on the side facing away from the light (sd points that way), so the
+    sleeve or trouser leg reads round instead of flat."""
+    if shape is not None and len(pts) == 3:
+        segs = ((pts[0], pts[1]), (pts[1], pts[2]))
+        chain = [(_along(segs[b], t), width * 0.5 * f) for b, t, f in shape]
+        cps, crs = [p for p, _ in chain], [r for _, r in chain]
+
+        def path(extra=0.0):
+            _capsules(cr, cps, [r + extra for r in crs])
+    else:
+        def path(extra=0.0):
+            for i in range(len(pts) - 1):
+                r = width * 0.5 * (1.0 if i == 0 else taper) + extra
+                _capsules(cr, [pts[i], pts[i + 1]], [r, r])
+    path(lw); setc(cr, "ink"); cr.fill()
+    if shadow is None:
+        path(); setc(cr, col); cr.fill()
+        return
+    path(); setc(cr, shadow); cr.fill()
+    # the lit part: the same shape pushed towards the light, clipped to the limb
+    d = math.hypot(sd[0], sd[1]) or 1.0
+    off = width * 0.24
+    cr.save()
+    path(); cr.clip()
+    cr.translate(-sd[0] / d * off, -sd[1] / d * off)
+    path(); setc(cr, col); cr.fill()
+    cr.restore()
 
 
 def crease(cr, a, j, b, width, col, lw=0.9):

@@ -1,5 +1,6 @@
 """Santa in his armchair by the fire, reading the children's wish lists with two elves."""
 from lib import *
+from lib_extra import orange_garland, gingerbread_heart
 
 NAME = "Santa reads the wish lists"
 
@@ -18,11 +19,13 @@ def armrest(cr, x, y, col="#2f6a3c", s=1.0):
 
 
 def draw(cr, rng):
+    set_light("right")
     wall(cr, rng, 470, col="#d9b98a", pattern="logs")
     floor(cr, 470, "#9a6a42", vanish=520)
     room_window(cr, rng, 60, 80, 170, 200, kind="deep", curtains="red", deco="star")
     wall_clock(cr, 300, 110, style="cuckoo")
-    paper_chain(cr, 0, 30, 960, 40, 40)
+    orange_garland(cr, 0, 26, 480, 40, 36, size=20)
+    orange_garland(cr, 480, 40, 960, 30, 36, size=20)
     fp = fireplace(cr, 700, 470, 250, 210, col="#cdbfa8")
     mx, my = fp["mantle"]
     for i, c in enumerate(("red", "green", "blue", "gold")):
@@ -32,7 +35,7 @@ def draw(cr, rng):
         cr.rectangle(sx - 13, my + 14, 26, 8); fs(cr, "white", 1.2)
     candlestick(cr, mx - 120, my, 30, candle_h=34)
     candlestick(cr, mx + 120, my, 30, candle_h=34)
-    woven_heart(cr, mx, my - 40, 46, "red", "white")
+    gingerbread_heart(cr, mx, my - 44, 50, hang=26)
     shelf(cr, rng, 360, 520, 200, ("books", "candle", "horse", "toy"))
     rug(cr, 470, 570, 560, 120, "red", "cream")
     # Santa in his armchair with spectacles and a very long list

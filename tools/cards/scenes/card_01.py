@@ -1,5 +1,6 @@
 """Santa has come to the farmhouse door with his sack; the children open it in the warm light."""
 from lib import *
+from lib_extra import fir_garland, bell_ribbon
 
 NAME = "Santa at the door"
 
@@ -38,7 +39,7 @@ def draw(cr, rng):
     cr.rectangle(dx - 12, base - dh - 12, dw + 24, dh + 12); fs(cr, "white", 2)
     cr.rectangle(dx, base - dh, dw, dh); fs(cr, "#ffcf72", 2)
     # hall inside: a little tree and a lamp
-    xmas_tree(cr, rng, dx + 96, base - 4, 120, flags=False, pot=True)
+    xmas_tree(cr, rng, dx + 96, base - 4, 120, flags=False, hearts=False, pot=True)
     cr.rectangle(dx, base - 60, dw, 60); setc(cr, "#b8864e", 0.8); cr.fill()
     # door leaf swung open
     poly(cr, [(dx, base - dh), (dx - 60, base - dh + 20), (dx - 60, base + 10), (dx, base)]); fs(cr, "#6a3a22", 2)
@@ -55,9 +56,9 @@ def draw(cr, rng):
             circle(cr, cx, 508 - r * 20, 10); fs(cr, "#a87a4a", 1.3)
             circle(cr, cx, 508 - r * 20, 5); setc(cr, "#d8b080"); cr.fill()
     rrect(cr, 10, 430, 206, 9, 4); setc(cr, "snow"); cr.fill()
-    paper_chain(cr, 0, 165, 560, 165, 26, ("red", "white"))
-    woven_heart(cr, 200, 200, 40, "red", "white")
-    woven_heart(cr, 470, 200, 40, "green", "white")
+    fir_garland(cr, 0, 160, 560, 160, 26, thick=15)
+    bell_ribbon(cr, 200, 178, 56, 3)
+    bell_ribbon(cr, 470, 178, 56, 3)
     # steps and lanterns
     rrect(cr, dx - 40, base, dw + 80, 18, 4); fs(cr, "#b9b2a8", 1.8)
     rrect(cr, dx - 60, base + 16, dw + 120, 18, 4); fs(cr, "#a9a298", 1.8)
@@ -75,5 +76,5 @@ def draw(cr, rng):
     elf(cr, 760, 560, 0.9, facing="left", arms="up", girl=True, coat="#5a8a5a")
     snowman(cr, 880, 610, 0.9, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
     path_track(cr, [(560, 640), (620, 600), (760, 590), (960, 600)], 30)
-    bush(cr, rng, 120, 640, 200, berries="red")
+    bush(cr, rng, 110, 642, 120, kind="juniper")
     snowfall(cr, rng, 160)

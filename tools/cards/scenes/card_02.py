@@ -76,76 +76,121 @@ def stable_horse(cr, x, y, s=1.0, body="#9a5a32", mane="#4a2a1a"):
 
 
 def draw(cr, rng):
-    wall(cr, rng, 470, col="#9b6b42", pattern="planks", panel=False)
-    room_window(cr, rng, 400, 100, 130, 110, kind="night", frame="#d9c8a8", curtains=None, houses=False)
+    wall(cr, rng, 480, col="#9b6b42", pattern="planks", panel=False)
+    # the big stable door stands open on the snowy yard behind the aisle
+    dx, dy, dw, dh = 560, 230, 150, 250
+    cr.rectangle(dx - 12, dy - 14, dw + 24, dh + 14); fs(cr, "#5a3820", 1.8)
+    outside_view(cr, rng, dx, dy, dw, dh, kind="night", houses=True)
+    cr.rectangle(dx, dy, dw, dh); fs(cr, None, 1.8)
+    # the door leaf swung in against the wall, braced planks
+    leaf = [(dx + dw + 12, dy - 6), (dx + dw + 70, dy + 14), (dx + dw + 70, dy + dh + 6), (dx + dw + 12, dy + dh)]
+    poly(cr, leaf); fs(cr, "#7a4a2a", 1.8)
+    for k in range(1, 4):
+        t = k / 4
+        line(cr, dx + dw + 12 + 58 * t, dy - 6 + 20 * t, dx + dw + 12 + 58 * t, dy + dh + 6 * t, shade("#7a4a2a", 0.7), 1.4)
+    line(cr, dx + dw + 16, dy + dh - 10, dx + dw + 66, dy + 24, shade("#7a4a2a", 0.7), 5)
     beams(cr, 30, "#5a3820", posts=(90, 870))
+    wreath(cr, dx + dw / 2, dy - 50, 26)
     # straw floor
-    cr.rectangle(0, 470, 960, 170); setc(cr, "#c9a25a"); cr.fill()
-    for i in range(260):
-        x, y = rng.uniform(0, 960), rng.uniform(475, 640)
+    cr.rectangle(0, 480, 960, 160); setc(cr, "#c9a25a"); cr.fill()
+    # snow blown in over the threshold
+    smooth(cr, [(dx + 4, 480), (dx + dw - 4, 480), (dx + dw - 30, 492), (dx + 60, 500), (dx + 14, 490)])
+    fs(cr, "#e6ecf2", 1.2)
+    for i in range(300):
+        x, y = rng.uniform(0, 960), rng.uniform(484, 640)
         a = rng.uniform(-1, 1)
         line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#e6c46a", "#a98440", "#f0d890"]), 1.4)
-    # hay loft with a ladder on the right
-    cr.rectangle(640, 150, 320, 18); fs(cr, "#6a4428", 1.8)
-    hay_pile(cr, rng, 800, 150, 300, 80)
-    for sx in (690, 740):
-        line(cr, sx, 470, sx + 20, 150, "wood_dk", 8)
+    # hay loft on the right with a ladder up to it
+    cr.rectangle(730, 150, 230, 18); fs(cr, "#6a4428", 1.8)
+    hay_pile(cr, rng, 850, 150, 220, 70)
+    basket(cr, 770, 150, 56, "eggs")
+    penguin(cr, 808, 136, 0.55, facing="left")
+    for sx in (770, 818):
+        line(cr, sx, 500, sx + 18, 150, "wood_dk", 8)
     for k in range(8):
-        y = 440 - k * 38
-        t = (470 - y) / 320
-        line(cr, 690 + 20 * t, y, 740 + 20 * t, y, "wood_dk", 5)
-    # the horse in its box, head over the door towards the hay
-    cr.save(); cr.rectangle(0, 0, W, 482); cr.clip()
-    nx, ny = stable_horse(cr, 204, 484, 1.38)
-    cr.restore()
-    stall(cr, 16, 560, 490, 110)
-    # the box door: braced planks between two posts, a latch
-    for px in (340, 560):
-        cr.rectangle(px - 8, 250 if px == 560 else 368, 16, 240 if px == 560 else 122); fs(cr, "#6a4428", 1.6)
-    for ly in (392, 462):
-        cr.rectangle(348, ly, 204, 14); fs(cr, "#8a5a34", 1.4)
-    poly(cr, [(350, 462), (364, 462), (552, 406), (552, 392), (538, 392), (350, 448)]); fs(cr, "#8a5a34", 1.4)
-    rrect(cr, 520, 420, 28, 8, 3); fs(cr, "#4a4a52", 1.2)
-    circle(cr, 534, 424, 3); fs(cr, "#7a7a84", 1)
-    cow(cr, 640, 560, 1.05, facing="left", lying=True)
-    # the old nisse sits on the door rail holding out a fistful of hay
-    e = elf(cr, 512, 372, 1.4, facing="left", legs="sit", lean=6, tilt=-6, beard=True,
-            coat="#7b8a9a", grab=((nx + 52, ny + 30), (nx + 18, ny + 4)), mouth="open")
+        y = 470 - k * 40
+        t = (500 - y) / 350
+        line(cr, 770 + 18 * t, y, 818 + 18 * t, y, "wood_dk", 5)
+    # the cow looks over from the next box, behind the ladder
+    cow(cr, 900, 500, 1.25, facing="left")
+    stall(cr, 836, 966, 500, 62)
+    hay_pile(cr, rng, 900, 508, 150, 16)
+    # the horse's box: hay rack on the back wall, the horse whole behind open rails
+    cr.rectangle(40, 250, 130, 16); fs(cr, "#6a4428", 1.6)
+    for k in range(9):
+        line(cr, 46 + k * 15, 266, 54 + k * 15, 330, "#5a3820", 3)
+    line(cr, 40, 330, 170, 330, "#5a3820", 5)
+    hay_pile(cr, rng, 105, 266, 130, 34)
+    # the horse's collar on its peg, a horseshoe for luck, and the Christmas sheaf for the birds
+    circle(cr, 262, 196, 5); fs(cr, "#3a3a42", 1)
+    ellipse(cr, 262, 250, 34, 48); fs(cr, "#3a2418", 1.8)
+    ellipse(cr, 262, 256, 18, 32); fs(cr, "#9b6b42", 1.6)
+    for side in (-1, 1):
+        smooth(cr, [(262 + side * 30, 214), (262 + side * 40, 250), (262 + side * 32, 292)], close=False)
+        setc(cr, "ink"); cr.set_line_width(7); cr.stroke()
+        smooth(cr, [(262 + side * 30, 214), (262 + side * 40, 250), (262 + side * 32, 292)], close=False)
+        setc(cr, "#e0b040"); cr.set_line_width(4.5); cr.stroke()
+    for k in range(3):
+        circle(cr, 262 - 24 + k * 24, 206 + (0 if k == 1 else 8), 3.5); fs(cr, "#e0b040", 1)
+    cr.arc(340, 190, 16, math.pi * 0.85, math.pi * 2.15); setc(cr, "ink"); cr.set_line_width(9); cr.stroke()
+    cr.arc(340, 190, 16, math.pi * 0.85, math.pi * 2.15); setc(cr, "#8a8f98"); cr.set_line_width(6); cr.stroke()
+    # oat sheaf tied to the post: ears fanning out on top, stalks below a red band
+    px, py = 118, 150
+    for i in range(26):
+        a = -math.pi / 2 + rng.uniform(-0.9, 0.9)
+        ex, ey = px + 46 * math.cos(a), py + 46 * math.sin(a) + 10
+        line(cr, px + rng.uniform(-4, 4), py + 12, ex, ey, "#b8893a", 1.6)
+        ellipse(cr, ex, ey, 3.2, 2.0); fs(cr, "#e6c46a", 0.8)
+    for i in range(16):
+        sx = rng.uniform(-9, 9)
+        line(cr, px + sx * 0.4, py + 10, px + sx, py + 70, rng.choice(["#d9b050", "#b8893a"]), 2.2)
+    cr.rectangle(px - 8, py + 14, 16, 8); fs(cr, "#b23a2e", 1.2)
+    bird(cr, px - 26, py - 24, 1.3, kind="bullfinch", facing="right")
+    bird(cr, px + 30, py - 30, 1.3, kind="sparrow", facing="left")
+    mistletoe(cr, 340, 214, 0.8)
+    h = horse(cr, 175, 596, 2.05, head="reach", body="#9a5a32", mane="#4a2a1a")
+    nx, ny = h["nose"]
+    # open rails of the box front and its door, the horse seen whole between them
+    for px, top in ((16, 430), (410, 430), (600, 430)):
+        cr.rectangle(px - 9, top, 18, 610 - top); fs(cr, "#6a4428", 1.6)
+    for ry in (446, 530):
+        cr.rectangle(0, ry, 402, 14); fs(cr, "#8a5a34", 1.4)
+    for ry in (446, 530):
+        cr.rectangle(418, ry, 174, 14); fs(cr, "#8a5a34", 1.4)
+    poly(cr, [(420, 530), (436, 530), (592, 462), (592, 446), (576, 446), (420, 514)]); fs(cr, "#8a5a34", 1.4)
+    rrect(cr, 418, 486, 26, 8, 3); fs(cr, "#4a4a52", 1.2)
+    bucket(cr, 470, 606, 1.2, milk=False)
+    # the old nisse sits on the door rail and holds out a fistful of hay; the horse nuzzles it
+    e = elf(cr, 478, 446, 1.45, facing="left", legs="sit", lean=10, tilt=-10, beard=True,
+            coat="#7b8a9a", grab=((500, 448), (nx + 4, ny + 2)), mouth="open")
     hx, hy = e["rhand"]
     for i in range(16):
         a = rng.uniform(-0.9, 0.9)
-        line(cr, hx + 8, hy + 4, hx - 26 * math.cos(a) + 4, hy - 22 * math.sin(a), "#e6c46a", 1.6)
+        line(cr, hx + 8, hy + 4, hx - 24 * math.cos(a) + 4, hy - 20 * math.sin(a), "#e6c46a", 1.6)
     grip(cr, e, "rhand")
-    # a young elf forks fresh straw into the stall
-    y2 = elf(cr, 300, 624, 1.35, facing="right", legs="walk", lean=16, tilt=8, coat="#8a4a5a",
-             girl=True, hair="#c98a4a", grab=((262, 548), (318, 576)))
-    line(cr, 230, 520, 392, 604, "ink", 6); line(cr, 230, 520, 392, 604, "wood_lt", 3.6)
+    # the stable lantern on an iron bracket on the door post
+    line(cr, 600, 300, 640, 300, "#3a3a42", 4); line(cr, 606, 300, 624, 318, "#3a3a42", 3)
+    line(cr, 600, 300, 600, 430, "#6a4428", 0)
+    cr.rectangle(592, 296, 16, 134); fs(cr, "#6a4428", 1.6)
+    lantern(cr, 636, 300, 1.1, hanging=True)
+    # a young nisse comes up the aisle with a forkful of fresh straw for the box
+    y2 = elf(cr, 690, 612, 1.5, facing="left", legs="walk", lean=12, tilt=-4, coat="#8a4a5a",
+             girl=True, hair="#c98a4a", grab=((712, 520), (668, 540)))
+    line(cr, 740, 500, 600, 566, "ink", 6); line(cr, 740, 500, 600, 566, "wood_lt", 3.6)
     for k in (-8, 0, 8):
-        line(cr, 392, 604 + k * 0.3, 428, 598 + k, "#6a6e78", 3)
-    hay_pile(cr, rng, 426, 598, 70, 26)
+        line(cr, 600, 566 + k * 0.3, 568, 556 + k, "#6a6e78", 3)
+    hay_pile(cr, rng, 578, 560, 70, 30)
     grip(cr, y2, "lhand"); grip(cr, y2, "rhand")
-    lantern(cr, 870, 230, 1.3, hanging=True)
-    wreath(cr, 604, 156, 28)
-    # the stable lantern hangs from an iron bracket on the door post
-    line(cr, 560, 262, 604, 262, "#3a3a42", 4); line(cr, 566, 262, 586, 282, "#3a3a42", 3)
-    lantern(cr, 598, 262, 1.1, hanging=True)
-    # pitchfork leaning on the wall
-    line(cr, 700, 470, 650, 250, "wood_lt", 5)
-    for k in (-8, 0, 8):
-        line(cr, 650 + k, 250, 646 + k * 1.4, 214, "#6a6e78", 3)
-    bucket(cr, 560, 600, 1.2, milk=True)
-    cat(cr, 140, 620, 1.3, fur="#4a4a50")
-    for i, (bx, by) in enumerate(((330, 56), (380, 56), (610, 56))):
-        bird(cr, bx, by, 1.4, kind="sparrow", facing="left" if i % 2 else "right")
-    hay_bale(cr, 880, 560, 130, 60)
-    hay_bale(cr, 900, 632, 120, 56)
-    sack(cr, 790, 626, 0.8, col="#a8824e", toys=False)
-    goose(cr, 700, 628, 1.0, facing="left", walk=True, head="down")
-    for i in range(9):
-        cx, cy = 640 + rng.uniform(-40, 30), 632 + rng.uniform(-6, 4)
+    goose(cr, 790, 606, 0.95, facing="left", walk=True, head="down")
+    for i in range(8):
+        cx, cy = 740 + rng.uniform(-30, 30), 612 + rng.uniform(-6, 4)
         ellipse(cr, cx, cy, 2.2, 1.4); fs(cr, "#e6c46a", 0.6)
-    penguin(cr, 770, 140, 0.5, facing="left")
-    dusk(cr, [(598, 330, 300), (870, 260, 300), (465, 160, 200)], a=0.28)
-    light(cr, 598, 330, 240, "warm", 0.22)
-    light(cr, 870, 270, 240, "warm", 0.2)
-    basket(cr, 40, 640, 80, "eggs")
+    # a bale close in the corner with the cat keeping watch on it
+    hay_bale(cr, 905, 660, 150, 90)
+    cat(cr, 900, 572, 1.2, fur="#4a4a50", facing="left")
+    for i, (bx, by) in enumerate(((330, 56), (470, 56), (640, 56))):
+        bird(cr, bx, by, 1.4, kind="sparrow", facing="left" if i % 2 else "right")
+    lantern(cr, 870, 230, 1.2, hanging=True)
+    dusk(cr, [(636, 360, 300), (870, 260, 260), (470, 400, 220)], a=0.26)
+    light(cr, 636, 360, 260, "warm", 0.22)
+    light(cr, 870, 270, 220, "warm", 0.18)

@@ -179,7 +179,7 @@ def draw(cr, rng):
     moon(cr, 120, 80, 30, crescent=True, sky_col="#403f78")
     hills(cr, rng, 300, 44, "#e9e4f0", "#b8b0d0", bumps=3)
     far_firs(cr, rng, 318, 0, 960, (30, 60), "#6a6a8a")
-    town(cr, rng, 380, 720, 322, 0.42, lit=True, style="market")
+    hill_town(cr, rng, 380, 770, 324, 0.48)
     church(cr, 800, 326, 60, 36, style="red")
     hills(cr, rng, 360, 20, "snow", "snow_sh", bumps=4)
     ground(cr, 380, rng=rng, wave=3)

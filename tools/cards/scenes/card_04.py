@@ -74,6 +74,7 @@ def bakery_front(cr, rng, x, y, w):
 
 
 def draw(cr, rng):
+    set_light("right")
     sky(cr, "deep")
     stars(cr, rng, 320, y1=380, big=12)
     moon(cr, 600, 150, 95)

@@ -15,8 +15,79 @@ def tray(cr, rng, x, y, w, kind="heart"):
             circle(cr, cx, y - 11, 7); fs(cr, "#b87238", 1.0)
 
 
+def dresser(cr, rng, x0, x1, top, base):
+    """The baking dresser: open rack shelves where the trays cool, a drawer and painted doors."""
+    w = x1 - x0
+    rrect(cr, x0 - 8, top - 12, w + 16, 14, 3); fs(cr, "#9a4a34", 1.8)
+    cr.rectangle(x0, top, w, base - top); fs(cr, "#b8563c", 2)
+    cr.rectangle(x0 + 10, top + 10, w - 20, (base - top) * 0.52); fs(cr, "#f3e2c4", 1.4)
+    inner_b = top + 10 + (base - top) * 0.52
+    levels = [top + 10 + (inner_b - top - 10) * k / 3 for k in (1, 2, 3)]
+    for i, ly in enumerate(levels):
+        cr.rectangle(x0 + 10, ly - 5, w - 20, 5); fs(cr, "wood_lt", 1.2)
+        if i == 0:
+            for k in range(4):
+                cx = x0 + 28 + k * (w - 56) / 3
+                ellipse(cr, cx, ly - 20, 15, 15); fs(cr, "white", 1.2)
+                ellipse(cr, cx, ly - 20, 9, 9); setc(cr, ("red", "blue_lt")[k % 2], 0.8); cr.set_line_width(1.6); cr.stroke()
+        else:
+            # a cooling tray pulled half out, the biscuits still warm
+            rrect(cr, x0 + 14, ly - 9, w - 28, 5, 2); fs(cr, "#9a9aa2", 1.1)
+            for k in range(5):
+                cx = x0 + 26 + k * (w - 52) / 4
+                if (k + i) % 2:
+                    star(cr, cx, ly - 15, 7.5, "#d8a050", lw=1.0, shine=False)
+                else:
+                    heart(cr, cx, ly - 15, 14, "#b87238", 1.0)
+    # drawer and the two doors with painted hearts
+    dy = inner_b + 6
+    cr.rectangle(x0 + 8, dy, w - 16, 22); fs(cr, "#a84c34", 1.4)
+    circle(cr, x0 + w / 2, dy + 11, 3.5); fs(cr, "gold", 1.0)
+    for k in range(2):
+        dx = x0 + 8 + k * (w - 16) / 2
+        rrect(cr, dx + 3, dy + 28, (w - 16) / 2 - 6, base - dy - 36, 4); fs(cr, "#c25e42", 1.4)
+        heart(cr, dx + (w - 16) / 4, dy + 28 + (base - dy - 36) / 2, 22, "#f3e2c4", 1.0)
+        circle(cr, dx + (w - 16) / 4 + (10 if k == 0 else -10), dy + 34, 2.5); fs(cr, "gold", 0.8)
+    cr.rectangle(x0 - 4, base - 6, w + 8, 8); fs(cr, "#8a3a2a", 1.4)
+
+
+def utensils(cr, x0, x1, y):
+    """A rail of hooks with the baking tools: whisk, ladle, cutters and a sieve."""
+    cr.rectangle(x0, y - 4, x1 - x0, 7); fs(cr, "wood_dk", 1.2)
+    n = 5
+    for k in range(n):
+        hx = x0 + 16 + k * (x1 - x0 - 32) / (n - 1)
+        line(cr, hx, y + 2, hx, y + 12, "#6a6e78", 2)
+        kind = k % 5
+        if kind == 0:      # whisk
+            line(cr, hx, y + 12, hx, y + 34, "wood", 4)
+            for d in (-6, -2, 2, 6):
+                cr.move_to(hx, y + 34); cr.curve_to(hx + d * 2.2, y + 48, hx + d * 1.6, y + 64, hx, y + 66)
+                setc(cr, "#8a8e98"); cr.set_line_width(1.3); cr.stroke()
+        elif kind == 1:    # ladle
+            line(cr, hx, y + 12, hx, y + 52, "#8a8e98", 3)
+            cr.arc(hx, y + 54, 10, 0, math.pi); fs(cr, "#a8acb6", 1.2)
+        elif kind == 2:    # heart and star cutters on a string
+            heart(cr, hx, y + 24, 18, None, 1.6)
+            star(cr, hx, y + 46, 10, "#c8ccd4", lw=1.2, shine=False)
+        elif kind == 3:    # sieve
+            circle(cr, hx, y + 36, 18); fs(cr, "#c8ccd4", 1.4)
+            circle(cr, hx, y + 36, 13); fs(cr, "#e6e2da", 0.8)
+            line(cr, hx, y + 12, hx, y + 18, "#8a8e98", 3)
+        else:              # wooden spoon
+            line(cr, hx, y + 12, hx, y + 50, "wood_lt", 4)
+            ellipse(cr, hx, y + 56, 6, 9); fs(cr, "wood_lt", 1.2)
+
+
 def draw(cr, rng):
-    wall(cr, rng, 430, col="#f0e0c0", pattern="hearts", accent="red")
+    wall(cr, rng, 430, col="#f0e0c0", pattern="hearts", accent="red", panel=False)
+    # a skirting board and a strip of blue delft tiles behind the working table
+    for i in range(31):
+        for j in range(2):
+            cr.rectangle(406 + i * 18, 392 + j * 18, 17, 17)
+            fs(cr, "#eef0f4" if (i + j) % 2 else "#dfe6f0", 0.6, ink="#9aa8c0")
+            if (i + j) % 2 == 0:
+                star(cr, 414.5 + i * 18, 400.5 + j * 18, 4, "#5a7ab0", lw=0, shine=False)
     floor(cr, 430, "#b0804e")
     # tiled oven on the left with an open door glowing
     cr.rectangle(20, 130, 230, 300); fs(cr, "#e8e2d6", 2)
@@ -31,8 +102,32 @@ def draw(cr, rng):
     rrect(cr, 60, 380, 150, 24, 4); fs(cr, "#4a4a52", 1.8)
     shelf(cr, rng, 20, 250, 106, ("spice", "tin", "pan", "spice"))
     # window with snowy day
-    room_window(cr, rng, 420, 70, 170, 150, kind="day", curtains="#d9623a", deco="heart")
-    paper_chain(cr, 270, 40, 960, 30, 30, ("red", "white"))
+    room_window(cr, rng, 420, 70, 170, 150, kind="day", curtains="#d9623a", deco="star")
+    # iced gingerbread hearts hung on a ribbon across the ceiling, the first of the batch
+    x0, y0, x1, y1, sag = 270, 34, 960, 24, 34
+    pts = []
+    for i in range(41):
+        t = i / 40
+        pts.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)))
+    cr.move_to(*pts[0])
+    for p_ in pts[1:]:
+        cr.line_to(*p_)
+    setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke_preserve(); setc(cr, "red"); cr.set_line_width(2.4); cr.stroke()
+    for i in range(2, 40, 3):
+        hx, hy = pts[i]
+        if 380 < hx < 640:
+            continue
+        drop = 14 + (i % 2) * 10
+        line(cr, hx, hy, hx, hy + drop, "#b03030", 1.2)
+        if i % 2:
+            heart(cr, hx, hy + drop + 10, 22, "#b87238", 1.2)
+            cr.move_to(hx - 6, hy + drop + 6); cr.curve_to(hx - 2, hy + drop + 12, hx + 2, hy + drop + 2, hx + 6, hy + drop + 8)
+            setc(cr, "white"); cr.set_line_width(1.6); cr.stroke()
+        else:
+            star(cr, hx, hy + drop + 10, 11, "#c98a4a", lw=1.2, shine=False)
+            circle(cr, hx, hy + drop + 10, 2.5); setc(cr, "white"); cr.fill()
+    dresser(cr, rng, 262, 402, 150, 446)
+    utensils(cr, 640, 840, 262)
     wall_clock(cr, 880, 120, 0.9, style="kitchen")
     shelf(cr, rng, 650, 830, 200, ("cups", "bottle", "plate", "candle"))
     # the baking table stands out in the room, short end towards the oven, so each elf can
@@ -58,34 +153,49 @@ def draw(cr, rng):
     line(cr, 418, 596, 474, 596, "wood_dk", 4)
     rrect(cr, 400, 550, 92, 12, 4); fs(cr, "wood", 1.6)
     r1 = elf(cr, 442, 552, 1.6, facing="right", coat="#6d7f96", apron="white", turn="three", lean=18,
-             tilt=8, legs="tiptoe", grab=((502, top - 12), (538, top - 12)), mouth="open")
+             tilt=8, legs="tiptoe", grab=((502, top - 12), (538, top - 12)), mouth="open", look_back=True)
     rrect(cr, 494, top - 18, 56, 13, 6.5); fs(cr, "wood_lt", 1.6)
     for hx in (488, 556):
         rrect(cr, hx - 7, top - 16, 14, 9, 4); fs(cr, "wood", 1.4)
     grip(cr, r1, "lhand"); grip(cr, r1, "rhand")
     # the old baker brings the first tray out of the oven, steaming
-    e = elf(cr, 238, 626, 1.72, facing="right", legs="walk", beard=True, coat="#8a5a6a", apron="cream",
-            mittens="red", lean=10, grab=((278, 562), (304, 556)))
-    tray(cr, rng, 314, 560, 100, "round")
+    e = elf(cr, 290, 630, 1.72, facing="right", legs="walk", beard=True, coat="#8a5a6a", apron="cream",
+            mittens="red", lean=6, tilt=-6, grab=((308, 554), (370, 552)))
+    tray(cr, rng, 340, 558, 88, "round")
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
     for k in range(3):
-        sx = 300 + k * 24
+        sx = 350 + k * 16
         cr.move_to(sx, 536); cr.curve_to(sx - 10, 522, sx + 10, 510, sx, 494)
         setc(cr, "white", 0.75); cr.set_line_width(2.4); cr.stroke()
     # flour sack; the youngest sits on it licking the spoon, the bowl in his lap
     smooth(cr, [(860, 632), (848, 566), (876, 530), (930, 534), (952, 566), (944, 632)]); fs(cr, "#e8dcc0", 1.8)
     heart(cr, 904, 596, 26, "red", 1.2)
-    k = elf(cr, 896, 548, 1.28, facing="left", legs="sit", coat="#b0603a", cap="#2f6a8a", tilt=-6,
-            eyes_closed=True, mouth="open", grab=((908, 548), (870, 526)))
+    k = elf(cr, 896, 548, 1.28, facing="left", legs="sit", coat="#b0603a", cap="#2f6a8a", tilt=-10,
+            mouth="o", grab=((908, 548), (870, 526)))
     bowl(cr, 902, 552, 42, "white", "porridge", "red")
     grip(cr, k, "lhand")
     line(cr, 870, 526, 880, 508, "wood_lt", 3.5)
     ellipse(cr, 882, 505, 4, 5.5); fs(cr, "#f3ddb0", 1.0)
     grip(cr, k, "rhand")
     # the cat waits under the tray for a crumb
-    cat(cr, 360, 634, 1.15, fur="#8a8a90", facing="left")
-    cookies(cr, rng, 110, 630, 100)
-    cookies(cr, rng, 620, 632, 84)
+    cat(cr, 176, 634, 1.15, fur="#8a8a90", facing="right")
+    # the first batch already cools on the dresser top; the rest waits in a tin on the table
+    cookies(cr, rng, 332, 138, 84)
+    # firewood for the oven in a basket by the hearth, a log fallen out
+    # split birch logs stacked end-on, the cut faces with their rings
+    for k, (lx, ly) in enumerate(((32, 552), (62, 550), (92, 553), (118, 556), (46, 528), (76, 526), (104, 530),
+                                  (60, 504), (90, 506))):
+        r = 15 + (k % 3)
+        ellipse(cr, lx, ly - r * 0.1, r, r * 0.95)
+        fs(cr, "#f0e6d0" if k % 2 else "#e8dcc0", 1.4)
+        for a in (0.6, 2.2, 3.9, 5.1):
+            line(cr, lx + r * 0.86 * math.cos(a), ly - r * 0.1 + r * 0.82 * math.sin(a),
+                 lx + r * 0.98 * math.cos(a + 0.2), ly - r * 0.1 + r * 0.93 * math.sin(a + 0.2), "#3a3030", 1.6)
+        circle(cr, lx, ly - r * 0.1, r * 0.7); fs(cr, "#e0c08a", 0.8, ink="#b89060")
+        circle(cr, lx, ly - r * 0.1, r * 0.35); setc(cr, "#b89060"); cr.set_line_width(0.9); cr.stroke()
+    poly(cr, [(10, 560), (130, 560), (120, 630), (20, 630)]); fs(cr, "#c49a5a", 1.8)
+    for k in range(5):
+        line(cr, 14 + k * 2, 572 + k * 12, 126 - k * 2, 572 + k * 12, "#8a6a3a", 1.2)
     # eggs and butter waiting under the table
     basket(cr, 760, 610, 74, "eggs")
     rrect(cr, 686, 584, 34, 22, 3); fs(cr, "#f6e6a0", 1.4)

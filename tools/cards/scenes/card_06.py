@@ -119,6 +119,7 @@ def bells(cr, pts, r=4.2):
 
 
 def draw(cr, rng):
+    set_light("right")
     sky(cr, "day")
     sun(cr, 800, 110, 36)
     tiered_cloud(cr, rng_for(606), 230, 108, 280, *SUNLIT)
@@ -213,6 +214,6 @@ def draw(cr, rng):
     grip(cr, gp, "rhand"); grip(cr, gp, "lhand")
     fir(cr, 945, 700, 240)
     bird(cr, 905, 470, 1.3, kind="robin", facing="left")
-    bush(cr, rng, 70, 648, 150, berries="red")
+    bush(cr, rng, 70, 646, 120, kind="birch")
     bird(cr, 84, 600, 1.4, kind="bullfinch", facing="right")
     snowfall(cr, rng, 50, size=(1, 2.4), alpha=(0.4, 0.8))

@@ -1,5 +1,6 @@
 """The family sits down to Christmas dinner; Grandpa carves the duck while a nisse peeks in."""
 from lib import *
+from lib_extra import straw_ornaments, straw_goat
 
 NAME = "Christmas dinner"
 
@@ -12,15 +13,14 @@ def draw(cr, rng):
     frame_picture(cr, rng, 520, 80, 120, 80, "village")
     xmas_tree(cr, rng, 860, 450, 330, pot=True, shape="slim", tiers=6,
               deco=("candles", "straw", "apples"), top="straw_star")
-    paper_chain(cr, 0, 20, 470, 60, 40, ("gold", "red"))
-    paper_chain(cr, 470, 60, 960, 20, 40, ("gold", "red"))
+    flag_garland(cr, 0, 16, 470, 56, 34, size=15)
+    flag_garland(cr, 470, 56, 960, 16, 34, size=15)
     lamp_hanging(cr, 470, 0, 1.2, col="#c8902e")
     shelf(cr, rng, 250, 330, 250, items=("bottle", "teapot"))
     shelf(cr, rng, 600, 720, 240, items=("plate", "plant", "plate"))
     wall_clock(cr, 690, 120, 0.75, style="plate")
-    for i, c in enumerate(("red", "gold", "white", "green", "red")):
-        woven_heart(cr, 280 + i * 52, 200 + (i % 2) * 10, 26, c if c != "white" else "red", "white",
-                    handle=False)
+    straw_ornaments(cr, 256, 512, 170, n=5, drop=(12, 24))
+    straw_goat(cr, 172, 262, 0.72, facing=-1)
     frame_picture(cr, rng, 230, 300, 60, 46, kind="portrait")
     frame_picture(cr, rng, 660, 296, 70, 50, "flowers")
     # family seated behind the table (their laps hidden by the cloth)

@@ -76,5 +76,5 @@ def draw(cr, rng):
     for i, (px, c) in enumerate(((700, "#8a3a3a"), (730, "#3a5a8c"), (680, "#5a8a5a"))):
         person(cr, px, 420 + i * 4, 0.4, facing="right", coat=c, hat="bobble", skirt=i == 0)
     fence(cr, 640, 960, 610, 36)
-    bush(cr, rng, 860, 640, 140, berries="red")
+    bush(cr, rng, 872, 642, 130, kind="rosehip")
     snowfall(cr, rng, 140)

@@ -154,7 +154,7 @@ def draw(cr, rng):
     porch_inside(cr, rng, p, 430)
     # a low fence behind the garden, the far firs showing over it
     fence(cr, 330, 960, 400, 34)
-    bush(cr, rng, 900, 420, 90, berries="red")
+    bush(cr, rng, 900, 420, 70, kind="sapling")
     # the big garden spruce, its top half already wound with lights
     tx, tb, th = 648, 574, 406
     a = fir(cr, tx, tb, th, snow=True)
@@ -242,8 +242,8 @@ def draw(cr, rng):
     penguin(cr, 100, 476, 0.46, facing="left", pose="front")
     bird(cr, 72, 476, 1.2, kind="bullfinch", facing="right")
     bird(cr, 120, 412, 1.0, kind="bluetit", facing="left", flying=True)
-    # near the eye: a snowdrift bottom left and a spruce bough with baubles top right
+    # near the eye: a snowdrift bottom left and the porch eave with icicles and lights top right
     fg_snowbank(cr, rng, -20, 250, 612)
     sledge(cr, 214, 628, 0.8, col="#3a6a9a", load=["red", "gold"])
-    fg_branch(cr, rng, 990, -24, 250, 2.6, hang=["red", "gold"], cones=2)
+    eave(cr, rng, 745, -8, 975, 66)
     snowfall(cr, rng, 110)

@@ -3,6 +3,7 @@ carrying in the roast duck, the rice pudding waiting with its almond, and the ni
 cupboard top with his own bowl of porridge."""
 import math
 from lib import *
+from lib_extra import advent_star, paper_snowflake
 
 NAME = "The Christmas Eve table"
 
@@ -73,10 +74,10 @@ def draw(cr, rng):
     for x in range(100, 900, 160):
         rrect(cr, x - 14, 0, 28, 34, 3); fs(cr, "#5e3a20", 1.6)
     # the deep little window on the left with a candle, Pibbo on its sill
-    room_window(cr, rng, 76, 70, 150, 150, kind="deep", curtains="#f3eee2", frame="#f0e6d6", candle=True,
-                deco="heart")
+    room_window(cr, rng, 76, 70, 150, 150, kind="deep", curtains="#f3eee2", frame="#f0e6d6", candle=True)
+    advent_star(cr, 186, 122, 21, "#c8302c", cord=52)
     penguin(cr, 200, 234, 0.48, facing="left", pose="front")
-    # a spruce garland with hearts along the top beam
+    # a spruce garland with cut paper snowflakes along the top beam
     cr.move_to(60, 30); cr.curve_to(300, 80, 660, 80, 900, 30)
     setc(cr, "green_dk"); cr.set_line_width(10); cr.stroke()
     for k in range(24):
@@ -86,7 +87,7 @@ def draw(cr, rng):
         spruce = rng.choice(["fir", "green", "green_dk"])
         line(cr, x, y, x + rng.uniform(-12, 12), y + rng.uniform(6, 12), spruce, 3)
         if k % 4 == 2:
-            woven_heart(cr, x, y + 26, 24, ["red", "green", "red", "gold", "red", "blue"][k // 4], "white")
+            paper_snowflake(cr, x, y + 34, 13 + (k // 4) % 2 * 3, hang=14, rot=k * 0.2)
     # a framed embroidery and a plate rail on the back wall, the painted cupboard on the right
     frame_picture(cr, rng, 270, 110, 110, 86, kind="sunset", frame="#7a3a22")
     cr.rectangle(420, 176, 250, 8); fs(cr, "#6a4428", 1.4)

@@ -1,7 +1,10 @@
 """Hand in hand the whole family and the elves dance and sing round the lit Christmas tree,
-while an old elf fiddles the tune from his chair and the cat keeps out of the way."""
+while uncle plays the tune on his accordion and the cat keeps out of the way."""
 import math
+
+import cairo
 from lib import *
+from lib_extra import fir_garland, candle_arch
 
 NAME = "Dancing round the tree"
 
@@ -42,15 +45,49 @@ def ring_places(rx):
     return pts, th
 
 
+def accordion(cr, pa, pb, h):
+    """An accordion held between two fists: the keyboard end, the bass end and the open,
+    fanned bellows between them (more folds the further apart the hands are)."""
+    (x0, y0), (x1, y1) = pa, pb
+    ang = math.atan2(y1 - y0, x1 - x0)
+    span = math.hypot(x1 - x0, y1 - y0)
+    cr.save(); cr.translate(x0, y0); cr.rotate(ang)
+    folds = max(4, int(span / 9))
+    inner = span - 26
+    for k in range(folds):
+        u0 = 13 + inner * k / folds
+        u1 = 13 + inner * (k + 1) / folds
+        # the bellows fan: taller at the bass end
+        t0, t1 = k / folds, (k + 1) / folds
+        hh0, hh1 = h * (0.5 + 0.08 * t0), h * (0.5 + 0.08 * t1)
+        poly(cr, [(u0, -hh0), (u1, -hh1), (u1, hh1 * 0.9), (u0, hh0 * 0.9)])
+        fs(cr, "#c8402e" if k % 2 == 0 else "#f3e8cf", 1.0)
+    # keyboard end (the white and black keys face us)
+    rrect(cr, -14, -h * 0.55, 28, h * 1.05, 4); fs(cr, "#a02a28", 1.4)
+    rrect(cr, -9, -h * 0.5, 10, h * 0.95, 2); fs(cr, "#f6f0e2", 1.0)
+    for k in range(1, 8):
+        line(cr, -9, -h * 0.5 + k * h * 0.95 / 8, 1, -h * 0.5 + k * h * 0.95 / 8, "ink", 0.6)
+        if k % 3 != 0:
+            cr.rectangle(-9, -h * 0.5 + k * h * 0.95 / 8 - 1.6, 5, 3.2); setc(cr, "ink"); cr.fill()
+    # bass end with its round buttons and a gilt grille
+    rrect(cr, span - 14, -h * 0.62, 28, h * 1.18, 4); fs(cr, "#a02a28", 1.4)
+    for k in range(5):
+        circle(cr, span - 3 + (k % 2) * 6, -h * 0.4 + k * h * 0.18, 2.4); fs(cr, "#f6f0e2", 0.7)
+    line(cr, span + 10, -h * 0.5, span + 10, h * 0.45, "gold", 2.0)
+    cr.restore()
+
+
 def draw(cr, rng):
     wall(cr, rng, 400, col="#e6d2a0", pattern="stripes")
     floor(cr, 400, "#a06a40")
     # a night window on the left, a dresser with the plates and a framed picture on the right
-    room_window(cr, rng, 40, 70, 150, 180, kind="night", curtains="green", candle=True, houses=True)
+    room_window(cr, rng, 40, 70, 150, 180, kind="night", curtains="green", candle=True, houses=True, view="church")
     room_window(cr, rng, 780, 90, 130, 150, kind="dusk", curtains="#b23a2e", deco="star", houses=False)
     frame_picture(cr, rng, 660, 120, 80, 64, kind="sailor")
     frame_picture(cr, rng, 230, 110, 70, 90, kind="winter")
-    paper_chain(cr, 0, 20, 960, 20, 60, ("red", "gold", "green"))
+    fir_garland(cr, 0, 14, 480, 26, 54, thick=13)
+    fir_garland(cr, 480, 26, 960, 14, 54, thick=13)
+    candle_arch(cr, 150, 250, 74, 7)
     wall_hanging(cr, 690, 300, 0.7, "tapestry")
     rug(cr, 480, 540, 640, 150, "#b23a2e", "gold")
     # find the ring size that closes the circle
@@ -103,35 +140,27 @@ def draw(cr, rng):
     for d in order:
         if d["y"] < CY - 10:
             dancer(d)
-    xmas_tree(cr, rng, CX, CY - 4, 380, shape="full", tiers=4, deco=("candles", "hearts", "chains"),
+    xmas_tree(cr, rng, CX, CY - 4, 380, shape="full", tiers=4, deco=("candles", "bows", "chains"),
               top="angel")
     present_pile(cr, rng, CX, CY + 4, 4, 34)
     for d in order:
         if d["y"] >= CY - 10:
             dancer(d)
-    # the old fiddler elf on his chair to the left, keeping time with his foot
-    seat = chair(cr, 96, 600, 1.15, facing="right")["seat"]
-    f = elf(cr, seat[0] + 4, seat[1], 1.2, facing="right", legs="sit", beard=True, coat="#4a5a7a",
-            cap="red_dk", arms=((26, -52), (14, -40)), eyes_closed=True, mouth="open", tilt=-16)
-    hx, hy = f["head"]
-    nx, ny = f["lhand"]
-    bx_, by_ = hx + 10, hy + 20
-    ang = math.atan2(ny - by_, nx - bx_)
-    cr.save(); cr.translate(bx_, by_); cr.rotate(ang)
-    line(cr, 8, 0, math.hypot(nx - bx_, ny - by_) + 4, 0, "ink", 5)
-    line(cr, 8, 0, math.hypot(nx - bx_, ny - by_) + 4, 0, "#3a2418", 3)
-    smooth(cr, [(-12, 0), (-10, -8), (-4, -7), (-2, -11), (8, -9), (12, 0), (8, 9), (-2, 11), (-4, 7), (-10, 8)])
-    fs(cr, "#a0522d", 1.3)
-    line(cr, 1, -3, 1, 3, "ink", 1.2)
-    cr.restore()
-    grip(cr, f, "lhand")
-    rx_, ry_ = f["rhand"]
-    line(cr, rx_ - 8, ry_ + 10, rx_ + 26, ry_ - 34, "ink", 3.2)
-    line(cr, rx_ - 8, ry_ + 10, rx_ + 26, ry_ - 34, "#e8dcc0", 1.4)
-    grip(cr, f, "rhand")
-    # music notes rising from the fiddle
+    # uncle squeezes the accordion at the left, swaying back with it and stamping the beat
+    ax, ay, asc = 110, 618, 1.62
+    kw = dict(facing="right", turn="three", coat="#2f4a6a", hair="#8a5a34", scarf="#c8402e",
+              legs="dance", lean=-10, tilt=14, mouth="open", eyes_closed=True, trousers="#3a3440")
+    # measure him first on scratch paper, so the bellows sit across his chest, under his chin
+    probe = person(cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 4, 4)), ax, ay, asc, **kw)
+    hx, hy = probe["head"]
+    cy = hy + (ay - hy) * 0.4
+    uncle = person(cr, ax, ay, asc, grab=((hx - 24, cy + 6), (hx + 52, cy - 4)), **kw)
+    accordion(cr, uncle["lhand"], uncle["rhand"], 50)
+    grip(cr, uncle, "lhand")
+    grip(cr, uncle, "rhand")
+    # music notes rising from the bellows
     for i in range(6):
-        nx, ny = 150 + i * 40 + (i % 2) * 10, 420 - i * 36
+        nx, ny = 196 + i * 34 + (i % 2) * 10, 466 - i * 40
         ellipse(cr, nx, ny, 6, 4.5); fs(cr, "gold", 1.0)
         line(cr, nx + 6, ny, nx + 6, ny - 20, "gold", 2)
     # the cat keeps out of it on the rocking chair, and Pibbo sits it out beside her

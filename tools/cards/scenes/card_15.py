@@ -97,8 +97,14 @@ def draw(cr, rng):
     far_firs(cr, rng, 330, 0, 960, (40, 80), "#8a8fa6", snow=True)
     # the rest of the village street running away behind
     bare_tree(cr, rng_for(1400 + 15), 560, 352, 270, "#6a5060", spread=1.2)
-    town(cr, rng_for(1500 + 15), 300, 980, 350, 0.72, lit=False, style="harbour",
-         walls=["#e9d7b0", "#b9c7cf", "#e8c25a", "#f0e6d6", "#9bb08a"], roofs=["#5a4a4a", "#3f4a5a", "#6b3b2e"])
+    # the village thins out up the hill: the fieldstone church, a farm and the schoolhouse
+    hr = rng_for(1500 + 15)
+    hills(cr, hr, 318, 26, "#f4f2f0", "#d2cadb", x0=280, x1=990, bumps=3)
+    church(cr, 640, 330, 150, 66, lit=False, style="stone", roof="#8c3b2e")
+    house(cr, 860, 326, 110, 46, "#e8c25a", "#4a4a55", roof_h=34, windows=2, lit=False, smoke=True, lw=1.4)
+    house(cr, 470, 338, 90, 40, "#9bb08a", "#5a4a4a", roof_h=28, windows=1, lit=False, door=False, lw=1.3)
+    for fx, fh in ((520, 60), (548, 44), (760, 70), (790, 52), (940, 64)):
+        fir(cr, fx, 346, fh, col="#4f6a66", lw=1.2)
     ground(cr, 350, "#f4f2f0", "#d2cadb", rng=rng, wave=2)
     # the street with its wheel ruts
     path_track(cr, [(-20, 500), (300, 470), (600, 470), (980, 430)], 100, "#e4e0ea")
@@ -106,6 +112,10 @@ def draw(cr, rng):
         path_track(cr, [(-20, 500 + dy2), (300, 470 + dy2), (600, 470 + dy2), (980, 430 + dy2)], 4, "snow_sh")
     snow_texture(cr, rng_for(6000 + 15), 0, 440, 960, 630)
     tufts(cr, rng_for(7000 + 15), 0, 960, 520, 630, 12)
+    # the postman's own tracks up from the post office door
+    footprints(cr, [(260 + k * 40, 520 + k * 10) for k in range(8)], 1.0)
+    # grandmother's trail across the street
+    footprints(cr, [(372 + k * 26, 516 - k * 6) for k in range(4)], 0.8)
     # the post office: red timber house, horn sign over the door and a post box on the wall
     po = house(cr, 175, 440, 310, 150, "#b8423a", "#3f4a5a", roof_h=92, windows=2, lit=True,
                curtains="white", smoke=True, door_col="#2f4a6a", frame="#f2e6d2")
@@ -127,40 +137,45 @@ def draw(cr, rng):
     # the child's garden on the right
     home = house(cr, 820, 520, 250, 120, "#e9d7b0", "#8c3b2e", roof_h=70, windows=3, lit=True,
                  wreath=True, curtains="red", candles=True, smoke=True)
-    # a dog barking over the fence and a snowman in the garden
-    snowman(cr, 900, 552, 0.5, scarf="green", hat="#3a5a8c", broom=False, hat_kind="cap", pipe=True)
     # the girl leaning over the gate for her letter
+    # the meeting at the gate, seen close: the whole group drawn larger about the near corner
+    cr.save(); cr.translate(640, 640); cr.scale(1.2, 1.2); cr.translate(-640, -640)
     girl = person(cr, 712, 548, 1.2, child=True, facing="left", coat="#d9623a", hat="#3a6a9a",
                   skirt=True, scarf="white", grab=(None, (694, 496)), lean=10, arms="reach")
     fence(cr, 470, 672, 556, 42, "#8a6a48")
     fence(cr, 742, 980, 556, 42, "#8a6a48")
     gate(cr, 678, 736, 556, 46)
     # bicycle on its stand against the fence, Pibbo riding in the basket
-    bk = bicycle(cr, 510, 600, 1.15)
+    bk = bicycle(cr, 540, 600, 1.15)
     penguin(cr, bk[0], bk[1] + 4, 0.5, facing="left")
     poly(cr, [(bk[0] - 28, bk[1] - 1), (bk[0] + 22, bk[1] - 1), (bk[0] + 20, bk[1] + 12),
               (bk[0] - 26, bk[1] + 12)])
     fs(cr, "#c49a50", 1.4)
     # the postman hands the letter over the gate, satchel at his hip
     pm = person(cr, 626, 612, 1.45, facing="right", coat="#b5442f", hat="cap", legs="walk", lean=6,
-                scarf="gold", grab=((606, 544), (668, 506)))
+                scarf="gold", grab=((574, 502), (667, 497)))
     satchel(cr, pm, (610, 556), 0.8)
     grip(cr, pm, "lhand")
-    letter(cr, 682, 500, 26, 20, -0.15, heart_mark=True)
+    letter(cr, 680, 499, 32, 22, -0.15, heart_mark=True)
     grip(cr, pm, "rhand"); grip(cr, girl, "rhand")
     # the dog from the house barks hello at the postman
     dog(cr, 790, 612, 1.05, facing="left", fur="#2e2a28", patch="#f2e6d2")
     for k in range(3):
         cr.arc(756, 566, 8 + k * 7, math.pi * 0.9, math.pi * 1.25)
         setc(cr, "ink", 0.7); cr.set_line_width(1.6); cr.stroke()
+    for x, k, f in ((780, "bullfinch", "left"), (880, "sparrow", "right"), (520, "bluetit", "left")):
+        bird(cr, x, 510 if x != 520 else 512, 1.2, kind=k, facing=f)
+    cr.restore()
     # an elf posting a wish list at the post office, birds on the fence
     e = elf(cr, 250, 458, 0.8, facing="right", coat="#4f8f50", legs="tiptoe", girl=True,
             grab=(None, (270, 396)))
     letter(cr, 274, 392, 16, 20, 0.2)
     grip(cr, e, "rhand")
-    for x, k, f in ((780, "bullfinch", "left"), (880, "sparrow", "right"), (520, "bluetit", "left")):
-        bird(cr, x, 510 if x != 520 else 512, 1.2, kind=k, facing=f)
-    footprints(cr, [(300, 520 + k * 12) for k in range(0)] or [(260 + k * 40, 520 + k * 10) for k in range(8)], 1.0)
+    # grandmother crossing the street with her parcel for the post, the lamp post behind her
+    gm = person(cr, 350, 520, 0.95, facing="left", coat="#6a4a7a", old=True, skirt=True, hat="#b5442f",
+                scarf="#e8c25a", legs="walk", arms="hold", lean=8, glasses=True)
+    present(cr, gm["rhand"][0] - 4, gm["rhand"][1] + 10, 30, 24, "#c8a070", "red")
+    grip(cr, gm, "rhand")
     # a boy hurrying his parcel to the post office on a sledge
     sl = sledge(cr, 190, 596, 0.9, col="#3a6a9a", load=["gold", "red"], facing="left")
     boy = person(cr, 112, 606, 1.1, child=True, facing="left", coat="#4f8f50", hat="#e8c25a", legs="walk",
@@ -169,8 +184,14 @@ def draw(cr, rng):
     cr.move_to(rx, ry); cr.curve_to(rx - 8, ry + 6, 132, 574, 128, 566)
     setc(cr, "ink"); cr.set_line_width(2); cr.stroke()
     grip(cr, boy, "lhand")
-    ellipse(cr, 330, 628, 70, 7); setc(cr, "snow_sh", 0.8); cr.fill()
-    bush(cr, rng_for(8100 + 15), 330, 626, 120, berries="red")
+    # a mail sack slipped off the rack on the way: letters in the snow, a robin inspecting them
+    ellipse(cr, 330, 628, 80, 8); setc(cr, "snow_sh", 0.8); cr.fill()
+    sack(cr, 300, 628, 0.8, col="#c8b080", toys=False)
+    post_horn(cr, 300, 596, 9, col="#b5442f")
+    for i, (lx, ly, la) in enumerate(((350, 622, 0.3), (378, 630, -0.4), (398, 614, 0.9), (340, 604, -0.2))):
+        letter(cr, lx, ly, 26, 18, la, col=("paper", "#f2e0c0", "#dfe8f2", "paper")[i], lines=False,
+               heart_mark=i == 1)
+    bird(cr, 372, 612, 1.3, kind="robin", facing="left")
     lamp_post(cr, 420, 470, 130, lit=False, wreath=True)
     snowfall(cr, rng, 90, size=(1, 2.6), alpha=(0.5, 0.9))
     flock(cr, rng_for(5000 + 15), 330, 60, 5, 9, facing="right")

@@ -100,6 +100,7 @@ def big_cat(cr, x, y, fur="#4a4048"):
 
 
 def draw(cr, rng):
+    set_light("right")
     # the wall and the floor from a doll's-eye view: the skirting is as tall as the elf
     wall(cr, rng, 430, col="#c9d3c6", pattern="planks", panel=False)
     cr.rectangle(0, 330, 960, 100); fs(cr, "#7d6046", 0)

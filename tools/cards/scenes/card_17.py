@@ -47,7 +47,7 @@ def bay(cr, rng, x0, x1, top, seat_y, floor_y):
         xs = [p[0] for p in pts]; ys = [p[1] for p in pts]
         cr.save(); poly(cr, pts); cr.clip()
         outside_view(cr, rng, min(xs) - 40, min(ys), max(xs) - min(xs) + 80, max(ys) - min(ys),
-                     "evening", houses=(k == 1))
+                     "evening", houses=(k == 1), view="forest" if k == 0 else None)
         cr.restore()
         poly(cr, pts); fs(cr, None, 7, "#f3efe6")
         poly(cr, pts); fs(cr, None, 1.4)

@@ -3,6 +3,7 @@ and the cat laps up a spilt pail."""
 import math
 import cairo
 from lib import *
+from lib_extra import strap_bell
 
 NAME = "The elf churns butter"
 
@@ -60,11 +61,35 @@ def cheese(cr, x, y, w=70, col="#f0c860"):
     line(cr, x + w / 2, y - w * 0.32, x + w / 2, y - w * 0.02, "ink", 1.4)
 
 
+def cheese_shelf(cr, y):
+    """The ripening shelf: each cheese at its own stage, not four of the same."""
+    # a big wheel, and a wedge cut from it lying in front
+    cheese(cr, 654, y, 84, "#f0c860")
+    poly(cr, [(612, y), (664, y), (664, y - 22)]); fs(cr, "#f8dc80", 1.4)
+    line(cr, 664, y, 664, y - 22, "#e0a838", 3)
+    for hx, hy, r in ((640, y - 5, 2.4), (652, y - 10, 1.8), (656, y - 3, 1.4)):
+        circle(cr, hx, hy, r); fs(cr, "#d8a838", 0.6)
+    # a tower of little fresh cheeses, smallest on top
+    for k, w in enumerate((52, 42, 32)):
+        cheese(cr, 740, y - k * w * 0.3 - (k and 2), w, ["#f6e8b8", "#f2e0a8", "#fbf0c8"][k])
+    # a block of brown whey cheese with the slicer left on top
+    rrect(cr, 782, y - 40, 58, 40, 4); fs(cr, "#b0703a", 1.5)
+    poly(cr, [(782, y - 40), (792, y - 48), (848, y - 48), (840, y - 40)]); fs(cr, "#c8844a", 1.3)
+    poly(cr, [(840, y - 40), (848, y - 48), (848, y - 8), (840, y)]); fs(cr, "#94582c", 1.3)
+    poly(cr, [(798, y - 46), (822, y - 46), (818, y - 42), (802, y - 42)]); fs(cr, "#d8dce2", 1.0)
+    limb(cr, [(810, y - 44), (806, y - 60), (804, y - 70)], 4, "wood_dk", 1.1)
+    # a red-waxed round for Christmas with a sprig of holly on it
+    cheese(cr, 884, y, 54, "#b82a2a")
+    for dx in (-7, 7):
+        ellipse(cr, 884 + dx, y - 22, 7, 3.5); fs(cr, "#3f6a48", 1.0)
+    circle(cr, 884, y - 22, 3); fs(cr, "red", 0.8)
+
+
 def byre_cow(cr):
     """The red-and-white cow in her stall, standing on the byre floor behind the partition: only
     her rump, back, neck and head show above the boards, turned towards the churning."""
     body = "#9a5a36"
-    pts = [(-8, 450), (-8, 356), (4, 340), (20, 326), (42, 332), (62, 314), (80, 330), (128, 340), (172, 330),
+    pts = [(14, 450), (10, 384), (16, 352), (34, 334), (70, 326), (128, 332), (172, 328),
            (206, 318), (236, 312), (262, 330), (258, 372), (244, 396), (230, 420), (224, 450)]
     smooth(cr, pts, t=0.35); fs(cr, body, 1.8)
     # white patches, kept on the hide
@@ -73,23 +98,23 @@ def byre_cow(cr):
     setc(cr, "#f2ede2"); cr.fill()
     smooth(cr, [(152, 366), (170, 356), (190, 372), (184, 396), (194, 420), (168, 440), (150, 420), (158, 400)])
     setc(cr, "#f2ede2"); cr.fill()
-    smooth(cr, [(-10, 390), (10, 384), (30, 398), (24, 420), (36, 440), (-10, 440)]); setc(cr, "#f2ede2"); cr.fill()
+    smooth(cr, [(0, 392), (20, 384), (40, 398), (34, 420), (46, 440), (0, 440)]); setc(cr, "#f2ede2"); cr.fill()
     # round of the belly in shadow
     ellipse(cr, 110, 452, 140, 40); setc(cr, "#3a2418", 0.18); cr.fill()
     cr.restore()
     # bony hips and pin bone, ribs, the shoulder blade, the loose dewlap under the throat
-    cr.move_to(46, 334); cr.curve_to(56, 344, 70, 346, 84, 336); setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
-    cr.move_to(16, 346); cr.curve_to(22, 356, 24, 366, 20, 378); cr.stroke()
+    cr.move_to(52, 338); cr.curve_to(60, 346, 72, 346, 82, 340); setc(cr, "ink"); cr.set_line_width(1.3); cr.stroke()
     for k in range(3):
         cr.move_to(104 + k * 16, 396); cr.curve_to(108 + k * 16, 410, 110 + k * 16, 420, 108 + k * 16, 430)
         setc(cr, shade(body, 0.72)); cr.set_line_width(1.3); cr.stroke()
     cr.move_to(190, 336); cr.curve_to(198, 360, 200, 384, 192, 404); setc(cr, "ink"); cr.set_line_width(1.3); cr.stroke()
     smooth(cr, [(238, 392), (246, 404), (240, 424), (228, 446), (214, 446), (222, 420)]); fs(cr, body, 1.5)
     # the tail, hanging past the rump with a tuft
-    cr.move_to(4, 352); cr.curve_to(-4, 380, 8, 400, 2, 426)
+    cr.move_to(18, 344); cr.curve_to(6, 370, 14, 398, 8, 424)
     setc(cr, "ink"); cr.set_line_width(4.5); cr.stroke()
-    cr.move_to(4, 352); cr.curve_to(-4, 380, 8, 400, 2, 426)
+    cr.move_to(18, 344); cr.curve_to(6, 370, 14, 398, 8, 424)
     setc(cr, body); cr.set_line_width(2.4); cr.stroke()
+    smooth(cr, [(8, 418), (2, 428), (6, 440), (12, 440), (14, 428)]); fs(cr, "#5a3420", 1.2)
     # the head, long and turned a little down towards the churn
     for hx, tx, ty in ((236, 224, 290), (262, 276, 288)):
         cr.move_to(hx - 5, 316); cr.curve_to(hx - 4, 300, tx - 4, ty + 8, tx, ty)
@@ -112,18 +137,19 @@ def byre_cow(cr):
     circle(cr, 265, 345.5, 1.1); fs(cr, "white", 0)
     line(cr, 256, 338, 266, 338, "ink", 1.0)
     # a bell on a strap round her neck, for Christmas
-    cr.move_to(224, 372); cr.curve_to(236, 392, 250, 394, 262, 378)
-    setc(cr, "ink"); cr.set_line_width(6); cr.stroke()
-    cr.move_to(224, 372); cr.curve_to(236, 392, 250, 394, 262, 378)
-    setc(cr, "red"); cr.set_line_width(4); cr.stroke()
-    poly(cr, [(238, 392), (250, 392), (254, 408), (234, 408)]); fs(cr, "gold", 1.3)
+    strap_bell(cr, (224, 372, 236, 392, 250, 394, 262, 378), 244, 392, (12, 20), 16)
 
 
 def draw(cr, rng):
     wall(cr, rng, 450, col="#f2efe4", pattern="sprig", accent="blue", panel=False)
     cr.rectangle(0, 360, 960, 90); fs(cr, "#5a7fb0", 0)
     line(cr, 0, 360, 960, 360, "blue_dk", 3)
-    floor(cr, 450, "#a49a8e", vanish=600)
+    floor(cr, 450, "#b8946a", vanish=600)
+    # a scatter of clean straw carried in from the stall
+    for k in range(70):
+        sx, sy = rng.uniform(0, 330), rng.uniform(512, 560) + rng.uniform(0, 1) ** 2 * 60
+        a = rng.uniform(-0.6, 0.6)
+        line(cr, sx, sy, sx + 16 * math.cos(a), sy + 6 * math.sin(a), rng.choice(["#e6c46a", "#d4a850", "#f0d890"]), 1.4)
     beams(cr, 0, "#6a4a30", posts=())
     # the byre end of the dairy: a small window, the yoke on its pegs, and the cow standing in
     # her stall behind a low plank partition, head over the top to see what the churning is about
@@ -150,10 +176,11 @@ def draw(cr, rng):
     cr.rectangle(292, 426, 16, 82); fs(cr, "#6a4428", 1.6)
     wreath(cr, 160, 474, 20)
     # shelves with cheeses and jugs, a window
-    shelf(cr, rng, 600, 920, 150, ("jug", "linen", "pan", "jug"))
+    shelf(cr, rng, 600, 920, 150, ("cups", "linen", "pan", "basket"))
     cr.rectangle(600, 270, 320, 8); fs(cr, "wood", 1.6)
-    for i, x in enumerate((640, 720, 800, 880)):
-        cheese(cr, x, 270, 66, ["#f0c860", "#e8b040", "#f4d890", "#e0a838"][i])
+    for bx in (614, 906):
+        poly(cr, [(bx - 4, 278), (bx + 4, 278), (bx, 296)]); fs(cr, "wood_dk", 1.2)
+    cheese_shelf(cr, 270)
     paper_chain(cr, 250, 40, 960, 30, 30, ("red", "white", "green"))
     frame_picture(cr, rng, 560, 40, 80, 60, "ship")
     line(cr, 300, 40, 300, 50, "ink", 1)
@@ -194,12 +221,21 @@ def draw(cr, rng):
     smooth(cr, [(hdx - 30, hdy - 18), (hdx - 26, hdy - 8), (hdx - 30, hdy - 4), (hdx - 34, hdy - 8)])
     fs(cr, "#cfe6f6", 1.0)
     # tall milk cans by the wall
-    for i, mx in enumerate((660, 720)):
-        poly(cr, [(mx - 22, 520), (mx + 22, 520), (mx + 22, 470), (mx + 12, 450), (mx + 12, 430), (mx - 12, 430),
-                  (mx - 12, 450), (mx - 22, 470)]); fs(cr, "#b8bcc4", 1.8)
-        rrect(cr, mx - 15, 420, 30, 12, 4); fs(cr, "#9a9ea8", 1.6)
-        line(cr, mx - 22, 490, mx + 22, 490, "#8a8e98", 2)
-        cr.rectangle(mx - 22, 472, 44, 6); setc(cr, "red" if i == 0 else "blue"); cr.fill()
+    for i, (mx, k) in enumerate(((660, 1.0), (722, 0.78))):
+        top = 520 - 100 * k
+        poly(cr, [(mx - 22 * k, 520), (mx + 22 * k, 520), (mx + 22 * k, 520 - 50 * k), (mx + 12 * k, 520 - 70 * k),
+                  (mx + 12 * k, top), (mx - 12 * k, top), (mx - 12 * k, 520 - 70 * k), (mx - 22 * k, 520 - 50 * k)])
+        fs(cr, "#b8bcc4" if i == 0 else "#c8ccd0", 1.8)
+        line(cr, mx - 22 * k, 520 - 30 * k, mx + 22 * k, 520 - 30 * k, "#8a8e98", 2)
+        if i == 0:
+            rrect(cr, mx - 15, top - 10, 30, 12, 4); fs(cr, "#9a9ea8", 1.6)
+            cr.rectangle(mx - 22, 472, 44, 6); setc(cr, "red"); cr.fill()
+        else:
+            # lid off and a long-handled ladle hooked over the rim
+            ellipse(cr, mx, top, 12 * k + 1, 3); fs(cr, "#fbf8ee", 1.3)
+            limb(cr, [(mx + 4, top + 2), (mx + 18, top - 30), (mx + 24, top - 44)], 3, "#8a8e98", 1.0)
+            cr.arc(mx + 26, top - 44, 5, math.pi, 2 * math.pi); fs(cr, None, 1.4)
+            cr.rectangle(mx - 17, 482, 34, 5); setc(cr, "blue"); cr.fill()
     # the spilt pail and the cat making the most of it, the milking stool, crocks of cream
     milking_stool(cr, 60, 560, 1.1)
     bucket(cr, 60, 520, 0.9, milk=True)
@@ -211,9 +247,16 @@ def draw(cr, rng):
     lapping_cat(cr, 166, 616, 1.1, fur="#d9883c")
     bucket(cr, 340, 632, 1.5, milk=True)
     rrect(cr, 700, 600, 140, 16, 4); fs(cr, "wood_lt", 1.6)
-    for i in range(3):
-        rrect(cr, 714 + i * 40, 576, 32, 24, 4); fs(cr, "#f6e08a", 1.4)
-        line(cr, 718 + i * 40, 584, 742 + i * 40, 584, "#e0c060", 1.2)
+    # today's butter: a stamped pat, a tall block half wrapped in paper, a round with a curl cut off
+    rrect(cr, 712, 578, 36, 22, 4); fs(cr, "#f6e08a", 1.4)
+    star(cr, 730, 589, 7, col="#e8c860", lw=0.9, shine=False)
+    rrect(cr, 760, 566, 30, 34, 4); fs(cr, "#f6e08a", 1.4)
+    poly(cr, [(758, 584), (792, 580), (792, 600), (758, 600)]); fs(cr, "#f4f0e4", 1.3)
+    line(cr, 758, 592, 792, 590, "#c8c0b0", 1.0)
+    cr.arc(822, 590, 16, math.pi, 2 * math.pi); cr.line_to(838, 600); cr.line_to(806, 600); cr.close_path()
+    fs(cr, "#f8e69a", 1.4)
+    cr.move_to(808, 580); cr.curve_to(800, 572, 792, 580, 800, 586); setc(cr, "ink"); cr.set_line_width(4); cr.stroke()
+    cr.move_to(808, 580); cr.curve_to(800, 572, 792, 580, 800, 586); setc(cr, "#f8e69a"); cr.set_line_width(2.4); cr.stroke()
     e = elf(cr, 880, 630, 1.4, facing="left", arms=((-12, -30), (12, -22)), legs="walk", lean=-6,
             coat="#5a8a5a", girl=True, hair="#b0643a")
     bucket(cr, e["rhand"][0], e["rhand"][1] + 34, 0.9, milk=True)

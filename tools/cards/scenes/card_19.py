@@ -14,8 +14,10 @@ def pump(cr, x, y):
     for i in range(4):
         poly(cr, [(x + 34 + i * 2, y - 68), (x + 38 + i * 2, y - 48), (x + 30 + i * 2, y - 68)])
         setc(cr, "#d8eef8"); cr.fill()
-    rrect(cr, x + 10, y - 30, 70, 30, 6); fs(cr, "wood", 1.6)
-    ellipse(cr, x + 45, y - 30, 35, 5); fs(cr, "#a9cde6", 1.2)
+    # no trough: the spill has frozen into a glassy patch the chase skids round
+    ellipse(cr, x + 40, y - 6, 44, 9); fs(cr, "#cfe4f2", 1.0, ink="#9ab8cc")
+    for k in range(3):
+        line(cr, x + 18 + k * 16, y - 9 + k, x + 28 + k * 16, y - 11 + k, "white", 1.6, 0.9)
 
 
 def _tube(cr, pts, w0, w1, n=24):
@@ -180,7 +182,8 @@ def draw(cr, rng):
         setc(cr, "#3a2f4a"); cr.set_line_width(1.6); cr.stroke()
     hills(cr, rng, 250, 40, "#f4e4e4", "#d8b8c8", bumps=3)
     far_firs(cr, rng, 270, 0, 960, (30, 60), "#7a6a8a", snow=True)
-    church(cr, 470, 262, 70, 30, lit=True, style="stave")
+    # the old ash by the farmhouse gable reaches over the yard
+    bare_tree(cr, rng_for(1900 + 19), 40, 372, 360, "#5a4450", spread=1.3)
     barn(cr, 760, 380, 300, 150, lit=True, open_door=True, style="straight_ochre")
     hay_pile(cr, rng, 730, 380, 90, 50)
     lantern(cr, 800, 290, 0.8, hanging=True)
@@ -198,10 +201,8 @@ def draw(cr, rng):
     # the loop of footprints round the pump: they have been at it for a while
     footprints(cr, [(300 + 190 * math.cos(t * 0.4), 520 + 50 * math.sin(t * 0.4)) for t in range(16)], 1.3)
     # the hens scatter
-    for i, (hx, hy) in enumerate(((600, 452), (640, 440), (676, 462), (560, 430))):
-        circle(cr, hx, hy, 6); fs(cr, "#b0603a", 1.0)
-        circle(cr, hx + 5, hy - 6, 3.5); fs(cr, "#b0603a", 1.0)
-        poly(cr, [(hx + 8, hy - 6), (hx + 12, hy - 5), (hx + 8, hy - 3)]); fs(cr, "gold", 0.6)
+    for i, (hx, hy) in enumerate(((606, 452), (650, 440), (690, 464), (566, 432))):
+        hen(cr, hx, hy, 0.55, ("#b0603a", "#e8e0d0", "#7a4a2a", "#c8803a")[i], 1 if i % 2 else -1)
     # the watchers: one on the fence laughing, one with a basket of eggs
     elf(cr, 150, 440, 1.1, facing="right", legs="sit", arms="up", lean=-10, tilt=-12, coat="#5a8a5a",
         mouth="open", beard=True, eyes_closed=True)
@@ -210,7 +211,7 @@ def draw(cr, rng):
     basket(cr, w["rhand"][0] + 2, w["rhand"][1] + 22, 50, "eggs")
     grip(cr, w, "rhand")
     # the chase
-    e = elf(cr, 640, 608, 1.6, facing="right", pose="run", arms="up", lean=18, coat="#6d7f96",
+    e = elf(cr, 650, 614, 1.9, facing="right", pose="run", arms="up", lean=18, coat="#6d7f96",
             mouth="open", look_back=True, hair="#c98a4a", cap=None)
     big_goose(cr, 385, 618, 0.95)
     for k in range(4):
@@ -226,5 +227,4 @@ def draw(cr, rng):
     footprints(cr, [(20 + k * 34, 632 - (k % 2) * 4) for k in range(4)], 1.0)
     cat(cr, 375, 318, 1.1, fur="#3a3a40")
     penguin(cr, 232, 402, 0.6, facing="right")
-    fg_branch(cr, rng, -30, -20, 330, 0.25, col="fir", hang=None, cones=2)
     snowfall(cr, rng, 90)

@@ -1,4 +1,4 @@
-"""The cook turns from the oven with the pork roast, crackling scored in diamonds, while a nisse
+"""The cook turns from the oven with the roast goose, brown and glossy, while a nisse
 brings the red cabbage, the old one whets the carving knife, the smallest waits at the table with
 knife and fork up and the dog sits up to beg."""
 from lib import *
@@ -56,48 +56,76 @@ def kitchen_wall(cr):
     woven_heart(cr, 140, 392, 40, "red", "white")
 
 
-def pork_roast(cr, x, y, w):
-    """Roast pork with its crackling scored in diamonds, on a platter with apple halves filled with
-    redcurrant jelly, prunes and parsley, and a little flag stuck in the top."""
-    ellipse(cr, x, y - 4, w * 0.5, w * 0.1); fs(cr, "white", 1.6)
-    ellipse(cr, x, y - 6, w * 0.42, w * 0.07); setc(cr, "blue_lt"); cr.set_line_width(1.4); cr.stroke()
-    rw, rh = w * 0.31, w * 0.3
-    base = y - 8
-    dome = lambda: (cr.move_to(x - rw, base), cr.curve_to(x - rw, base - rh * 1.1, x + rw * 0.8, base - rh * 1.2, x + rw, base - rh * 0.3),  # noqa: E731
-                    cr.line_to(x + rw, base), cr.close_path())
-    dome(); fs(cr, "#c8803a", 1.8)
-    cr.save(); dome(); cr.clip()
-    # the meat under the crackling and the fat line, seen along the bottom
-    cr.rectangle(x - rw, base - rh * 0.28, 2 * rw, rh); setc(cr, "#e6b08a"); cr.fill()
-    line(cr, x - rw, base - rh * 0.28, x + rw, base - rh * 0.28, "#f4e2c8", 3)
-    # scored diamonds and blistered crackling
-    cr.rectangle(x - rw, base - rh * 1.3, 2 * rw, rh * 1.0); cr.clip()
-    setc(cr, "#7a4420"); cr.set_line_width(1.4)
-    for k in range(-7, 8):
-        cr.move_to(x + k * 16 - 36, base); cr.line_to(x + k * 16 + 36, base - rh * 1.3); cr.stroke()
-        cr.move_to(x + k * 16 + 36, base); cr.line_to(x + k * 16 - 36, base - rh * 1.3); cr.stroke()
-    for k in range(14):
-        cx = x - rw * 0.8 + (k * 37 % 100) / 100.0 * rw * 1.6
-        cy = base - rh * 0.45 - (k * 53 % 100) / 100.0 * rh * 0.5
-        circle(cr, cx, cy, 1.6); setc(cr, "#f2c070"); cr.fill()
+def roast_goose(cr, x, y, w):
+    """The Christmas goose, roasted brown and glossy, legs up in paper frills, on its platter with
+    apple halves filled with redcurrant jelly, prunes and parsley."""
+    ellipse(cr, x, y - 4, w * 0.52, w * 0.11); fs(cr, "white", 1.6)
+    ellipse(cr, x, y - 6, w * 0.44, w * 0.075); setc(cr, "blue_lt"); cr.set_line_width(1.4); cr.stroke()
+    base = y - 10
+    # the far drumstick first, then the plump body
+    limb(cr, [(x + w * 0.16, base - w * 0.16), (x + w * 0.3, base - w * 0.3)], w * 0.09, "#b8692c", 1.5)
+    body = [(x - w * 0.36, base), (x - w * 0.4, base - w * 0.12), (x - w * 0.28, base - w * 0.26),
+            (x - w * 0.02, base - w * 0.31), (x + w * 0.24, base - w * 0.24), (x + w * 0.34, base - w * 0.1),
+            (x + w * 0.3, base)]
+    smooth(cr, body, t=0.4); fs(cr, "#c07030", 1.8)
+    cr.save(); smooth(cr, body, t=0.4); cr.clip()
+    ellipse(cr, x + w * 0.02, base + w * 0.02, w * 0.4, w * 0.1); setc(cr, "#8a4a1e", 0.55); cr.fill()
+    ellipse(cr, x - w * 0.08, base - w * 0.2, w * 0.22, w * 0.07); setc(cr, "#e8a050", 0.8); cr.fill()
+    ellipse(cr, x - w * 0.12, base - w * 0.23, w * 0.09, w * 0.025); setc(cr, "#fbe0a0", 0.9); cr.fill()
     cr.restore()
-    cr.move_to(x - rw * 0.7, base - rh * 0.75); cr.curve_to(x - rw * 0.3, base - rh * 1.02, x + rw * 0.2, base - rh * 1.0, x + rw * 0.5, base - rh * 0.8)
-    setc(cr, "#fbe0a0", 0.8); cr.set_line_width(2.4); cr.stroke()
-    dome(); fs(cr, None, 1.8)
-    # a Danish flag on a stick in the top
-    fx, fy = x + 4, base - rh * 0.78
-    line(cr, fx, fy + 4, fx + 4, fy - 30, "wood_lt", 1.8)
-    cr.rectangle(fx + 4, fy - 30, 18, 12); fs(cr, "red", 1.0)
-    line(cr, fx + 10, fy - 30, fx + 10, fy - 18, "white", 2.2); line(cr, fx + 4, fy - 24, fx + 22, fy - 24, "white", 2.2)
-    # garnish round the roast
-    for gx in (x - rw - 12, x + rw + 12):
+    # the breastbone ridge and the tucked wing
+    cr.move_to(x - w * 0.3, base - w * 0.2); cr.curve_to(x - w * 0.14, base - w * 0.3, x + w * 0.06, base - w * 0.3, x + w * 0.2, base - w * 0.22)
+    setc(cr, "#8a4a1e"); cr.set_line_width(1.3); cr.stroke()
+    smooth(cr, [(x - w * 0.3, base - w * 0.06), (x - w * 0.16, base - w * 0.14), (x - w * 0.04, base - w * 0.1),
+                (x - w * 0.12, base - w * 0.03)]); fs(cr, "#b0622a", 1.4)
+    # the near drumstick and both paper frills
+    limb(cr, [(x + w * 0.06, base - w * 0.12), (x + w * 0.2, base - w * 0.28)], w * 0.1, "#c07030", 1.6)
+    for fx, fy in ((x + w * 0.21, base - w * 0.3), (x + w * 0.31, base - w * 0.32)):
+        cr.save(); cr.translate(fx, fy); cr.rotate(-0.7)
+        rrect(cr, -w * 0.03, -w * 0.07, w * 0.06, w * 0.07, 2); fs(cr, "white", 1.2)
+        for k in range(4):
+            line(cr, -w * 0.03 + k * w * 0.02, -w * 0.07, -w * 0.03 + k * w * 0.02, -w * 0.1, "white", 1.6)
+        cr.restore()
+    # garnish round the bird
+    for gx in (x - w * 0.44, x + w * 0.4):
         smooth(cr, [(gx - 8, base + 2), (gx - 12, base - 6), (gx - 4, base - 12), (gx + 6, base - 10), (gx + 10, base - 2)])
         fs(cr, "#4e8a3a", 1.2)
-    for gx in (x - rw + 6, x + rw - 4):
-        cr.arc(gx, base, 10, 3.14159, 0); cr.close_path(); fs(cr, "#f4e8b8", 1.3)
-        circle(cr, gx, base - 4, 4); fs(cr, "#c0222e", 0.8)
-    for gx in (x - 14, x + 18, x - 34):
-        ellipse(cr, gx, base + 1, 5, 3.5); fs(cr, "#3a2030", 1.0)
+    for gx in (x - w * 0.3, x - w * 0.08, x + w * 0.18):
+        cr.arc(gx, base + 2, 10, 3.14159, 0); cr.close_path(); fs(cr, "#f4e8b8", 1.3)
+        circle(cr, gx, base - 2, 4.2); fs(cr, "#c0222e", 0.8)
+    for gx in (x - w * 0.2, x + w * 0.05, x + w * 0.3):
+        ellipse(cr, gx, base + 3, 5, 3.5); fs(cr, "#3a2030", 1.0)
+
+
+def christmas_plate(cr, x, y, r, motif, year_mark=True):
+    """A blue-and-white Christmas plate hung on the wall, one of the family's yearly set."""
+    line(cr, x, y - r - 8, x, y - r + 2, "ink", 1.2)
+    circle(cr, x, y - r - 9, 2); fs(cr, "#8a8e98", 0.8)
+    circle(cr, x, y, r); fs(cr, "#f6f4ee", 1.5)
+    circle(cr, x, y, r - 3); setc(cr, "#2e5a9a"); cr.set_line_width(2.2); cr.stroke()
+    cr.save(); circle(cr, x, y, r - 6); cr.clip()
+    col = "#3a6aa8"
+    if motif == "church":
+        cr.rectangle(x - r, y + r * 0.35, 2 * r, r); setc(cr, col); cr.fill()
+        cr.rectangle(x - 8, y - 4, 16, 16); setc(cr, col); cr.fill()
+        poly(cr, [(x - 10, y - 4), (x, y - r * 0.6), (x + 10, y - 4)]); setc(cr, col); cr.fill()
+        for k in range(6):
+            circle(cr, x - r * 0.6 + k * r * 0.25, y - r * 0.5 + (k % 2) * 6, 1.2); setc(cr, col); cr.fill()
+    elif motif == "sleigh":
+        cr.rectangle(x - r, y + r * 0.3, 2 * r, r); setc(cr, col); cr.fill()
+        for k in range(3):
+            poly(cr, [(x - r * 0.6 + k * 12, y + r * 0.3), (x - r * 0.52 + k * 12, y), (x - r * 0.44 + k * 12, y + r * 0.3)])
+            setc(cr, col); cr.fill()
+        ellipse(cr, x + 8, y + 6, 10, 5); setc(cr, col); cr.fill()
+        circle(cr, x + r * 0.1, y - r * 0.45, r * 0.16); setc(cr, col); cr.fill()
+    else:
+        for k in range(3):
+            poly(cr, [(x - 14 + k * 14, y + r * 0.5), (x - 7 + k * 14, y - r * 0.3 + (k % 2) * 8),
+                      (x + k * 14, y + r * 0.5)]); setc(cr, col); cr.fill()
+        star(cr, x, y - r * 0.5, 5, col=col, lw=0, shine=False)
+    cr.restore()
+    if year_mark:
+        cr.arc(x, y, r - 9, 3.6, 5.8); setc(cr, "#2e5a9a", 0.6); cr.set_line_width(1.0); cr.stroke()
 
 
 def begging_dog(cr, x, y, s=1.0, fur="#c89a60", patch="#f2e6d2"):
@@ -143,9 +171,17 @@ def draw(cr, rng):
     paper_chain(cr, 250, 20, 960, 10, 40, ("red", "white"))
     room_window(cr, rng, 40, 50, 170, 150, kind="evening", curtains="#c8402e", candle=True)
     kitchen_wall(cr)
-    range_stove(cr, 660, 440)
-    pot(cr, 600, 208, 70, steam=True)
-    pot(cr, 740, 208, 60, "#8a3a2a", steam=True)
+    range_stove(cr, 680, 440, 250, 196)
+    pot(cr, 622, 244, 66, steam=True)
+    pot(cr, 736, 244, 54, "#8a3a2a", steam=True)
+    # a checked towel drying on the oven-door rail
+    rrect(cr, 752, 352, 34, 56, 3); fs(cr, "#f2ede2", 1.3)
+    for k in range(1, 4):
+        line(cr, 752 + k * 8.5, 352, 752 + k * 8.5, 408, "#c8402e", 1.6)
+        line(cr, 752, 352 + k * 14, 786, 352 + k * 14, "#c8402e", 1.6)
+    # the family's Christmas plates, one for each year, between the shelf and the pans
+    for i, (cx, cy, m) in enumerate(((300, 200, "church"), (372, 188, "sleigh"), (444, 200, "firs"))):
+        christmas_plate(cr, cx, cy, 30 if i != 1 else 34, m)
     shelf(cr, rng, 250, 480, 130, ("pan", "spice", "pan", "bottle"))
     for i, x in enumerate((870, 900, 930)):
         line(cr, x, 230, x, 260, "ink", 1.2)
@@ -192,7 +228,7 @@ def draw(cr, rng):
     px, py = 606, 520
     c = person(cr, 710, 626, 1.8, facing="left", coat="#4a6a9a", skirt=True, apron="white", hair="#8a5a30",
                lean=6, tilt=6, scarf=None, grab=((px + 66, py + 2), (px - 58, py + 4)))
-    pork_roast(cr, px, py + 8, 150)
+    roast_goose(cr, px, py + 8, 160)
     for k in range(3):
         cr.move_to(px - 30 + k * 30, py - 50); cr.curve_to(px - 60 + k * 30, py - 80, px - 20 + k * 30, py - 96, px - 46 + k * 30, py - 124)
         setc(cr, "white", 0.55); cr.set_line_width(3.4); cr.stroke()

@@ -167,13 +167,13 @@ def draw(cr, rng):
              cap="#e8c25a", tilt=8)
     # the team climbs away in an arc: take-off, leap, tuck, stretch, far away
     team = [
-        dict(x=905, y=92, s=0.6, legs="stretch", head="high", pitch=-8, body="#6a4528", style=2, antlers=0.8,
+        dict(x=842, y=112, s=0.58, legs="stretch", head="high", pitch=-8, body="#6a4528", style=2, antlers=0.8,
              harness="#c8402e"),
-        dict(x=800, y=186, s=0.74, legs="stretch", head="high", pitch=-14, body="#9a6a40", style=1,
+        dict(x=748, y=196, s=0.72, legs="stretch", head="high", pitch=-14, body="#9a6a40", style=1,
              antlers=0.9, harness="#2f6a3c"),
-        dict(x=668, y=288, s=0.88, legs="tuck", head="nod", pitch=-18, body="#7a5030", style=0, antlers=0.8,
+        dict(x=632, y=292, s=0.86, legs="tuck", head="nod", pitch=-18, body="#7a5030", style=0, antlers=0.8,
              harness="red", blanket="#3a6a9a"),
-        dict(x=498, y=400, s=1.05, legs="leap", head="high", pitch=-22, body="#a57650", style=1, antlers=1.0,
+        dict(x=486, y=396, s=1.02, legs="leap", head="high", pitch=-22, body="#a57650", style=1, antlers=1.0,
              harness="red", red_nose=True),
     ]
     # sparkle trails behind each one
@@ -200,6 +200,22 @@ def draw(cr, rng):
         cr.move_to(ax, ay); cr.curve_to(ax + (bx - ax) * 0.4, ay + 14, bx - (bx - ax) * 0.3, by + 14, bx, by)
         setc(cr, "gold", 0.85); cr.set_line_width(2.2); cr.stroke()
     anchors.append(leaping_reindeer(cr, 228, 530, 1.18, pitch=-20))
+    # the team's last deer pulls the big leaper on by gold traces, and he pulls Santa's sleigh
+    (ax, ay), (bx, by) = anchors[4]["chest"], anchors[3]["rump"]
+    cr.move_to(ax, ay); cr.curve_to(ax + 60, ay + 10, bx - 40, by + 16, bx, by)
+    setc(cr, "gold", 0.9); cr.set_line_width(2.4); cr.stroke()
+    cr.save(); cr.translate(112, 546); cr.rotate(-0.2)
+    sl = sleigh(cr, 0, 0, 0.9, col="red", trim="gold", facing="right", sack=True)
+    cr.restore()
+    ca, sa_ = math.cos(-0.2), math.sin(-0.2)
+    def rot(p):
+        return (112 + p[0] * ca - p[1] * sa_, 546 + p[0] * sa_ + p[1] * ca)
+    fx, fy = rot(sl["front"])
+    cx, cy = anchors[4]["chest"]
+    cr.move_to(fx, fy); cr.curve_to(fx + 50, fy + 6, cx - 50, cy + 20, cx, cy)
+    setc(cr, "gold", 0.95); cr.set_line_width(2.6); cr.stroke()
+    sx, sy = rot(sl["seat"])
+    santa(cr, sx, sy, 0.7, facing="right", legs="sit", arms="wave")
     # riders: a small elf clinging on, an elf waving his cap from the take-off deer
     bx, by = anchors[2]["back"]
     elf(cr, bx, by + 6, 0.62, facing="right", legs="sit", arms=((6, -40), (20, -38)), coat="#b0603a",
@@ -215,7 +231,6 @@ def draw(cr, rng):
     footprints = [(40 + k * 22, 632 - (k % 2) * 5) for k in range(3)]
     for fx, fy in footprints:
         ellipse(cr, fx, fy, 6, 2.6); setc(cr, "snow_sh"); cr.fill()
-    fir(cr, 30, 520, 150)
     # the loading place: the sledge with the rest of the parcels, one tumbled off into the snow,
     # and an elf holding up the lantern to light the way
     for k in range(7):

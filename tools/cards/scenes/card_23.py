@@ -1,6 +1,7 @@
 """Christmas Eve: the children open their presents under the tree, paper flying everywhere."""
 import math
 from lib import *
+from lib_extra import bell_ribbon, gingerbread_heart
 
 NAME = "Opening the presents"
 
@@ -20,7 +21,15 @@ def draw(cr, rng):
     wall(cr, rng, 400, col="#8a2f36", pattern="sprig", accent="gold")
     floor(cr, 400, "#9a6a40")
     room_window(cr, rng, 700, 60, 180, 200, kind="deep", curtains="#2f6a3c", frame="#f0e6d6", candle=True)
-    paper_chain(cr, 0, 20, 960, 30, 40, ("gold", "green", "white"))
+    # velvet ribbon swagged across the top, a string of bells hanging from every knot
+    knots = ((-20, 0), (64, 70), (170, 54), (300, 0), (430, 62), (636, 62), (780, 0), (926, 76), (990, 0))
+    for (xa, _), (xb, _) in zip(knots, knots[1:]):
+        for wdt, col in ((7, "ink"), (4.5, "#2f6a3c")):
+            cr.move_to(xa, 8); cr.curve_to(xa + (xb - xa) * 0.3, 40, xa + (xb - xa) * 0.7, 40, xb, 8)
+            setc(cr, col); cr.set_line_width(wdt); cr.stroke()
+    for bx, ln in knots:
+        if ln:
+            bell_ribbon(cr, bx, 8, ln, 3 if ln > 60 else 2, "#2f6a3c")
     xmas_tree(cr, rng, 300, 440, 352, shape="tall", tiers=7, deco=("lights", "tinsel", "baubles"),
               top="spire", col="#2f6a52")
     rug(cr, 480, 560, 820, 120, "#2f6a3c", "gold")
@@ -66,8 +75,8 @@ def draw(cr, rng):
     torn_paper(cr, rng, 382, 618, "gold", 0.8)
     for i in range(10):
         star(cr, rng.uniform(40, 920), rng.uniform(460, 630), rng.uniform(4, 7), "gold", lw=0.6, shine=False)
-    # the family portrait and a woven heart on the wall between the tree and the window
+    # the family portrait and a gingerbread heart on the wall between the tree and the window
     frame_picture(cr, rng, 468, 112, 128, 94, kind="mother")
     line(cr, 532, 112, 532, 92, "gold_dk", 1.4)
     line(cr, 532, 206, 532, 226, "red", 1.6)
-    woven_heart(cr, 532, 252, 40, "red", "white", handle=True)
+    gingerbread_heart(cr, 532, 254, 42, hang=30)

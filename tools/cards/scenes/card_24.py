@@ -329,7 +329,7 @@ def draw(cr, rng):
     bird(cr, 470, 560, 0.9, facing="right", kind="sparrow")
     for k in range(4):
         circle(cr, 488 + k * 6, 560 + (k % 2) * 2, 1.4); setc(cr, "#b08a40"); cr.fill()
-    # near the eye: a hay sledge bottom left, a drift bottom right, a fir bough over the top left
+    # near the eye: a hay sledge bottom left, a drift bottom right, a weeping birch over the top left
     fir(cr, 30, 470, 160)
     sledge(cr, 92, 634, 1.5, col="#7a4a2a")
     hay_bale(cr, 80, 610, 96, 40)
@@ -343,5 +343,5 @@ def draw(cr, rng):
     bird(cr, 894, 594, 1.1, facing="left", kind="bullfinch")
     for i in range(5):
         carrot(cr, 380 + i * 16, 632 - (i % 2) * 6, rng.uniform(-0.5, 0.5), 0.9)
-    fg_branch(cr, rng, -30, -20, 300, 0.3, hang=["gold"], cones=2)
+    corner_branch(cr, rng, -30, 4, 330, 0.1, kind="birch")
     snowfall(cr, rng, 90)

@@ -6,6 +6,36 @@ from lib_extra import flour_sack, crate
 NAME = "Elves by the windmill"
 
 
+def millstone(cr, x, y, r):
+    """A worn-out millstone set on edge in the snow, its dressing grooves and the square eye."""
+    ellipse(cr, x + 6, y + 2, r * 1.1, 8); setc(cr, "snow_sh", 0.9); cr.fill()
+    cr.save(); cr.translate(x, y - r); cr.scale(0.42, 1.0)
+    circle(cr, r * 0.35, 0, r); fs(cr, "#9c8f7e", 1.8 / 0.42)
+    cr.restore()
+    ellipse(cr, x - 6, y - r, r * 0.38, r); fs(cr, "#c2b49c", 1.8)
+    import math as _m
+    cx, cy = x - 6, y - r
+    # the dressing: straight furrows running off the eye in sectors, like a harp
+    for k in range(8):
+        a = k * _m.pi / 4
+        for j in range(2):
+            d0 = r * (0.26 + j * 0.12)
+            px, py = _m.cos(a) * d0, _m.sin(a) * d0
+            qx, qy = px + _m.cos(a + 1.15) * r * 0.5, py + _m.sin(a + 1.15) * r * 0.5
+            if qx * qx + qy * qy > (r * 0.92) ** 2:
+                f = r * 0.9 / _m.hypot(qx, qy); qx, qy = qx * f, qy * f
+            line(cr, cx + px * 0.38, cy + py, cx + qx * 0.38, cy + qy, "#8a7c68", 1.3)
+    sr = rng_for(8600 + 26)
+    for _ in range(40):
+        a, d = sr.uniform(0, 6.283), r * sr.uniform(0.1, 0.9)
+        circle(cr, cx + _m.cos(a) * d * 0.38, cy + _m.sin(a) * d, sr.uniform(0.6, 1.4))
+        setc(cr, sr.choice(["#8a7c68", "#e0d4bc", "#7a6e5c"])); cr.fill()
+    cr.rectangle(cx - 4, cy - 8, 8, 16); fs(cr, "#3a3030", 1.2)
+    # snow lying along the top of the rim
+    smooth(cr, [(cx - 12, cy - r * 0.9), (cx - 4, cy - r - 3), (cx + 16, cy - r - 2), (cx + 30, cy - r * 0.86),
+                (cx + 14, cy - r * 0.94), (cx, cy - r * 0.9)], t=0.4)
+    fs(cr, "snow", 1.3)
+
 def draw(cr, rng):
     sky(cr, "dawn")
     sun(cr, 800, 260, 34, "#ffe8b8")
@@ -18,7 +48,9 @@ def draw(cr, rng):
                  "#f7d3c8", 3 - k * 0.6, 0.6)
     hills(cr, rng, 270, 30, "#eef0f6", "#c9c9dc", bumps=3)
     far_firs(cr, rng, 300, 500, 960, (30, 60), "#8a8aa8", snow=True)
-    town(cr, rng, 640, 920, 300, 0.42, lit=True, style="pastel")
+    # over the fields, the farm the flour goes to and the bell frame of the little church
+    church(cr, 700, 298, 90, 34, lit=True, style="belltower", lw=1.2)
+    house(cr, 880, 300, 100, 40, "#b8423a", "#3f4a5a", roof_h=30, windows=2, lit=True, smoke=True, lw=1.2)
     # the mill's own hill
     pts = hills(cr, rng, 400, 60, "snow", "snow_sh", x0=-40, x1=700, bumps=2)
     hills(cr, rng, 440, 20, "snow", "snow_sh", x0=600, x1=1000, bumps=2)
@@ -69,7 +101,6 @@ def draw(cr, rng):
     flour_sack(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.7, tilt=0.2)
     for i, (sx, sy) in enumerate(((mx - 80, my + 32), (mx - 50, my + 36), (mx - 66, my + 8))):
         flour_sack(cr, sx, sy, 0.75, mark="red" if i % 2 else "blue")
-    elf(cr, mx - 120, my + 44, 1.05, facing="right", beard=True, arms="hips", coat="#8a5a6a", cap="red_dk")
     # up the slope a little nisse girl scatters grain from her apron for the rest of the flock
     gx, gy = 236, 488
     for i in range(22):
@@ -104,11 +135,13 @@ def draw(cr, rng):
     # Pibbo gets a ride home on top of the flour
     penguin(cr, 624, 512, 0.5, facing="right")
     rx, ry = sl["rope"]
-    front = elf(cr, 760, 604, 1.35, facing="right", pose="haul", lean=22, coat="#4f8f50", scarf="red")
+    front = elf(cr, 790, 620, 1.7, facing="right", pose="haul", lean=24, coat="#4f8f50", scarf="red",
+                build=1.15, look_back=True, mouth="open")
     cr.move_to(rx, ry); cr.curve_to(rx + 40, ry + 20, front["lhand"][0] - 30, front["lhand"][1] + 10,
                                     *front["lhand"])
     setc(cr, "ink"); cr.set_line_width(2.2); cr.stroke()
-    elf(cr, 500, 580, 1.3, facing="right", pose="push", lean=26, coat="#b0603a", girl=True)
+    elf(cr, 492, 600, 1.55, facing="right", pose="push", lean=28, coat="#b0603a", girl=True, build=0.9, cap="#d9a23a",
+        grab=(None, (530, 540)), hair="#c98a4a")
     # the geese follow the flour, hoping for a spill
     goose(cr, 380, 560, 0.9, facing="right", walk=True, bow="red")
     goose(cr, 316, 590, 0.85, facing="right", walk=True, head="down")
@@ -119,9 +152,9 @@ def draw(cr, rng):
     fence(cr, -10, 200, 640, 40, "#7a5a40")
     crate(cr, 880, 560, 80, 60, snow=True)
     flour_sack(cr, 900, 508, 0.6, mark="blue")
-    bush(cr, rng, 60, 560, 140, berries="red")
+    millstone(cr, 70, 600, 62)
     bird(cr, 150, 600, 1.4, kind="robin", facing="right")
-    bush(cr, rng, 920, 650, 150)
+    fg_snowbank(cr, rng_for(8800 + 26), 820, 990, 618)
     snowfall(cr, rng, 40, size=(1, 2.2), alpha=(0.35, 0.7))
     # a flight of birds and traces in the snow
     r2 = rng_for(5000 + 26)

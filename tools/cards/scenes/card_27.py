@@ -62,7 +62,7 @@ def draw(cr, rng):
     wall(cr, rng, 440, col="#c7a57a", pattern="planks", panel=False)
     floor(cr, 440, "#8a6040", vanish=480)
     # window on the night, with snow falling outside
-    room_window(cr, rng, 40, 70, 150, 180, kind="night", curtains="#2f6a3c", deco="star")
+    room_window(cr, rng, 40, 70, 150, 180, kind="night", curtains="#2f6a3c", deco="star", view="forest")
     # tool board: outlines of the tools on a pegboard
     rrect(cr, 230, 60, 200, 150, 4); fs(cr, "#d9c29a", 1.8)
     for i in range(6):

@@ -1,17 +1,154 @@
 """On a snowy evening in town the children press their noses to the glowing toy shop window:
 the smallest cups her hands on the glass, a boy points out the toy he wants, a father lifts his
-son up to see over the others, while inside an elf sets a teddy on the top step of the display."""
+son up to see over the others, while inside an elf sets a knitted rabbit on the top step of the display."""
 from lib import *
-from lib_extra import (toy_train, bunting, string_lights, rocking_horse, doll, jack_in_box, spinning_top,
-                       blocks, sail_boat, soldier)
+import math
+
+from lib_extra import bunting, string_lights
 
 NAME = "The toy shop window"
 
 
-def toy_track(cr, x0, x1, y):
-    line(cr, x0, y, x1, y, "#6a5040", 3)
-    for x in range(int(x0), int(x1), 14):
-        line(cr, x, y - 2, x + 4, y + 4, "#6a5040", 2)
+def dolls_house(cr, x, y, w=96, h=100):
+    """A two-storey dolls' house with its front open: little rooms, a staircase, a red roof."""
+    x0 = x - w / 2
+    poly(cr, [(x0 - 8, y - h + 30), (x, y - h - 8), (x0 + w + 8, y - h + 30)]); fs(cr, "#b5442f", 1.4)
+    cr.rectangle(x0 + w * 0.62, y - h - 4, 10, 20); fs(cr, "#8a3a2a", 1.2)
+    cr.rectangle(x0, y - h + 30, w, h - 30); fs(cr, "#f3ead0", 1.6)
+    fh = (h - 30) / 2
+    rooms = (("#e8b4b0", "#c8d8e8"), ("#d8e4b8", "#f3d890"))
+    for r in range(2):
+        for c in range(2):
+            rx, ry = x0 + 5 + c * (w - 10) / 2, y - h + 34 + r * fh
+            cr.rectangle(rx, ry, (w - 10) / 2 - 2, fh - 6); fs(cr, rooms[r][c], 1.0)
+    line(cr, x0, y - h + 30 + fh, x0 + w, y - h + 30 + fh, "#8a5a34", 2.4)
+    # a bed upstairs, a table with a lamp and a staircase below
+    rrect(cr, x0 + 10, y - fh - 2 - 14, 28, 10, 2); fs(cr, "#3a5a8c", 1.0)
+    rrect(cr, x0 + 10, y - fh - 2 - 20, 8, 10, 2); fs(cr, "white", 0.8)
+    cr.rectangle(x0 + 12, y - 18, 24, 4); fs(cr, "wood", 0.9)
+    line(cr, x0 + 16, y - 14, x0 + 16, y - 6, "ink", 1.2); line(cr, x0 + 32, y - 14, x0 + 32, y - 6, "ink", 1.2)
+    circle(cr, x0 + 24, y - 24, 4); fs(cr, "#ffd75e", 0.8)
+    for k in range(5):
+        cr.rectangle(x + 6 + k * 7, y - 6 - k * 7, 7, 6 + k * 7); fs(cr, "#b07a44", 0.8)
+    circle(cr, x0 + w - 16, y - h + 30 + fh * 0.45, 6); fs(cr, "#c8d8e8", 1.0)    # a round window
+    cr.rectangle(x0, y - 4, w, 4); fs(cr, "#8a5a34", 1.2)
+
+
+def carousel(cr, x, y, s=1.0):
+    """A wind-up tin carousel: striped canopy on a twisted pole, three little horses riding round."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    lw = 1.3 / s
+    ellipse(cr, 0, -4, 30, 7); fs(cr, "#3a5a8c", lw)
+    cr.rectangle(-30, -8, 60, 4); fs(cr, "#3a5a8c", lw)
+    limb(cr, [(0, -8), (0, -62)], 4, "gold", lw)
+    for k, (px, c) in enumerate(((-20, "white"), (2, "#c62f2b"), (22, "#f3d890"))):
+        line(cr, px, -62, px, -14, "gold_dk", 1.2 / s)
+        yy = -22 - (k % 2) * 8
+        ellipse(cr, px, yy, 8, 4.5); fs(cr, c, lw)
+        circle(cr, px + 7, yy - 5, 3.6); fs(cr, c, lw)
+        line(cr, px - 4, yy + 3, px - 6, yy + 9, "ink", 1.2 / s); line(cr, px + 4, yy + 3, px + 6, yy + 9, "ink", 1.2 / s)
+    # the scalloped, striped canopy and its flag
+    for i in range(6):
+        a0, a1 = -34 + i * 68 / 6, -34 + (i + 1) * 68 / 6
+        poly(cr, [(0, -86), (a0, -62), (a1, -62)]); fs(cr, "#c62f2b" if i % 2 == 0 else "#f3efe6", lw)
+        cr.arc((a0 + a1) / 2, -62, (a1 - a0) / 2, 0, math.pi); fs(cr, "#c62f2b" if i % 2 == 0 else "#f3efe6", lw)
+    line(cr, 0, -86, 0, -98, "ink", 1.2 / s)
+    poly(cr, [(0, -98), (10, -95), (0, -92)]); fs(cr, "gold", 1.0 / s)
+    cr.restore()
+
+
+def kite(cr, x, y, s=1.0, col="#c62f2b", col2="#f3d890"):
+    """A paper kite hung on the wall by its nose, tail of paper bows curling down."""
+    cr.save(); cr.translate(x, y); cr.rotate(0.25); cr.scale(s, s)
+    lw = 1.3 / s
+    pts = [(0, -26), (17, -6), (0, 30), (-17, -6)]
+    poly(cr, [pts[0], pts[1], (0, -6)]); fs(cr, col, lw)
+    poly(cr, [pts[0], (0, -6), pts[3]]); fs(cr, col2, lw)
+    poly(cr, [(0, -6), pts[1], pts[2]]); fs(cr, col2, lw)
+    poly(cr, [(0, -6), pts[2], pts[3]]); fs(cr, col, lw)
+    cr.move_to(0, 30); cr.curve_to(14, 44, -10, 58, 6, 74); setc(cr, "ink"); cr.set_line_width(1.0 / s); cr.stroke()
+    for k, (bx, by) in enumerate(((6, 40), (0, 52), (2, 64))):
+        for sx in (-1, 1):
+            poly(cr, [(bx, by), (bx + sx * 6, by - 3), (bx + sx * 6, by + 3)]); fs(cr, (col, "#3a5a8c", col2)[k], 0.9 / s)
+    cr.restore()
+
+
+def skis(cr, x, y, h=100):
+    """A child's pair of red skis with their poles, leaning upright against the window frame."""
+    for dx, c in ((-7, "#c62f2b"), (5, "#b5442f")):
+        cr.move_to(x + dx - 4, y); cr.line_to(x + dx - 4, y - h + 10)
+        cr.curve_to(x + dx - 4, y - h - 2, x + dx + 4, y - h - 4, x + dx + 6, y - h - 8)
+        cr.line_to(x + dx + 4, y); cr.close_path(); fs(cr, c, 1.2)
+        rrect(cr, x + dx - 5, y - h * 0.45, 10, 7, 2); fs(cr, "#4a3a30", 1.0)
+    for dx in (-14, 14):
+        line(cr, x + dx, y, x + dx * 0.6, y - h * 0.92, "ink", 2.6)
+        line(cr, x + dx, y, x + dx * 0.6, y - h * 0.92, "#c8c8d0", 1.2)
+        ellipse(cr, x + dx * 0.95, y - 10, 6, 2); fs(cr, None, 1.0)
+
+
+def toy_sleigh(cr, x, y, s=1.0, col="#2f6a3c"):
+    """A little painted wooden sleigh with curled runners and two tiny parcels in it."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    lw = 1.3 / s
+    cr.move_to(-34, -2); cr.line_to(28, -2); cr.curve_to(40, -2, 42, -14, 34, -16)
+    setc(cr, "ink"); cr.set_line_width(4 / s); cr.stroke()
+    cr.move_to(-34, -2); cr.line_to(28, -2); cr.curve_to(40, -2, 42, -14, 34, -16)
+    setc(cr, "gold"); cr.set_line_width(2 / s); cr.stroke()
+    for px in (-22, 14):
+        line(cr, px, -2, px, -10, "ink", 1.6 / s)
+    present(cr, -14, -26, 16, 14, "#c62f2b", "gold", lw=1.0)
+    present(cr, 2, -26, 12, 10, "#3a5a8c", "white", lw=1.0)
+    cr.move_to(-32, -10); cr.line_to(24, -10); cr.curve_to(30, -22, 26, -30, 20, -28)
+    cr.line_to(-24, -24); cr.curve_to(-30, -34, -38, -32, -36, -24); cr.close_path(); fs(cr, col, lw)
+    for k in range(3):
+        circle(cr, -14 + k * 12, -17, 2.6); setc(cr, ("#f3d890", "#c62f2b", "#f3d890")[k]); cr.fill()
+    cr.restore()
+
+
+def puppet_theatre(cr, x, y, w=76, h=88):
+    """A toy puppet theatre: painted proscenium, red curtains drawn back, a Kasper puppet on stage."""
+    x0 = x - w / 2
+    cr.rectangle(x0, y - h, w, h); fs(cr, "#3a5a8c", 1.4)
+    poly(cr, [(x0 - 4, y - h), (x, y - h - 16), (x0 + w + 4, y - h)]); fs(cr, "#f3d890", 1.3)
+    star(cr, x, y - h - 5, 4, "#c62f2b", lw=0.7, shine=False)
+    sx0, sy0, sw, sh = x0 + 9, y - h + 10, w - 18, h * 0.56
+    cr.rectangle(sx0, sy0, sw, sh); fs(cr, "#2a2030", 1.2)
+    # Kasper with a red cap and a little crocodile
+    rrect(cr, x - 6, sy0 + sh - 16, 12, 18, 3); fs(cr, "#c62f2b", 1.0)
+    circle(cr, x, sy0 + sh - 22, 6); fs(cr, "skin", 1.0)
+    poly(cr, [(x - 6, sy0 + sh - 25), (x + 6, sy0 + sh - 25), (x + 10, sy0 + sh - 36)]); fs(cr, "#c62f2b", 0.9)
+    poly(cr, [(x + 8, sy0 + sh - 4), (x + 22, sy0 + sh - 12), (x + 22, sy0 + sh - 2)]); fs(cr, "#4f8f50", 0.9)
+    for side in (0, 1):
+        cx = sx0 if side == 0 else sx0 + sw
+        d = sw * 0.32 * (1 if side == 0 else -1)
+        poly(cr, [(cx, sy0), (cx + d, sy0), (cx + d * 0.3, sy0 + sh * 0.6), (cx, sy0 + sh)])
+        fs(cr, "#c62f2b", 1.0)
+    cr.rectangle(sx0 - 2, sy0 + sh, sw + 4, 5); fs(cr, "gold", 1.0)
+    for k in range(3):
+        circle(cr, x0 + 14 + k * (w - 28) / 2, y - h * 0.18, 3.5); fs(cr, "#f3d890", 0.8)
+
+
+def knitted_rabbit(cr, x, y, s=1.0, col="#f0e6d6", scarf="#c62f2b"):
+    """A knitted rabbit with long ears, button eyes and a scarf, sitting at (x, y), about 44*s tall."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    lw = 1.2 / s
+    for ex, a in ((-5, -0.2), (5, 0.25)):
+        cr.save(); cr.translate(ex, -32); cr.rotate(a)
+        ellipse(cr, 0, -10, 4.2, 11); fs(cr, col, lw)
+        ellipse(cr, 0, -10, 2, 8); setc(cr, "#e8b4b0"); cr.fill()
+        cr.restore()
+    ellipse(cr, 0, -12, 13, 13); fs(cr, col, lw)
+    for k in range(4):                          # knit ribs
+        line(cr, -9 + k * 6, -22, -9 + k * 6, -2, shade(col, 0.88), 1.0 / s)
+    circle(cr, 0, -30, 9.5); fs(cr, col, lw)
+    circle(cr, -3.5, -31, 1.4); setc(cr, "ink"); cr.fill()
+    circle(cr, 3.5, -31, 1.4); setc(cr, "ink"); cr.fill()
+    circle(cr, 0, -27.5, 1.6); setc(cr, "#d07a7a"); cr.fill()
+    rrect(cr, -9, -22, 18, 4, 2); fs(cr, scarf, 1.0 / s)
+    poly(cr, [(4, -20), (8, -8), (11, -10)]); fs(cr, scarf, 1.0 / s)
+    for fx in (-8, 8):
+        ellipse(cr, fx, -1, 5, 3); fs(cr, col, lw)
+    cr.restore()
 
 
 def draw(cr, rng):
@@ -56,30 +193,24 @@ def draw(cr, rng):
     cr.rectangle(330, 382, 320, 58); fs(cr, "#a85a34", 1.4)
     for k in range(4):
         star(cr, 380 + k * 75, 412, 7, "gold", lw=0.8, shine=False)
-    rocking_horse(cr, 392, 372, 0.42, "red", "white")
-    jack_in_box(cr, 560, 372, 0.8, "#3a5a8c")
-    sail_boat(cr, 612, 372, 0.8, "#2f6a3c", "white")
-    # the elf setting a teddy on the top step
+    dolls_house(cr, 392, 372, 96, 104)
+    carousel(cr, 590, 372, 0.95)
+    # the elf setting a knitted rabbit on the top step
     e = elf(cr, 470, 436, 0.95, facing="right", coat="#6d7f96", apron="#e8dcc0", lean=-4, tilt=-8,
             grab=((478, 368), (496, 366)), cap_flop=1.2)
-    teddy(cr, 492, 372, 0.62, "#c8904a")
+    knitted_rabbit(cr, 492, 372, 0.95)
     grip(cr, e, "lhand")
     grip(cr, e, "rhand")
-    # the front step: the train on its track and the smaller toys
+    # the front step: a puppet theatre, a toy sleigh and a pair of skis
     cr.rectangle(wx0, 436, wx1 - wx0, 40); fs(cr, "#b0603a", 1.6)
-    toy_track(cr, wx0, wx1, 434)
-    toy_train(cr, 560, 434, 0.62, lws=(2, 1.6, 1.4, 2), coupling=False)
-    doll(cr, 340, 434, 0.95, "#3a5a8c", "#e0b040")
-    doll(cr, 372, 434, 0.8, "#c62f2b", "#6a3a22")
-    soldier(cr, 402, 434, 0.8)
-    spinning_top(cr, 436, 434, 0.8, "#c62f2b", "gold")
-    blocks(cr, 610, 434, 0.8)
-    drum(cr, 482, 434, 0.7, "blue")
-    ball(cr, 624, 434, 10, "#2f6a3c", "white")
+    puppet_theatre(cr, 362, 436, 78, 90)
+    toy_sleigh(cr, 488, 436, 1.0)
+    skis(cr, 622, 436, 104)
     for i in range(5):
         bx = 330 + i * 70
         line(cr, bx, wy0, bx, wy0 + 28 + (i % 2) * 16, "ink", 1)
         star(cr, bx, wy0 + 34 + (i % 2) * 16, 7, "gold", lw=1.0)
+    kite(cr, 524, 292, 0.8)
     cr.restore()
     cr.rectangle(wx0, wy0, wx1 - wx0, wy1 - wy0); fs(cr, None, 2)
     line(cr, (wx0 + wx1) / 2, wy0, (wx0 + wx1) / 2, wy1, "#2f5a48", 6)
@@ -102,7 +233,7 @@ def draw(cr, rng):
     footprints(cr, [(40, 600), (120, 590), (200, 600), (290, 596), (380, 606), (470, 612)], 0.8)
     lamp_post(cr, 100, 600, 200)
     fg_snowbank(cr, rng, -20, 200, 604)
-    bush(cr, rng, 46, 610, 72, berries="red")
+    bush(cr, rng, 46, 612, 72, kind="tub")
     bird(cr, 150, 606, 1.2, facing="right", kind="bullfinch")
     bunting(cr, 0, 30, 180, 60, 20, 8)
     bunting(cr, 790, 60, 960, 30, 20, 8)

@@ -60,7 +60,7 @@ def draw(cr, rng):
     floor(cr, 450, "#a37448", vanish=400)
     tiled_stove(cr, rng, 150, 470)
     # window with the blue night, a shelf of books and a framed portrait
-    room_window(cr, rng, 330, 80, 130, 160, kind="deep", curtains="#e8c25a", candle=True, houses=False)
+    room_window(cr, rng, 330, 80, 130, 160, kind="deep", curtains="#e8c25a", candle=True, houses=False, view="forest")
     frame_picture(cr, rng, 490, 70, 76, 96, kind="grandpa")
     shelf(cr, rng, 700, 930, 130, ("books", "radio", "teapot", "candle"))
     wall_clock(cr, 880, 260, 0.85, style="mora")

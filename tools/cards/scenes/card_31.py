@@ -68,6 +68,7 @@ def lying_fir(cr, x0, y0, x1, y1, w=140, col="fir", under=0.55):
 
 
 def draw(cr, rng):
+    set_light("right")
     sky(cr, "dusk", 0, 330)
     cr.rectangle(0, 329, 960, 311); setc(cr, "#f0a77e"); cr.fill()
     stars(cr, rng, 50, y1=160, big=4)

@@ -172,6 +172,46 @@ def seal(cr, x, y, s=1.0):
     cr.restore()
 
 
+def naust(cr, x, y, w, h, wall="#9a3a2c"):
+    """A tarred-red boathouse on the shore, gable to the water, its big doors to the fjord."""
+    rh = h * 0.75
+    poly(cr, [(x - w / 2, y), (x - w / 2, y - h), (x, y - h - rh), (x + w / 2, y - h), (x + w / 2, y)])
+    fs(cr, wall, 1.2)
+    for k in range(1, 6):
+        px = x - w / 2 + k * w / 6
+        line(cr, px, y - 1, px, y - h - rh * (1 - abs(px - x) / (w / 2)) + 2, shade(wall, 0.8), 0.8)
+    rrect(cr, x - w * 0.26, y - h * 0.78, w * 0.52, h * 0.78, 1); fs(cr, "#3a2a28", 1.0)
+    line(cr, x, y - h * 0.78, x, y, "#6a4030", 0.8)
+    poly(cr, [(x - w / 2 - 3, y - h + 1), (x, y - h - rh - 3), (x + w / 2 + 3, y - h + 1), (x + w / 2 - 2, y - h + 4),
+              (x, y - h - rh + 3), (x - w / 2 + 2, y - h + 4)])
+    fs(cr, "snow", 0.9)
+
+
+def shore_hamlet(cr):
+    """The fishing hamlet across the fjord: boathouses on the waterline, a white church with a
+    lit window on the knoll behind, one farm up the slope."""
+    smooth(cr, [(600, 332), (640, 318), (700, 300), (760, 306), (800, 332)], t=0.4)
+    fs(cr, "#f4f6fa", 1.0, ink="#8fa2bb")
+    house(cr, 760, 296, 44, 22, "#e8c25a", "#4a4a55", windows=1, door=False, lit=True, smoke=True, lw=1.0)
+    church(cr, 672, 306, 58, 26, lit=True, style="red", wall="#f3efe6", lw=1.1)
+    for i, (nx, nw, col) in enumerate(((560, 34, "#9a3a2c"), (600, 28, "#b8503a"), (720, 36, "#8a3428"),
+                                       (790, 30, "#c8a050"))):
+        naust(cr, nx, 332, nw, 16 + (i % 2) * 3, col)
+
+
+def rope_coil(cr, x, y, r=22, col="#c8a870"):
+    """A coil of mooring rope lying on the snow, seen from a little above."""
+    for k in range(4):
+        ellipse(cr, x, y - k * 3, r - k * 4, (r - k * 4) * 0.42)
+        setc(cr, "ink"); cr.set_line_width(6); cr.stroke()
+        ellipse(cr, x, y - k * 3, r - k * 4, (r - k * 4) * 0.42)
+        setc(cr, col); cr.set_line_width(3.6); cr.stroke()
+    cr.move_to(x + r, y); cr.curve_to(x + r + 20, y + 6, x + r + 34, y - 4, x + r + 50, y + 2)
+    setc(cr, "ink"); cr.set_line_width(6); cr.stroke()
+    cr.move_to(x + r, y); cr.curve_to(x + r + 20, y + 6, x + r + 34, y - 4, x + r + 50, y + 2)
+    setc(cr, col); cr.set_line_width(3.6); cr.stroke()
+
+
 def draw(cr, rng):
     sky(cr, "day", 0, 320)
     sun(cr, 220, 110, 34)
@@ -214,8 +254,7 @@ def draw(cr, rng):
     smooth(cr, [(500, 332), (640, 290), (780, 240), (900, 200), (980, 186), (980, 332)], t=0.4)
     fs(cr, "#e9eef5", 1.4, ink="#8fa2bb")
     far_firs(cr, rng, 300, 720, 980, (24, 44), "#5f7f8a", snow=True)
-    TOWN = 3200 + 32
-    town(cr, rng_for(TOWN), 540, 800, 330, 0.42, lit=True, style="harbour")
+    shore_hamlet(cr)
     # the water
     vgrad(cr, 0, 326, 960, 314, [(0, "#7aa3c8"), (1, "#2f5a80")])
     # the village and the slopes mirrored in the still water near the far shore
@@ -224,7 +263,7 @@ def draw(cr, rng):
     cr.translate(0, 660); cr.scale(1, -1)
     smooth(cr, [(-20, 118), (60, 140), (150, 190), (230, 250), (300, 300), (360, 332), (-20, 332)], t=0.4)
     setc(cr, "#dfe8f2"); cr.fill()
-    town(cr, rng_for(TOWN), 540, 800, 330, 0.42, lit=True, style="harbour")
+    shore_hamlet(cr)
     cr.pop_group_to_source(); cr.paint_with_alpha(0.28)
     cr.restore()
     for i in range(150):
@@ -262,6 +301,8 @@ def draw(cr, rng):
         floe(cr, fx, fy, w)
     # the boat: the nisse sits on the thwart facing the stern and pulls both oars, leaning
     # back; the little tree and the presents ride in the bow; the boat moves right
+    # seen close: the boat fills the near water, drawn larger about a point at its bow
+    cr.save(); cr.translate(500, 612); cr.scale(1.28, 1.28); cr.translate(-500, -612)
     bx, by = 330, 566
     B = rowboat_shape(bx, by, 320, 52)
     # its reflection and the wake trailing behind the stern
@@ -274,11 +315,18 @@ def draw(cr, rng):
         setc(cr, "#e6f0f8", 0.85 - j * 0.17); cr.set_line_width(2.4); cr.stroke()
     # the far oar crosses the boat and dips beyond it
     e_seat = (bx + 8, by - 38)
-    far_blade = (bx - 118, by - 58)
-    hands_far = (e_seat[0] - 26, e_seat[1] - 34)
-    oar(cr, hands_far, far_blade, behind=True)
-    splash(cr, far_blade[0], far_blade[1] + 6, 0.7)
+    hands_far = (e_seat[0] - 26, e_seat[1] - 20)
     inside(cr, B)
+    # the far oar rests in its rowlock on the far gunwale and reaches out past the stern
+    fx_ = bx - 78
+    fr = B["far"]
+    fy_ = next(p[1] + (q[1] - p[1]) * (fx_ - p[0]) / (q[0] - p[0]) for p, q in zip(fr, fr[1:]) if p[0] <= fx_ <= q[0])
+    k_ = (fy_ - 3 - hands_far[1]) / (fx_ - hands_far[0])
+    far_blade = (bx - 200, hands_far[1] + k_ * (bx - 200 - hands_far[0]))
+    splash(cr, far_blade[0], far_blade[1] + 6, 0.7)
+    cr.move_to(fx_ - 5, fy_ - 8); cr.line_to(fx_ - 4, fy_ + 1); cr.line_to(fx_ + 4, fy_ + 1); cr.line_to(fx_ + 5, fy_ - 8)
+    setc(cr, "ink"); cr.set_line_width(4); cr.stroke()
+    oar(cr, hands_far, far_blade, behind=True)
     # the bow load: a little fir with a star, presents tied up
     fir(cr, bx + 104, by - 50, 84, trunk=False, width=0.58, col="#2f6a46")
     star(cr, bx + 104, by - 138, 8, "gold", lw=1.2)
@@ -302,16 +350,18 @@ def draw(cr, rng):
     setc(cr, "#7a8088"); cr.set_line_width(2.4); cr.stroke()
     grip(cr, e, "rhand")
     splash(cr, blade[0], blade[1] + 2, 1.0)
+    cr.restore()
     # a gull on a post and Pibbo fishing from the shore
-    for px, py in ((60, 560), (110, 590)):
+    for px, py in ((26, 572), (58, 600)):
         cr.rectangle(px, py, 14, 70); fs(cr, "wood_dk", 1.4)
         ellipse(cr, px + 7, py, 7, 3); fs(cr, "snow", 1.0)
-    bird(cr, 68, 560, 1.4, kind="dove", facing="right")
+    bird(cr, 34, 572, 1.4, kind="dove", facing="right")
     # a mallard pair and their late brood paddling after the boat, a seal dozing on a floe
     for dx, dy, sz, drake in ((196, 612, 1.0, True), (240, 606, 0.92, False), (272, 616, 0.55, False),
                               (296, 610, 0.5, False), (318, 618, 0.5, False)):
         duck(cr, dx, dy, sz, drake)
-    seal(cr, 70, 512, 0.9)
+    floe(cr, 452, 614, 140)
+    seal(cr, 450, 610, 0.85)
     smooth(cr, [(700, 640), (760, 600), (880, 590), (980, 610), (980, 640)]); fs(cr, "snow", 1.6)
     # Pibbo fishes off the end of the pier, his catch bucket waiting on the shore below
     p = penguin(cr, 578, 466, 0.5, facing="left")
@@ -323,7 +373,10 @@ def draw(cr, rng):
         ellipse(cr, 736 + k * 12, 598 - k * 3, 8, 3.5); fs(cr, "#9aa8b8", 1.0)
     for fx in (830, 870):
         fir(cr, fx, 620, 90)
-    bush(cr, rng, 930, 640, 100, berries="red")
+    # the mooring gear: a bollard with the boat's rope coiled beside it
+    rrect(cr, 900, 574, 26, 50, 6); fs(cr, "wood_dk", 1.6)
+    ellipse(cr, 913, 574, 15, 6); fs(cr, "snow", 1.2)
+    rope_coil(cr, 930, 628, 24)
     # a flight of birds and traces in the snow
     r2 = rng_for(5000 + 32)
     flock(cr, r2, 430, 60, 7, 10, facing="right", col="#f6f8fc")

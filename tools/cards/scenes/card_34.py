@@ -4,7 +4,7 @@ import math
 
 import cairo
 from lib import *
-from lib_extra import crate
+from lib_extra import crate, tomte_row, paper_snowflake
 
 NAME = "The star on top"
 
@@ -33,15 +33,20 @@ def draw(cr, rng):
     wall(cr, rng, 450, col="#e9d0c4", pattern="sprig", accent="green")
     floor(cr, 450, "#9a6a42", vanish=480)
     room_window(cr, rng, 70, 70, 180, 220, kind="dusk", curtains="#2f6a3c", candle=True)
-    room_window(cr, rng, 760, 70, 150, 200, kind="dusk", curtains="#2f6a3c", deco="heart")
-    paper_chain(cr, 0, 20, 960, 20, 50, ("red", "white"))
+    room_window(cr, rng, 760, 70, 150, 200, kind="dusk", curtains="#2f6a3c")
+    tomte_row(cr, 776, 896, 270, n=4, h=32)
+    # cut paper snowflakes hang from the ceiling on threads of different lengths
+    for i, fx in enumerate((30, 296, 368, 444, 572, 650, 720, 940)):
+        fr = 13 + (i % 2) * 4
+        fy = 44 + (i % 3) * 18
+        paper_snowflake(cr, fx, fy, fr, hang=fy - fr, rot=i * 0.3)
     frame_picture(cr, rng, 300, 104, 90, 70, kind="landscape")
     frame_picture(cr, rng, 560, 92, 62, 78, kind="girl")
-    # the little wall shelf of Christmas things by the tree, a woven heart on each end
+    # the little wall shelf of Christmas things by the tree, a paper snowflake on each end
     shelf(cr, rng, 290, 410, 262, items=("candle", "toy", "candle"), col="wood_dk")
     for hx, c2 in ((300, "white"), (400, "green")):
         line(cr, hx, 262, hx, 278, "ink", 1.0)
-        woven_heart(cr, hx, 292, 22, "red", c2, handle=False)
+        paper_snowflake(cr, hx, 290, 11, "white" if c2 == "white" else "#f3ead0", hang=0)
     rug(cr, 500, 580, 600, 110, "#2f6a3c", "cream")
     # a tree a head taller than Father: only from up on the step stool can he lift the
     # little girl high enough by the waist to reach its top and set the star

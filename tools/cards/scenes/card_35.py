@@ -2,7 +2,7 @@
 his daughter lifting its top, the son holds the horse, and an old nisse pours from his thermos."""
 import math
 from lib import *
-from lib_extra import saw, axe
+from lib_extra import saw, axe, log_pile
 
 NAME = "Into the woods for a tree"
 
@@ -147,8 +147,8 @@ def draw(cr, rng):
     # the wood behind: spruces of every age, a couple of pines, a birch, none alike
     cols = ["#4f7a62", "#46705a", "#5a8068", "#3f6a52", "#557a5e"]
     back = [(90, 322, 120, "spruce", 0.03), (470, 326, 110, "spruce", 0.05), (790, 320, 115, "spruce", -0.05),
-            (-10, 356, 230, "spruce", -0.04), (190, 344, 250, "pine", 0.04), (300, 350, 180, "spruce", -0.02),
-            (600, 338, 240, "pine", -0.03), (690, 358, 200, "spruce", 0.0), (880, 362, 230, "spruce", 0.03),
+            (-10, 356, 230, "spruce", -0.04), (205, 346, 200, "spruce", 0.04), (300, 350, 160, "spruce", -0.02),
+            (600, 340, 190, "spruce", -0.03), (690, 358, 200, "spruce", 0.0), (880, 362, 230, "spruce", 0.03),
             (975, 344, 170, "spruce", -0.02)]
     for i, (x, y, h, kind, lean) in enumerate(back):
         wild_fir(cr, rng, x, y, h, cols[i % len(cols)], lean=lean, kind=kind, width=rng.uniform(0.5, 0.7), lw=1.1)
@@ -175,48 +175,60 @@ def draw(cr, rng):
 
     axe(cr, 96, 456, -0.35, 0.9)
     penguin(cr, 132, 450, 0.46, facing="left")      # perched on the old stump by the axe
+    # the old nisse resting on a stump at the edge of the clearing, pouring from his thermos
+    stump(cr, 300, 478, 52, 24)
+    e = elf(cr, 300, 456, 0.85, facing="right", legs="sit", arms="hold", coat="#6d7f96", beard=True, cap="red",
+            tilt=-6)
+    cr.rectangle(e["rhand"][0] - 4, e["rhand"][1] - 9, 8, 9); fs(cr, "red", 1.1)
+    for k in range(2):
+        hx, hy = e["rhand"]
+        cr.move_to(hx + k * 4, hy - 12)
+        cr.curve_to(hx - 4 + k * 4, hy - 20, hx + 6 + k * 4, hy - 24, hx + k * 4, hy - 32)
+        setc(cr, "white", 0.7); cr.set_line_width(1.4); cr.stroke()
+    thermos(cr, 342, 484, 0.8)
+    basket(cr, 258, 484, 46, "bread")
+    bird(cr, 372, 486, 1.0, kind="bullfinch", facing="left")
+    # across the clearing another elf brings a log for the fire from the woodpile
+    log_pile(cr, 850, 436, n=3, w=120, r=10)
+    w2 = elf(cr, 752, 446, 0.72, facing="left", pose="carry", coat="#b0603a", cap="#3f7a4a", scarf="white",
+             girl=True)
+    lx = (w2["lhand"][0] + w2["rhand"][0]) / 2
+    ly = (w2["lhand"][1] + w2["rhand"][1]) / 2 - 5
+    rrect(cr, lx - 34, ly - 6, 68, 12, 5); fs(cr, "#8a5a3a", 1.3)
+    ellipse(cr, lx - 34, ly, 4, 6); fs(cr, "#e8c48e", 1.0)
+    grip(cr, w2, "lhand"); grip(cr, w2, "rhand")
+    wild_fir(cr, rng, 985, 560, 300, "#2d5e40", lean=-0.04, width=0.5)
     # the horse, harnessed to the sledge, with the son holding its bridle
-    sl = sledge(cr, 590, 538, 1.5, col="#2f6a3c", facing="right")
+    sl = sledge(cr, 586, 590, 1.7, col="#2f6a3c", facing="right")
     # a folded horse blanket and a coil of rope ready to lash the tree down
     sx, sy = sl["seat"]
-    rrect(cr, sx - 70, sy - 12, 62, 13, 4); fs(cr, "#b8342a", 1.4)
+    rrect(cr, sx - 78, sy - 13, 68, 14, 4); fs(cr, "#b8342a", 1.4)
     for k in range(4):
-        line(cr, sx - 64 + k * 16, sy - 12, sx - 64 + k * 16, sy + 1, "#f2e6d2", 1.6, 0.8)
+        line(cr, sx - 72 + k * 17, sy - 13, sx - 72 + k * 17, sy + 1, "#f2e6d2", 1.6, 0.8)
     for k in range(3):
-        ellipse(cr, sx + 30, sy - 8, 20 - k * 4, 7 - k * 1.5); setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke()
-        ellipse(cr, sx + 30, sy - 8, 20 - k * 4, 7 - k * 1.5); setc(cr, "#c8a868"); cr.set_line_width(2.4); cr.stroke()
-    hs = horse(cr, 770, 532, 1.2, facing="right", body="#c8a070", mane="#f3e8cf", harness="#b8342a",
+        ellipse(cr, sx + 34, sy - 8, 22 - k * 4, 8 - k * 1.5); setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke()
+        ellipse(cr, sx + 34, sy - 8, 22 - k * 4, 8 - k * 1.5); setc(cr, "#c8a868"); cr.set_line_width(2.4); cr.stroke()
+    hs = horse(cr, 770, 588, 1.36, facing="right", body="#c8a070", mane="#f3e8cf", harness="#b8342a",
                head="down", legs="stand", trace_to=(sl["rope"][0] - 4, sl["rope"][1]))
-    son = person(cr, 905, 560, 1.15, child=True, facing="left", coat="#3a5a8c", hat="bobble", scarf="gold",
-                 arms=((-6, -40), (20, -38)), lean=6)
+    bit = hs.get("bit", hs["nose"])
+    son = person(cr, 918, 628, 1.2, child=True, facing="left", coat="#3a5a8c", hat="bobble", scarf="gold",
+                 arms=((-6, -40), (20, -38)), lean=6, grab=(None, (bit[0] + 4, bit[1] + 2)), look_back=False)
+    grip(cr, son, "rhand")
     # the felled spruce, butt end in Father's hands, its top dragging through the snow
     fx, fy = 430, 626
     cut = (fx - 40, fy - 90)
-    tip = (120, 616)
+    tip = (150, 608)
     ang = math.atan2(tip[1] - cut[1], tip[0] - cut[0]) + math.pi / 2
     cr.save(); cr.translate(*cut); cr.rotate(ang)
-    wild_fir(cr, rng_for(3535), 0, 0, 300, "#2f6a48", width=0.6, snow=False, lw=1.4)
+    wild_fir(cr, rng_for(3535), 0, 0, 250, "#2f6a48", width=0.6, snow=False, lw=1.4)
     cr.restore()
     # the daughter lifts the top half so it does not snag
-    d = person(cr, 214, 638, 1.2, child=True, facing="right", coat="#c62f2b", hat="#f3e8cf", skirt=True,
-               scarf="green", lean=10, grab=((222, 578), (238, 576)))
+    d = person(cr, 234, 638, 1.2, child=True, facing="right", coat="#c62f2b", hat="#f3e8cf", skirt=True,
+               scarf="green", lean=10, grab=((242, 580), (258, 577)))
     grip(cr, d, "lhand"); grip(cr, d, "rhand")
     f = person(cr, fx, fy, 1.45, facing="right", pose="haul", coat="#5a3a28", hat="#2f6a3c", scarf="red",
                grab=(cut, (cut[0] + 10, cut[1] - 4)))
     grip(cr, f, "lhand"); grip(cr, f, "rhand")
-    saw(cr, 300, 626, 0.0, 0.9)
-    # the old nisse on a stump with his thermos, a basket of lunch beside him
-    stump(cr, 660, 626, 70, 34)
-    e = elf(cr, 660, 594, 1.25, facing="left", legs="sit", arms="hold", coat="#6d7f96", beard=True, cap="red")
-    cr.rectangle(e["rhand"][0] - 5, e["rhand"][1] - 12, 11, 12); fs(cr, "red", 1.2)
-    for k in range(2):
-        hx, hy = e["rhand"]
-        cr.move_to(hx + k * 4, hy - 16)
-        cr.curve_to(hx - 4 + k * 4, hy - 24, hx + 6 + k * 4, hy - 28, hx + k * 4, hy - 36)
-        setc(cr, "white", 0.7); cr.set_line_width(1.6); cr.stroke()
-    thermos(cr, 730, 632, 1.0)
-    basket(cr, 800, 634, 96, "bread")
-    bird(cr, 760, 560, 1.2, kind="bullfinch", facing="left")
-    wild_fir(cr, rng, 975, 660, 300, "#2d5e40", lean=-0.04, width=0.5)
-    wild_fir(cr, rng, 20, 560, 330, "#285c3a", lean=0.03, width=0.55)
+    saw(cr, 300, 630, 0.0, 0.9)
+    wild_fir(cr, rng, -5, 520, 300, "#285c3a", lean=0.03, width=0.5)
     snowfall(cr, rng, 140, alpha=(0.5, 0.9))

@@ -3,7 +3,7 @@ whitewashed cow stable; the old nisse eats it happily on a hay bale while they p
 door, and the cat and the mice hope for a spoonful."""
 import math
 from lib import *
-from lib_extra import mouse, stool, goat
+from lib_extra import mouse, stool, goat, flour_sack, hen
 
 NAME = "Rice pudding in the stable"
 
@@ -30,30 +30,51 @@ def draw(cr, rng):
             ellipse(cr, i * 52 + (j % 2) * 26 - 10, 400 + j * 26, 26, 13)
             fs(cr, rng.choice(["#a6a39c", "#b8b4aa", "#94918a"]), 1.2)
     beams(cr, 24, "#5a3c28", posts=(300, 700))
-    # the door ajar on the left with blue moonlight and the children peeking in
-    cr.rectangle(20, 150, 150, 320); fs(cr, "#1d2c5a", 2)
-    cr.save(); cr.rectangle(20, 150, 150, 320); cr.clip()
-    vgrad(cr, 20, 150, 150, 320, [(0, "#15244a"), (1, "#4a5f97")])
-    stars(cr, rng, 20, 20, 150, 170, 300, big=2)
-    ground(cr, 380, "#c9d6ea", "#9fb2d0", x0=20, x1=170, wave=2)
-    person(cr, 70, 470, 1.0, child=True, facing="right", coat="#c8802e", hat="bobble", skirt=True,
-           arms=((6, -58), (12, -54)), lean=8, tilt=12)
-    person(cr, 124, 462, 0.95, child=True, facing="right", coat="#3a5a8c", hat="#f3e8cf",
-           pose="point", lean=14, tilt=6)
+    # the door stands open on the left with blue moonlight; the children crowd into the doorway
+    cr.rectangle(14, 130, 196, 340); fs(cr, "#1d2c5a", 2)
+    cr.save(); cr.rectangle(14, 130, 196, 340); cr.clip()
+    vgrad(cr, 14, 130, 196, 340, [(0, "#15244a"), (1, "#4a5f97")])
+    stars(cr, rng, 24, 14, 130, 210, 300, big=2)
+    moon(cr, 60, 180, 16, crescent=True, sky_col="#1a2a52")
+    fir(cr, 176, 392, 130, "#2f5a4a", lw=1.2)
+    ground(cr, 380, "#c9d6ea", "#9fb2d0", x0=14, x1=210, wave=2)
+    # the big sister holds her little brother back by the shoulder
+    person(cr, 140, 478, 1.5, child=True, facing="right", coat="#3a5a8c", hat="#f3e8cf",
+           pose="point", lean=18, tilt=8)
+    person(cr, 62, 480, 1.6, child=True, facing="right", coat="#c8802e", hat="bobble", skirt=True,
+           lean=10, tilt=14, grab=(None, (118, 380)), mouth="o")
     cr.restore()
-    poly(cr, [(170, 150), (220, 170), (220, 490), (170, 470)]); fs(cr, "#8a5a34", 2)
+    # the door leaf swung in against the wall, a third child peering round its edge
+    poly(cr, [(210, 130), (262, 150), (262, 490), (210, 470)]); fs(cr, "#8a5a34", 2)
     for k in range(1, 4):
-        line(cr, 170, 150 + k * 80, 220, 170 + k * 80, "ink", 1)
-    poly(cr, [(20, 470), (170, 470), (240, 560), (-40, 560)]); setc(cr, "#9fb2d0", 0.35); cr.fill()
+        line(cr, 210, 130 + k * 85, 262, 150 + k * 85, "ink", 1)
+    wreath(cr, 236, 220, 18)
+    person(cr, 244, 482, 1.3, child=True, facing="right", coat="#2f6a3c", hat="red", scarf="#e8c25a",
+           arms="clap", lean=12, tilt=16, mouth="open")
+    poly(cr, [(206, 134), (212, 134), (212, 472), (206, 472)]); fs(cr, "#6a4426", 1.2)
+    # snow the children have brought in on their boots
+    smooth(cr, [(10, 476), (60, 466), (140, 468), (214, 474), (250, 488), (170, 494), (70, 492)]); fs(cr, "#e8eef8", 1.2)
+    smooth(cr, [(60, 484), (120, 480), (180, 486), (120, 490)]); setc(cr, "#b8c6de", 0.8); cr.fill()
     # a small window with frost flowers
     room_window(cr, rng, 420, 90, 110, 90, kind="deep", frame="#d9c8a8", curtains=None, houses=False,
                 deco="star")
     # cow stalls along the right wall: two cows and a goat look on
-    room_window(cr, rng, 790, 110, 100, 80, kind="deep", frame="#d9c8a8", curtains=None, houses=False)
+    room_window(cr, rng, 790, 110, 100, 80, kind="deep", frame="#d9c8a8", curtains=None, houses=False, view="barn")
     cow(cr, 800, 470, 1.3, facing="left", body="#f2ede2", patches="#3a3030")
     cow(cr, 970, 470, 1.2, facing="left", body="#a8643a", patches="#f2ede2")
     stall(cr, 700, 960, 470, 64)
-    goat(cr, 640, 470, 1.1, -1, "#b89a78")
+    # the feed chest and the sacks of oats against the wall, the milk churn beside them
+    cr.rectangle(520, 392, 176, 80); fs(cr, "#9a6a3a", 1.8)
+    cr.rectangle(514, 384, 188, 12); fs(cr, "#7a4e2a", 1.6)
+    for bx in (540, 676):
+        cr.rectangle(bx - 5, 396, 10, 76); fs(cr, "#5a5a62", 1.2)
+    rrect(cr, 600, 412, 16, 12, 3); fs(cr, "#5a5a62", 1.0)
+    flour_sack(cr, 566, 386, 1.3, col="#d8c8a0", mark="#7a5a2a", tilt=-0.08)
+    flour_sack(cr, 640, 386, 1.15, col="#c9b890", mark=None, tilt=0.12)
+    rrect(cr, 318, 380, 52, 92, 10); fs(cr, "#c8ccd4", 1.8)
+    rrect(cr, 326, 366, 36, 18, 4); fs(cr, "#b0b4bc", 1.6)
+    for yy in (400, 450):
+        line(cr, 318, yy, 370, yy, "#8a8e98", 2)
     # the hay rack over the stalls and a shelf of tins and rope
     cr.rectangle(720, 230, 230, 10); fs(cr, "wood", 1.4)
     cr.rectangle(720, 330, 230, 10); fs(cr, "wood", 1.4)
@@ -70,32 +91,34 @@ def draw(cr, rng):
         cr.move_to(px, 200); cr.curve_to(px - 18, 230, px - 10, 262, px, 262)
         cr.curve_to(px + 10, 262, px + 18, 230, px, 200)
         setc(cr, "ink"); cr.set_line_width(5); cr.stroke_preserve(); setc(cr, c); cr.set_line_width(3); cr.stroke()
-    limb(cr, [(250, 470), (262, 250)], 4, "wood_lt", 1.2)
+    limb(cr, [(716, 470), (706, 250)], 4, "wood_lt", 1.2)
     for k in (-10, 0, 10):
-        line(cr, 262 + k, 250, 264 + k * 1.3, 216, "#6a6e78", 2.6)
-    line(cr, 252, 252, 272, 248, "#6a6e78", 3)
+        line(cr, 706 + k, 250, 704 + k * 1.3, 216, "#6a6e78", 2.6)
+    line(cr, 696, 252, 716, 248, "#6a6e78", 3)
     limb(cr, [(354, 470), (346, 260)], 4, "wood_lt", 1.2)
     cr.rectangle(326, 250, 40, 8); fs(cr, "wood", 1.2)
     for k in range(6):
         line(cr, 329 + k * 7, 258, 329 + k * 7, 268, "wood", 2)
-    # a horseshoe over the door for luck
-    cr.arc(95, 128, 16, 0.3, math.pi - 0.3); setc(cr, "#6a6e78"); cr.set_line_width(6); cr.stroke()
     # straw floor
     cr.rectangle(0, 470, 960, 170); setc(cr, "#d9b86a"); cr.fill()
     for i in range(800):
         x, y = rng.uniform(0, 960), rng.uniform(474, 640)
         a = rng.uniform(-1, 1)
         line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#ecd080", "#9a7838", "#f4e0a0", "#b8954a"]), 1.5)
-    poly(cr, [(20, 470), (170, 470), (240, 560), (-40, 560)]); setc(cr, "#9fb2d0", 0.3); cr.fill()
+    # the hens are up late too, pecking at the oats spilled from the sheaf
+    hen(cr, 120, 586, 1.3, 1)
+    hen(cr, 196, 612, 1.1, -1, "#f2ede2")
+    for i in range(14):
+        circle(cr, 130 + rng.uniform(0, 80), 600 + rng.uniform(0, 20), 1.8); fs(cr, "#e0b850", 0.5)
     # the lantern on the post lights the feast
     lantern(cr, 300, 230, 1.2, hanging=True)
     glow(cr, 420, 470, 300, "warm", 0.35)
     # the nisse on his hay bale with the bowl of rice pudding on his knees
-    hay_bale(cr, 440, 590, 170, 70)
+    hay_bale(cr, 424, 620, 204, 80)
     # he holds the bowl in his lap and lifts a heaped spoon, eyes shut with bliss
-    e = elf(cr, 420, 530, 1.9, facing="right", legs="sit", beard=True, coat="#7b8a9a", cap="red",
-            lean=-4, tilt=-8, eyes_closed=True, grab=((470, 508), (462, 456)))
-    bowl(cr, 476, 512, 80, "white", "rice", "blue")
+    e = elf(cr, 400, 552, 2.25, facing="right", legs="sit", beard=True, coat="#7b8a9a", cap="red",
+            lean=-4, tilt=-8, eyes_closed=True, grab=((459, 526), (450, 466)))
+    bowl(cr, 466, 531, 94, "white", "rice", "blue")
     grip(cr, e, "lhand")
     hx, hy = e["rhand"]
     limb(cr, [(hx + 2, hy + 16), (hx + 4, hy - 10)], 3.5, "wood_lt", 1.0)
@@ -104,8 +127,8 @@ def draw(cr, rng):
     circle(cr, hx + 6, hy - 21, 2.4); fs(cr, "#f0c040", 0.6)
     grip(cr, e, "rhand")
     for k in range(2):
-        cr.move_to(470 + k * 20, 490)
-        cr.curve_to(464 + k * 20, 476, 478 + k * 20, 470, 470 + k * 20, 456)
+        cr.move_to(462 + k * 22, 504)
+        cr.curve_to(456 + k * 22, 490, 470 + k * 22, 482, 462 + k * 22, 466)
         setc(cr, "white", 0.7); cr.set_line_width(1.8); cr.stroke()
     # what the children also brought: a jug of milk and a candle on a stool
     seat = stool(cr, 590, 610, 50, 56)
@@ -125,4 +148,14 @@ def draw(cr, rng):
     for k in range(9):
         x = 862 + k * 4.5
         line(cr, x, 236, x + (k % 3 - 1) * 6, 222 + (k % 2) * 4, ("#ecd080", "#b8954a")[k % 2], 1.6)
-    wreath(cr, 500, 300, 28)
+    # the Christmas sheaf of oats hung from the beam for the sparrows
+    line(cr, 430, 40, 430, 250, "#8a6a3a", 1.6)
+    for k in range(17):
+        a = -0.9 + k * 0.11
+        line(cr, 430, 270, 430 + 60 * math.sin(a), 270 - 44 * math.cos(a) * 1.0 - 4, ("#e8c870", "#c8a050")[k % 2], 2.2)
+        circle(cr, 430 + 62 * math.sin(a), 266 - 46 * math.cos(a), 3.2); fs(cr, "#e0b850", 0.8)
+    for k in range(9):
+        line(cr, 430 + (k - 4) * 2.5, 268, 430 + (k - 4) * 4.5, 330, "#c8a050", 2.4)
+    rrect(cr, 420, 262, 20, 10, 3); fs(cr, "red", 1.2)
+    bird(cr, 470, 226, 1.3, kind="sparrow", facing="left")
+    goat(cr, 716, 566, 1.25, -1, "#b89a78")

@@ -110,13 +110,13 @@ def team_reins(cr, wheel, lead, scales, hand, which=("lead", "wheel")):
 
 
 def draw(cr, rng):
+    set_light("right")
     # the last of the polar sun: a huge orange disc sinking behind the fells
     sky(cr, "polar", 0, 400, cols=("#233766", "#c0687a", "#f6c070"))
     stars(cr, rng, 140, y1=200, big=8)
     aurora(cr, rng, 0, 960, 130, 120, cols=("#7ef0b0", "#c890f0"))
     sun(cr, 700, 330, 80, "#ffc070")
-    # the first evening moon, and a skein of geese flying home over the fells
-    moon(cr, 470, 96, 18)
+    # a skein of geese flying home over the fells into the last light
     for k, (gx, gy) in enumerate([(560, 190), (586, 202), (612, 214), (586, 180), (612, 170), (640, 226)]):
         sz = 10 - k * 0.4
         cr.move_to(gx - sz, gy - sz * 0.4); cr.curve_to(gx - sz * 0.5, gy - sz * 0.8, gx - 1, gy - 2, gx, gy)
@@ -142,22 +142,23 @@ def draw(cr, rng):
     scroll(cr, e0["rhand"][0] + 4, e0["rhand"][1] + 14, 20, 32, 0.15)
     grip(cr, e0, "rhand")
     fir(cr, 950, 440, 160)
-    # the far pair of the team first, then the sleigh, then the near pair
-    # the team in two depths: the far pair up the slope and smaller, each head placed in the
-    # gap between the near pair's heads so no antlers cross; four gaits, builds and coats
-    far = [dict(x=750, y=484, s=0.74, legs="walk", head="up", body="#7a4e30", style=1, antlers=0.95,
+    # the team stands in two pairs abreast, the way a sleigh is really put to: the wheelers
+    # right at the dash, the leaders in front of them, each far deer half a step up the slope
+    # behind its partner so every head and every trace can be followed
+    far = [dict(x=668, y=556, s=0.84, legs="walk", head="up", body="#7a4e30", style=1, antlers=0.95,
                 build=1.05),
-           dict(x=874, y=482, s=0.72, legs="stamp", head="call", body="#b88a60", style=2, antlers=1.1,
+           dict(x=846, y=552, s=0.8, legs="stamp", head="call", body="#b88a60", style=2, antlers=1.1,
                 mouth=True, build=0.9)]
-    near = [dict(x=632, y=600, s=1.0, legs="stand", head="nod", body="#8a5b36", style=0, antlers=0.85,
+    near = [dict(x=604, y=610, s=1.04, legs="stand", head="nod", body="#8a5b36", style=0, antlers=0.85,
                  blanket="#3a6a9a", build=1.15),
-            dict(x=842, y=594, s=0.96, legs="walk", head="reach", body="#5e3c24", style=0, antlers=0.8,
+            dict(x=792, y=606, s=0.98, legs="walk", head="reach", body="#5e3c24", style=0, antlers=0.8,
                  red_nose=True, build=0.95)]
     fa = [deer(cr, facing="right", harness="red", **d) for d in far]
-    trace_from = (520, 542)
-    traces(cr, trace_from, fa[0]["collar"])
+    sl_x, sl_y = 372, 586
+    hook = (sl_x + 120, sl_y - 40)
+    traces(cr, (hook[0], hook[1] - 6), fa[0]["collar"])
     lead_traces(cr, fa[0], fa[1], far[1]["s"])
-    sl = carved_sleigh(cr, 400, 582, 1.0)
+    sl = carved_sleigh(cr, sl_x, sl_y, 1.0)
     bl, br = sl["bed"]
     # the load: sacks and parcels heaped on the cargo bed
     sack(cr, bl[0] + 30, bl[1] + 6, 0.7, col="#9a6a3a", toys=True)
@@ -167,15 +168,12 @@ def draw(cr, rng):
     # Santa on his bench, reins in hand
     s = santa(cr, sl["seat"][0], sl["seat"][1], 1.0, facing="right", legs="sit", arms=((22, -36), (30, -40)),
               tilt=-6)
-    # the far pair's reins pass behind the near pair, so they go on before them
-    # the leader's rein goes back past the far side of the wheeler's neck: draw it, then the
-    # wheeler over it, then the wheeler's own rein on top
+    # the far pair's reins run just above the near pair's, into Santa's back fist
     team_reins(cr, fa[0], fa[1], [d["s"] for d in far], s["lhand"], ("lead",))
     deer(cr, facing="right", harness="red", **far[0])
     team_reins(cr, fa[0], fa[1], [d["s"] for d in far], s["lhand"], ("wheel",))
     grip(cr, s, "lhand")
     na = [deer(cr, facing="right", harness="red", **d) for d in near]
-    # the wheeler is hitched to the sleigh, the leader to the wheeler in front of it
     traces(cr, sl["front"], na[0]["collar"])
     lead_traces(cr, na[0], na[1], near[1]["s"])
     team_reins(cr, na[0], na[1], [d["s"] for d in near], s["rhand"], ("lead",))
@@ -183,9 +181,9 @@ def draw(cr, rng):
     team_reins(cr, na[0], na[1], [d["s"] for d in near], s["rhand"], ("wheel",))
     grip(cr, s, "rhand")
     # an elf up on the load takes the last parcel handed up from a stepladder
-    stepladder(cr, 222, 612, 548, 60)
-    px, py = 266, 478
-    e_low = elf(cr, 220, 546, 1.0, facing="right", tilt=-18, coat="#4f8f50", mouth="o", lean=-6,
+    stepladder(cr, 194, 612, 548, 60)
+    px, py = 238, 478
+    e_low = elf(cr, 192, 546, 1.0, facing="right", tilt=-18, coat="#4f8f50", mouth="o", lean=-6,
                 grab=((px - 12, py - 6), (px - 4, py)))
     e_top = elf(cr, bl[0] + 66, bl[1] + 2, 0.86, facing="left", lean=8, coat="#b0603a", girl=True,
                 grab=((px + 20, py - 30), (px + 16, py - 38)))
@@ -200,7 +198,7 @@ def draw(cr, rng):
     setc(cr, "#6a4a2a"); cr.set_line_width(2); cr.stroke()
     grip(cr, eh, "lhand"); grip(cr, eh, "rhand")
     # the harness elf with a lantern buckles the lead reindeer's belly band
-    e2 = elf(cr, 768, 636, 1.06, facing="right", legs="kneel", arms=((12, -40), (24, -54)), coat="#8a4a5a",
+    e2 = elf(cr, 716, 638, 1.06, facing="right", legs="kneel", arms=((12, -40), (24, -54)), coat="#8a4a5a",
              lean=8)
     lantern(cr, e2["lhand"][0], e2["lhand"][1] + 4, 0.6)
     glow(cr, e2["lhand"][0], e2["lhand"][1], 80, "warm", 0.4)

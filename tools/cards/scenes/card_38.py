@@ -34,6 +34,7 @@ def birch(cr, rng, x, y, h):
 
 
 def draw(cr, rng):
+    set_light("right")
     sky(cr, "winter afternoon", 0, 360, cols=("#8fb0d4", "#dcd0b8", "#f7e0a8"))
     sun(cr, 820, 250, 44, "#fff0c0")
     hills(cr, rng, 280, 30, "#f6efe2", "#e0cdb8", bumps=3)
@@ -110,7 +111,7 @@ def draw(cr, rng):
     for bx, k2 in ((92, "bullfinch"), (126, "bluetit")):
         bird(cr, bx, 500, 1.1, kind=k2, facing="left" if bx > 110 else "right")
     bird(cr, 140, 600, 1.3, kind="robin")
-    bush(cr, rng, 260, 640, 160, berries="red")
+    bush(cr, rng, 262, 636, 170, kind="hedge")
     # Pibbo keeps watch on top of the letterbox for Grandma's post
     penguin(cr, 702, 373, 0.5, facing="left")
     # a red mitten somebody dropped on the path

@@ -129,6 +129,7 @@ def wall_cabinet(cr, x, y, w, h, col="#3a5a8c"):
 
 
 def draw(cr, rng):
+    set_light("right")
     # blue panelled walls, white tiles behind the range, a black-and-white floor
     wall(cr, rng, 450, col="#a9c2d8", pattern="planks", panel=False)
     for i in range(6):
@@ -142,7 +143,7 @@ def draw(cr, rng):
                 poly(cr, [(x, 450 + j * 32), (x + 54, 450 + j * 32), (x + 54 + 18, 482 + j * 32),
                           (x + 18, 482 + j * 32)]); setc(cr, "#8a98ac"); cr.fill()
     # the window on a sunny winter morning, the calendar and the big clock beside it
-    room_window(cr, rng, 40, 44, 190, 186, kind="day", curtains="#f3e8cf", deco="heart")
+    room_window(cr, rng, 40, 44, 190, 186, kind="day", curtains="#f3e8cf", deco="heart", view="barn")
     calendar(cr, 58, 282, 60, 80)
     apple_string(cr, 160, 268, 8)
     apple_string(cr, 196, 268, 7)

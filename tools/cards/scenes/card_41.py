@@ -3,7 +3,7 @@ pulls hay down from the loft, one brushes the goat and the old nisse scatters co
 while the low sun shines in through the arched window."""
 import math
 from lib import *
-from lib_extra import goat, hen, ladder
+from lib_extra import goat, hen, ladder, strap_bell
 
 NAME = "The elves in the stable"
 
@@ -176,16 +176,88 @@ def draw(cr, rng):
         a = rng.uniform(0.4, 1.2)
         hx0 = 610 + rng.uniform(0, 50)
         line(cr, hx0, 222, hx0 + 6 * math.cos(a), 222 + rng.uniform(8, 22), "#e6c46a", 1.6)
-    # hanging on the stones: shears, a lantern on a hook, a shepherd's crook
-    line(cr, 60, 150, 60, 160, "ink", 2)
-    lantern(cr, 60, 156, 1.1, hanging=True)
-    line(cr, 244, 470, 268, 130, "wood_dk", 6); line(cr, 244, 470, 268, 130, "wood", 3)
-    cr.arc(256, 124, 12, math.pi * 1.05, math.pi * 2.2); setc(cr, "ink"); cr.set_line_width(6); cr.stroke()
-    cr.arc(256, 124, 12, math.pi * 1.05, math.pi * 2.2); setc(cr, "wood"); cr.set_line_width(3); cr.stroke()
+    # the lantern hangs from a joist; on the peg rail the crook lies across two pegs, with the
+    # shears, a coil of rope and the bell-wether's bell hung below it
+    line(cr, 60, 50, 60, 150, "ink", 1.6)
+    lantern(cr, 60, 150, 1.1, hanging=True)
+    cr.rectangle(24, 236, 296, 12); fs(cr, "wood_dk", 1.5)
+    for px in (70, 130, 190, 250, 300):
+        limb(cr, [(px, 242), (px + 4, 230)], 6, "wood", 1.2)
+    shaft = [(40, 226), (160, 224), (300, 222)]
+    smooth(cr, shaft, close=False); setc(cr, "ink"); cr.set_line_width(7); cr.stroke()
+    smooth(cr, shaft, close=False); setc(cr, "wood"); cr.set_line_width(4); cr.stroke()
+    for col, lw in (("ink", 7), ("wood", 4)):
+        cr.new_path(); cr.arc_negative(40, 238, 12, -math.pi / 2, math.pi * 0.35)
+        setc(cr, col); cr.set_line_width(lw); cr.stroke()
+    # the sheep shears on their peg
+    line(cr, 130, 242, 130, 256, "ink", 1.6)
     for dx in (-5, 5):
-        poly(cr, [(160, 200), (160 + dx, 240), (160 + dx * 2, 236)]); fs(cr, "#9aa0aa", 1.2)
-    circle(cr, 155, 196, 5); fs(cr, None, 1.6); circle(cr, 165, 196, 5); fs(cr, None, 1.6)
-    line(cr, 160, 186, 160, 192, "ink", 2)
+        poly(cr, [(130, 262), (130 + dx, 302), (130 + dx * 2, 298)]); fs(cr, "#9aa0aa", 1.2)
+    circle(cr, 125, 258, 5); fs(cr, None, 1.6); circle(cr, 135, 258, 5); fs(cr, None, 1.6)
+    # a coil of rope
+    for k in range(4):
+        ellipse(cr, 190, 276 + k * 2, 20 - k, 26 - k * 2); setc(cr, "ink"); cr.set_line_width(5); cr.stroke()
+        ellipse(cr, 190, 276 + k * 2, 20 - k, 26 - k * 2); setc(cr, "#c8a870"); cr.set_line_width(3); cr.stroke()
+    line(cr, 190, 244, 190, 252, "#c8a870", 3)
+    # the bell on its red leather strap
+    strap_bell(cr, (244, 244, 236, 270, 264, 270, 256, 244), 250, 266)
+    circle(cr, 250, 292, 3); fs(cr, "#8a6a2a", 1.0)
+    # the Christmas sheaf for the birds, hung from a joist until it goes out on its pole
+    line(cr, 200, 50, 200, 74, "ink", 1.4)
+    for k in range(9):
+        a = (k - 4) * 0.05
+        line(cr, 200 + k - 4, 76, 200 + 40 * math.sin(a), 76 + 40 * math.cos(a), "#c89a40", 2.2)
+    for layer in range(2):
+        for k in range(13):
+            a = (k - 6) * 0.085 + layer * 0.04
+            ln = 30 + (k * 7 % 5) * 4 - layer * 6
+            sx, sy = 200 + 4 * math.sin(a), 104
+            ex, ey = sx + ln * math.sin(a), sy + ln * math.cos(a)
+            line(cr, sx, sy, ex, ey, "#b8882e", 1.2)
+            cr.save(); cr.translate(ex, ey); cr.rotate(-a)
+            ellipse(cr, 0, 3, 2.6, 8); fs(cr, "#e8c060" if layer else "#d8a848", 0.9)
+            for j in (-4, 1, 6):
+                line(cr, 0, 3 + j, 0, 12 + j, "#c89a40", 0.6)
+            cr.restore()
+    rrect(cr, 190, 96, 20, 9, 3); fs(cr, "red", 1.2)
+    bird(cr, 214, 130, 1.0, facing="left", kind="sparrow")
+    # a horse collar hung up by the ladder, from the days when the fold kept a horse
+    line(cr, 548, 50, 548, 92, "ink", 1.4)
+    ellipse(cr, 548, 128, 28, 38); fs(cr, "#6a3a22", 1.6)
+    ellipse(cr, 548, 132, 15, 24); fs(cr, "#c8b8a0", 1.4)
+    for hx in (-30, 30):
+        limb(cr, [(548 + hx * 0.7, 96), (548 + hx, 130), (548 + hx * 0.7, 164)], 5, "gold_dk", 1.2)
+    # the wool of the autumn shearing hangs in skeins to dry under the loft
+    line(cr, 662, 222, 662, 258, "ink", 1.2); line(cr, 902, 222, 902, 258, "ink", 1.2)
+    line(cr, 650, 258, 914, 258, "ink", 6); line(cr, 650, 258, 914, 258, "wood", 3.5)
+    for i, col in enumerate(("#f2ece0", "#8a8a92", "#a8744a", "#c8402e", "#e8dcc4", "#4a6a8a", "#f2ece0")):
+        sx = 676 + i * 34
+        ln = 58 + (i * 37 % 5) * 6
+        smooth(cr, [(sx - 9, 258), (sx - 11, 258 + ln * 0.5), (sx - 4, 258 + ln), (sx + 4, 258 + ln),
+                    (sx + 11, 258 + ln * 0.5), (sx + 9, 258)]); fs(cr, col, 1.3)
+        # the twist of the hank, and the tie near its foot
+        cr.save()
+        smooth(cr, [(sx - 9, 258), (sx - 11, 258 + ln * 0.5), (sx - 4, 258 + ln), (sx + 4, 258 + ln),
+                    (sx + 11, 258 + ln * 0.5), (sx + 9, 258)]); cr.clip()
+        for k in range(int(ln / 9) + 2):
+            cr.move_to(sx - 14, 262 + k * 9); cr.curve_to(sx - 4, 256 + k * 9, sx + 4, 266 + k * 9, sx + 14, 258 + k * 9)
+            setc(cr, shade(col, 0.78)); cr.set_line_width(1.3); cr.stroke()
+        cr.restore()
+        rrect(cr, sx - 9, 258 + ln * 0.78, 18, 5, 2); fs(cr, shade(col, 0.7), 1.0)
+        ellipse(cr, sx, 258, 9, 4); fs(cr, shade(col, 0.9), 1.1)
+    # a hay fork leans on the loft post
+    line(cr, 896, 470, 926, 280, "ink", 5.5); line(cr, 896, 470, 926, 280, "wood_lt", 3)
+    for dx in (-6, 0, 6):
+        limb(cr, [(926 + dx * 0.4, 282), (928 + dx, 262), (930 + dx * 1.2, 244)], 2.2, "#8a8e98", 1.0)
+    # the slatted hay rack over the manger, stuffed full
+    hay_pile(cr, rng, 110, 410, 196, 96)
+    for k in range(9):
+        x0 = 20 + k * 22
+        line(cr, x0, 330, x0 + 2, 410, "ink", 5.5); line(cr, x0, 330, x0 + 2, 410, "#8a5a34", 3)
+    cr.rectangle(8, 322, 204, 12); fs(cr, "#6a4428", 1.6)
+    for k in range(12):
+        hx0 = 20 + k * 16 + rng.uniform(-4, 4)
+        line(cr, hx0, 324, hx0 + rng.uniform(-10, 10), 300 + rng.uniform(-6, 8), "#e6c46a", 1.8)
     # straw floor
     cr.rectangle(0, 470, W, 170); fs(cr, "#e2c27a", 0)
     line(cr, 0, 470, W, 470, "ink", 1.6)
@@ -207,7 +279,7 @@ def draw(cr, rng):
     gmx, gmy = ewe(cr, 290, 506, 1.25, facing="left", head="down", wool="#e9e2d2", face="#e2d6c2")
     hay_pile(cr, rng, gmx + 4, 510, 60, 18)
     ewe(cr, 120, 540, 1.5, facing="right", head="turn", wool="#f3eee4", bow="red")
-    ewe(cr, 380, 556, 1.05, facing="right", lying=True, head="up", wool="#d8ccb8", face="#6a4a3a")
+    ewe(cr, 610, 548, 1.05, facing="left", lying=True, head="up", wool="#d8ccb8", face="#6a4a3a")
     # the green elf kneels to give the orphan lamb its bottle
     hay_bale(cr, 40, 596, 100, 40)
     lmx, lmy = ewe(cr, 262, 616, 1.3, facing="left", lamb=True, head="up", wool="#fbf8f0",
@@ -218,11 +290,12 @@ def draw(cr, rng):
              grab=((base[0] + 6, base[1] + 2), (tip[0] - 22, tip[1] - 5)), mittens="red")
     milk_bottle(cr, tip, base, 13)
     grip(cr, e1, "rhand")
-    # the goat being brushed under the loft
+    # the goat being brushed under the loft, the hay the ladder elf drops landing at her nose
+    hay_pile(cr, rng, 650, 474, 90, 30)
     goat(cr, 720, 470, 1.3, -1, "#a88a6a")
     heart(cr, 700, 420, 14, "red", 1.0)
     e2 = elf(cr, 800, 480, 1.2, facing="left", coat="#b0603a", girl=True, lean=12,
-             grab=((742, 440), (728, 430)), hair="#b0643a")
+             grab=((742, 440), (728, 430)), hair="#b0643a", tilt=-18, mouth="o")
     rrect(cr, 712, 424, 24, 9, 3); fs(cr, "wood", 1.2)
     for k in range(5):
         line(cr, 714 + k * 5, 433, 714 + k * 5, 440, "#3a2a20", 1.2)
@@ -233,18 +306,31 @@ def draw(cr, rng):
              grab=((612, 262), (630, 252)))
     hay_pile(cr, rng, 630, 262, 64, 30)
     grip(cr, e3, "lhand"); grip(cr, e3, "rhand")
+    # wisps tumbling down past the post onto the goat's heap
+    for k in range(16):
+        fx, fy = 640 + rng.uniform(-6, 40), 290 + k * 10 + rng.uniform(-4, 4)
+        a = rng.uniform(0, math.pi)
+        line(cr, fx, fy, fx + 12 * math.cos(a), fy + 12 * math.sin(a), "#e6c46a", 1.8)
     # the old nisse scattering corn for the hens
-    e4 = elf(cr, 470, 604, 1.35, facing="right", beard=True, pose="throw", arms=((-12, -40), (30, -50)),
+    e4 = elf(cr, 480, 604, 1.35, facing="left", beard=True, pose="throw", arms=((-12, -40), (30, -50)),
              coat="#8a5a6a", cap="red_dk")
     hx, hy = e4["rhand"]
     for i in range(24):
-        circle(cr, hx + rng.uniform(10, 120), hy + rng.uniform(0, 110), 2); fs(cr, "#f0c040", 0)
-    for hx2, hy2, f, c in ((570, 620, -1, "#b5602a"), (630, 600, -1, "#f2ede2"), (670, 630, 1, "#3a3030"),
-                           (530, 636, 1, "#b5602a")):
+        circle(cr, hx - rng.uniform(10, 130), hy + rng.uniform(20, 110), 2); fs(cr, "#f0c040", 0)
+    for hx2, hy2, f, c in ((340, 626, 1, "#b5602a"), (396, 598, -1, "#f2ede2"), (430, 636, -1, "#3a3030"),
+                           (560, 632, -1, "#b5602a")):
         hen(cr, hx2, hy2, 1.0, f, c)
     # water trough, the cat and her kitten by the bucket
-    rrect(cr, 740, 560, 130, 34, 6); fs(cr, "#9a9ea8", 1.6)
-    ellipse(cr, 805, 562, 62, 6); fs(cr, "#8ab4d4", 1.2)
+    # the water trough, hollowed from one log and bound with iron
+    poly(cr, [(736, 556), (876, 556), (866, 596), (746, 596)]); fs(cr, "#8a5a34", 1.6)
+    for k in range(1, 3):
+        line(cr, 740 + k * 2, 556 + k * 13, 872 - k * 2, 556 + k * 13, "#6a4428", 1.3)
+    for bx in (766, 846):
+        line(cr, bx, 556, bx - 2 if bx < 800 else bx + 2, 596, "#3a3a42", 4)
+    ellipse(cr, 806, 558, 68, 9); fs(cr, "#6a4428", 1.4)
+    ellipse(cr, 806, 559, 60, 6); fs(cr, "#5f8fb8", 1.0)
+    for rx in (780, 822):
+        ellipse(cr, rx, 559, 10, 1.6); setc(cr, "#d8ecf8"); cr.fill()
     ewe(cr, 900, 540, 0.8, facing="left", lying=True, lamb=True, head="turn", wool="#f6f2ea",
         face="#3a3030")
     bucket(cr, 890, 610, 1.0)

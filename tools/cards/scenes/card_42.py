@@ -29,6 +29,7 @@ def open_stream(cr, pts, w0, w1, col="#27476e", bank="#b8c8de"):
 
 
 def draw(cr, rng):
+    set_light("right")
     sky(cr, "evening", 0, 330)
     stars(cr, rng, 70, y1=200, big=5)
     moon(cr, 760, 90, 24, crescent=True, sky_col=(0.13, 0.19, 0.38))
@@ -119,7 +120,7 @@ def draw(cr, rng):
         cr.rectangle(lx, 570, 8, 30); fs(cr, "wood_dk", 1.2)
     rrect(cr, 786, 552, 128, 10, 5); fs(cr, "snow", 1.0)
     lamp_post(cr, 940, 610, 170)
-    bush(cr, rng, 720, 640, 130, berries="red")
+    bush(cr, rng, 720, 642, 130, kind="reeds")
     fir(cr, 40, 660, 150, col="#2a5a40")
     for i in range(7):
         tx, ty = 620 + i * 26, 620 - i * 6

@@ -49,6 +49,21 @@ def fiddle(cr, x, y, ang=-0.6, s=1.0):
     cr.restore()
 
 
+def paper_cone(cr, x, y, ang=0.6, s=1.0):
+    """A rolled newspaper cone of roasted chestnuts lying on its side, mouth towards the viewer."""
+    cr.save(); cr.translate(x, y); cr.rotate(ang); cr.scale(s, s)
+    # the body of the cone: a soft taper to the twisted tip, a fold running down its side
+    smooth(cr, [(0, -24), (60, -8), (78, 0), (60, 8), (0, 24)], close=False, t=0.3)
+    cr.line_to(0, -24); fs(cr, "#efe6d0", 1.5)
+    smooth(cr, [(8, -12), (40, -4), (74, 0)], close=False); setc(cr, "#c8bca0"); cr.set_line_width(2); cr.stroke()
+    for k in range(4):
+        line(cr, 12 + k * 10, 12 - k * 2, 30 + k * 10, 8 - k * 2, "#9a9080", 1.1)
+    ellipse(cr, 0, 0, 9, 24); fs(cr, "#5a3a22", 1.5)
+    cr.restore()
+    for i, (dx, dy) in enumerate(((-4, -6), (-10, 6), (4, 10), (-18, 14), (-28, 20))):
+        chestnut(cr, x + dx, y + dy, 6 - (i > 2))
+
+
 def draw(cr, rng):
     sky(cr, "deep")
     stars(cr, rng, 320, y1=330, big=10)
@@ -63,20 +78,30 @@ def draw(cr, rng):
     glow(cr, fx, fy - 40, 420, "#ffb050", 0.35)
     glow(cr, fx, fy - 30, 200, "#ffd27a", 0.4)
     ellipse(cr, fx, fy + 6, 150, 34); setc(cr, "#f0c890", 0.5); cr.fill()
+    # trodden snow round the fire, and the blue shadows the logs cast on it so they lie heavy
+    path_track(cr, [(60, 640), (200, 590), (340, 560), (470, 545)], 46, "#aebbd6")
+    footprints(cr, [(250 + k * 34, 600 - k * 10 + (k % 2) * 8) for k in range(5)], size=0.9)
+    for lx0, ly, lw in ((180, 520, 200), (640, 530, 200), (360, 430, 240)):
+        ellipse(cr, lx0 + lw / 2 + 10, ly + 4, lw / 2 + 18, 11); setc(cr, "#8a98ba", 0.75); cr.fill()
     # logs to sit on
     for lx0, ly, lw in ((180, 520, 200), (640, 530, 200), (360, 430, 240)):
         rrect(cr, lx0, ly - 22, lw, 26, 12); fs(cr, "#6a4428", 1.6)
         ellipse(cr, lx0 + lw, ly - 9, 7, 13); fs(cr, "#d9b07a", 1.2)
         rrect(cr, lx0 + 4, ly - 28, lw - 8, 8, 4); fs(cr, "snow", 0)
+        # snow drifted against the foot of the log
+        for bx in (lx0 + 6, lx0 + lw * 0.45, lx0 + lw - 14):
+            ellipse(cr, bx, ly + 3, 26, 6); fs(cr, "#c8d4e8", 0)
+        smooth(cr, [(lx0 - 6, ly + 4), (lx0 + 20, ly - 4), (lx0 + lw * 0.5, ly + 1), (lx0 + lw - 10, ly - 3),
+                    (lx0 + lw + 8, ly + 4)], close=False)
+        setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
     # elves on the back log
     elf(cr, 400, 410, 1.0, facing="front", legs="sit", arms="hold", coat="#6d7f96", mouth="open")
-    e_f = elf(cr, 560, 410, 1.0, facing="left", legs="sit", arms=((6, -40), (26, -52)), coat="#8a5a6a",
-              beard=True, cap="red_dk", eyes_closed=True)
-    hx0, hy0 = e_f["head"]
-    fiddle(cr, hx0 - 20, hy0 + 22, -1.1, 0.9)
-    line(cr, e_f["rhand"][0], e_f["rhand"][1], e_f["rhand"][0] - 40, e_f["rhand"][1] + 30, "wood_lt", 2)
-    # Pibbo perches on the end of the log, right by the fiddler's elbow
-    penguin(cr, 590, 404, 0.55, facing="left")
+    # the old nisse turns to share a roasted chestnut with Pibbo on the end of the log
+    e_f = elf(cr, 548, 410, 1.0, facing="right", legs="sit", arms=((-6, -30), (22, -38)), coat="#8a5a6a",
+              beard=True, cap="red_dk", tilt=10, lean=10)
+    penguin(cr, 592, 404, 0.55, facing="left")
+    chestnut(cr, e_f["rhand"][0] + 3, e_f["rhand"][1] - 3, 5)
+    grip(cr, e_f, "rhand")
     # the fire with stones round it
     for k in range(10):
         a = k * math.pi / 5
@@ -108,14 +133,19 @@ def draw(cr, rng):
     smooth(cr, [(120, 620), (110, 580), (130, 550), (170, 548), (186, 580), (180, 620)]); fs(cr, "#b08a5a", 1.6)
     for i in range(6):
         chestnut(cr, 130 + i * 9, 552 - (i % 2) * 4, 6)
-    poly(cr, [(780, 600), (830, 560), (846, 578)]); fs(cr, "paper", 1.4)
-    for i in range(3):
-        chestnut(cr, 826 + i * 6, 566 + i * 3, 5)
+    paper_cone(cr, 790, 590, -0.25)
     pot(cr, 600, 560, 44, steam=True)
     log_pile(cr, 880, 620, 3, r=12)
     # forest guests
     fox(cr, 900, 470, 1.1, -1)
-    hedgehog(cr, 340, 610, 1.1, 1)
+    hedgehog(cr, 250, 628, 1.1, 1)
+    # the youngest kneels close to the fire and pokes the embers together with a stick
+    k = elf(cr, 386, 630, 1.5, facing="right", legs="kneel", lean=8, tilt=4, coat="#3a6a9a", cap="#e8c25a",
+            scarf="#b23a2e", grab=((414, 548), (436, 540)))
+    line(cr, k["lhand"][0] - 14, k["lhand"][1] + 8, 452, 514, "ink", 5.5)
+    line(cr, k["lhand"][0] - 14, k["lhand"][1] + 8, 452, 514, "#7a5030", 3.2)
+    circle(cr, 454, 513, 4); setc(cr, "#ff9a40"); cr.fill()
+    grip(cr, k, "lhand"); grip(cr, k, "rhand")
     bird(cr, 200, 300, 1.4, kind="robin", facing="right")
     for cx, cy in ((552, 624), (566, 628)):   # chestnuts he dropped on the way
         chestnut(cr, cx, cy, 6)

@@ -11,7 +11,7 @@ NAME = "Santa takes a rest"
 ROOF = "#9a3f30"
 RIDGE = 368           # the ridge of our roof
 EAVE = 606            # its near edge, with the snow cornice and icicles
-GX = 70               # where the ridge meets the gable on the left
+GX = 118               # where the ridge meets the gable on the left
 
 
 def barge_x(y):
@@ -21,11 +21,11 @@ def barge_x(y):
 
 def rows():
     """The shingle row lines from the ridge to the eave, further apart towards the eye."""
-    ys, y, gap = [], RIDGE + 16, 15.0
+    ys, y, gap = [], RIDGE + 12, 8.5
     while y < EAVE - 6:
         ys.append(y)
         y += gap
-        gap *= 1.09
+        gap *= 1.2
     return ys
 
 
@@ -50,7 +50,7 @@ def snowy_roof(cr, rng):
         y0, y1 = ys[j], ys[j + 1]
         h = y1 - y0
         t = (y1 - RIDGE) / float(EAVE - RIDGE)
-        w = 24 + 26 * t
+        w = 14 + 46 * t * t + 10 * t
         r = w / 2
         phase = (j % 2) * w / 2
         wave = cover(rng, 3)
@@ -146,7 +146,7 @@ def sleeping_santa(cr, x, y, s=1.0):
         cr.move_to(*hip); cr.line_to(*ank)
         setc(cr, col); cr.set_line_width(44); cr.stroke()
         ang = math.atan2(ank[1] - hip[1], ank[0] - hip[0])
-        cr.save(); cr.translate(*ank); cr.rotate(ang * 0.5)
+        cr.save(); cr.translate(*ank); cr.rotate(ang * 0.5); cr.scale(0.74, 0.74)
         # the boot stands up on its heel, toe to the sky, sole and heel turned to the eave
         boot = "#3a302e" if i else "#2c2424"
         smooth(cr, [(24, -64), (36, -62), (44, -50), (42, 18), (34, 30), (26, 20)])
@@ -341,6 +341,7 @@ def neighbour(cr, rng, x, y):
 
 
 def draw(cr, rng):
+    set_light("right")
     # ---------------------------------------------------------------- sky and the town below
     sky(cr, "night")
     moon(cr, 690, 86, 46)
@@ -372,7 +373,7 @@ def draw(cr, rng):
     # the far barge board with its own line of snow
     limb(cr, [(GX - 4, RIDGE - 4), (-80, RIDGE + 50)], 12, "#6a3a28", 1.6)
     limb(cr, [(GX - 6, RIDGE - 12), (-80, RIDGE + 40)], 8, "snow", 1.2)
-    window(cr, -6, 440, 36, 46, lit=True, candle=True)
+    window(cr, 14, 430, 40, 50, lit=True, candle=True, curtains="red")
 
     # ---------------------------------------------------------------- our roof
     snowy_roof(cr, rng)

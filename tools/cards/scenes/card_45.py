@@ -2,6 +2,7 @@
 presents, the baby on Grandma's knee, the dog in a paper crown and a nisse hiding behind the
 tree."""
 from lib import *
+from lib_extra import orange_garland, straw_heart, gingerbread_heart
 
 NAME = "The whole family at Christmas"
 
@@ -28,23 +29,26 @@ def draw(cr, rng):
     wall(cr, rng, 440, col="#35664a", pattern="sprig", accent="gold")
     floor(cr, 440, "#8a5a34", vanish=480)
     rug(cr, 470, 570, 760, 120, "#c8802e", "cream")
-    room_window(cr, rng, 40, 70, 150, 200, kind="night", curtains="#e8c25a", candle=True)
+    room_window(cr, rng, 40, 70, 150, 200, kind="night", curtains="#e8c25a", candle=True, view="cottage")
     frame_picture(cr, rng, 300, 70, 110, 80, kind="mill")
     frame_picture(cr, rng, 430, 60, 60, 80, kind="portrait")
     frame_picture(cr, rng, 510, 80, 60, 70, kind="boy")
-    paper_chain(cr, 0, 26, 960, 26, 40, ("red", "gold", "white"))
-    for hx, hy, c in ((252, 190, "red"), (636, 200, "#2f6a46")):   # hearts hung from the chain
-        line(cr, hx, 26 + 160 * (hx / 960) * (1 - hx / 960), hx, hy - 14, "ink", 1.0)
-        woven_heart(cr, hx, hy, 30, c, "white")
+    orange_garland(cr, 0, 26, 960, 26, 40, size=19)
+    for hx, hy in ((252, 190), (636, 200)):   # straw ornaments hung from the garland
+        line(cr, hx, 36 + 160 * (hx / 960) * (1 - hx / 960), hx, hy - 14, "#8a6a4a", 1.0)
+        if hx < 480:
+            straw_star(cr, hx, hy, 16, lw=1.2)
+        else:
+            straw_heart(cr, hx, hy - 2, 30)
     # the tree on the right with the nisse peeking out
     xmas_tree(cr, rng, 820, 520, 400, tiers=6, deco=("flags", "red_candles", "cookies", "baubles"),
-              top="heart", col="#3a7a48")
+              top="star", col="#3a7a48")
     elf(cr, 920, 480, 0.9, facing="left", arms="wave", coat="#6d7f96")
     present_pile(cr, rng, 820, 560, n=6, size=44)
-    # Father by the tree, stretching up to hang the last woven heart on a branch tip
+    # Father by the tree, stretching up to hang the last gingerbread heart on a branch tip
     fa = person(cr, 664, 572, 1.15, facing="right", coat="#2f4a6a", scarf=None, legs="walk", tilt=-16,
                 arms=((-6, -34), (22, -72)))
-    woven_heart(cr, fa["rhand"][0] + 4, fa["rhand"][1] + 16, 24, "red", "white")
+    gingerbread_heart(cr, fa["rhand"][0] + 4, fa["rhand"][1] + 20, 26, hang=18)
     grip(cr, fa, "rhand")
     # the sofa: Grandma rocks the baby, Grandpa leans in to read the tag on his present
     seat = sofa(cr, 190, 570, 500)
@@ -72,9 +76,10 @@ def draw(cr, rng):
     # Pibbo rides on the sofa back for the best view of the tree
     penguin(cr, 520, 332, 0.55, facing="right")
     # Mother kneels on the rug, holding out the next present for the boy
-    mo = person(cr, 606, 614, 1.12, facing="left", pose="kneel", coat="#7a3a5a", skirt=True, scarf=None,
-                tilt=10, hair="#a0522d", grab=((566, 528), (556, 534)))
-    present(cr, 560, 548, 38, 30, "green", "gold")
+    # (trousers, one knee down and one foot planted, so her kneel reads at a glance)
+    mo = person(cr, 618, 616, 1.12, facing="left", pose="kneel", coat="#7a3a5a", skirt=False, scarf=None,
+                tilt=12, lean=12, hair="#a0522d", apron="#f0e2c8", grab=((560, 536), (550, 542)))
+    present(cr, 550, 560, 38, 30, "green", "gold")
     grip(cr, mo, "lhand"); grip(cr, mo, "rhand")
     # the children on the floor tearing paper
     c1 = person(cr, 300, 610, 1.1, child=True, facing="right", pose="kneel", coat="#c62f2b", arms="up",

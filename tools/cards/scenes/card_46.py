@@ -69,6 +69,7 @@ def fallen_hat(cr, x, y, s, col, band):
 
 
 def draw(cr, rng):
+    set_light("right")
     sky(cr, "green twilight", 0, 330, cols=("#1f4a5a", "#6a9a9a", "#f0e0a0"))
     stars(cr, rng, 90, y1=200, big=5)
     aurora(cr, rng, 0, 960, 170, 150)
@@ -220,7 +221,7 @@ def draw(cr, rng):
     for i in range(3):
         glass(cr, 920 + i * 11, 570, 11, "#6a3a22")
     dog(cr, 480, 636, 0.85, facing="left", fur="#c8a070")
-    bush(cr, rng, 700, 642, 100, berries="red")
+    bush(cr, rng, 640, 634, 84, kind="rock")
     skates(cr, 560, 634, 0.9, "#c62f2b")
     for (lx, ly) in ((160, 320), (360, 280), (600, 280), (800, 320)):
         light(cr, lx, ly, 160, "warm", 0.18)

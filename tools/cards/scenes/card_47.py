@@ -43,6 +43,7 @@ def playing_card(cr, x, y, a, col="red"):
 
 
 def draw(cr, rng):
+    set_light("right")
     # the sloping roof boards over the knee wall, the floorboards
     cr.rectangle(0, 0, 960, 640); setc(cr, "#8a6440"); cr.fill()
     for i in range(24):

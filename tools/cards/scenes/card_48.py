@@ -4,6 +4,7 @@ a granddaughter on a stool reaches for a puff, another dusts them with sugar and
 with the yarn."""
 import math
 from lib import *
+from lib_extra import tomte_row, advent_star
 from lib_extra import flour_sack, jar, onions, stool
 
 NAME = "Pancake puffs at Grandma's"
@@ -193,7 +194,11 @@ def draw(cr, rng):
     poly(cr, [(0, 160), (300, 160), (300, 198), (0, 198)]); fs(cr, "#8a4a2a", 1.8)
     line(cr, 0, 164, 300, 164, "#d8a850", 2)
     poly(cr, [(0, 198), (300, 198), (284, 236), (0, 236)]); fs(cr, "#a8603a", 1.6)
-    woven_heart(cr, 156, 70, 44, "red", "white")
+    # Grandma's little ledge of wooden tomtar on the chimney breast
+    rrect(cr, 88, 112, 140, 8, 2); fs(cr, "wood_dk", 1.4)
+    for bx in (100, 216):
+        poly(cr, [(bx - 4, 120), (bx + 4, 120), (bx, 136)]); fs(cr, "wood_dk", 1.2)
+    tomte_row(cr, 92, 224, 112, n=4, h=44, caps=("#c62f2b", "#2f6a3c", "#3a5a8c", "#c62f2b"))
     for sx_, sy_, c in ((82, 58, "gold"), (230, 48, "#f3efe6")):
         line(cr, sx_, 0, sx_, sy_ - 12, "ink", 1.0)
         star(cr, sx_, sy_, 12, col=c, lw=1.2, shine=False)
@@ -217,7 +222,8 @@ def draw(cr, rng):
     jug(cr, 196, 160, 34, "white", "blue")
     penguin(cr, 140, 160, 0.5, facing="right")
     # the window on the blue evening, gingham curtains
-    room_window(cr, rng, 392, 56, 170, 160, kind="night", curtains="#c62f2b", deco="heart")
+    room_window(cr, rng, 392, 56, 170, 160, kind="night", curtains="#c62f2b", view="church")
+    advent_star(cr, 520, 114, 22, "#f3e6c4", cord=58)
     # dried herbs and onions from the pole above the plate rack
     line(cr, 600, 30, 950, 30, "wood_dk", 6)
     for i, c in enumerate(("#7a8a4a", "#9a8a5a", "#6a7a4a", "#8a9a5a")):
