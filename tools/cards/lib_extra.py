@@ -4,8 +4,9 @@ import math
 
 import cairo
 
-from lib import (PAL, circle, ellipse, fs, glow, heart, hexc, limb, line, poly, rrect, setc, shade, smooth,
-                 star)
+from lib import (PAL, circle, ellipse, fs, glow, heart, hexc, limb, line, poly, reindeer, rrect, setc, shade,
+                 smooth, star)
+from lib.figures import _antler
 
 
 def flour_sack(cr, x, y, s=1.0, col="#e8dcc0", mark="red", tilt=0.0):
@@ -272,134 +273,29 @@ def hen(cr, x, y, s=1.0, facing=1, col="#b5602a"):
     cr.restore()
 
 
-# A reindeer with its own gait, head carriage and antlers, so no two in a team match.
-
-# legs far-hind, near-hind, far-front, near-front as (hip, knee/hock, hoof) in local units;
-# the library reindeer's hips sit on the body at y -42, feet at 0
-DEER_LEGS = {
-    "stand": [((-30, -42), (-37, -20), (-31, 0)), ((-22, -42), (-29, -20), (-21, 0)),
-              ((24, -42), (25, -20), (23, 0)), ((32, -42), (33, -20), (34, 0))],
-    "walk": [((-30, -42), (-42, -22), (-41, 0)), ((-22, -42), (-26, -20), (-13, 0)),
-             ((24, -42), (20, -20), (13, 0)), ((32, -42), (44, -26), (41, -6))],
-    "stamp": [((-30, -42), (-37, -20), (-33, 0)), ((-22, -42), (-27, -20), (-18, 0)),
-              ((24, -42), (24, -20), (21, 0)), ((32, -42), (48, -32), (44, -14))],
-    # flying gallop: forelegs folded up under the chest, hind legs thrown out behind
-    "leap": [((-30, -42), (-50, -36), (-70, -30)), ((-22, -42), (-44, -30), (-60, -22)),
-             ((24, -42), (42, -30), (30, -22)), ((32, -42), (52, -36), (42, -26))],
-    # all four legs tucked up, gliding
-    "tuck": [((-30, -42), (-22, -28), (-38, -24)), ((-22, -42), (-12, -28), (-28, -22)),
-             ((24, -42), (40, -30), (26, -28)), ((32, -42), (48, -34), (36, -30))],
-    # stretched out fore and aft, the classic flying pose
-    "stretch": [((-30, -42), (-46, -40), (-64, -36)), ((-22, -42), (-38, -34), (-56, -28)),
-                ((24, -42), (42, -50), (58, -54)), ((32, -42), (50, -44), (66, -48))],
-    # springing off the snow: hind hooves still down, forelegs pulled up high
-    "takeoff": [((-30, -42), (-40, -22), (-46, 0)), ((-22, -42), (-30, -18), (-34, 2)),
-                ((24, -42), (44, -50), (38, -36)), ((32, -42), (54, -46), (50, -30))],
-}
-
-# head carriage: poll position, angle of the head, neck bend point
-DEER_HEADS = {
-    "up": (62, -100, -0.35, (48, -76)),
-    "high": (76, -88, -0.15, (56, -72)),       # neck stretched forward in flight
-    "reach": (84, -70, 0.2, (60, -64)),        # head low and forward, pulling hard
-    "call": (58, -106, -0.8, (46, -78)),       # nose in the air, bellowing
-    "down": (66, -24, 0.9, (48, -50)),         # grazing
-    "nod": (68, -84, 0.45, (52, -74)),         # chin tucked, shaking the bells
-}
-
+# A reindeer with its own gait, head carriage and antlers, so no two in a team match. The body
+# is the library reindeer's, so the herd on every card is drawn by one hand.
 
 def _deer_antlers(cr, size, style, lw, col="#d9c29a"):
-    for side, off in ((0, 0), (1, 6)):
-        c = shade(col, 0.85 if side == 0 else 1.0)
-        bx = -4 + off * 0.5
-        if style == 0:       # tall, sweeping back with forward tines
-            a = [(bx, -8), (bx - 6 - off, -26 * size), (bx - 2 - off, -40 * size), (bx + 8 - off, -50 * size)]
-            tines = ((1, 9, -8), (2, 10, -4), (2, -8, -8))
-        elif style == 1:     # wide and low, swept back like a crown
-            off *= 1.6
-            a = [(bx, -8), (bx - 6 - off, -22 * size), (bx - 14 - off, -36 * size), (bx - 8 - off, -48 * size)]
-            tines = ((0, 12, -10), (2, 11, -5), (3, 8, -3))
-        else:                # young: short forked spikes
-            a = [(bx, -8), (bx - 3 - off, -20 * size), (bx + 2 - off, -30 * size)]
-            tines = ((1, 8, -6),)
-        limb(cr, a, 3, c, lw * 0.7)
-        for i, dx, dy in tines:
-            p = a[i]
-            limb(cr, [p, (p[0] + dx * size, p[1] + dy * size)], 2.6, c, lw * 0.7)
+    """The library's branching antler pair in a head's frame (base just behind the eye)."""
+    cr.save(); cr.translate(6, 0); cr.rotate(0.38)
+    _antler(cr, shade(col, 0.78), lw, 0.92 * size, style)
+    cr.restore()
+    _antler(cr, col, lw, size, style)
 
 
 def deer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", head="up", pitch=0.0,
          antlers=1.0, style=0, red_nose=False, harness=None, build=1.0, blanket=None, mouth=False):
-    """A reindeer like the library's, but with its own legs, head carriage, antler shape and
-    build; pitch (degrees, negative = nose up) tips the whole animal for climbing and diving.
-    Returns canvas anchors nose, back (saddle point), collar (trace point), head, rump."""
-    flip = -1 if facing == "left" else 1
-    ca, sa = math.cos(math.radians(pitch) * flip), math.sin(math.radians(pitch) * flip)
-
-    def P(px, py):
-        qx, qy = px * s * flip, py * s
-        return (x + qx * ca - qy * sa, y + qx * sa + qy * ca)
-
-    lw = min(max(2.0 * s, 1.0), 3.2) / s
-    belly = shade(body, 1.35)
-    dark = shade(body, 0.7)
-    cr.save(); cr.translate(x, y); cr.rotate(math.radians(pitch) * flip); cr.scale(s * flip, s)
-    by = -50
-    for i, (hip, knee, hoof) in enumerate(DEER_LEGS[legs]):
-        col = dark if i in (0, 2) else body
-        limb(cr, [(hip[0], hip[1] * (0.9 + 0.1 * build)), knee, hoof], 8 if i % 2 else 7.5, col, lw)
-        ex, ey = hoof[0] - knee[0], hoof[1] - knee[1]
-        cr.save(); cr.translate(*hoof); cr.rotate(math.atan2(ey, ex) - math.pi / 2)
-        ellipse(cr, 0, 2, 4.5, 3.2); fs(cr, "#3b2a22", lw * 0.7)
-        cr.restore()
-    # tail, cocked up in flight
-    up = legs in ("leap", "tuck", "stretch", "takeoff")
-    ellipse(cr, -45, by - (12 if up else 8), 6, 4.5); fs(cr, "white", lw)
-    bh = 18 * build
-    smooth(cr, [(-44, by - 4), (-30, by - bh - 1), (0, by - bh), (30, by - bh - 1), (45, by - 10),
-                (45, by + 7), (30, by + bh * 0.8), (0, by + bh * 0.7), (-30, by + bh * 0.8), (-46, by + 8)])
-    fs(cr, body, lw)
-    smooth(cr, [(-26, by + 10), (0, by + 4), (26, by + 10), (0, by + bh * 0.7 - 0.5)]); fs(cr, belly, 0)
-    if blanket:
-        smooth(cr, [(-16, by - bh + 1), (10, by - bh + 1), (14, by + 4), (-12, by + 6)]); fs(cr, blanket, lw * 0.8)
-        for k in range(3):
-            circle(cr, -10 + k * 10, by + 3, 1.8); fs(cr, "gold", 0)
-    hx, hy, ang, mid = DEER_HEADS[head]
-    limb(cr, [(34, by - 6), mid, (hx - 6, hy + 6)], 17, body, lw)
-    if head != "down":
-        # the pale shaggy ruff down the throat
-        tx, ty = (mid[0] + hx) / 2 + 4, (mid[1] + hy) / 2 + 10
-        smooth(cr, [(tx - 4, ty - 4), (tx + 4, ty + 2), (mid[0] + 8, mid[1] + 10), (52, by - 8), (46, by + 2),
-                    (42, by - 10), (mid[0] - 2, mid[1] + 8)])
-        fs(cr, "#efe2c8", 0)
-        for k in range(3):
-            line(cr, 47 + k * 2, by - 4 - k * 8, 51 + k * 2, by - 1 - k * 8, shade("#efe2c8", 0.85), 1.2)
-    if harness:
-        # collar round the base of the neck with bells, a belly band behind the shoulders
-        limb(cr, [(38, by - 22), (31, by + 6)], 6, harness, lw * 0.7)
-        limb(cr, [(-18, by - bh + 1), (-18, by + bh * 0.7)], 5, harness, lw * 0.7)
-        for k in range(3):
-            circle(cr, 37.5 - k * 3, by - 16 + k * 9, 3); fs(cr, "gold", lw * 0.6)
-    cr.save(); cr.translate(hx, hy); cr.rotate(ang)
-    ellipse(cr, -4, -9, 3, 7); fs(cr, dark, lw * 0.8)
-    smooth(cr, [(-11, -8), (4, -9), (19, -5), (23, 3), (13, 9), (-9, 9)]); fs(cr, body, lw)
-    ellipse(cr, 15, 3, 7, 5); fs(cr, shade(body, 1.3), 0)
-    circle(cr, 2, -2, 2.3); fs(cr, "ink", 0)
-    circle(cr, 2.7, -2.8, 0.8); fs(cr, "white", 0)
-    if mouth:
-        line(cr, 12, 7, 21, 6, "ink", 1.4)
-        ellipse(cr, 16, 8, 3, 2); fs(cr, "#8a3030", 0.8)
-    circle(cr, 20, 1, 4.2 if red_nose else 2.6)
-    fs(cr, "#e0302a" if red_nose else "#3b2a22", lw * 0.7)
-    if antlers:
-        _deer_antlers(cr, antlers, style, lw)
-    cr.restore()
-    cr.restore()
-    nose = P(hx + 20 * math.cos(ang) - math.sin(ang), hy + 20 * math.sin(ang) + math.cos(ang))
-    if red_nose:
-        glow(cr, nose[0], nose[1], 22 * s, "#ff5040", 0.55)
-    return {"nose": nose, "back": P(-4, by - bh), "collar": P(40, by - 14), "head": P(hx, hy),
-            "rump": P(-44, by), "chest": P(44, by)}
+    """A reindeer of the library's kind with its own legs ("stand", "walk", "stamp", "leap", "tuck",
+    "stretch", "takeoff"), head carriage ("up", "high", "reach", "call", "down", "nod"), antler
+    size and style (0 tall, 1 wide crown, 2 young) and build; pitch (degrees, negative = nose up)
+    tips the whole animal for climbing and diving.
+    Returns canvas anchors nose, back (saddle point), collar (trace point), head, rump, chest."""
+    a = reindeer(cr, x, y, s, facing=facing, body=body, legs=legs, red_nose=red_nose, harness=harness,
+                 antlers=antlers, head=head, pitch=pitch, build=build, antler_style=style, blanket=blanket,
+                 mouth=mouth)
+    return {"nose": a["muzzle"], "back": a["back"], "collar": a["collar"], "head": a["head"],
+            "rump": a["rump"], "chest": a["chest"]}
 
 
 # Toys, for the workshop shelves and the shop window.

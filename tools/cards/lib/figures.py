@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "art"))
 import pibbo  # noqa: E402  (the sprite penguin's own drawing code)
 
-from .core import (PAL, Place, circle, ellipse, fs, glow, hexc, limb, line, poly, rrect, setc,
+from .core import (PAL, Place, circle, ellipse, fs, glow, hexc, limb, line, mix, poly, rrect, setc,
                    shade, smooth)
 
 
@@ -19,82 +19,287 @@ def _lw(s):
     return min(max(2.0 * s, 1.0), 3.2) / s
 
 
+def _hoofed_leg(cr, pts, widths, col, lw, hoof="#3b2a22", wide=False, dewclaw=False, size=1.0):
+    """A jointed leg for the cloven-hoofed animals: tapering segments stroked ink first and
+    colour second so the joints are seamless, then a split hoof turned along the pastern
+    (kept flat on the ground when it stands)."""
+    for extra, c in ((2 * lw, "ink"), (0, col)):
+        for (p0, p1), w in zip(zip(pts, pts[1:]), widths):
+            cr.move_to(*p0); cr.line_to(*p1)
+            setc(cr, c); cr.set_line_width(w + extra); cr.set_line_cap(1); cr.stroke()
+    (ax, ay), (fx, fy) = pts[-2], pts[-1]
+    ang = math.atan2(fy - ay, fx - ax) - math.pi / 2
+    if fy > -1.5:
+        ang = max(-0.35, min(0.35, ang))
+    k = 1.18 if wide else 1.0
+    cr.save(); cr.translate(fx, fy); cr.rotate(ang); cr.scale(size, size)
+    if dewclaw:
+        ellipse(cr, -widths[-1] * 0.55, -6, 1.3, 1.1); fs(cr, hoof, 0)
+    poly(cr, [(-4.5 * k, -3.5), (3.5 * k, -3.5), (6.5 * k, 2.5), (4.5 * k, 3.5), (-5 * k, 3.5)])
+    fs(cr, hoof, lw * 0.8)
+    line(cr, 0.8 * k, -1.5, 1.6 * k, 3.2, shade(hoof, 1.6), lw * 0.6)
+    cr.restore()
+
+
+def _tapered(cr, pts, w0, w1, col, lw):
+    """An antler beam or horn: a stroke narrowing from w0 to w1 along pts, ink under colour."""
+    n = len(pts) - 1
+    for extra, c in ((2 * lw, "ink"), (0, col)):
+        for i in range(n):
+            cr.move_to(*pts[i]); cr.line_to(*pts[i + 1])
+            setc(cr, c); cr.set_line_width(w0 + (w1 - w0) * i / max(n - 1, 1) + extra)
+            cr.set_line_cap(1); cr.stroke()
+
+
+def _antler(cr, col, lw, k=1.0, style=0):
+    """One branching antler in the head's frame (base just behind the eye): a beam sweeping
+    back and up and hooking forward at the top, a brow tine over the face, bez, back and top tines.
+    style 1 is an old bull's wide crown swept further back, style 2 a yearling's short forks."""
+    beam = [(-3, -8), (-10, -21), (-16, -34), (-15, -46), (-8, -55), (1, -59)]
+    tines = [((-6, -13), (3, -18), (9, -19)),        # brow tine reaching forward over the face
+             ((-13, -28), (-5, -36), (-2, -41)),      # bez tine
+             ((-16, -38), (-24, -44), (-27, -49)),    # back tine
+             ((-12, -51), (-14, -59), (-13, -64))]    # the fork at the top
+    if style == 1:
+        beam = [(-3, -8), (-13, -19), (-24, -29), (-29, -41), (-25, -51), (-16, -56)]
+        tines = [((-7, -12), (2, -17), (8, -17)),
+                 ((-17, -23), (-9, -32), (-6, -38)),
+                 ((-26, -33), (-36, -36), (-41, -40)),
+                 ((-28, -44), (-37, -51), (-40, -57)),
+                 ((-22, -53), (-22, -61), (-19, -66))]
+    elif style == 2:
+        beam = [(-3, -8), (-8, -20), (-11, -31), (-8, -40)]
+        tines = [((-7, -18), (0, -24), (4, -27)),
+                 ((-11, -30), (-17, -36), (-18, -40))]
+    beam = [(bx * k, by * k) for bx, by in beam]
+    for t in tines:
+        _tapered(cr, [(tx * k, ty * k) for tx, ty in t], 2.8, 2.0, col, lw * 0.7)
+    _tapered(cr, beam, 4.2, 2.4, col, lw * 0.7)
+    # repaint the tine roots over the beam's ink so they grow out of it
+    for t in tines:
+        cr.move_to(t[0][0] * k, t[0][1] * k); cr.line_to(t[1][0] * k * 0.6 + t[0][0] * k * 0.4,
+                                                       t[1][1] * k * 0.6 + t[0][1] * k * 0.4)
+        setc(cr, col); cr.set_line_width(2.4); cr.set_line_cap(1); cr.stroke()
+
+
+# per gait: near-front, far-front, near-hind, far-hind as (top, knee/hock, fetlock, hoof)
+_DEER_GAITS = {
+    "stand": [[(34, -48), (36, -24), (36, -8), (38, 0)], [(25, -48), (27, -24), (27, -8), (29, 0)],
+              [(-34, -50), (-42, -25), (-38, -8), (-36, 0)], [(-25, -50), (-33, -25), (-29, -8), (-27, 0)]],
+    "walk": [[(34, -48), (44, -27), (42, -11), (47, -4)], [(25, -48), (22, -24), (16, -8), (17, 0)],
+             [(-34, -50), (-46, -26), (-48, -8), (-47, 0)], [(-25, -50), (-29, -26), (-18, -9), (-15, 0)]],
+    # pawing the snow: the near foreleg lifted and folded at the knee
+    "stamp": [[(34, -48), (50, -34), (46, -18), (50, -14)], [(25, -48), (27, -24), (26, -8), (28, 0)],
+              [(-34, -50), (-42, -25), (-39, -8), (-37, 0)], [(-25, -50), (-32, -25), (-27, -8), (-24, 0)]],
+    # flying gallop: forelegs reaching and folding, hind legs thrown out behind
+    "fly": [[(34, -48), (52, -46), (64, -51), (69, -53)], [(25, -48), (42, -38), (35, -27), (39, -23)],
+            [(-34, -50), (-50, -40), (-63, -36), (-69, -36)], [(-25, -50), (-42, -35), (-55, -28), (-60, -25)]],
+    # bounding: both forelegs folded up under the chest, hind legs kicked out behind
+    "leap": [[(34, -48), (52, -38), (42, -27), (46, -23)], [(25, -48), (42, -34), (31, -26), (34, -22)],
+             [(-34, -50), (-53, -42), (-67, -37), (-73, -36)], [(-25, -50), (-45, -36), (-59, -29), (-64, -27)]],
+    # gliding with all four legs tucked up
+    "tuck": [[(34, -48), (49, -36), (37, -29), (41, -25)], [(25, -48), (39, -35), (28, -29), (31, -26)],
+             [(-34, -50), (-25, -34), (-40, -31), (-45, -28)], [(-25, -50), (-15, -34), (-30, -29), (-35, -26)]],
+    # the long flying stretch, fore and aft
+    "stretch": [[(34, -48), (54, -52), (68, -58), (74, -60)], [(25, -48), (46, -45), (60, -49), (66, -51)],
+                [(-34, -50), (-53, -43), (-67, -40), (-73, -40)], [(-25, -50), (-45, -38), (-59, -33), (-64, -31)]],
+    # springing off the snow: hind hooves still down, forelegs pulled up high
+    "takeoff": [[(34, -48), (53, -58), (47, -40), (51, -36)], [(25, -48), (45, -54), (40, -38), (44, -34)],
+                [(-34, -50), (-45, -26), (-51, -8), (-51, 0)], [(-25, -50), (-35, -25), (-39, -7), (-38, 1)]],
+}
+_FLYING = ("fly", "leap", "tuck", "stretch")
+
+# head carriage: poll (x, y), head angle, crest of the neck from the withers to behind the ears,
+# throat from under the jaw down to the chest; and the pale mane (None = follows the throat)
+_DEER_HEADS = {
+    "up": (62, -100, -0.35, [(24, -74), (36, -84), (46, -96)], [(60, -82), (52, -64), (46, -54), (34, -62)],
+           [(60, -84), (54, -70), (50, -58), (47, -50), (44, -46), (48, -52), (42, -54), (46, -62), (40, -64),
+            (46, -72), (42, -74), (50, -82), (48, -86)]),
+    "down": (66, -24, 0.9, [(22, -72), (40, -72), (54, -54)], [(52, -30), (46, -40), (40, -50), (30, -60)],
+             [(54, -30), (50, -38), (46, -38), (47, -44), (42, -46), (44, -52), (38, -56), (38, -62)]),
+    "high": (76, -88, -0.15, [(24, -74), (42, -82), (58, -89)], [(74, -74), (60, -64), (48, -54), (34, -62)], None),
+    "reach": (84, -70, 0.2, [(24, -74), (44, -79), (64, -81)], [(78, -58), (62, -52), (47, -50), (34, -62)], None),
+    "call": (58, -106, -0.8, [(24, -74), (34, -87), (42, -99)], [(63, -90), (55, -70), (46, -54), (34, -62)], None),
+    "nod": (68, -84, 0.45, [(24, -74), (40, -85), (55, -93)], [(64, -68), (55, -60), (46, -54), (34, -62)], None),
+}
+
+
+class _Tilt(Place):
+    """Place tipped by pitch degrees (negative = nose up) for climbing and diving animals."""
+
+    def __init__(self, x, y, s, flip=False, pitch=0.0):
+        super().__init__(x, y, s, flip)
+        self.a = math.radians(pitch) * (-1 if flip else 1)
+        self.c, self.sn = math.cos(self.a), math.sin(self.a)
+
+    def __call__(self, px, py):
+        qx, qy = px * self.sx, py * self.s
+        return (self.x + qx * self.c - qy * self.sn, self.y + qx * self.sn + qy * self.c)
+
+    def enter(self, cr):
+        cr.save()
+        cr.translate(self.x, self.y)
+        cr.rotate(self.a)
+        cr.scale(self.sx, self.s)
+
+
+def _mane_along(spine, head_end):
+    """A shaggy mane hanging along the throat: out along the throat, back in zigzags."""
+    outer, inner = [], []
+    for i in range(len(spine) - 1):
+        (ax, ay), (bx, by) = spine[i], spine[i + 1]
+        d = math.hypot(bx - ax, by - ay) or 1
+        nx, ny = -(by - ay) / d, (bx - ax) / d      # points back into the neck
+        for t in (0.0, 0.5):
+            px, py = ax + (bx - ax) * t, ay + (by - ay) * t
+            outer.append((px - nx * 1.5, py - ny * 1.5))
+            k = len(inner)
+            inner.append((px + nx * (4 if k % 2 else 9), py + ny * (4 if k % 2 else 9)))
+    outer.append(spine[-1])
+    return outer[1:] + inner[::-1][:-1] + [head_end]
+
+
 def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_nose=False,
-             harness=None, antlers=True, head="up"):
+             harness=None, antlers=True, head="up", pitch=0.0, build=1.0, antler_style=0, blanket=None,
+             mouth=False):
     """A reindeer in side view, about 130*s tall to the antler tips and 120*s long.
-    legs: "stand", "walk" or "fly" (galloping, legs stretched); head: "up" or "down" (grazing).
-    harness: colour of a harness with golden bells, or None. Returns anchors nose, back, head."""
+    legs: "stand", "walk", "stamp", "fly", "leap", "tuck", "stretch" or "takeoff"; head: "up", "down"
+    (grazing), "high" (stretched forward), "reach" (low, pulling), "call" (nose in the air), "nod".
+    pitch (degrees, negative = nose up) tips the animal; build deepens the body; antlers may be a
+    size factor; antler_style 0 tall, 1 wide crown, 2 young forks. blanket: a saddle cloth colour.
+    harness: colour of a harness with golden bells, or None.
+    Returns anchors nose, muzzle, back, head, harness, chest, collar, rump."""
     flip = facing == "left"
-    P = Place(x, y, s, flip)
+    P = _Tilt(x, y, s, flip, pitch)
     lw = _lw(s)
-    belly = shade(body, 1.35)
-    dark = shade(body, 0.7)
-    P.enter(cr)
+    pale = mix(body, "#f3e8cf", 0.72)
+    dark = shade(body, 0.68)
+    hoof = "#4a3428"
+    gait = _DEER_GAITS.get(legs, _DEER_GAITS["stand"])
     by = -50
-    leg_sets = {
-        "stand": [(-30, -6, -31, 0), (-22, -6, -20, 0), (24, -4, 22, 0), (32, -4, 33, 0)],
-        "walk": [(-30, -6, -40, 0), (-22, -6, -14, 0), (24, -4, 14, 0), (32, -4, 42, -2)],
-        "fly": [(-30, -6, -62, -38), (-22, -6, -52, -30), (24, -4, 52, -46), (32, -4, 58, -56)],
-    }
-    lg = leg_sets.get(legs, leg_sets["stand"])
-    for i, (hx, _, fx, fy) in enumerate(lg):
-        col = dark if i in (0, 2) else body
-        if legs == "fly":
-            knee = ((hx + fx) / 2 + (6 if fx > hx else -6), (by + 10 + fy) / 2 + 8)
-        else:
-            knee = ((hx + fx) / 2, (by + 10 + fy) / 2)
-        limb(cr, [(hx, by + 8), knee, (fx, fy - 3)], 8 if i % 2 else 7.5, col, lw)
-        ellipse(cr, fx, fy - 2, 4.5, 3); fs(cr, "#3b2a22", lw * 0.7)
-    # tail
-    ellipse(cr, -44, by - 8, 6, 4.5); fs(cr, "white", lw)
-    # body
-    smooth(cr, [(-44, by - 4), (-30, by - 19), (0, by - 18), (30, by - 19), (45, by - 10),
-                (45, by + 7), (30, by + 15), (0, by + 13), (-30, by + 15), (-46, by + 8)])
-    fs(cr, body, lw)
-    smooth(cr, [(-26, by + 10), (0, by + 4), (26, by + 10), (0, by + 12.5)]); fs(cr, belly, 0)
-    # neck and head
-    hy = -100 if head == "up" else -24
-    hx = 62 if head == "up" else 66
-    limb(cr, [(34, by - 6), (48, by - 26 if head == "up" else by), (hx - 6, hy + 6)], 17, body, lw)
-    if head == "up":
-        # the pale shaggy ruff down the front of the neck
-        smooth(cr, [(50, by - 30), (56, by - 22), (54, by - 6), (46, by + 2), (44, by - 12)])
-        fs(cr, "#efe2c8", 0)
-        for k in range(3):
-            line(cr, 47 + k * 2, by - 4 - k * 8, 51 + k * 2, by - 1 - k * 8, shade("#efe2c8", 0.85), 1.2)
-    ang = -0.35 if head == "up" else 0.9
-    cr.save(); cr.translate(hx, hy); cr.rotate(ang)
-    smooth(cr, [(-11, -8), (4, -9), (19, -5), (23, 3), (13, 9), (-9, 9)]); fs(cr, body, lw)
-    ellipse(cr, -4, -9, 3, 7); fs(cr, dark, lw * 0.8)
-    ellipse(cr, 15, 3, 7, 5); fs(cr, shade(body, 1.3), 0)
-    circle(cr, 2, -2, 2.3); fs(cr, "ink", 0)
-    circle(cr, 2.7, -2.8, 0.8); fs(cr, "white", 0)
-    circle(cr, 20, 1, 4.2 if red_nose else 2.6)
-    fs(cr, "#e0302a" if red_nose else "#3b2a22", lw * 0.7)
+    hx, hy, ang, crest, throat, mane = _DEER_HEADS.get(head, _DEER_HEADS["up"])
+    H = lambda u, v: _hl(P, ang, hx, hy, u, v)  # noqa: E731
+    B = lambda pts: [(px, -52 + (py + 52) * build) for px, py in pts]  # noqa: E731
+    ak = 1.0 if antlers is True else float(antlers or 0)
+    P.enter(cr)
+    cr.set_line_join(1)
+    # far legs in shadow, then the far antler behind the head
+    _hoofed_leg(cr, gait[1], (9, 5.5, 5), dark, lw, hoof, wide=True, dewclaw=True)
+    _hoofed_leg(cr, gait[3], (12, 5.5, 5), dark, lw, hoof, wide=True, dewclaw=True)
+    if ak:
+        cr.save(); cr.translate(*H(5, -3)); cr.rotate(ang + 0.38)
+        _antler(cr, shade("#d9c29a", 0.78), lw, 0.92 * ak, antler_style)
+        cr.restore()
+    # far ear
+    cr.save(); cr.translate(*H(-3, -5)); cr.rotate(ang - 0.9)
+    ellipse(cr, -6, 0, 7, 3); fs(cr, dark, lw * 0.8)
+    cr.restore()
+    # neck, head and body as one silhouette: ink all outlines first, then fill them together
+    body_pts = B([(46, -58), (42, -70), (30, -77), (14, -71), (-6, -69), (-26, -68), (-40, -64), (-48, -56),
+                  (-49, -46), (-42, -38), (-24, -35), (0, -33), (20, -34), (34, -36), (43, -46)])
+    neck = crest + [H(-6, -7), H(-9, 2), H(2, 9), H(6, 10)] + throat
+    head_pts = [H(-10, -6), H(0, -9), H(10, -7), H(20, -5), H(25, -2), H(27, 2), H(26, 7), H(19, 9),
+                H(10, 9), H(2, 11), H(-6, 9), H(-11, 2)]
+    thigh = B([(-32, -62), (-46, -60), (-50, -46), (-44, -30), (-36, -38)])
+    shapes = (body_pts, neck, head_pts)
+    for pts in shapes:
+        smooth(cr, pts)
+    setc(cr, "ink"); cr.set_line_width(2 * lw); cr.stroke()
+    _hoofed_leg(cr, gait[0], (10, 6, 5.5), body, lw, hoof, wide=True, dewclaw=True)
+    _hoofed_leg(cr, gait[2], (13, 6, 5.5), body, lw, hoof, wide=True, dewclaw=True)
+    for pts in shapes:
+        smooth(cr, pts)
+        setc(cr, body); cr.fill()
+    # shadow side: the lower flank and under the neck, with the pale belly below it
+    cr.save(); smooth(cr, body_pts); cr.clip()
+    smooth(cr, B([(-50, -50), (-20, -44), (10, -43), (40, -48), (50, -40), (40, -20), (-50, -20)]))
+    setc(cr, dark, 0.55); cr.fill()
+    smooth(cr, B([(-30, -34), (-12, -40), (14, -40), (32, -37), (20, -30), (-20, -30)]))
+    setc(cr, pale); cr.fill()
+    # pale rump patch round the tail
+    smooth(cr, B([(-40, -66), (-46, -46), (-52, -52), (-50, -64)])); setc(cr, pale); cr.fill()
+    if blanket:
+        # a saddle cloth over the back with a gold-studded hem
+        smooth(cr, B([(-22, -80), (14, -80), (16, -58), (12, -46), (-18, -45), (-24, -58)])); fs(cr, blanket, lw * 0.8)
+        smooth(cr, B([(16, -56), (12, -46), (-18, -45), (-24, -56)]), close=False)
+        setc(cr, shade(blanket, 0.7)); cr.set_line_width(3); cr.stroke()
+        for k in range(4):
+            circle(cr, *B([(-16 + k * 9, -48.5)])[0], 1.6); fs(cr, "gold", 0)
+    cr.restore()
+    # the near thigh over the hind leg, and the shoulder blade
+    smooth(cr, thigh); setc(cr, body); cr.fill()
+    smooth(cr, B([(-30, -60), (-36, -48), (-42, -34)]), close=False)
+    setc(cr, "ink", 0.55); cr.set_line_width(lw * 0.9); cr.stroke()
+    smooth(cr, B([(30, -70), (24, -58), (28, -46)]), close=False)
+    setc(cr, "ink", 0.45); cr.set_line_width(lw * 0.8); cr.stroke()
+    if not blanket:
+        smooth(cr, B([(-20, -64), (0, -66), (22, -68)]), close=False)
+        setc(cr, shade(body, 1.18), 0.7); cr.set_line_width(3); cr.stroke()
+    # short white tail, cocked in flight
+    cr.save(); cr.translate(*B([(-45, -64)])[0]); cr.rotate(-0.9 if legs in _FLYING else -0.45)
+    smooth(cr, [(2, -2), (-4, -3.5), (-9, -1), (-4, 2.5), (2, 2)]); fs(cr, "#f6f1e4", lw * 0.8)
+    cr.restore()
+    # the shaggy pale mane hanging down the throat to the chest
+    if mane:
+        mane = [H(4, 9)] + mane + [H(-2 if head == "up" else -4, 9 if head == "up" else 8)]
+    else:
+        mane = _mane_along([H(4, 9)] + throat[:2] + [(44, -46)], H(-3, 8))
+    smooth(cr, mane, t=0.25); fs(cr, pale, lw * 0.7)
+    for k in range(1, len(mane) - 3, 2):
+        p = mane[k]
+        cr.move_to(p[0] - 6, p[1] - 4); cr.line_to(p[0] - 1, p[1])
+        setc(cr, shade(pale, 0.78)); cr.set_line_width(1.1); cr.stroke()
+    # the head: pale muzzle, dark nose, eye with a lid line, the near ear
+    smooth(cr, [H(14, -5), H(20, -5), H(25, -2), H(27, 2), H(26, 7), H(19, 9), H(12, 7), H(12, 0)])
+    setc(cr, pale); cr.fill()
+    smooth(cr, [H(-4, 6), H(4, 4), H(10, 7), H(6, 10), H(-2, 10)]); setc(cr, dark, 0.45); cr.fill()
+    ex, ey = H(2, -2)
+    circle(cr, ex, ey, 2.4); fs(cr, "ink", 0)
+    circle(cr, ex + 0.7, ey - 0.8, 0.8); fs(cr, "white", 0)
+    cr.move_to(*H(-1, -5)); cr.line_to(*H(5, -5.2)); setc(cr, "ink", 0.6); cr.set_line_width(lw * 0.6); cr.stroke()
+    nx, ny = H(24, 0.5)
     if red_nose:
-        cr.restore(); cr.restore()
-        nose = P(hx + 20 * math.cos(ang) - 1 * math.sin(ang), hy + 20 * math.sin(ang) + math.cos(ang))
-        glow(cr, nose[0], nose[1], 18 * s, "#ff5040", 0.5)
-        P.enter(cr); cr.save(); cr.translate(hx, hy); cr.rotate(ang)
-    if antlers:
-        col = "#d9c29a"
-        for side, off in ((0, 0), (1, 6)):
-            base = (-4 + off * 0.5, -8)
-            a = [(base[0], base[1]), (base[0] - 6 - off, -26), (base[0] - 2 - off, -40),
-                 (base[0] + 8 - off, -50)]
-            limb(cr, a, 3, shade(col, 0.85 if side == 0 else 1.0), lw * 0.7)
-            for (t0, t1) in ((a[1], (a[1][0] + 9, a[1][1] - 8)), (a[2], (a[2][0] + 10, a[2][1] - 4)),
-                             (a[2], (a[2][0] - 8, a[2][1] - 8))):
-                limb(cr, [t0, t1], 2.6, shade(col, 0.85 if side == 0 else 1.0), lw * 0.7)
+        circle(cr, nx, ny, 4.4); fs(cr, "#e0302a", lw * 0.7)
+        circle(cr, nx - 1.2, ny - 1.4, 1.3); fs(cr, "#ff9a8a", 0)
+    else:
+        smooth(cr, [H(22, -2.5), H(26, -1), H(27.5, 2.5), H(24, 3)]); fs(cr, "#3b2a22", 0)
+    if mouth:
+        # bellowing: the jaw dropped open under the muzzle
+        smooth(cr, [H(25, 5), H(24, 10), H(16, 10), H(14, 7)]); fs(cr, "#8a3030", lw * 0.6)
+    else:
+        cr.move_to(*H(26, 6)); cr.line_to(*H(19, 7)); setc(cr, "ink"); cr.set_line_width(lw * 0.6); cr.stroke()
+    cr.save(); cr.translate(*H(-4, -6)); cr.rotate(ang - 0.55)
+    smooth(cr, [(2, 0), (-6, -4), (-15, -2), (-6, 3)]); fs(cr, body, lw * 0.8)
+    smooth(cr, [(-2, 0), (-7, -2), (-12, -1), (-6, 1)]); setc(cr, pale); cr.fill()
     cr.restore()
+    if ak:
+        cr.save(); cr.translate(*H(-1, -3)); cr.rotate(ang)
+        _antler(cr, "#d9c29a", lw, ak, antler_style)
+        cr.restore()
     if harness:
-        limb(cr, [(36, by - 22), (30, by + 4)], 5, harness, lw * 0.7)
-        limb(cr, [(-18, by - 17), (-18, by + 12)], 5, harness, lw * 0.7)
-        for bx, byy in ((33, by - 10), (33, by - 2), (-18, by + 2)):
-            circle(cr, bx + 3, byy, 3); fs(cr, "gold", lw * 0.6)
+        hw = lw * 0.7
+        # collar round the base of the neck, a belly band behind the shoulders, bells on both
+        if head == "up":
+            collar = [(38, -80), (48, -70), (50, -56)]
+        elif head == "down":
+            collar = [(30, -74), (46, -66), (50, -50)]
+        else:
+            (ax, ay), (bx, by2) = crest[1], crest[0]
+            top = (ax + (bx - ax) * 0.2 + 2, ay + (by2 - ay) * 0.2)
+            collar = [top, ((top[0] + 50) / 2 + 3, (top[1] - 56) / 2 + 2), (50, -56)]
+        limb(cr, collar, 5.5, harness, hw)
+        limb(cr, B([(-18, -68), (-17, -52), (-18, -35)]), 5, harness, hw)
+        (c0x, c0y), (c1x, c1y), (c2x, c2y) = collar
+        bells = [((c0x + c1x) / 2 + 2, (c0y + c1y) / 2 + 1), (c1x + 1.5, c1y + 1), ((c1x + c2x) / 2 + 1.5, (c1y + c2y) / 2)]
+        for bx, bb in bells + B([(-17, -48)]):
+            circle(cr, bx, bb, 3); fs(cr, "gold", hw * 0.9)
+            circle(cr, bx - 0.8, bb - 0.9, 0.9); fs(cr, "#fff2c0", 0)
     cr.restore()
-    return {"nose": P(hx + 20, hy), "back": P(0, by - 17), "head": P(hx, hy),
-            "harness": P(-18, by), "chest": P(40, by - 10)}
+    if red_nose:
+        gx, gy = P(nx, ny)
+        glow(cr, gx, gy, 18 * s, "#ff5040", 0.5)
+    return {"nose": P(hx + 20, hy), "muzzle": P(*H(26, 1)), "back": P(0, -52 - 17 * build), "head": P(hx, hy),
+            "harness": P(-18, by), "chest": P(40, by - 10), "collar": P(42, -66), "rump": P(-46, -56)}
 
 
 def _hl(P, ang, hx, hy, u, v):
@@ -396,65 +601,206 @@ def cat(cr, x, y, s=1.0, facing="right", fur="#d9883c", sleeping=False):
     cr.restore()
 
 
+# the cow's patches, in body units: lobed blobs the body outline cuts off
+_COW_PATCHES = (
+    [(22, -86), (34, -80), (40, -66), (32, -58), (22, -62), (14, -70), (16, -80)],
+    [(-14, -86), (2, -84), (8, -72), (4, -56), (-6, -48), (-18, -54), (-24, -66), (-20, -78)],
+    [(-44, -90), (-34, -84), (-36, -72), (-46, -66), (-56, -70), (-60, -84)],
+    [(18, -44), (28, -48), (34, -40), (24, -34), (14, -36)],
+)
+
+
 def cow(cr, x, y, s=1.0, facing="right", body="#f2ede2", patches="#3a3030", lying=False):
-    """A cow in side view, about 95*s tall and 130*s long (lying=True: resting in the straw)."""
+    """A cow in side view, about 95*s tall and 130*s long (lying=True: resting in the straw, head up):
+    deep barrel, hip bones, udder, dewlap, horns, patches cut by the body outline (patches=None
+    for a plain hide), tufted tail, jointed legs with cloven hooves. Returns anchors head, back."""
     P = Place(x, y, s, facing == "left")
     lw = _lw(s)
+    dy = 32 if lying else 0
+    dark = shade(body, 0.8)
+    hoof = "#3b2a22"
+    pink = "#eeb0a6"
+    # lying, she still holds her head up over the straw
+    hx, hy, ang = (58, -88, 1.15) if not lying else (60, -72, 1.0)
+    H = lambda u, v: _hl(P, ang, hx, hy, u * 1.12, v)  # noqa: E731
+    Y = lambda pts: [(px, py + dy) for px, py in pts]  # noqa: E731
     P.enter(cr)
-    by = -58 if not lying else -26
+    cr.set_line_join(1)
     if not lying:
-        for i, lx in enumerate((-40, -28, 30, 40)):
-            limb(cr, [(lx, by + 10), (lx + (1 if i % 2 else -1), -4)], 9, shade(body, 0.92), lw)
-            rrect(cr, lx - 5, -6, 11, 6, 2); fs(cr, "#3b2a22", lw * 0.7)
-    rrect(cr, -52, by - 22, 104, 42, 18); fs(cr, body, lw)
-    cr.save(); rrect(cr, -52, by - 22, 104, 42, 18); cr.clip()
-    for (px, py, rx, ry) in ((-30, by - 10, 14, 11), (10, by - 8, 12, 13), (40, by + 12, 10, 8)):
-        ellipse(cr, px, py, rx, ry); fs(cr, patches, 0)
+        _hoofed_leg(cr, [(26, -50), (27, -26), (27, -8), (28, 0)], (12, 7.5, 7), dark, lw, hoof)
+        _hoofed_leg(cr, [(-30, -56), (-38, -28), (-34, -8), (-33, 0)], (16, 7.5, 7), dark, lw, hoof)
+    # far horn and ear behind the head
+    _tapered(cr, [H(-2, -2), H(-10, -6), H(-15, -2), H(-16, 3)], 4, 2, shade("#e8dcc0", 0.8), lw * 0.7)
+    # tail: hanging from the tail head down past the hock to a dark tuft
+    tail_end = (-62, -34 + dy) if not lying else (-50, -8)
+    cr.move_to(-52, -82 + dy); cr.curve_to(-60, -76 + dy, -62, -60 + dy, tail_end[0], tail_end[1])
+    for w, c in ((2.6 + 2 * lw * 0.7, "ink"), (2.6, dark)):
+        setc(cr, c); cr.set_line_width(w); cr.stroke_preserve()
+    cr.new_path()
+    smooth(cr, [(tail_end[0] - 2, tail_end[1] - 6), (tail_end[0] + 3, tail_end[1] - 5), (tail_end[0] + 4, tail_end[1] + 4),
+                (tail_end[0], tail_end[1] + 8), (tail_end[0] - 4, tail_end[1] + 4)])
+    fs(cr, shade(patches, 0.9) if patches else "#5a4030", lw * 0.7)
+    # body: level back, hook bone and tail head, deep sagging barrel, brisket, with the
+    # neck and head as one silhouette
+    body_pts = Y([(46, -62), (42, -80), (30, -88), (12, -84), (-10, -83), (-26, -85), (-34, -89), (-42, -85),
+                  (-53, -84), (-58, -76), (-58, -62), (-53, -50), (-44, -44), (-30, -38), (-10, -34),
+                  (10, -35), (28, -38), (40, -44)])
+    neck = [(30, -86) if not lying else (30, -54), H(-3, -6), H(-2, 6), H(8, 12),
+            (54, -60 + dy), (44, -54 + dy), (36, -66 + dy)]
+    head_pts = [H(-3, -8), H(8, -10), H(20, -8), H(29, -8), H(35, -4), H(36, 4), H(31, 9), H(20, 9),
+                H(8, 12), H(-2, 9)]
+    dewlap = [H(6, 10), (60, -60 + dy), (52, -46 + dy), (46, -42 + dy), (42, -50 + dy), (48, -58 + dy)]
+    shapes = (body_pts, neck, dewlap, head_pts)
+    for pts in shapes:
+        smooth(cr, pts)
+    setc(cr, "ink"); cr.set_line_width(2 * lw); cr.stroke()
+    if not lying:
+        # the udder between the hind legs
+        smooth(cr, [(-36, -42), (-20, -40), (-16, -30), (-22, -24), (-32, -25), (-38, -32)]); fs(cr, pink, lw)
+        for tx in (-33, -26, -20):
+            limb(cr, [(tx, -27), (tx, -21)], 2.4, shade(pink, 0.9), lw * 0.6)
+        _hoofed_leg(cr, [(36, -50), (37, -26), (38, -8), (39, 0)], (13, 8, 7.5), body, lw, hoof)
+        _hoofed_leg(cr, [(-40, -56), (-48, -28), (-44, -8), (-43, 0)], (18, 8, 7.5), body, lw, hoof)
+    for pts in shapes:
+        smooth(cr, pts)
+        setc(cr, body); cr.fill()
+    # patches lie on the hide, cut off where the body ends
+    if patches:
+        cr.save()
+        smooth(cr, body_pts); smooth(cr, neck); cr.clip()
+        for pts in _COW_PATCHES:
+            smooth(cr, Y(pts)); setc(cr, patches); cr.fill()
+        cr.restore()
+    # the round of the barrel in shadow along the belly, the hip and shoulder bones under the hide
+    cr.save(); smooth(cr, body_pts); cr.clip()
+    smooth(cr, Y([(-60, -52), (-30, -46), (0, -44), (30, -46), (50, -52), (50, -20), (-60, -20)]))
+    setc(cr, "ink", 0.16); cr.fill()
     cr.restore()
-    rrect(cr, -52, by - 22, 104, 42, 18); fs(cr, None, lw)
-    if not lying:
-        ellipse(cr, 28, by + 22, 8, 5); fs(cr, "#eeaaaa", lw * 0.7)
+    thigh = Y([(-30, -76), (-46, -74), (-56, -60), (-52, -44), (-40, -40), (-32, -56)])
+    smooth(cr, Y([(-30, -74), (-34, -58), (-42, -42)]), close=False)
+    setc(cr, "ink", 0.5); cr.set_line_width(lw * 0.9); cr.stroke()
+    cr.move_to(-40, -86 + dy); cr.curve_to(-36, -82 + dy, -30, -82 + dy, -27, -86 + dy)
+    setc(cr, "ink", 0.45); cr.set_line_width(lw * 0.8); cr.stroke()
+    smooth(cr, Y([(32, -80), (26, -64), (30, -50)]), close=False)
+    setc(cr, "ink", 0.4); cr.set_line_width(lw * 0.8); cr.stroke()
+    del thigh
+    if lying:
+        # resting: the hind leg folded under a round haunch, the foreleg tucked forward under the chest
+        smooth(cr, [(-22, -30), (-44, -34), (-54, -20), (-44, -6), (-20, -6), (-12, -16)]); fs(cr, body, lw)
+        if patches:
+            cr.save(); smooth(cr, [(-22, -30), (-44, -34), (-54, -20), (-44, -6), (-20, -6), (-12, -16)]); cr.clip()
+            smooth(cr, [(-40, -36), (-26, -32), (-30, -20), (-46, -18)]); setc(cr, patches); cr.fill()
+            cr.restore()
+        _hoofed_leg(cr, [(-30, -10), (-14, -6), (-4, -1)], (9, 7), body, lw, hoof)
+        _hoofed_leg(cr, [(34, -16), (48, -8), (60, -1)], (10, 7.5), body, lw, hoof)
+        ellipse(cr, 0, -1, 62, 4); setc(cr, "ink", 0.15); cr.fill()
+    # the head: a patch round the eye, the pink muzzle with nostrils, mouth, eye, ears and horns
+    if patches:
+        cr.save(); smooth(cr, head_pts); cr.clip()
+        smooth(cr, [H(-4, -10), H(12, -11), H(14, -2), H(8, 8), H(-4, 10)]); setc(cr, patches); cr.fill()
+        cr.restore()
+    smooth(cr, [H(26, -8), H(32, -7), H(36, -3), H(37, 4), H(32, 9.5), H(24, 9), H(23, 0)]); fs(cr, pink, lw)
+    for v in (-3, 2):
+        ellipse(cr, *H(32, v), 1.8, 1.3); fs(cr, shade(pink, 0.45), 0)
+    cr.move_to(*H(34, 7)); cr.curve_to(*H(31, 8), *H(28, 7.5), *H(26, 8.5))
+    setc(cr, "ink"); cr.set_line_width(lw * 0.6); cr.stroke()
+    ex, ey = H(9, -4)
+    circle(cr, ex, ey, 2.5); fs(cr, "ink", 0)
+    circle(cr, ex + 0.7, ey - 0.9, 0.85); fs(cr, "white", 0)
+    cr.arc(ex, ey, 3.5, math.pi + 0.4, 2 * math.pi - 0.4); setc(cr, "ink"); cr.set_line_width(lw * 0.5); cr.stroke()
+    # near ear sticking out sideways, then the near horn curling up and forward
+    cr.save(); cr.translate(*H(2, 2)); cr.rotate(ang + 1.9)
+    smooth(cr, [(0, -3), (10, -5), (17, -1), (10, 4), (0, 3)]); fs(cr, body, lw * 0.9)
+    smooth(cr, [(3, -1), (10, -2.5), (14, 0), (9, 2)]); setc(cr, pink); cr.fill()
+    cr.restore()
+    _tapered(cr, [H(0, -6), H(-6, -12), H(-6, -18), H(-2, -21)], 4.4, 2.2, "#e8dcc0", lw * 0.7)
+    cr.restore()
+    return {"head": P(*H(12, 0)), "back": P(0, -84 + dy)}
+
+
+# curls round the sheep's fleece: centre on the body ellipse at this angle, radius
+_SHEEP_CURLS = [(a * math.pi / 180, r) for a, r in
+                ((200, 8), (225, 9), (250, 9.5), (275, 9), (300, 9.5), (325, 8.5), (350, 7.5), (15, 8),
+                 (40, 8.5), (65, 9), (90, 8.5), (115, 9), (140, 8.5), (165, 8.5))]
+
+
+def sheep(cr, x, y, s=1.0, facing="right", wool="#efeae0", face="#3a3030", head="down", lamb=False):
+    """A woolly sheep, about 55*s tall: a fleece of overlapping curls shaded on its under side,
+    thin dark legs, and a face (dark by default; give face="#f2e6d8" for a white-faced sheep).
+    head "down" (grazing, nosing) or "up"; lamb: a smaller fleece on longer legs.
+    Returns anchors head, mouth, back."""
+    P = Place(x, y, s, facing == "left")
+    lw = _lw(s)
+    light = hexc(face)[0] + hexc(face)[1] + hexc(face)[2] > 1.5
+    leg = (shade(face, 0.84) if lamb else "#3a3030") if light else face
+    P.enter(cr)
+    cr.set_line_join(1)
+    k = 0.78 if lamb else 1.0
+    dy = -7 if lamb else 0
+    cx, cy, rx, ry = -2, -32 + dy, 24 * k, 13 * k
+
+    def L(pts):
+        # a leg scaled in to the smaller fleece and lengthened for a lamb
+        return [(px * k, py + dy * (1 - i / 3)) for i, (px, py) in enumerate(pts)]
+
+    # far legs first, a little darker
+    _hoofed_leg(cr, L([(12, -22), (13, -11), (13, -3), (14, 0)]), (4.2, 3.4, 3.2), shade(leg, 0.8), lw * 0.7, "#241c1a", size=0.5)
+    _hoofed_leg(cr, L([(-14, -22), (-17, -11), (-15, -3), (-14, 0)]), (4.8, 3.4, 3.2), shade(leg, 0.8), lw * 0.7, "#241c1a", size=0.5)
+    _hoofed_leg(cr, L([(19, -22), (20, -11), (20, -3), (21, 0)]), (4.4, 3.6, 3.4), leg, lw * 0.7, "#241c1a", size=0.5)
+    _hoofed_leg(cr, L([(-20, -22), (-24, -11), (-22, -3), (-21, 0)]), (5, 3.6, 3.4), leg, lw * 0.7, "#241c1a", size=0.5)
+    curls = [(cx + math.cos(a) * rx, cy + math.sin(a) * ry, r * k) for a, r in _SHEEP_CURLS]
+
+    def fleece():
+        ellipse(cr, cx, cy, rx + 2, ry + 2)
+        for px, py, r in curls:
+            circle(cr, px, py, r)
+
+    # head behind the front of the fleece: a long face tipped down, ears out sideways
+    if head == "up":
+        hx, hy, ang = cx + 24 * k + 2, cy - 14 * k - 2, -0.2
     else:
-        # resting: a haunch at the back, front legs folded under the chest
-        ellipse(cr, -30, by + 6, 24, 16); fs(cr, shade(body, 0.95), lw)
-        limb(cr, [(-44, by + 18), (-20, by + 22)], 8, shade(body, 0.92), lw)
-        rrect(cr, -20, by + 17, 10, 8, 2.5); fs(cr, "#3b2a22", lw * 0.7)
-        limb(cr, [(30, by + 12), (52, by + 20)], 8, shade(body, 0.92), lw)
-        rrect(cr, 50, by + 15, 10, 8, 2.5); fs(cr, "#3b2a22", lw * 0.7)
-        ellipse(cr, 0, by + 22, 60, 5); setc(cr, "ink", 0.15); cr.fill()
-    limb(cr, [(-52, by - 16), (-58, by + 10)], 2.5, shade(body, 0.8), lw * 0.6)
-    # head
-    hx, hy = 60, by - 18
-    ellipse(cr, hx - 6, hy - 8, 9, 4); fs(cr, body, lw)
-    smooth(cr, [(hx - 10, hy - 12), (hx + 8, hy - 14), (hx + 14, hy + 12), (hx + 8, hy + 20),
-                (hx - 6, hy + 18), (hx - 12, hy)]); fs(cr, body, lw)
-    ellipse(cr, hx + 2, hy + 14, 11, 8); fs(cr, "#eeb0a6", lw)
-    for nx in (-2, 5):
-        circle(cr, hx + nx, hy + 14, 1.5); fs(cr, "ink", 0)
-    circle(cr, hx + 4, hy - 3, 1.9); fs(cr, "ink", 0)
-    limb(cr, [(hx - 4, hy - 12), (hx - 10, hy - 20)], 3, "#e8dcc0", lw * 0.7)
-    limb(cr, [(hx + 6, hy - 13), (hx + 10, hy - 21)], 3, "#e8dcc0", lw * 0.7)
+        hx, hy, ang = cx + 27 * k, cy - 8 * k, 0.75
+    H = lambda u, v: _hl(P, ang, hx, hy, u, v)  # noqa: E731
+    cr.save(); cr.translate(*H(1, -1)); cr.rotate(3.9)
+    smooth(cr, [(0, -2.5), (8, -3.5), (13, 0), (8, 3), (0, 2.5)]); fs(cr, shade(face, 0.85), lw * 0.8)
     cr.restore()
-    return {"head": P(hx, hy), "back": P(0, by - 22)}
-
-
-def sheep(cr, x, y, s=1.0, facing="right", wool="#efeae0"):
-    """A woolly sheep, about 55*s tall."""
-    P = Place(x, y, s, facing == "left")
-    lw = _lw(s)
-    P.enter(cr)
-    for lx in (-16, -8, 10, 18):
-        limb(cr, [(lx, -20), (lx, -2)], 4, "#3a3030", lw * 0.7)
-    pts = []
-    for i in range(14):
-        a = i / 14 * 2 * math.pi
-        r = 1.0 + (0.12 if i % 2 else 0)
-        pts.append((math.cos(a) * 28 * r, -30 + math.sin(a) * 16 * r))
-    smooth(cr, pts); fs(cr, wool, lw)
-    ellipse(cr, 30, -36, 8, 10); fs(cr, "#3a3030", lw)
-    circle(cr, 33, -39, 1.4); fs(cr, "white", 0)
-    ellipse(cr, 23, -42, 6, 3); fs(cr, "#3a3030", lw * 0.7)
+    smooth(cr, [H(-2, -6), H(8, -7), H(15, -5), H(19, -1), H(18, 4), H(13, 6.5), H(4, 7), H(-3, 5)])
+    fs(cr, face, lw)
+    ellipse(cr, *H(17, 0.5), 1.6, 1.1); fs(cr, "#1c1616" if not light else "#8a6a60", 0)
+    cr.move_to(*H(18, 4)); cr.line_to(*H(14, 4.8)); setc(cr, "#1c1616" if not light else "ink"); cr.set_line_width(0.8)
+    cr.stroke()
+    ex, ey = H(6, -2.5)
+    circle(cr, ex, ey, 1.9); fs(cr, "#f3e8cf" if not light else "ink", 0)
+    circle(cr, ex, ey, 1.1); fs(cr, "ink", 0)
+    circle(cr, ex + 0.4, ey - 0.5, 0.4); fs(cr, "white", 0)
+    # the fleece: outline all curls, then fill them as one, shade the under side
+    fleece(); setc(cr, "ink"); cr.set_line_width(2 * lw); cr.stroke()
+    fleece(); setc(cr, wool); cr.fill()
+    cr.save(); fleece(); cr.clip()
+    smooth(cr, [(cx - rx - 12, cy + 5), (cx - 8, cy + 8), (cx + 10, cy + 7), (cx + rx + 12, cy + 3),
+                (cx + rx + 12, cy + 30), (cx - rx - 12, cy + 30)])
+    setc(cr, shade(wool, 0.86)); cr.fill()
+    ellipse(cr, cx - 6 * k, cy - 8 * k, 14 * k, 5 * k); setc(cr, shade(wool, 1.06), 0.8); cr.fill()
     cr.restore()
+    # little curl marks over the fleece, darker in the shadow
+    for i, (ux, uy) in enumerate(((-14, -38), (-4, -40), (6, -38), (14, -34), (-18, -30), (-8, -31), (2, -30),
+                                  (12, -26), (-13, -23), (-2, -22), (8, -20), (-20, -38), (18, -41))):
+        col = shade(wool, 0.62 if uy > -29 else 0.78)
+        cr.new_sub_path(); cr.arc(cx + (ux + 2) * k, cy + (uy + 32) * k, 3.2 * k, 0.4 + i, 3.9 + i)
+        setc(cr, col); cr.set_line_width(1.0); cr.stroke()
+    for px, py, r in curls:
+        if py < cy + 4:
+            cr.new_sub_path(); cr.arc(px, py, r * 0.55, 3.4, 5.6)
+            setc(cr, shade(wool, 0.85)); cr.set_line_width(0.9); cr.stroke()
+    # a woolly topknot over the brow, then the near ear
+    for ux, uy, r in ((-2, -5, 4.5), (3, -7, 4)):
+        circle(cr, *H(ux, uy), r); fs(cr, wool, lw * 0.6)
+    cr.save(); cr.translate(*H(1, 0)); cr.rotate(3.5)
+    smooth(cr, [(0, -2.5), (8, -3.5), (13, 0), (8, 3), (0, 2.5)]); fs(cr, face, lw * 0.8)
+    smooth(cr, [(3, -1), (8, -1.6), (11, 0), (7, 1.2)]); setc(cr, "#c98a80" if light else shade(face, 1.5)); cr.fill()
+    cr.restore()
+    cr.restore()
+    return {"head": P(*H(8, 0)), "mouth": P(*H(17, 4.5)), "back": P(0, cy - ry - 1)}
 
 
 def dog(cr, x, y, s=1.0, facing="right", fur="#b07a44", patch="#f2e6d2", collar="red"):

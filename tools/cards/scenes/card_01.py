@@ -9,6 +9,10 @@ def draw(cr, rng):
     sky(cr, "night")
     stars(cr, rng, 260, y1=300, big=9)
     moon(cr, 120, 90, 34, crescent=True, sky_col="#15224a")
+    # northern lights over the hills where the sleigh came down, and a rowan by the gate hangs
+    # its berries into the corner
+    aurora(cr, rng, 272, 980, 290, 230)
+    stars(cr, rng, 40, x0=560, y1=160, big=3)
     hills(cr, rng, 300, 40, bumps=3)
     far_firs(cr, rng, 318, 0, 960, (30, 70), "#3f5d72", snow=True)
     # sleigh and reindeer waiting on the hill behind
@@ -72,9 +76,15 @@ def draw(cr, rng):
     santa(cr, 490, 560, 1.45, facing="left", arms=((-22, -74), (18, -36)))
     # elves peeping over the fence and a snowman by the path
     fence(cr, 640, 960, 560, 46)
-    elf(cr, 700, 560, 1.0, facing="left", arms="hold", coat="#6d7f96")
-    elf(cr, 760, 560, 0.9, facing="left", arms="up", girl=True, coat="#5a8a5a")
-    snowman(cr, 880, 610, 0.9, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
+    # one elf has climbed onto the fence to watch the door, the other brings a forgotten parcel
+    e = elf(cr, 776, 562, 0.95, facing="left", arms="hold", legs="walk", girl=True, coat="#5a8a5a")
+    present(cr, (e["lhand"][0] + e["rhand"][0]) / 2 - 4, max(e["lhand"][1], e["rhand"][1]) + 12, 34, 26,
+            "blue", "gold")
+    grip(cr, e, "rhand")
+    elf(cr, 694, 516, 0.95, facing="left", legs="sit", arms="wave", coat="#6d7f96", tilt=-8)
+    snowman(cr, 884, 598, 0.86, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
     path_track(cr, [(560, 640), (620, 600), (760, 590), (960, 600)], 30)
     bush(cr, rng, 110, 642, 120, kind="juniper")
+    corner_branch(cr, rng, 990, -20, length=300, angle=2.55, kind="rowan")
+    bird(cr, 842, 118, 1.2, facing="left", kind="bullfinch")
     snowfall(cr, rng, 160)

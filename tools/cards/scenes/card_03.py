@@ -200,11 +200,12 @@ def draw(cr, rng):
     # the train, back to front so the engine overlaps its coaches
     cars = []
     x = 120
-    specs = [("loco", 266), ("coach", 190), ("tree", 140), ("coach2", 160), ("gifts", 150)]
+    # short couplings and a short parcels wagon: the whole train, guard's elf included, fits the view
+    specs = [("loco", 266), ("coach", 190), ("tree", 124), ("coach2", 160), ("gifts", 112)]
     for kind, L in specs:
         c = Car(x)
         cars.append((kind, L, c))
-        x += (L + 22) * c.s
+        x += (L + 14) * c.s
     # couplings between the vehicles, behind their buffers
     for (k0, L0, c0), (k1, L1, c1) in zip(cars, cars[1:]):
         line(cr, *c0(L0 - 4, -44), *c1(4, -44), "#2e3038", 4)
@@ -212,8 +213,8 @@ def draw(cr, rng):
     for kind, L, c in reversed(cars):
         if kind == "gifts":
             flat(cr, c, L, "green", 30)
-            present_pile(cr, rng, *c(L / 2, -82), 5, 40 * c.s)
-            elf(cr, *c(L * 0.7, -104), 0.7 * c.s, facing="left", legs="sit", arms="wave", coat="#5a8a5a",
+            present_pile(cr, rng, *c(L * 0.36, -82), 4, 36 * c.s)
+            elf(cr, *c(L * 0.74, -104), 0.7 * c.s, facing="left", legs="sit", arms="wave", coat="#5a8a5a",
                 girl=True, cap="#e8c25a")
         elif kind == "coach2":
             slots = coach(cr, c, L, "#8a4a7a", wins=3)

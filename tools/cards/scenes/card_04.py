@@ -82,10 +82,10 @@ def draw(cr, rng):
     cloud(cr, 880, 110, 140, col="#34406a", a=0.7, rng=rng)
     # the team climbs away up to the left across the moon
     team = [
-        dict(x=318, y=100, s=0.6, legs="stretch", head="high", body="#8a5b36", style=0, red_nose=True),
-        dict(x=422, y=128, s=0.6, legs="tuck", head="high", body="#6a4528", style=1, antlers=0.9),
-        dict(x=526, y=158, s=0.62, legs="leap", head="nod", body="#a57650", style=2, antlers=0.9),
-        dict(x=628, y=188, s=0.64, legs="stretch", head="high", body="#7a5030", style=0, antlers=0.85),
+        dict(x=300, y=134, s=0.8, legs="stretch", head="call", body="#8a5b36", style=0, red_nose=True, build=0.95),
+        dict(x=414, y=152, s=0.78, legs="tuck", head="high", body="#6a4528", style=1, antlers=0.9, build=1.1),
+        dict(x=530, y=160, s=0.8, legs="leap", head="reach", body="#a57650", style=2, antlers=0.85),
+        dict(x=646, y=192, s=0.82, legs="takeoff", head="nod", body="#7a5030", style=0, antlers=0.95, build=1.05),
     ]
     cr.save(); cr.translate(760, 236); cr.rotate(0.12)
     sl = sleigh(cr, 0, 0, 0.72, facing="left")
@@ -114,8 +114,8 @@ def draw(cr, rng):
     church(cr, 220, 398, 150, 84, style="stone")
     ground(cr, 396, rng=rng, wave=2)
     Y = 548
-    house(cr, 60, Y, 130, 172, "#e8c25a", "#7a3328", roof_h=84, windows=0, door=False, gable=True, smoke=True)
-    dress(cr, 60, Y, 130, 172, 2, 3, door_at=88, door_col="#7a3328", curtains="red", candles=True)
+    house(cr, 72, Y, 124, 172, "#e8c25a", "#7a3328", roof_h=84, windows=0, door=False, gable=True, smoke=True)
+    dress(cr, 72, Y, 124, 172, 2, 3, door_at=98, door_col="#7a3328", curtains="red", candles=True)
     house(cr, 218, Y, 150, 112, "#f0e6d6", "#5a3a2e", roof_h=72, windows=0, door=False, smoke=True)
     bakery_front(cr, rng, 218, Y, 150)
     dress(cr, 218, Y, 150, 112, 1, 0, door_at=262, door_col="#2f6a3c")
@@ -129,8 +129,6 @@ def draw(cr, rng):
     dress(cr, 684, Y, 122, 176, 2, 3, door_at=656, door_col="#8c3b2e", candles=True)
     house(cr, 838, Y, 176, 120, "#d98f6a", "#4a4650", roof_h=64, windows=0, door=False)
     dress(cr, 838, Y, 176, 120, 3, 1, door_at=838, door_col="#2f4a6a", curtains="green")
-    house(cr, 970, Y, 100, 160, "#e9d7b0", "#7a3328", roof_h=80, windows=0, door=False, gable=True)
-    dress(cr, 970, Y, 100, 160, 2, 2)
     # a dormer in the half-timbered roof: a small boy leans out and waves
     dx, dy = 522, Y - 128 - 58
     poly(cr, [(dx - 26, dy + 40), (dx - 26, dy), (dx, dy - 24), (dx + 26, dy), (dx + 26, dy + 40)])
@@ -160,21 +158,35 @@ def draw(cr, rng):
     cr.rectangle(0, Y, 960, 640 - Y); setc(cr, "snow"); cr.fill()
     ground(cr, Y + 2, rng=rng, wave=2)
     path_track(cr, [(0, 612), (480, 604), (960, 614)], 40)
-    lamp_post(cr, 300, 628, 150, wreath=True)
-    lamp_post(cr, 780, 632, 150, wreath=True)
-    # grandpa points the sleigh out, a boy cheers, the elf swings his lantern, a girl waves
-    person(cr, 118, 630, 0.8, facing="right", coat="#5a6a3a", old=True, hat="#7a3328", scarf="#e8c25a",
-           pose="point", tilt=-14)
-    person(cr, 212, 634, 0.8, child=True, facing="right", coat="#3a6a9a", hat="bobble", pose="cheer")
-    e = elf(cr, 430, 626, 0.95, facing="right", coat="#b0603a", arms=((-12, -30), (22, -68)), tilt=-12,
-            legs="tiptoe", beard=True)
-    lantern(cr, e["rhand"][0], e["rhand"][1], 0.6, hanging=True)
+    lamp_post(cr, 300, 596, 140, wreath=True)
+    lamp_post(cr, 760, 600, 140, wreath=True)
+    # back of the street, by the doors: a neighbour calls her husband out to see
+    person(cr, 640, 566, 0.5, facing="right", coat="#2f4a6a", hair="#8a5a30", skirt=True, apron="white",
+           arms="wave", tilt=-12)
+    person(cr, 612, 564, 0.52, facing="right", coat="#7a4a2a", old=True, hat=None, arms="point", tilt=-16,
+           glasses=True)
+    # mid-street the old nisse lifts his lantern towards the sky as he goes
+    e = elf(cr, 452, 596, 0.82, facing="right", coat="#b0603a", arms=((-12, -30), (22, -68)), tilt=-14,
+            legs="walk", beard=True)
+    lantern(cr, e["rhand"][0], e["rhand"][1], 0.55, hanging=True)
     grip(cr, e, "rhand")
-    person(cr, 610, 632, 0.66, child=True, facing="right", coat="red", hat="#e8c25a", skirt=True, arms="wave",
-           tilt=-10)
-    dog(cr, 675, 634, 0.8, facing="right")
-    sledge(cr, 560, 630, 0.7, col="#7a3328")
-    person(cr, 846, 632, 0.8, facing="left", coat="#8a4a7a", hair="#3a2418", skirt=True, hat="#2f6a3c",
-           scarf="white", pose="clap", tilt=-12)
-    snowman(cr, 920, 636, 0.8, scarf="green", hat="#8a8f98", hat_kind="bucket", pipe=True, lumpy=0.7)
+    # the dog tows the little girl's sledge after the sleigh
+    sl2 = sledge(cr, 560, 614, 0.72, col="#7a3328")
+    person(cr, sl2["seat"][0] - 4, sl2["seat"][1] + 2, 0.6, child=True, facing="right", coat="red",
+           hat="#e8c25a", skirt=True, legs="sit", arms="wave", tilt=-12)
+    rx, ry = sl2["rope"]
+    cr.move_to(rx, ry); cr.curve_to(rx + 20, ry + 4, 630, 598, 668, 588)
+    setc(cr, "#7a3328"); cr.set_line_width(1.8); cr.stroke()
+    dog(cr, 664, 612, 0.78, facing="right")
+    # his harness band, where the tow rope is tied
+    cr.save(); cr.translate(676, 588); cr.rotate(0.15)
+    rrect(cr, -3, -12, 6, 22, 2); fs(cr, "red", 1.2)
+    cr.restore()
+    # close in front: grandpa points the sleigh out to the boy, who jumps and cheers
+    person(cr, 196, 616, 0.74, child=True, facing="right", coat="#3a6a9a", hat="bobble", pose="cheer")
+    person(cr, 112, 636, 1.0, facing="right", coat="#5a6a3a", old=True, hat="#7a3328", scarf="#e8c25a",
+           pose="point", tilt=-18)
+    person(cr, 842, 636, 0.98, facing="left", coat="#8a4a7a", hair="#3a2418", skirt=True, hat="#2f6a3c",
+           scarf="white", pose="clap", tilt=-16)
+    snowman(cr, 918, 620, 0.72, scarf="green", hat="#8a8f98", hat_kind="bucket", pipe=True, lumpy=0.7)
     snowfall(cr, rng, 120, size=(1, 2.8))

@@ -1,5 +1,5 @@
-"""A family's horse-drawn sleigh jingles past the farm: children race alongside, Mother waves
-from the gate and the tracks curve away back home."""
+"""Father drives the painted sleigh downhill at a trot through the spruce wood at sundown, his
+daughter cheering beside him and the snow flying from hooves and runners."""
 import math
 from lib import *
 from lib_extra import tiered_cloud
@@ -26,27 +26,6 @@ def hare(cr, x, y, s=1.0):
     circle(cr, 21, -23, 1.6); setc(cr, "ink"); cr.fill()
     circle(cr, 26, -20, 1.4); setc(cr, "#d88a8a"); cr.fill()
     cr.restore()
-
-
-def kicksled(cr, x, y, s=1.0):
-    """A kicksled gliding right: a child on the seat, a bigger sister kicking off behind."""
-    P = lambda px, py: (x + px * s, y + py * s)
-    rider = person(cr, *P(18, -34), s * 0.62, child=True, facing="right", legs="sit", arms="hold",
-                   coat="#e0a23a", hat="#b5442f")
-    for w, c in ((6 * s + 2, "ink"), (6 * s, "#5a5a66")):
-        cr.move_to(*P(-80, 0)); cr.line_to(*P(44, 0))
-        cr.curve_to(*P(60, 0), *P(64, -10), *P(56, -16))
-        setc(cr, c); cr.set_line_width(w); cr.set_line_cap(1); cr.stroke()
-    for px in (2, 34):
-        limb(cr, [P(px, -2), P(px, -34)], 5 * s, "#8a5a32", 1.2)
-    rrect(cr, *P(-4, -38), 44 * s, 8 * s, 2 * s); fs(cr, "#b5442f", 1.4)
-    limb(cr, [P(0, -36), P(-8, -70)], 5 * s, "#8a5a32", 1.2)
-    limb(cr, [P(-16, -72), P(0, -70)], 5 * s, "#8a5a32", 1.2)
-    kick = {"back": ((-12, -14), (-28, -12)), "front": (None, (2, 0)), "lean": 8}
-    d = person(cr, *P(-46, -4), s * 0.95, child=True, facing="right", legs=kick, lean=12, coat="#3a7a8a",
-               hat="#f2e6d2", scarf="red", grab=(P(-12, -71), P(-4, -71)))
-    grip(cr, d, "lhand"); grip(cr, d, "rhand")
-    return rider
 
 
 def family_sleigh(cr, x, y, s=1.0, col="#2f6a3c", trim="gold", part="back"):
@@ -118,102 +97,96 @@ def bells(cr, pts, r=4.2):
         line(cr, bx - r * 0.5, by + r * 0.3, bx + r * 0.5, by + r * 0.3, "ink", 1.0)
 
 
+
+
+def spray(cr, rng, x, y, n, spread, up, drift, r=(2.5, 7)):
+    """Snow kicked up from a hoof or a runner: a puff of flakes thrown up and back (drift < 0)."""
+    for _ in range(n):
+        t = rng.random()
+        px = x + drift * t + rng.uniform(-spread, spread) * (0.3 + t)
+        py = y - up * math.sin(t * math.pi * 0.8) - rng.uniform(0, up * 0.35)
+        rr = rng.uniform(*r) * (1.1 - 0.6 * t)
+        circle(cr, px + 1.2, py + 1.8, rr * 1.08); setc(cr, "#8fa3c0", 0.95 * (1 - t * 0.4)); cr.fill()
+        circle(cr, px, py, rr); setc(cr, "white"); cr.fill_preserve()
+        setc(cr, "#7a8fae", 0.8); cr.set_line_width(0.9); cr.stroke()
+
+
 def draw(cr, rng):
-    set_light("right")
-    sky(cr, "day")
-    sun(cr, 800, 110, 36)
-    tiered_cloud(cr, rng_for(606), 230, 108, 280, *SUNLIT)
-    tiered_cloud(cr, rng_for(607), 560, 70, 190, *SUNLIT, a=0.85)
-    tiered_cloud(cr, rng_for(608), 870, 196, 150, *SUNLIT, a=0.8)
-    hills(cr, rng, 222, 50, "#eef2f6", "#c0cfe0", bumps=3)
-    far_firs(cr, rng, 262, 0, 960, (50, 110), "#8aa4ae", snow=True)
-    far_firs(cr, rng, 286, 0, 960, (40, 90), "#6f8f98", snow=True)
-    r2 = rng_for(5000 + 6)
-    flock(cr, r2, 690, 60, 7, 8, facing="left")
-    flock(cr, r2, 420, 170, 5, 10, col="#4a4450", facing="right", spread=1.3)
-    hills(cr, rng, 330, 30, "snow", "snow_sh", bumps=3)
-    # the farm the sleigh has just left: barn, house and the gate where Mother waves
-    barn(cr, 170, 330, 130, 66)
-    house(cr, 430, 350, 150, 70, "#e8c25a", "#7a3328", smoke=True, lit=True, wreath=True)
-    fir(cr, 560, 356, 120, col="#3f7a52", width=0.55, tiers=4)
-    fir(cr, 40, 350, 150, col="#2f6a48", width=0.68, tiers=5)
-    for x in (700, 790):
-        bare_tree(cr, rng, x, 390, 150 if x == 700 else 120, "#6a5040")
-    fir(cr, 900, 400, 200, col="#3a7a52", width=0.55, tiers=5)
-    ground(cr, 400, rng=rng)
-    snow_texture(cr, rng_for(6000 + 6), 0, 410, 960, 500)
-    # the sleigh tracks curve from the gate down across the field to the sleigh
-    trk = [(470, 372), (400, 400), (250, 440), (140, 500), (170, 560), (330, 606), (980, 606)]
-    path_track(cr, trk, 120, "#dfe6ef")
-    for dy in (-22, 22):
-        path_track(cr, [(px, py + dy * (0.3 + py / 640)) for px, py in trk], 5, "snow_sh2")
-    fence(cr, 300, 420, 386, 34)
-    fence(cr, 520, 660, 386, 34)
-    for gx in (420, 520):
-        cr.rectangle(gx - 5, 340, 10, 48); fs(cr, "#8a6a48", 1.4)
-        ellipse(cr, gx, 340, 7, 4); setc(cr, "snow"); cr.fill()
-    # the gate swung open
-    poly(cr, [(515, 352), (560, 362), (560, 394), (515, 386)]); fs(cr, "#9a7a58", 1.4)
-    line(cr, 515, 370, 560, 378, "#6a4a30", 1.6)
-    person(cr, 470, 388, 0.62, facing="right", coat="#a5442f", skirt=True, hat="#f2e6d2", scarf="#2f6a3c",
-           arms="wave", apron="#f2e6d2")
-    # a row of snowy fence posts running off across the field
-    for k in range(8):
-        px, py = 700 + k * 24, 414 + k * 1.5
-        cr.rectangle(px - 3, py - 22 + k * 0.8, 6, 22 - k * 0.8); fs(cr, "#8a6a48", 1.2)
-        ellipse(cr, px, py - 22 + k * 0.8, 5, 3); setc(cr, "snow"); cr.fill()
-    line(cr, 700, 402, 868, 414, "#8a6a48", 1.6)
-    # a far-off sledge with its little horse, crossing the field towards the woods
-    horse(cr, 812, 396, 0.3, facing="right", body="#3a2a20", mane="#1a1410", legs="trot")
-    cr.move_to(760, 396); cr.line_to(788, 396); cr.curve_to(794, 396, 796, 390, 792, 386)
-    setc(cr, "ink"); cr.set_line_width(2); cr.stroke()
-    rrect(cr, 762, 382, 24, 12, 3); fs(cr, "#b5442f", 1.0)
-    circle(cr, 772, 376, 4); fs(cr, "#3a5a8c", 1.0)
-    # a girl waving from a snowbank, well clear of the horse, her dog bounding round her
-    smooth(cr, [(600, 470), (630, 446), (680, 440), (720, 452), (736, 474)]); fs(cr, "snow", 1.4)
-    person(cr, 668, 448, 0.62, child=True, facing="right", arms="wave", coat="#d9623a", hat="#f2e6d2",
-           scarf="#2f6a3c", skirt=True, mouth="open", tilt=-6)
-    dog(cr, 608, 452, 0.55, facing="right", fur="#c89a60")
-    # the hare, startled, leaping off across the field
-    hare(cr, 262, 420, 0.8)
-    for k in range(5):
-        tx, ty = 120 + k * 24, 430 - k * 2
-        for ddx, ddy, rr in ((0, 0, 3), (5, 4, 3), (13, -2, 4.5), (13, 6, 4.5)):
-            ellipse(cr, tx + ddx, ty + ddy, rr, rr * 0.7); setc(cr, "snow_sh2", 0.75); cr.fill()
-    snowman(cr, 60, 500, 0.7, scarf="blue", hat="#3a3a42", broom=False, hat_kind="pot", balls=2, arms="twig")
-    tufts(cr, rng_for(7000 + 6), 0, 960, 430, 520, 9)
-    # a boy running behind, trying to catch up
-    footprints(cr, [(40 + k * 22, 560 + (k % 2) * 6) for k in range(5)], 1.0)
-    person(cr, 150, 580, 0.95, child=True, facing="right", pose="chase", coat="#3a6a9a", hat="#e8c25a",
-           scarf="red", mouth="open")
-    # the sleigh: seat back, riders, panel and rug over their laps
-    sx, sy, ss = 400, 612, 1.3
-    family_sleigh(cr, sx, sy, ss, part="back")
-    seat = (sx - 50 * ss, sy - 86 * ss - 30)      # on a plumped cushion, so they ride waist-up
-    person(cr, seat[0] - 18, seat[1] + 4, 0.95, child=True, facing="right", legs="sit", arms="up",
-           coat="#5a7fb0", hat="#e8c25a", mouth="open", tilt=-8)
-    gm_args = dict(facing="right", legs="sit", coat="#2f4a7a", hat="#b8342a", scarf="#f2e6d2", skirt=True,
-                   old=True, tilt=6)
+    set_light("left")
+    # sundown: a warm low sky behind the wood
+    sky(cr, "day", cols=("#7390c0", "#c9bfd6", "#f6d2a2"))
+    sun(cr, 130, 150, 42, "#ffe0a0")
+    tiered_cloud(cr, rng_for(606), 420, 70, 260, "#fff4e0", "#ffd9a8", "#b9a8c8", a=0.9)
+    tiered_cloud(cr, rng_for(607), 820, 110, 200, "#fff4e0", "#ffd9a8", "#b9a8c8", a=0.85)
+    flock(cr, rng_for(5006), 300, 150, 5, 9, col="#5a4a58", facing="left")
+    cr.save()
+    # the whole run is tilted: the sleigh comes down the slope towards the right
+    cr.translate(480, 520); cr.rotate(0.11); cr.translate(-480, -520)
+    hills(cr, rng, 250, 30, "#eef0f6", "#c8cfe2", bumps=3)
+    far_firs(cr, rng, 300, -100, 1100, (70, 130), "#8a93b0", snow=True)
+    far_firs(cr, rng, 340, -100, 1100, (60, 120), "#5f7a86", snow=True)
+    ground(cr, 380, x0=-200, x1=1200, bottom=900, rng=rng)
+    for x, h in ((-10, 250), (120, 190), (880, 240), (1010, 280)):
+        fir(cr, x, 400, h, col="#2f5e44", width=0.6, tiers=5)
+    bare_tree(cr, rng, 610, 398, 170, "#6a5448", spread=0.8)
+    bare_tree(cr, rng, 720, 396, 120, "#6a5448", spread=0.7)
+    # the sleigh's twin tracks running back up the hill, churned snow on either side
+    for dy in (0, 26):
+        path_track(cr, [(-200, 586 + dy), (100, 586 + dy), (140, 586 + dy)], 8, "snow_sh")
+    tufts(cr, rng_for(7006), -100, 1100, 420, 520, 8)
+    # runners, seat back and the riders
+    sx, sy, ss = 262, 574, 1.55
+    family_sleigh(cr, sx, sy, ss, col="#2a4778", trim="#f0d9a0", part="back")
+    seat = (sx - 50 * ss, sy - 84 * ss)
+    kid = person(cr, seat[0] - 10, seat[1], 2.0, child=True, facing="right", legs="sit", arms="up",
+                 coat="#d9623a", hat="#f2e6d2", scarf="#2a4778", mouth="laugh", tilt=-12, lean=-8)
+    drv = (sx + 22 * ss, sy - 82 * ss)
+    fa_args = dict(facing="right", legs="sit", coat="#5a3a2e", hat="#2f5a3a", scarf="#c8402e", lean=-10,
+                   tilt=-6, mouth="smile", build=1.15)
     cr.push_group()
-    g0 = person(cr, seat[0] + 40, seat[1], 1.05, arms="hold", **gm_args)
+    f0 = person(cr, drv[0], drv[1], 1.9, arms="hold", **fa_args)
     cr.pop_group()
-    # Grandma keeps her bobble hat on against the wind with one hand, the other on the rail
-    hx, hy = g0["top"] if "top" in g0 else (g0["head"][0], g0["head"][1] - 14)
-    person(cr, seat[0] + 40, seat[1], 1.05, grab=(None, (hx + 12, hy + 4)), arms="hold", **gm_args)
-    gp = person(cr, sx + 38 * ss, sy - 84 * ss - 24, 1.15, facing="right", legs="sit", arms="hold",
-                coat="#7a3a2e", hat="#3a5a8c", scarf="gold", lean=4)
-    sa = family_sleigh(cr, sx, sy, ss, part="front")
-    lantern(cr, sa["dash"][0], sa["dash"][1] - 2, 0.5, lit=True, hanging=True)
-    penguin(cr, sa["tail"][0] + 6, sa["tail"][1] + 4, 0.5, facing="right")   # stealing a ride on the runner
-    # the horse trots ahead with a strap of bells, traces back to the dash, reins to Grandpa
-    hs = horse(cr, 740, 600, 1.45, facing="right", body="#5a3a28", mane="#2a1a14", legs="trot",
-               head="proud", harness="#b8342a", trace_to=(sa["front"][0], sa["front"][1] + 8),
-               reins_to=gp["rhand"], socks=True)
+    # both fists a little forward of the resting hold, elbows bent, taking the reins
+    (bx, by), (fx, fy) = f0["lhand"], f0["rhand"]
+    rein_pts = ((bx + 14, by - 10), (fx + 14, fy - 8))
+    fa = person(cr, drv[0], drv[1], 1.9, grab=rein_pts, **fa_args)
+    # snow thrown up where the runners bite, half hidden by the side panel
+    sr = rng_for(6106)
+    spray(cr, sr, sx + 104 * ss, sy - 4, 70, 16, 80, -150, r=(3, 9))
+    sa = family_sleigh(cr, sx, sy, ss, col="#2a4778", trim="#f0d9a0", part="front")
+    lantern(cr, sa["dash"][0], sa["dash"][1] - 2, 0.7, lit=True, hanging=True)
+    # Pibbo hitching a ride on the back of the runners
+    penguin(cr, sa["tail"][0] + 16, sa["tail"][1] - 2, 0.75, facing="right")
+    # and trailing behind along the tracks
+    spray(cr, sr, sx + 60, sy + 6, 70, 10, 16, -420, r=(2.5, 7))
+    spray(cr, sr, sx - 150, sy + 8, 40, 12, 12, -200, r=(2, 5))
+    # the hooves throw snow back
+    spray(cr, sr, 716 + 14 * 2.3, 578 - 2, 60, 14, 80, -130, r=(3, 9))
+    spray(cr, sr, 716 - 60 * 2.3, 578 - 2, 60, 16, 84, -150, r=(3, 9))
+    spray(cr, sr, 716 + 42 * 2.3, 578 - 14 * 2.3, 24, 8, 30, -60, r=(2.5, 6))
+    # the horse at a trot, collar bells ringing
+    hxx, hyy, hsc = 716, 578, 2.3
+    hs = horse(cr, hxx, hyy, hsc, facing="right", body="#8a5a32", mane="#efe2c8", legs="trot",
+               head="proud", harness="#b8342a", trace_to=(sa["front"][0], sa["front"][1] + 10),
+               reins_to=rein_pts[1], socks=True)
+    if "bit" in hs:     # the second rein, to Father's other fist
+        line(cr, hs["bit"][0], hs["bit"][1], rein_pts[0][0], rein_pts[0][1], "#3a2418", 2.6)
+    # a bow wave of snow off the runner tips, and the clods flung up from the hooves
+    spray(cr, sr, sx + 136 * ss, sy + 2, 60, 10, 40, -90, r=(3.5, 9))
+    for hx0, up in ((716 - 60 * 2.3, 44), (716 + 14 * 2.3, 38)):
+        spray(cr, sr, hx0, 582, 34, 8, up, -80, r=(3.5, 8.5))
+    # wind streaks past the riders
+    for k in range(4):
+        y0 = 300 + k * 34
+        smooth(cr, [(70 - k * 10, y0), (20 - k * 10, y0 + 4), (-30, y0 + 2)], close=False)
+        setc(cr, "white", 0.8); cr.set_line_width(2.4); cr.set_line_cap(1); cr.stroke()
     cx, cy = hs["collar"]
-    bells(cr, [(cx - 10 - k * 20, cy + 16 + k * 2.4) for k in range(6)])
-    grip(cr, gp, "rhand"); grip(cr, gp, "lhand")
-    fir(cr, 945, 700, 240)
-    bird(cr, 905, 470, 1.3, kind="robin", facing="left")
-    bush(cr, rng, 70, 646, 120, kind="birch")
-    bird(cr, 84, 600, 1.4, kind="bullfinch", facing="right")
-    snowfall(cr, rng, 50, size=(1, 2.4), alpha=(0.4, 0.8))
+    bells(cr, [(cx - 14 - k * 26, cy + 22 + k * 3.0) for k in range(6)], r=5.5)
+    grip(cr, fa, "rhand"); grip(cr, fa, "lhand")
+    cr.restore()
+    # close to the eye: a birch branch over the top right, a drift along the bottom
+    corner_branch(cr, rng, 990, -20, 300, 2.6, kind="birch")
+    fg_snowbank(cr, rng, -20, 980, 622)
+    bush(cr, rng, 40, 660, 170, kind="sapling")
+    bird(cr, 150, 628, 1.5, kind="bullfinch", facing="left")
+    snowfall(cr, rng, 40, size=(1, 2.4), alpha=(0.4, 0.8))

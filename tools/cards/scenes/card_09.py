@@ -165,25 +165,29 @@ def draw(cr, rng):
     # the table in perspective with the wreath being bound
     persp_table(cr, (340, 410), (700, 410), (290, 500), (740, 500), drop=46, leg=64)
     # Grandma on her chair at the left end, leaning in, both hands on the ring
-    ch = chair(cr, 282, 566, 1.45, col="#8a5a34", facing="right")
+    ch = chair(cr, 300, 566, 1.45, col="#8a5a34", facing="right")
     g = person(cr, ch["seat"][0] + 4, ch["seat"][1], 1.5, facing="right", legs="sit", old=True, skirt=True,
                apron="white", coat="#4a6a9a", glasses=True, scarf=None, lean=14,
-               grab=((378, 454), (396, 462)))
+               grab=((364, 458), (380, 468)))
     cx, cy = 505, 456
     wreath_persp(cr, rng, cx, cy, 138, 42)
     grip(cr, g, "lhand"); grip(cr, g, "rhand")
     # the twig she is binding in, a wire reel, scissors and loose greenery on the table
-    spruce_twig(cr, 392, 462, -0.25, 48, "fir")
+    spruce_twig(cr, 378, 466, -0.25, 48, "fir")
     ellipse(cr, 650, 486, 14, 8); fs(cr, "#9a9aa2", 1.2); ellipse(cr, 650, 484, 6, 3); fs(cr, "#6a6a72", 0.8)
     line(cr, 600, 490, 628, 480, "#8a8a92", 3); line(cr, 600, 480, 628, 490, "#8a8a92", 3)
     circle(cr, 596, 490, 4); fs(cr, "red", 1.2); circle(cr, 596, 480, 4); fs(cr, "red", 1.2)
     for i in range(4):
         spruce_twig(cr, 330 + i * 12, 494, -0.15 - i * 0.12, 44, rng.choice(["fir", "green"]))
     # the grandson at the right end hands her a fresh spruce bough across the table
-    b = person(cr, 770, 566, 1.8, child=True, facing="left", coat="#3f7a5a", hair="#c07a3a",
-               scarf="#e8c25a", lean=8, legs="walk", grab=((708, 436), (692, 428)), trousers="#3a4a6a")
-    spruce_twig(cr, 694, 430, math.pi + 0.3, 72, "fir", 12)
-    spruce_twig(cr, 696, 432, math.pi - 0.1, 60, "green", 11)
+    # he perches on the little milking stool pulled up to the table end
+    for lx0, lx1 in ((744, 732), (768, 780), (756, 758)):
+        limb(cr, [(lx0, 542), (lx1, 590)], 6, "#8a5a34", 1.3)
+    ellipse(cr, 756, 540, 30, 8); fs(cr, "#a8743e", 1.6)
+    b = person(cr, 752, 572, 1.8, child=True, facing="left", coat="#3f7a5a", hair="#c07a3a",
+               scarf="#e8c25a", lean=6, tilt=-6, legs="stand", grab=((706, 446), (690, 436)), trousers="#3a4a6a")
+    spruce_twig(cr, 692, 438, math.pi + 0.3, 72, "fir", 12)
+    spruce_twig(cr, 694, 440, math.pi - 0.1, 60, "green", 11)
     grip(cr, b, "rhand"); grip(cr, b, "lhand")
     # a twig broom against the wall and a crate of apples by the window corner
     broom(cr, 936, 500, 150, 0.12)

@@ -1,6 +1,7 @@
 """The elves dance a ring dance in the hayloft by lantern light while an old nisse fiddles."""
 import math
 from lib import *
+from lib_extra import straw_heart
 
 NAME = "Elf dance in the hayloft"
 
@@ -93,25 +94,38 @@ def draw(cr, rng):
         a = rng.uniform(-1, 1)
         ln = 8 + 14 * (y - 420) / 220
         line(cr, x, y, x + ln * a, y - 5, rng.choice(["#e6c46a", "#97733a", "#f0d890", "#b8923e"]), 1.5)
-    # lantern on a bale in the middle of the ring
-    hay_bale(cr, 480, 540, 100, 50)
-    lantern(cr, 480, 490, 1.3)
-    glow(cr, 480, 470, 320, "warm", 0.35)
-    # the ring dance round the lantern: hand in hand, the far side facing us, the near side
-    # with their backs to us, everyone a little different
-    cx, cy, rx, ry = 480, 515, 200, 72
+    glow(cr, 480, 430, 340, "warm", 0.3)
+    # an old nisse on the left hay sits out this round, clapping the beat for the dancers
+    elf(cr, 214, 452, 1.25, facing="right", legs="sit", arms="clap", beard=True, coat="#7a5a8a",
+        cap="#b8302a", mouth="laugh", tilt=8, lean=6)
+    # the fiddler stands up on a bale at the right, stamping the time with one clog
+    hay_bale(cr, 846, 612, 120, 56)
+    # the fiddle under his chin, its neck out towards the front hand, the bow across in the back one
+    hx, hy = 842, 556 - 1.55 * 62
+    fx, fy = hx - 10, hy + 30
+    neck = (fx + 46 * math.cos(2.75), fy + 46 * math.sin(2.75))
+    bow_hand = (fx + 30, fy + 26)
+    f = elf(cr, 846, 564, 1.55, facing="left", legs="dance", coat="#3f5f8a", cap="#2f6a3c", hair="#c8783a",
+            mouth="open", tilt=-16, lean=-4, scarf="#e8c25a", grab=(bow_hand, neck))
+    fiddle(cr, fx, fy, 2.75)
+    grip(cr, f, "rhand")
+    line(cr, bow_hand[0] + 10, bow_hand[1] + 8, fx - 40, fy - 34, "#f0e2c0", 2.4)
+    line(cr, bow_hand[0] + 10, bow_hand[1] + 8, fx - 40, fy - 34, "ink", 0.6)
+    grip(cr, f, "lhand")
+    # the ring dance: hand in hand close round, the far side facing us and the near side
+    # with their backs to us, arms swinging, everyone a little different
+    cx, cy, rx, ry = 470, 500, 138, 84
     ring = []
     for i in range(8):
         th = math.radians(112.5 + i * 45)
         x, y = cx + rx * math.cos(th), cy + ry * math.sin(th)
-        ring.append((x, y, depth(y, 180, 600, 1.4), th))
+        ring.append((x, y, depth(y, 120, 620, 1.85), th))
     looks = [look(rng, "elf", beard=False) for _ in ring]
-    shoulder = [(x, y - 42 * s) for (x, y, s, th) in ring]
+    shoulder = [(x, y - 46 * s) for (x, y, s, th) in ring]
     order = sorted(range(8), key=lambda i: ring[i][1])
     for i in order:
         x, y, s, th = ring[i]
         near = math.sin(th) > 0
-        # neighbours on the viewer's left and right
         left = (i + 1) % 8 if not near else (i - 1) % 8
         right = (i - 1) % 8 if not near else (i + 1) % 8
         if shoulder[left][0] > shoulder[right][0]:
@@ -119,21 +133,18 @@ def draw(cr, rng):
         hands = []
         for j in (left, right):
             mx = (shoulder[i][0] + shoulder[j][0]) / 2
-            my = (shoulder[i][1] + shoulder[j][1]) / 2 + 6 * s
+            my = (shoulder[i][1] + shoulder[j][1]) / 2 + 10 * s
             hands.append(((mx - x) / s, (my - y) / s))
         kw = dict(looks[i])
         if near:
             kw.update(hair=["#8a5a34", "#5a3a24", "#b0643a", "#3a2a22"][i % 4], beard=False)
         kw.update(facing="front", arms=(hands[0], hands[1]), legs="dance" if i % 2 else "tiptoe",
-                  turn="back" if near else "front", tilt=10 if i % 2 else -10,
-                  mouth="open" if i % 3 == 0 else "smile")
+                  turn="back" if near else "front", tilt=12 if i % 2 else -12, lean=(-6 if i % 2 else 5),
+                  mouth=["laugh", "open", "grin"][i % 3])
         elf(cr, x, y, s, **kw)
-    # the fiddler on a bale
-    hay_bale(cr, 860, 600, 110, 50)
-    f = elf(cr, 860, 550, 1.4, facing="left", legs="sit", arms=((10, -48), (22, -40)), beard=True,
-            coat="#4a4050", eyes_closed=True)
-    fiddle(cr, f["lhand"][0] - 6, f["lhand"][1] + 4, 0.5)
-    line(cr, f["rhand"][0] - 30, f["rhand"][1] - 20, f["rhand"][0] + 20, f["rhand"][1] + 10, "#d8c8a0", 2)
+    # a little one late up the ladder runs in to join, reaching for a free hand
+    elf(cr, 214, 612, 1.45, facing="right", pose="chase", girl=True, coat="#c8783a", cap="#3f6a8c",
+        hair="#e0b860", mouth="laugh", scarf="#c8302c", look_back=False)
     # Pibbo dances along up on the hay, his feet sunk in the straw
     penguin(cr, 782, 330, 0.55, facing="left", pose="wave")
     for k in range(9):
@@ -142,7 +153,7 @@ def draw(cr, rng):
     mouse(cr, 936, 622, -1)
     # music notes and mice
     for i in range(4):
-        nx, ny = 800 - i * 40, 430 - i * 22
+        nx, ny = 770 - i * 36, 380 - (i % 2) * 22 - i * 8
         ellipse(cr, nx, ny, 5, 4); fs(cr, "gold", 1.0)
         line(cr, nx + 5, ny, nx + 5, ny - 18, "gold", 2)
     mouse(cr, 90, 610); mouse(cr, 130, 618, -1)
@@ -160,7 +171,7 @@ def draw(cr, rng):
             continue
         star(cr, sx, sy + 12, 10, ["#f2e6c8", "red", "gold"][i % 3], lw=1.0, shine=False)
     cat(cr, 150, 318, 1.3, fur="#e0a050", sleeping=True)
-    for i, (sx, c) in enumerate(((40, "#e8dcc0"), (900, "#d8c8a0"))):
+    for i, (sx, c) in enumerate(((40, "#e8dcc0"), (936, "#d8c8a0"))):
         smooth(cr, [(sx - 26, 470), (sx - 30, 430), (sx - 16, 400), (sx + 16, 400), (sx + 30, 430), (sx + 26, 470)])
         fs(cr, c, 1.6)
         # the tied neck of the sack and a stencilled mark
@@ -168,6 +179,6 @@ def draw(cr, rng):
         line(cr, sx - 14, 410, sx + 14, 410, "#8a5a34", 3)
         star(cr, sx, 440, 9, "#b0643a", lw=0, shine=False)
     corners(cr, rng)
-    woven_heart(cr, 160, 120, 50, "red", "white")
-    woven_heart(cr, 800, 110, 46, "green", "white")
+    straw_heart(cr, 160, 118, 54)
+    straw_heart(cr, 800, 108, 48)
     line(cr, 160, 0, 160, 90, "ink", 1.2); line(cr, 800, 0, 800, 84, "ink", 1.2)

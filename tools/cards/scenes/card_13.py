@@ -120,49 +120,50 @@ def draw(cr, rng):
         cr.move_to(x0, 296); cr.curve_to(x0 - 8, 282, x0 + 8, 270, x0, 256)
         setc(cr, "white", 0.6); cr.set_line_width(2.4); cr.stroke()
     # the far side: Grandpa lifts his glass, the girl leans in to look for the almond
-    bl, br, fr, fl = (260, 378), (600, 378), (720, 500), (130, 500)
+    bl, br, fr, fl = (232, 412), (640, 412), (700, 474), (168, 474)
     person(cr, 330, 404, 1.42, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
            turn="three", grab=(None, (384, 300)), scarf=None, mouth="open")
     glass(cr, 386, 308, 24, "#b02a3a")
     person(cr, 520, 404, 1.85, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#e2c48e",
            lean=18, tilt=-10, arms="hold", scarf="#e8c25a", mouth="o")
     # the table, cloth, runner and candles
-    persp_top(cr, bl, br, fr, fl, drop=40)
+    persp_top(cr, bl, br, fr, fl, drop=46)
     for t in range(200):
-        x = rng.uniform(200, 660)
-        y = 430 + rng.uniform(-5, 5)
+        x = rng.uniform(210, 660)
+        y = 440 + rng.uniform(-3, 3)
         a = rng.uniform(0, math.pi)
         line(cr, x, y, x + math.cos(a) * 16, y + math.sin(a) * 5, rng.choice(["fir", "green", "green_dk"]), 2.4)
     for t in range(16):
-        circle(cr, rng.uniform(210, 650), 430 + rng.uniform(-4, 4), 3.2); fs(cr, "red", 0.8)
-    for (x, y) in ((300, 398), (560, 398), (250, 448), (640, 448)):
-        plate_p(cr, x, y + 10, 50 + (y - 380) * 0.2)
-    candlestick(cr, 440, 392, 34, candle_h=40, candle_col="white")
-    candlestick(cr, 566, 392, 34, candle_h=40, candle_col="white")
-    bowl(cr, 316, 446, 76, "white", "cabbage", "blue")
-    bowl(cr, 560, 446, 70, "#e8c25a", "potatoes", "red")
-    jug(cr, 470, 420, 36, "#b02a3a", "white")
-    bowl(cr, 430, 480, 130, "white", "rice", "blue")
-    marzipan_pig(cr, 520, 488, 1.0)
-    for x, y in ((230, 470), (620, 476), (680, 430)):
+        circle(cr, rng.uniform(214, 656), 440 + rng.uniform(-3, 3), 3.2); fs(cr, "red", 0.8)
+    for (x, y, w) in ((300, 424, 48), (560, 424, 48), (236, 462, 58), (646, 462, 58)):
+        plate_p(cr, x, y, w)
+    candlestick(cr, 430, 422, 34, candle_h=40, candle_col="white")
+    candlestick(cr, 576, 422, 34, candle_h=40, candle_col="white")
+    bowl(cr, 330, 446, 76, "white", "cabbage", "blue")
+    bowl(cr, 560, 448, 70, "#e8c25a", "potatoes", "red")
+    jug(cr, 486, 432, 36, "#b02a3a", "white")
+    bowl(cr, 420, 474, 124, "white", "rice", "blue")
+    marzipan_pig(cr, 520, 470, 1.0)
+    for x, y in ((262, 466), (616, 468), (660, 430)):
         glass(cr, x, y, 24, "#b02a3a")
-    candlestick(cr, 180, 486, 44, candle_h=48, candle_col="#c8302e")
-    candlestick(cr, 690, 486, 44, candle_h=48, candle_col="#c8302e")
+    candlestick(cr, 190, 478, 44, candle_h=48, candle_col="#c8302e")
+    candlestick(cr, 680, 478, 44, candle_h=48, candle_col="#c8302e")
     # Grandma at the near-left end, turned to watch the duck arrive
     ch = chair(cr, 96, 600, 1.3, col="#6a4428", facing="right")
     person(cr, 104, ch["seat"][1], 1.45, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
            glasses=True, scarf=None, arms="clap", lean=6)
-    # the long bench on our side: Father and the little one seen from behind
-    cr.rectangle(190, 592, 560, 14); fs(cr, "#8a5a34", 1.8)
-    for x in (210, 730):
-        cr.rectangle(x - 6, 606, 12, 40); fs(cr, "#6a4428", 1.4)
-    person(cr, 300, 596, 1.75, facing="right", legs="sit", coat="#3a5a8c", hair="#7a5230", turn="back",
-           build=1.15, arms="hold", scarf=None)
-    person(cr, 470, 596, 1.45, child=True, facing="right", legs="sit", coat="#c8402e", hair="#a8602e",
-           turn="back", arms="up", skirt=True, scarf=None)
-    # a nisse has climbed onto the bench end and reaches for the marzipan pig
-    e = elf(cr, 612, 592, 1.25, facing="left", legs="tiptoe", turn="back", coat="#4f8f50", cap="#d2452f",
-            grab=((590, 500), (548, 486)), lean=14)
+    # the long bench on our side: Father turned round to hail the duck, the little one up on
+    # her knees on the bench, clapping, and a nisse climbing up its far end for the marzipan pig
+    cr.rectangle(200, 566, 520, 14); fs(cr, "#8a5a34", 1.8)
+    cr.rectangle(204, 580, 512, 6); fs(cr, "#6a4428", 1.2)
+    for x in (222, 698):
+        poly(cr, [(x - 7, 586), (x + 7, 586), (x + 10, 626), (x - 10, 626)]); fs(cr, "#6a4428", 1.4)
+    person(cr, 286, 568, 1.6, facing="right", legs="sit", coat="#3a5a8c", hair="#7a5230", turn="three",
+           build=1.15, arms="wave", scarf=None, look_back=False, mouth="open", tilt=-6)
+    person(cr, 446, 570, 1.4, child=True, facing="right", legs="kneel", coat="#c8402e", hair="#a8602e",
+           turn="three", arms="clap", skirt=True, scarf=None, lean=4, mouth="laugh")
+    e = elf(cr, 616, 566, 1.2, facing="left", legs="tiptoe", turn="three", coat="#4f8f50", cap="#d2452f",
+            grab=((590, 486), (548, 468)), lean=18)
     grip(cr, e, "rhand")
     # the cat under the table end waiting for duck, a tray of apples and nuts on the floor
     cat(cr, 770, 560, 1.2, fur="#e0a050", facing="left")

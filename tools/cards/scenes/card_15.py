@@ -1,5 +1,5 @@
-"""Morning on the village street: the postman has leant his bicycle on the garden fence and
-hands a Christmas letter over the gate to a girl; the post office with its horn sign behind."""
+"""The postman has come up the garden path, bicycle still in his hand, and bends down from the
+doorstep to give the girl her Christmas letter; grandmother watches from the warm doorway."""
 import math
 from lib import *
 
@@ -88,110 +88,105 @@ def gate(cr, x0, x1, y, h=46, col="#6a8a9a"):
     line(cr, x0 + 4, y - h * 0.25, x1 - 4, y - h * 0.8, shade(col, 0.9), 3.6)
 
 
+def house_front(cr, rng, x1, floor_y):
+    """The yellow timber front of the house on the left: plank wall, open door with warm light
+    and a stone step, so the meeting happens on its threshold."""
+    cr.rectangle(-10, 0, x1 + 10, floor_y); fs(cr, "#e6c46a", 1.8)
+    for k in range(0, int(x1), 22):
+        line(cr, k, 0, k, floor_y, shade("#e6c46a", 0.8), 1.2)
+    # the corner board where the wall ends
+    cr.rectangle(x1 - 16, 0, 16, floor_y); fs(cr, "#f3ead8", 1.6)
+    # door frame and the open door swung inwards: the warm hall behind
+    cr.rectangle(40, 150, 190, floor_y - 150); fs(cr, "#f3ead8", 1.8)
+    cr.rectangle(56, 166, 158, floor_y - 166); fs(cr, "#f6d98a", 1.4)
+    glow(cr, 135, 330, 180, "warm", 0.5)
+    # the hall: a rag runner and a coat on its peg
+    poly(cr, [(80, floor_y), (190, floor_y), (172, floor_y - 40), (98, floor_y - 40)]); fs(cr, "#c8603a", 1.0)
+    poly(cr, [(56, 166), (92, 180), (92, floor_y - 14), (56, floor_y)]); fs(cr, "#2f5a4a", 1.6)
+    circle(cr, 84, 350, 4); fs(cr, "gold", 1.0)
+    wreath(cr, 74, 260, 16)
+    # lintel with a carved heart
+    cr.rectangle(30, 136, 210, 18); fs(cr, "#f3ead8", 1.6)
+    heart(cr, 135, 145, 14, "red", 1.2)
+
+
+def snow_hare(cr, x, y, s=1.0, facing=-1):
+    """A mountain hare in its white winter coat sitting up in the snow, black ear tips; feet at
+    (x, y), about 46*s tall, facing -1 (left) or 1 (right)."""
+    cr.save(); cr.translate(x, y); cr.scale(s * facing, s)
+    ellipse(cr, 4, 2, 20, 4); setc(cr, "snow_sh", 0.7); cr.fill()
+    for ex, ang in ((3, -0.25), (-3, -0.05)):
+        cr.save(); cr.translate(10 + ex, -34); cr.rotate(ang)
+        ellipse(cr, 0, -12, 4.2, 13); fs(cr, "#f6f4f0", 1.3)
+        ellipse(cr, 0, -21, 3.4, 4.5); setc(cr, "#3a3030"); cr.fill()
+        cr.restore()
+    ellipse(cr, 0, -14, 15, 15); fs(cr, "#f6f4f0", 1.4)
+    circle(cr, -14, -8, 5); fs(cr, "white", 1.1)
+    ellipse(cr, 10, -30, 10, 9); fs(cr, "#f6f4f0", 1.4)
+    ellipse(cr, 4, -2, 9, 3.5); fs(cr, "#ece8e2", 1.1)
+    circle(cr, 14, -32, 1.8); setc(cr, "ink"); cr.fill()
+    circle(cr, 19.4, -28.5, 1.3); setc(cr, "#d88a8a"); cr.fill()
+    cr.restore()
+
+
 def draw(cr, rng):
     sky(cr, "dawn")
-    sun(cr, 560, 200, 26, col="#ffe0b0")
-    cloud(cr, 150, 110, 200, a=0.8, rng=rng)
-    cloud(cr, 470, 70, 150, a=0.7, rng=rng)
-    cloud(cr, 880, 130, 170, a=0.75, rng=rng)
-    far_firs(cr, rng, 330, 0, 960, (40, 80), "#8a8fa6", snow=True)
-    # the rest of the village street running away behind
-    bare_tree(cr, rng_for(1400 + 15), 560, 352, 270, "#6a5060", spread=1.2)
-    # the village thins out up the hill: the fieldstone church, a farm and the schoolhouse
+    sun(cr, 800, 150, 30, col="#ffe0b0")
+    cloud(cr, 620, 80, 190, a=0.8, rng=rng)
+    cloud(cr, 900, 60, 140, a=0.7, rng=rng)
+    # across the lane: the neighbours' houses and the church, low under the morning sky
+    far_firs(cr, rng, 300, 300, 960, (40, 80), "#8a8fa6", snow=True)
     hr = rng_for(1500 + 15)
-    hills(cr, hr, 318, 26, "#f4f2f0", "#d2cadb", x0=280, x1=990, bumps=3)
-    church(cr, 640, 330, 150, 66, lit=False, style="stone", roof="#8c3b2e")
-    house(cr, 860, 326, 110, 46, "#e8c25a", "#4a4a55", roof_h=34, windows=2, lit=False, smoke=True, lw=1.4)
-    house(cr, 470, 338, 90, 40, "#9bb08a", "#5a4a4a", roof_h=28, windows=1, lit=False, door=False, lw=1.3)
-    for fx, fh in ((520, 60), (548, 44), (760, 70), (790, 52), (940, 64)):
-        fir(cr, fx, 346, fh, col="#4f6a66", lw=1.2)
-    ground(cr, 350, "#f4f2f0", "#d2cadb", rng=rng, wave=2)
-    # the street with its wheel ruts
-    path_track(cr, [(-20, 500), (300, 470), (600, 470), (980, 430)], 100, "#e4e0ea")
-    for dy2 in (-8, 8):
-        path_track(cr, [(-20, 500 + dy2), (300, 470 + dy2), (600, 470 + dy2), (980, 430 + dy2)], 4, "snow_sh")
-    snow_texture(cr, rng_for(6000 + 15), 0, 440, 960, 630)
-    tufts(cr, rng_for(7000 + 15), 0, 960, 520, 630, 12)
-    # the postman's own tracks up from the post office door
-    footprints(cr, [(260 + k * 40, 520 + k * 10) for k in range(8)], 1.0)
-    # grandmother's trail across the street
-    footprints(cr, [(372 + k * 26, 516 - k * 6) for k in range(4)], 0.8)
-    # the post office: red timber house, horn sign over the door and a post box on the wall
-    po = house(cr, 175, 440, 310, 150, "#b8423a", "#3f4a5a", roof_h=92, windows=2, lit=True,
-               curtains="white", smoke=True, door_col="#2f4a6a", frame="#f2e6d2")
-    dx, dy = po["door"]
-    rrect(cr, dx - 58, dy - 112, 116, 30, 5); fs(cr, "#1f3a5a", 1.6)
-    post_horn(cr, dx, dy - 97, 12)
-    for ox in (-44, 44):
-        star(cr, dx + ox, dy - 97, 5, "gold", shine=False, lw=0.8)
-    # the bracket sign sticking out from the corner
-    line(cr, 320, 350, 350, 350, "ink", 3)
-    circle(cr, 352, 372, 18); fs(cr, "gold", 1.6)
-    line(cr, 344, 350, 344, 355, "ink", 1.5); line(cr, 360, 350, 360, 355, "ink", 1.5)
-    post_horn(cr, 352, 372, 10, col="#b5442f")
-    # wall post box
-    rrect(cr, 264, 376, 30, 40, 6); fs(cr, "#c8282a", 1.6)
-    cr.rectangle(270, 386, 18, 4); fs(cr, "ink", 0)
-    post_horn(cr, 279, 402, 5, col="gold")
-    wreath(cr, 86, 366, 14)
-    # the child's garden on the right
-    home = house(cr, 820, 520, 250, 120, "#e9d7b0", "#8c3b2e", roof_h=70, windows=3, lit=True,
-                 wreath=True, curtains="red", candles=True, smoke=True)
-    # the girl leaning over the gate for her letter
-    # the meeting at the gate, seen close: the whole group drawn larger about the near corner
-    cr.save(); cr.translate(640, 640); cr.scale(1.2, 1.2); cr.translate(-640, -640)
-    girl = person(cr, 712, 548, 1.2, child=True, facing="left", coat="#d9623a", hat="#3a6a9a",
-                  skirt=True, scarf="white", grab=(None, (694, 496)), lean=10, arms="reach")
-    fence(cr, 470, 672, 556, 42, "#8a6a48")
-    fence(cr, 742, 980, 556, 42, "#8a6a48")
-    gate(cr, 678, 736, 556, 46)
-    # bicycle on its stand against the fence, Pibbo riding in the basket
-    bk = bicycle(cr, 540, 600, 1.15)
-    penguin(cr, bk[0], bk[1] + 4, 0.5, facing="left")
-    poly(cr, [(bk[0] - 28, bk[1] - 1), (bk[0] + 22, bk[1] - 1), (bk[0] + 20, bk[1] + 12),
-              (bk[0] - 26, bk[1] + 12)])
-    fs(cr, "#c49a50", 1.4)
-    # the postman hands the letter over the gate, satchel at his hip
-    pm = person(cr, 626, 612, 1.45, facing="right", coat="#b5442f", hat="cap", legs="walk", lean=6,
-                scarf="gold", grab=((574, 502), (667, 497)))
-    satchel(cr, pm, (610, 556), 0.8)
+    hills(cr, hr, 290, 20, "#f4f2f0", "#d2cadb", x0=300, x1=990, bumps=3)
+    church(cr, 560, 300, 120, 54, lit=False, style="red")
+    house(cr, 880, 318, 150, 60, "#9bb08a", "#5a4a4a", roof_h=40, windows=2, lit=True, smoke=True, lw=1.4)
+    house(cr, 720, 330, 110, 50, "#e9d7b0", "#4a4a55", roof_h=34, windows=2, lit=False, lw=1.4)
+    ground(cr, 330, "#f4f2f0", "#d2cadb", rng=rng, wave=2)
+    # the lane and the trodden garden path up to the step
+    path_track(cr, [(300, 380), (600, 372), (980, 380)], 50, "#e4e0ea")
+    path_track(cr, [(980, 470), (760, 520), (560, 600), (420, 660)], 120, "#e4e0ea")
+    snow_texture(cr, rng_for(6000 + 15), 300, 380, 960, 630)
+    tufts(cr, rng_for(7000 + 15), 640, 960, 540, 630, 8)
+    footprints(cr, [(940 - k * 52, 480 + k * 20) for k in range(7)], 1.4)
+    wheel_y = [(960 - k * 60, 470 + k * 22) for k in range(6)]
+    path_track(cr, wheel_y, 5, "snow_sh")
+    # garden fence with the gate swung open to the path
+    for x0, x1 in ((300, 560), (830, 980)):
+        fence(cr, x0, x1, 420, 46, "#8a6a48")
+    poly(cr, [(830, 372), (860, 400), (860, 452), (830, 424)]); fs(cr, "#6a8a9a", 1.4)
+    bush(cr, rng_for(3100 + 15), 360, 440, 120, kind="juniper")
+    house_front(cr, rng, 300, 520)
+    # stone steps out of the door
+    poly(cr, [(-10, 520), (318, 520), (336, 560), (-10, 560)]); fs(cr, "#b8b4bc", 1.6)
+    poly(cr, [(-10, 560), (350, 560), (372, 610), (-10, 610)]); fs(cr, "#a8a4ae", 1.6)
+    poly(cr, [(-10, 610), (390, 610), (404, 650), (-10, 650)]); fs(cr, "#9a96a2", 1.6)
+    for sx, sy, w in ((20, 520, 90), (250, 560, 110), (310, 610, 80)):
+        ellipse(cr, sx + w / 2, sy + 2, w / 2, 5); setc(cr, "snow"); cr.fill()
+    # grandmother in the doorway, a hand on the frame
+    gm = person(cr, 150, 520, 2.05, facing="right", coat="#6a4a7a", old=True, skirt=True, scarf="#e8c25a",
+                apron="#f3ead8", glasses=True, turn="three", grab=((222, 318), None), arms="hips", tilt=8)
+    grip(cr, gm, "lhand")
+    # the eave over the door, icicles dripping in the sun
+    eave(cr, rng_for(800 + 15), -10, 96, 420, 44, lights=None)
+    # the girl on the step stretches up for her letter
+    girl = person(cr, 322, 612, 2.45, child=True, facing="right", coat="#d9623a", hat="#3a6a9a",
+                  skirt=True, scarf="white", lean=8, tilt=-14, legs="tiptoe",
+                  grab=((426, 426), (440, 418)), mouth="laugh")
+    # a white hare has come out from under the juniper to see what the fuss is about
+    footprints(cr, [(360 + k * 22, 470 + k * 8) for k in range(4)], 0.7)
+    snow_hare(cr, 468, 512, 0.9, facing=-1)
+    # the bicycle he pushed up the path
+    bk = bicycle(cr, 690, 616, 1.75)
+    # Pibbo has hitched a ride on top of the parcels on the rack
+    penguin(cr, 782, 400, 0.8, facing="left")
+    # the postman stands square in front of his bicycle, one fist on the handlebar, and leans
+    # down to put the letter into her hands
+    pm = person(cr, 574, 634, 2.75, facing="left", turn="three", coat="#b5442f", hat="cap", legs="stand",
+                lean=8, scarf="gold", tilt=12, grab=((648, 456), (462, 424)), build=1.0, mouth="open")
+    satchel(cr, pm, (580, 530), 1.3)
     grip(cr, pm, "lhand")
-    letter(cr, 680, 499, 32, 22, -0.15, heart_mark=True)
-    grip(cr, pm, "rhand"); grip(cr, girl, "rhand")
-    # the dog from the house barks hello at the postman
-    dog(cr, 790, 612, 1.05, facing="left", fur="#2e2a28", patch="#f2e6d2")
-    for k in range(3):
-        cr.arc(756, 566, 8 + k * 7, math.pi * 0.9, math.pi * 1.25)
-        setc(cr, "ink", 0.7); cr.set_line_width(1.6); cr.stroke()
-    for x, k, f in ((780, "bullfinch", "left"), (880, "sparrow", "right"), (520, "bluetit", "left")):
-        bird(cr, x, 510 if x != 520 else 512, 1.2, kind=k, facing=f)
-    cr.restore()
-    # an elf posting a wish list at the post office, birds on the fence
-    e = elf(cr, 250, 458, 0.8, facing="right", coat="#4f8f50", legs="tiptoe", girl=True,
-            grab=(None, (270, 396)))
-    letter(cr, 274, 392, 16, 20, 0.2)
-    grip(cr, e, "rhand")
-    # grandmother crossing the street with her parcel for the post, the lamp post behind her
-    gm = person(cr, 350, 520, 0.95, facing="left", coat="#6a4a7a", old=True, skirt=True, hat="#b5442f",
-                scarf="#e8c25a", legs="walk", arms="hold", lean=8, glasses=True)
-    present(cr, gm["rhand"][0] - 4, gm["rhand"][1] + 10, 30, 24, "#c8a070", "red")
-    grip(cr, gm, "rhand")
-    # a boy hurrying his parcel to the post office on a sledge
-    sl = sledge(cr, 190, 596, 0.9, col="#3a6a9a", load=["gold", "red"], facing="left")
-    boy = person(cr, 112, 606, 1.1, child=True, facing="left", coat="#4f8f50", hat="#e8c25a", legs="walk",
-                 lean=12, look_back=True, grab=((128, 566), None))
-    rx, ry = sl["rope"]
-    cr.move_to(rx, ry); cr.curve_to(rx - 8, ry + 6, 132, 574, 128, 566)
-    setc(cr, "ink"); cr.set_line_width(2); cr.stroke()
-    grip(cr, boy, "lhand")
-    # a mail sack slipped off the rack on the way: letters in the snow, a robin inspecting them
-    ellipse(cr, 330, 628, 80, 8); setc(cr, "snow_sh", 0.8); cr.fill()
-    sack(cr, 300, 628, 0.8, col="#c8b080", toys=False)
-    post_horn(cr, 300, 596, 9, col="#b5442f")
-    for i, (lx, ly, la) in enumerate(((350, 622, 0.3), (378, 630, -0.4), (398, 614, 0.9), (340, 604, -0.2))):
-        letter(cr, lx, ly, 26, 18, la, col=("paper", "#f2e0c0", "#dfe8f2", "paper")[i], lines=False,
-               heart_mark=i == 1)
-    bird(cr, 372, 612, 1.3, kind="robin", facing="left")
-    lamp_post(cr, 420, 470, 130, lit=False, wreath=True)
-    snowfall(cr, rng, 90, size=(1, 2.6), alpha=(0.5, 0.9))
-    flock(cr, rng_for(5000 + 15), 330, 60, 5, 9, facing="right")
+    letter(cr, 444, 418, 54, 38, -0.2, heart_mark=True)
+    grip(cr, pm, "rhand"); grip(cr, girl, "rhand"); grip(cr, girl, "lhand")
+    bird(cr, 332, 378, 1.4, kind="bullfinch", facing="right")
+    bird(cr, 930, 372, 1.2, kind="sparrow", facing="left")
+    snowfall(cr, rng, 70, size=(1, 2.6), alpha=(0.5, 0.9))

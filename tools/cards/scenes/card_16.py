@@ -36,30 +36,98 @@ def heart_cookie(cr, x, y, w):
 
 
 def log_basket(cr, x0, x1, y, rng):
-    """A wicker basket of birch logs by the stove, huge from down here: we see its woven side
-    and the cut ends of the logs piled above the rim."""
-    # logs first, so the basket rim overlaps them
-    ends = [(x0 + 60, y - 250, 62), (x0 + 170, y - 262, 58), (x0 + 275, y - 240, 60),
-            (x0 + 115, y - 340, 56), (x0 + 225, y - 345, 54)]
-    for lx, ly, r in ends:
+    """A wicker basket of birch logs by the stove, big from down here: the woven side, and the
+    logs piled above the rim lying back into the basket, bark and cut ends."""
+    logs = [(x0 + 52, y - 176, 44, 0.0), (x0 + 140, y - 184, 42, 0.15), (x0 + 224, y - 172, 40, -0.1),
+            (x0 + 96, y - 236, 40, 0.1), (x0 + 182, y - 240, 38, -0.05)]
+    for lx, ly, r, tw in logs:
+        # the bark runs back and up into the basket: a birch cylinder seen end-on at an angle
+        bx, by = lx + 26 + tw * 60, ly - 30
+        cr.move_to(lx, ly - r); cr.line_to(bx, by - r * 0.9)
+        cr.arc(bx, by, r * 0.9, -math.pi / 2, math.pi / 2)
+        cr.line_to(lx, ly + r); cr.close_path(); fs(cr, "#eee9dc", 2.0)
+        for k in range(4):
+            t = 0.25 + k * 0.18
+            px, py = lx + (bx - lx) * t, ly - r * 0.6 + k * r * 0.4
+            line(cr, px - 6, py, px + 8, py - 3, "#3a3030", 2.4)
+        cr.move_to(lx + 6, ly + r * 0.7); cr.line_to(bx + 6, by + r * 0.6)
+        setc(cr, "#c9c2b4"); cr.set_line_width(5); cr.stroke()
         circle(cr, lx, ly, r); fs(cr, "#f0ece2", 2.0)
-        for k in range(3):
-            line(cr, lx - r * 0.9, ly - r * 0.3 + k * r * 0.4, lx - r * 0.5, ly - r * 0.25 + k * r * 0.4, "#3a3030", 2.2)
-        circle(cr, lx, ly, r * 0.8); fs(cr, "#e2c08a", 1.2)
-        for rr in (0.55, 0.32):
-            cr.arc(lx + 2, ly + 1, r * rr, 0, 2 * math.pi); setc(cr, "#c89a60"); cr.set_line_width(1.6); cr.stroke()
-        line(cr, lx, ly, lx + r * 0.6, ly - r * 0.3, "#b07a48", 1.4)
-    rrect(cr, x0, y - 230, x1 - x0, 230, 18); fs(cr, "#b98a4e", 2.2)
-    for r in range(7):
-        yy = y - 220 + r * 32
-        for k in range(int((x1 - x0) / 36) + 1):
-            xx = x0 + 8 + k * 36 + (r % 2) * 18
-            if xx + 28 < x1:
-                rrect(cr, xx, yy, 28, 22, 9); fs(cr, "#caa062" if (k + r) % 2 else "#a87a42", 1.1)
-    rrect(cr, x0 - 8, y - 240, x1 - x0 + 16, 22, 10); fs(cr, "#9a6a38", 2.0)
+        circle(cr, lx, ly, r * 0.84); fs(cr, "#e2c08a", 1.2)
+        for rr in (0.6, 0.38, 0.16):
+            cr.arc(lx + 2, ly + 1, r * rr, 0, 2 * math.pi); setc(cr, "#c89a60"); cr.set_line_width(1.5); cr.stroke()
+        line(cr, lx, ly, lx + r * 0.62, ly - r * 0.32, "#a06a3a", 1.4)
+        line(cr, lx, ly, lx - r * 0.3, ly + r * 0.5, "#a06a3a", 1.2)
+    rrect(cr, x0, y - 160, x1 - x0, 160, 18); fs(cr, "#b98a4e", 2.2)
+    for r in range(5):
+        yy = y - 150 + r * 30
+        for k in range(int((x1 - x0) / 34) + 1):
+            xx = x0 + 8 + k * 34 + (r % 2) * 17
+            if xx + 26 < x1:
+                rrect(cr, xx, yy, 26, 21, 9); fs(cr, "#caa062" if (k + r) % 2 else "#a87a42", 1.1)
+    rrect(cr, x0 - 8, y - 170, x1 - x0 + 16, 22, 10); fs(cr, "#9a6a38", 2.0)
+    # shadow of the basket's belly on the floor
+    ellipse(cr, (x0 + x1) / 2, y + 2, (x1 - x0) / 2 + 10, 8); setc(cr, "#3a2418", 0.25); cr.fill()
 
 
-def big_cat(cr, x, y, fur="#4a4048"):
+def stocking(cr, x, y, col="#c8302c", k=0.75):
+    """A knitted Christmas stocking hung from a nail, a house-high thing from down here."""
+    cr.save(); cr.translate(x, y); cr.scale(k, k); x = y = 0
+    line(cr, x, y - 18, x, y + 4, "ink", 1.6)
+    circle(cr, x, y - 20, 4); fs(cr, "#8a8e98", 1.2)
+    smooth(cr, [(x - 44, y + 10), (x + 44, y + 10), (x + 48, y + 150), (x + 104, y + 196), (x + 90, y + 240),
+                (x + 10, y + 232), (x - 40, y + 180)], t=0.35)
+    fs(cr, col, 2.0)
+    for k in range(5):
+        yy = y + 60 + k * 26
+        for j in range(7):
+            xx = x - 32 + j * 12
+            cr.move_to(xx, yy); cr.line_to(xx + 5, yy + 7); cr.line_to(xx + 10, yy)
+            setc(cr, "#f0e6d6"); cr.set_line_width(2); cr.stroke()
+    smooth(cr, [(x + 62, y + 206), (x + 100, y + 200), (x + 90, y + 238), (x + 40, y + 234)], t=0.35)
+    fs(cr, "#f0e6d6", 1.6)
+    rrect(cr, x - 52, y, 104, 44, 10); fs(cr, "#f4efe6", 2.0)
+    for k in range(9):
+        circle(cr, x - 40 + k * 10, y + 22, 3); fs(cr, "#d8cfc0", 0)
+    cr.restore()
+
+
+def washing(cr, rng, x0, y0, x1, y1, sag=40):
+    """The nisse's own washing strung across to the stove rail: tiny socks, a shirt and mittens
+    pegged out to dry in the warmth."""
+    pts = []
+    for k in range(41):
+        t = k / 40
+        pts.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + 4 * t * (1 - t) * sag))
+    cr.move_to(*pts[0])
+    for p in pts[1:]:
+        cr.line_to(*p)
+    setc(cr, "#e8dcc0"); cr.set_line_width(1.6); cr.stroke()
+    things = [(0.16, "sock", "#c8402e"), (0.3, "shirt", "#5a8a5a"), (0.46, "sock", "#e8c25a"),
+              (0.6, "mitten", "#3f6a8c"), (0.72, "mitten", "#c8402e"), (0.86, "sock", "#f0e6d6")]
+    for t, kind, col in things:
+        x, y = pts[int(t * 40)]
+        if kind == "sock":
+            smooth(cr, [(x - 7, y), (x + 7, y), (x + 7, y + 30), (x + 18, y + 38), (x + 14, y + 46), (x - 6, y + 42)], t=0.3)
+            fs(cr, col, 1.4)
+            line(cr, x - 7, y + 8, x + 7, y + 8, shade(col, 0.7), 2)
+        elif kind == "shirt":
+            poly(cr, [(x - 26, y), (x + 26, y), (x + 34, y + 16), (x + 22, y + 20), (x + 20, y + 52), (x - 20, y + 52),
+                      (x - 22, y + 20), (x - 34, y + 16)])
+            fs(cr, col, 1.5)
+            for k in range(3):
+                circle(cr, x, y + 14 + k * 12, 2); fs(cr, "#f0e6d6", 0.6)
+            line(cr, x - 20, y + 44, x + 20, y + 44, shade(col, 0.75), 2)
+        else:
+            smooth(cr, [(x - 9, y), (x + 9, y), (x + 10, y + 28), (x, y + 36), (x - 10, y + 28)], t=0.35)
+            fs(cr, col, 1.4)
+            ellipse(cr, x + 12, y + 20, 5, 8); fs(cr, col, 1.2)
+            line(cr, x - 9, y + 6, x + 9, y + 6, "#f0e6d6", 2.5)
+        for dx in ((-5, 5) if kind != "shirt" else (-20, 20)):
+            rrect(cr, x + dx - 2, y - 6, 4, 11, 1.5); fs(cr, "#c9a04a", 0.9)
+
+
+def big_cat(cr, x, y, fur="#8e8590"):
     """The house cat asleep by the stove, seen from mouse height: one furry flank going off the
     card, the head tucked on a paw and the tail curled round towards us."""
     dk, lt = shade(fur, 0.72), shade(fur, 1.35)
@@ -122,7 +190,8 @@ def draw(cr, rng):
     # the stove is a black cliff: an iron foot and a glowing door are all that fit on the card
     stove(cr, 1000, 480, 4.6)
     # the log basket beside it is a wall of birch
-    log_basket(cr, 20, 330, 470, rng)
+    stocking(cr, 150, 10)
+    log_basket(cr, 26, 300, 470, rng)
     rug(cr, 470, 590, 760, 120, "#5a7fb0", "#f0e6d6")
     # the other clog of the pair, standing empty a little further back, Pibbo peeking out of it
     c2 = clog(cr, 196, 478, 1.45, col="#a8743e")
@@ -134,7 +203,13 @@ def draw(cr, rng):
     # a gingerbread heart the mouse has been at, leaning on the skirting
     heart_cookie(cr, 530, 468, 96)
     # the house cat asleep in the stove's glow: a furry hill from down here
-    big_cat(cr, 880, 606)
+    # a brass towel rail across the stove front, the washing line tied to it
+    for bx in (790, 940):
+        line(cr, bx, 262, bx, 282, "ink", 7); line(cr, bx, 262, bx, 282, "#b8923e", 4)
+    line(cr, 750, 280, 960, 280, "ink", 9); line(cr, 750, 280, 960, 280, "#d9b456", 6)
+    line(cr, 750, 278, 960, 278, "#f4dc8a", 1.5)
+    washing(cr, rng, 300, 286, 760, 282, sag=36)
+    big_cat(cr, 880, 606, fur="#8e8590")
     # the bed clog
     cg = clog(cr, 430, 590, 2.0)
     ox, oy = cg["inside"]
@@ -192,9 +267,9 @@ def draw(cr, rng):
     smooth(cr, [(590, 600), (600, 595), (610, 601), (607, 613), (592, 612)]); fs(cr, "#c98a4a", 1.5)
     circle(cr, 597, 601, 2.2); fs(cr, "white", 0)
     # knitting in the foreground
-    yarn(cr, 70, 630, 44, "#3f6a8c")
-    line(cr, 20, 520, 120, 640, "#c9a04a", 4)
-    line(cr, 104, 510, 50, 640, "#c9a04a", 4)
+    yarn(cr, 96, 630, 44, "#3f6a8c")
+    line(cr, 50, 530, 140, 636, "#c9a04a", 4)
+    line(cr, 130, 520, 76, 636, "#c9a04a", 4)
     cr.move_to(110, 612); cr.curve_to(150, 640, 200, 630, 250, 640)
     setc(cr, "#3f6a8c"); cr.set_line_width(3); cr.stroke()
     # the room is dim; stove and candle give the light

@@ -94,16 +94,16 @@ def draw(cr, rng):
     rug(cr, 460, 585, 700, 100, "#3f6a5a", "cream")
     bay(cr, rng, 520, 900, 84, 330, 420)
     # a string of finished hearts across the bay, the big sister on the seat adding one more
-    cr.move_to(560, 100); cr.curve_to(640, 150, 780, 150, 860, 100)
+    cr.move_to(560, 112); cr.curve_to(640, 230, 780, 230, 860, 112)
     setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
-    for i, t in enumerate((0.1, 0.26, 0.62, 0.8, 0.94)):
+    for i, t in enumerate((0.1, 0.26, 0.72, 0.85, 0.95)):
         x = 560 + 300 * t
-        y = 100 + 4 * t * (1 - t) * 37
+        y = 112 + 4 * t * (1 - t) * 88
         c1, c2 = HEARTS[i]
         woven_heart(cr, x, y + 24, 30 + (i % 2) * 6, c1, c2, handle=True, rot=(i - 2) * 0.08)
-    sis = person(cr, 700, 334, 1.55, child=True, facing="right", legs="tiptoe", coat="#c8402e", hair="#7a4a2a",
-                 skirt=True, turn="back", grab=((686, 148), (700, 138)), scarf=None)
-    woven_heart(cr, 700, 160, 32, "green", "gold", handle=True)
+    sis = person(cr, 684, 334, 1.55, child=True, facing="right", legs="tiptoe", coat="#c8402e", hair="#7a4a2a",
+                 skirt=True, turn="three", mouth="open", tilt=-12, grab=((708, 212), (722, 204)), scarf=None)
+    woven_heart(cr, 726, 226, 30, "green", "gold", handle=True)
     grip(cr, sis, "rhand")
     penguin(cr, 590, 352, 0.44, facing="right", pose="front")
     rrect(cr, 600, 300, 44, 40, 12); fs(cr, "#e8c25a", 1.4)      # a cushion he hides behind
@@ -125,14 +125,34 @@ def draw(cr, rng):
                grab=((270, 398), (256, 392)), scarf=None, glasses=True, tilt=14)
     half_heart(cr, 250, 384, 40, "blue", "white", rot=0.1)
     grip(cr, f, "rhand"); grip(cr, f, "lhand")
-    # the round table with its long cloth
-    ellipse(cr, 290, 462, 190, 46); fs(cr, "#f3e8cf", 2)
-    cr.move_to(100, 462); cr.curve_to(100, 520, 480, 520, 480, 462)
-    cr.line_to(486, 560); cr.curve_to(420, 590, 160, 590, 94, 560); cr.close_path(); fs(cr, "#eadcc0", 2)
-    ellipse(cr, 290, 462, 190, 46); fs(cr, "#f3e8cf", 2)
-    for k in range(14):
-        t = k / 13
-        heart(cr, 104 + t * 372, 560 + math.sin(t * math.pi) * 22, 9, "red", 0)
+    # the round table with its long cloth, seen from a little above: the far half of the top
+    # in the lamp's light, the near rim and the drape in shade, folds falling to the floor
+    tx, ty, trx, try_ = 290, 466, 192, 58
+    cr.move_to(tx - trx, ty); cr.curve_to(tx - trx, ty + 78, tx + trx, ty + 78, tx + trx, ty)
+    cr.line_to(tx + trx + 8, 560); cr.curve_to(tx + 130, 600, tx - 130, 600, tx - trx - 8, 560)
+    cr.close_path(); fs(cr, "#e6d6b8", 2)
+    for k in range(9):
+        t = (k + 0.5) / 9
+        fx0 = tx - trx + 2 * trx * t
+        fy0 = ty + math.sin(t * math.pi) * 40
+        fx1 = tx - trx - 8 + (2 * trx + 16) * t
+        fy1 = 560 + math.sin(t * math.pi) * 34
+        cr.move_to(fx0, fy0 + 6); cr.curve_to(fx0 + 4, fy0 + 40, fx1 - 4, fy1 - 40, fx1, fy1 - 4)
+        setc(cr, "#c9b692"); cr.set_line_width(2.2); cr.stroke()
+    ellipse(cr, tx, ty, trx, try_); fs(cr, "#f6eedb", 2)
+    cr.save(); ellipse(cr, tx, ty, trx, try_); cr.clip()
+    ellipse(cr, tx + 10, ty + 30, trx * 1.05, try_ * 0.75); setc(cr, "#e2d2b2", 0.55); cr.fill()
+    # a red runner laid across the top, narrowing into the distance
+    poly(cr, [(tx - 60, ty - try_ - 4), (tx - 26, ty - try_ - 4), (tx + 40, ty + try_ + 4), (tx - 34, ty + try_ + 4)])
+    setc(cr, "#b8342e"); cr.fill()
+    for k in range(8):
+        t = (k + 0.5) / 8
+        heart(cr, tx - 43 + 77 * t, ty - try_ + t * 2 * try_, 5 + 5 * t, "#f0d8b0", 0)
+    cr.restore()
+    ellipse(cr, tx, ty, trx, try_); fs(cr, None, 2)
+    for k in range(16):
+        t = k / 15
+        heart(cr, tx - trx - 2 + t * (2 * trx + 4), 562 + math.sin(t * math.pi) * 32, 9, "red", 0)
     # strips, scissors, a glue pot and finished hearts on the table
     strip_bundle(cr, 220, 470, "red", 5, 0.08)
     strip_bundle(cr, 330, 488, "white", 4, -0.12, 60)
@@ -197,7 +217,16 @@ def draw(cr, rng):
     basket(cr, 780, 626, 130, None)
     for i, (c1, c2) in enumerate(HEARTS[:5]):
         woven_heart(cr, 738 + i * 22, 586 - (i % 2) * 10, 30 + (i % 3) * 4, c1, c2, handle=True, rot=(i - 2) * 0.2)
-    cat(cr, 660, 636, 1.15, fur="#e0a050", facing="right")
-    cr.move_to(684, 606); cr.curve_to(700, 596, 706, 610, 718, 600)
-    setc(cr, "red"); cr.set_line_width(5); cr.stroke()
+    # a paper bag of offcuts tipped over, the cat behind it batting at a curl of red strip
+    cat(cr, 706, 566, 1.1, fur="#e0a050", facing="left")
+    cr.move_to(690, 540); cr.curve_to(676, 522, 664, 548, 652, 532); cr.curve_to(642, 520, 634, 540, 622, 530)
+    setc(cr, "ink"); cr.set_line_width(6); cr.stroke_preserve(); setc(cr, "red"); cr.set_line_width(4); cr.stroke()
+    cr.save(); cr.translate(672, 606); cr.rotate(-0.2); cr.scale(0.8, 0.8)
+    poly(cr, [(-40, -26), (30, -30), (36, 24), (-36, 28)]); fs(cr, "#c8a06a", 1.8)
+    poly(cr, [(30, -30), (44, -22), (48, 26), (36, 24)]); fs(cr, "#a8804a", 1.6)
+    ellipse(cr, -40, 0, 8, 27); fs(cr, "#5a4028", 1.4)
+    cr.restore()
+    for i, (ox, oy, a, col) in enumerate(((620, 590, -0.4, "green"), (628, 606, 0.2, "white"), (612, 622, -0.1, "gold"),
+                                           (636, 578, 0.6, "red"), (604, 604, 0.9, "#3f7ac8"))):
+        cr.save(); cr.translate(ox, oy); cr.rotate(a); rrect(cr, -22, -3, 36, 6, 3); fs(cr, col, 0.9); cr.restore()
     light(cr, 280, 420, 260, "warm", 0.2)

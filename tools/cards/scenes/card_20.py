@@ -1,260 +1,273 @@
-"""The cook turns from the oven with the roast goose, brown and glossy, while a nisse
-brings the red cabbage, the old one whets the carving knife, the smallest waits at the table with
-knife and fork up and the dog sits up to beg."""
+"""Grandfather carves the Christmas ribbe at the corner of the table; the girl kneels up on
+her chair and holds out her plate for the first slice, and a nisse at the far end has already
+pinched a piece of the crackling."""
+import math
 from lib import *
-from lib_extra import flour_sack
+from lib_extra import stool, fir_garland
 
 NAME = "The Christmas roast"
 
-
-def range_stove(cr, x, y, w=300, h=230):
-    cr.rectangle(x - w / 2, y - h, w, h); fs(cr, "#2e2e34", 2)
-    rrect(cr, x - w / 2 - 8, y - h - 12, w + 16, 16, 4); fs(cr, "#4a4a52", 2)
-    for i in range(3):
-        ellipse(cr, x - w / 3 + i * w / 3, y - h - 12, 30, 6); fs(cr, "#1a1a1e", 1.4)
-    # open oven door glowing
-    rrect(cr, x - w * 0.42, y - h * 0.78, w * 0.5, h * 0.5, 8); fs(cr, "#ffb050", 2)
-    glow(cr, x - w * 0.17, y - h * 0.53, 200, "#ffb050", 0.5)
-    for k in range(2):
-        line(cr, x - w * 0.4, y - h * 0.62 + k * 36, x + w * 0.06, y - h * 0.62 + k * 36, "#6a4030", 3)
-    poly(cr, [(x - w * 0.42, y - h * 0.28), (x + w * 0.08, y - h * 0.28), (x + w * 0.16, y - h * 0.08),
-              (x - w * 0.5, y - h * 0.08)]); fs(cr, "#3a3a42", 2)
-    rrect(cr, x + w * 0.14, y - h * 0.78, w * 0.3, h * 0.5, 8); fs(cr, "#3a3a42", 2)
-    line(cr, x + w * 0.18, y - h * 0.4, x + w * 0.4, y - h * 0.4, "#9a9aa2", 4)
-    cr.rectangle(x - 20, y - h - 420, 40, 408); fs(cr, "#2e2e34", 2)
+# where grandfather's fists are: the fork (back hand) and the knife (front hand)
+FORK_KNIFE = ((508, 416), (402, 412))
 
 
-def kitchen_wall(cr):
-    """The tiled wall by the window: a plate rack and a rail of pans and spoons."""
-    # plate rack: blue-and-white plates standing between rails
-    cr.rectangle(30, 262, 210, 78); fs(cr, "#8a5a34", 1.6)
-    cr.rectangle(38, 270, 194, 62); fs(cr, "#6e4628", 0)
-    for k in range(6):
-        px = 58 + k * 31
-        ellipse(cr, px, 298, 15, 26); fs(cr, "white", 1.4)
-        ellipse(cr, px, 298, 10, 18); setc(cr, "#3a6aa8"); cr.set_line_width(1.6); cr.stroke()
-        circle(cr, px, 298, 4); fs(cr, "#3a6aa8", 0)
-    line(cr, 32, 318, 238, 318, "#a06a3e", 5)
-    rrect(cr, 26, 338, 218, 10, 2); fs(cr, "#8a5a34", 1.6)
-    # a rail of copper pans, a ladle, a whisk and a sieve
-    line(cr, 262, 270, 470, 270, "#6a6e78", 5)
-    for x in (280, 330, 380, 430, 462):
-        line(cr, x, 270, x, 286, "ink", 1.4)
-    for x, r in ((280, 20), (330, 26)):
-        circle(cr, x, 286 + r, r); fs(cr, "#c8743a", 1.6)
-        circle(cr, x, 286 + r, r * 0.65); setc(cr, "#e09a5a"); cr.fill()
-        line(cr, x, 286 + 2 * r, x, 286 + 2 * r + 34, "#7a4a2a", 5)
-    line(cr, 380, 286, 380, 360, "#9a9aa2", 4); ellipse(cr, 380, 366, 14, 9); fs(cr, "#9a9aa2", 1.4)
-    for k in range(5):
-        cr.move_to(430, 300); cr.curve_to(430 - 12 + k * 6, 330, 430 - 12 + k * 6, 350, 430, 356)
-        setc(cr, "#b8b8c0"); cr.set_line_width(1.4); cr.stroke()
-    line(cr, 430, 286, 430, 300, "#7a4a2a", 5)
-    circle(cr, 462, 312, 16); fs(cr, "#d8d8de", 1.4)
-    for k in range(-2, 3):
-        line(cr, 462 + k * 5, 298, 462 + k * 5, 326, "#9a9aa2", 0.8)
-    # a stencilled calendar heart under the rack
-    woven_heart(cr, 140, 392, 40, "red", "white")
+def ribbe(cr, x, y, w=250):
+    """The Christmas ribbe on its oval platter: a long slab of pork belly roasted until the rind
+    puffed into blistered crackling, scored in strips so it carves cleanly; three slices already
+    cut lie fanned at the left, and prunes, baked apple halves and medisterpølse ring the rim."""
+    s = w / 250.0
 
+    def P(dx, dy):
+        return (x + dx * s, y + dy * s)
 
-def roast_goose(cr, x, y, w):
-    """The Christmas goose, roasted brown and glossy, legs up in paper frills, on its platter with
-    apple halves filled with redcurrant jelly, prunes and parsley."""
-    ellipse(cr, x, y - 4, w * 0.52, w * 0.11); fs(cr, "white", 1.6)
-    ellipse(cr, x, y - 6, w * 0.44, w * 0.075); setc(cr, "blue_lt"); cr.set_line_width(1.4); cr.stroke()
-    base = y - 10
-    # the far drumstick first, then the plump body
-    limb(cr, [(x + w * 0.16, base - w * 0.16), (x + w * 0.3, base - w * 0.3)], w * 0.09, "#b8692c", 1.5)
-    body = [(x - w * 0.36, base), (x - w * 0.4, base - w * 0.12), (x - w * 0.28, base - w * 0.26),
-            (x - w * 0.02, base - w * 0.31), (x + w * 0.24, base - w * 0.24), (x + w * 0.34, base - w * 0.1),
-            (x + w * 0.3, base)]
-    smooth(cr, body, t=0.4); fs(cr, "#c07030", 1.8)
-    cr.save(); smooth(cr, body, t=0.4); cr.clip()
-    ellipse(cr, x + w * 0.02, base + w * 0.02, w * 0.4, w * 0.1); setc(cr, "#8a4a1e", 0.55); cr.fill()
-    ellipse(cr, x - w * 0.08, base - w * 0.2, w * 0.22, w * 0.07); setc(cr, "#e8a050", 0.8); cr.fill()
-    ellipse(cr, x - w * 0.12, base - w * 0.23, w * 0.09, w * 0.025); setc(cr, "#fbe0a0", 0.9); cr.fill()
-    cr.restore()
-    # the breastbone ridge and the tucked wing
-    cr.move_to(x - w * 0.3, base - w * 0.2); cr.curve_to(x - w * 0.14, base - w * 0.3, x + w * 0.06, base - w * 0.3, x + w * 0.2, base - w * 0.22)
-    setc(cr, "#8a4a1e"); cr.set_line_width(1.3); cr.stroke()
-    smooth(cr, [(x - w * 0.3, base - w * 0.06), (x - w * 0.16, base - w * 0.14), (x - w * 0.04, base - w * 0.1),
-                (x - w * 0.12, base - w * 0.03)]); fs(cr, "#b0622a", 1.4)
-    # the near drumstick and both paper frills
-    limb(cr, [(x + w * 0.06, base - w * 0.12), (x + w * 0.2, base - w * 0.28)], w * 0.1, "#c07030", 1.6)
-    for fx, fy in ((x + w * 0.21, base - w * 0.3), (x + w * 0.31, base - w * 0.32)):
-        cr.save(); cr.translate(fx, fy); cr.rotate(-0.7)
-        rrect(cr, -w * 0.03, -w * 0.07, w * 0.06, w * 0.07, 2); fs(cr, "white", 1.2)
-        for k in range(4):
-            line(cr, -w * 0.03 + k * w * 0.02, -w * 0.07, -w * 0.03 + k * w * 0.02, -w * 0.1, "white", 1.6)
+    def lerp(p, q, t):
+        return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
+
+    def prune(px, py, r, a=0.0):
+        cr.save(); cr.translate(px, py); cr.rotate(a)
+        ellipse(cr, 0, 0, r * 1.25, r); fs(cr, "#3e1e2c", 1.2)
+        cr.move_to(-r * 0.6, -r * 0.1); cr.curve_to(-r * 0.2, r * 0.4, r * 0.3, -r * 0.4, r * 0.7, r * 0.1)
+        setc(cr, "#1e0e16"); cr.set_line_width(1.0); cr.stroke()
+        ellipse(cr, -r * 0.4, -r * 0.45, r * 0.4, r * 0.18); setc(cr, "white", 0.5); cr.fill()
         cr.restore()
-    # garnish round the bird
-    for gx in (x - w * 0.44, x + w * 0.4):
-        smooth(cr, [(gx - 8, base + 2), (gx - 12, base - 6), (gx - 4, base - 12), (gx + 6, base - 10), (gx + 10, base - 2)])
-        fs(cr, "#4e8a3a", 1.2)
-    for gx in (x - w * 0.3, x - w * 0.08, x + w * 0.18):
-        cr.arc(gx, base + 2, 10, 3.14159, 0); cr.close_path(); fs(cr, "#f4e8b8", 1.3)
-        circle(cr, gx, base - 2, 4.2); fs(cr, "#c0222e", 0.8)
-    for gx in (x - w * 0.2, x + w * 0.05, x + w * 0.3):
-        ellipse(cr, gx, base + 3, 5, 3.5); fs(cr, "#3a2030", 1.0)
 
+    def apple_half(px, py, r):
+        # the baked half lies cut face up: red skin round the rim, a prune in the core
+        cr.move_to(px - r, py); cr.curve_to(px - r, py + r * 0.9, px + r, py + r * 0.9, px + r, py)
+        cr.close_path(); fs(cr, "#b8302a", 1.4)
+        ellipse(cr, px - r * 0.5, py + r * 0.38, r * 0.22, r * 0.1); setc(cr, "white", 0.45); cr.fill()
+        ellipse(cr, px, py, r, r * 0.45); fs(cr, "#f3dca0", 1.3)
+        ellipse(cr, px, py, r * 0.66, r * 0.28); setc(cr, "#e2b060", 0.8); cr.fill()
+        prune(px, py - r * 0.04, r * 0.3)
 
-def christmas_plate(cr, x, y, r, motif, year_mark=True):
-    """A blue-and-white Christmas plate hung on the wall, one of the family's yearly set."""
-    line(cr, x, y - r - 8, x, y - r + 2, "ink", 1.2)
-    circle(cr, x, y - r - 9, 2); fs(cr, "#8a8e98", 0.8)
-    circle(cr, x, y, r); fs(cr, "#f6f4ee", 1.5)
-    circle(cr, x, y, r - 3); setc(cr, "#2e5a9a"); cr.set_line_width(2.2); cr.stroke()
-    cr.save(); circle(cr, x, y, r - 6); cr.clip()
-    col = "#3a6aa8"
-    if motif == "church":
-        cr.rectangle(x - r, y + r * 0.35, 2 * r, r); setc(cr, col); cr.fill()
-        cr.rectangle(x - 8, y - 4, 16, 16); setc(cr, col); cr.fill()
-        poly(cr, [(x - 10, y - 4), (x, y - r * 0.6), (x + 10, y - 4)]); setc(cr, col); cr.fill()
-        for k in range(6):
-            circle(cr, x - r * 0.6 + k * r * 0.25, y - r * 0.5 + (k % 2) * 6, 1.2); setc(cr, col); cr.fill()
-    elif motif == "sleigh":
-        cr.rectangle(x - r, y + r * 0.3, 2 * r, r); setc(cr, col); cr.fill()
-        for k in range(3):
-            poly(cr, [(x - r * 0.6 + k * 12, y + r * 0.3), (x - r * 0.52 + k * 12, y), (x - r * 0.44 + k * 12, y + r * 0.3)])
-            setc(cr, col); cr.fill()
-        ellipse(cr, x + 8, y + 6, 10, 5); setc(cr, col); cr.fill()
-        circle(cr, x + r * 0.1, y - r * 0.45, r * 0.16); setc(cr, col); cr.fill()
-    else:
-        for k in range(3):
-            poly(cr, [(x - 14 + k * 14, y + r * 0.5), (x - 7 + k * 14, y - r * 0.3 + (k % 2) * 8),
-                      (x + k * 14, y + r * 0.5)]); setc(cr, col); cr.fill()
-        star(cr, x, y - r * 0.5, 5, col=col, lw=0, shine=False)
+    def sausage(pts, r):
+        limb(cr, pts, r * 2, "#a0522a", 1.6)
+        limb(cr, [(pts[0][0] + 1, pts[0][1] - r * 0.45), (pts[-1][0] - 1, pts[-1][1] - r * 0.45)],
+             r * 0.5, "#d88a4a", 0)
+        for p in (pts[0], pts[-1]):
+            circle(cr, p[0], p[1], r * 0.35); setc(cr, "#6a3018"); cr.fill()
+
+    # the platter, and what peeks over the slab from its far rim
+    ellipse(cr, *P(0, -8), w * 0.64, w * 0.21); fs(cr, "white", 1.8)
+    ellipse(cr, *P(0, -11), w * 0.55, w * 0.165); setc(cr, "blue_lt", 0.8); cr.set_line_width(2); cr.stroke()
+    sausage([P(104, -44), P(126, -46), P(146, -38)], 7 * s)
+    prune(*P(128, -26), 6.5 * s, 0.3)
+
+    # the slab: its top face is a parallelogram running with the table, the left end cut open
+    BL, BR, FR, FL = P(-124, -58), P(106, -72), P(120, -45), P(-108, -30)
+    H = 30 * s
+    FLb, FRb, BLb = (FL[0], FL[1] + H), (FR[0], FR[1] + H), (BL[0], BL[1] + H)
+    # the roasted side facing us: browned crackling rim over streaks of fat and meat
+    side = [FL, FR, FRb, FLb]
+    ellipse(cr, (FLb[0] + FRb[0]) / 2 + 4, (FLb[1] + FRb[1]) / 2 + 3, w * 0.5, w * 0.035)
+    setc(cr, "#9aa6b8", 0.6); cr.fill()
+    poly(cr, side); fs(cr, "#8a4a28", 1.8)
+    cr.save(); poly(cr, side); cr.clip()
+    for t0, t1, col in ((0.0, 0.32, "#c47a2c"), (0.32, 0.42, "#c89060"), (0.64, 0.7, "#a86a44")):
+        top_, bot_ = [], []
+        for m in range(13):
+            u = m / 12.0
+            wob = math.sin(u * 9 + t0 * 7) * 1.6 * s
+            top_.append((lerp(lerp(FL, FLb, t0), lerp(FR, FRb, t0), u)[0], lerp(lerp(FL, FLb, t0), lerp(FR, FRb, t0), u)[1] + wob))
+            bot_.append((lerp(lerp(FL, FLb, t1), lerp(FR, FRb, t1), u)[0], lerp(lerp(FL, FLb, t1), lerp(FR, FRb, t1), u)[1] - wob))
+        poly(cr, top_ + bot_[::-1]); setc(cr, col); cr.fill()
     cr.restore()
-    if year_mark:
-        cr.arc(x, y, r - 9, 3.6, 5.8); setc(cr, "#2e5a9a", 0.6); cr.set_line_width(1.0); cr.stroke()
-
-
-def begging_dog(cr, x, y, s=1.0, fur="#c89a60", patch="#f2e6d2"):
-    """A small dog sitting up on his haunches, front paws up, nose towards the roast (facing right)."""
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    cr.move_to(-12, -6); cr.curve_to(-26, -4, -34, -10, -38, -22)
-    setc(cr, "ink"); cr.set_line_width(7); cr.stroke()
-    cr.move_to(-12, -6); cr.curve_to(-26, -4, -34, -10, -38, -22)
-    setc(cr, fur); cr.set_line_width(4.2); cr.stroke()
-    cr.save(); cr.translate(6, -38); cr.rotate(0.22); ellipse(cr, 0, 0, 13, 25); fs(cr, fur, 1.6); cr.restore()
-    ellipse(cr, -2, -14, 17, 13); fs(cr, fur, 1.6)
-    ellipse(cr, 10, -3, 11, 4); fs(cr, fur, 1.4)
-    cr.save(); cr.translate(12, -40); cr.rotate(0.22); ellipse(cr, 0, 0, 6, 15); fs(cr, patch, 0); cr.restore()
-    for dx in (0, 6):
-        limb(cr, [(12 + dx, -52), (22 + dx, -50), (24 + dx, -42)], 5, fur, 1.3)
-    circle(cr, 16, -72, 13); fs(cr, fur, 1.6)
-    ellipse(cr, 29, -68, 10, 6.5); fs(cr, patch, 1.4)
-    circle(cr, 38, -70, 3); fs(cr, "ink", 0)
-    ellipse(cr, 32, -60, 3, 5); fs(cr, "#e07a7a", 1.0)
-    smooth(cr, [(6, -82), (0, -78), (-2, -64), (4, -60), (10, -70)]); fs(cr, shade(fur, 0.75), 1.4)
-    circle(cr, 21, -76, 2.4); fs(cr, "ink", 0)
-    circle(cr, 21.8, -77, 0.8); fs(cr, "white", 0)
-    cr.move_to(4, -58); cr.curve_to(12, -54, 22, -56, 26, -60); setc(cr, "red"); cr.set_line_width(3); cr.stroke()
+    poly(cr, side); fs(cr, None, 1.8)
+    # the cut end: crackling, white fat and pink meat in layers, as on every slice
+    end = [BL, FL, FLb, BLb]
+    poly(cr, end); fs(cr, "#e08a80", 1.6)
+    cr.save(); poly(cr, end); cr.clip()
+    for t0, t1, col in ((0.0, 0.26, "#d89a40"), (0.26, 0.44, "#f6eedc"), (0.62, 0.72, "#f6eedc"),
+                        (0.86, 1.0, "#f0e4d0")):
+        poly(cr, [lerp(BL, BLb, t0), lerp(FL, FLb, t0), lerp(FL, FLb, t1), lerp(BL, BLb, t1)])
+        setc(cr, col); cr.fill()
     cr.restore()
+    poly(cr, end); fs(cr, None, 1.6)
+    # the crackling: scored strips, each puffed up into a blistered golden ridge
+    n = 11
+    poly(cr, [BL, BR, FR, FL]); fs(cr, "#b86a2a", 1.8)
+    for i in range(n):
+        t0, t1 = i / n, (i + 1) / n
+        b0, b1, f0, f1 = lerp(BL, BR, t0), lerp(BL, BR, t1), lerp(FL, FR, t0), lerp(FL, FR, t1)
+        bm, fm = lerp(b0, b1, 0.5), lerp(f0, f1, 0.5)
+        ridge = [(b0[0] + 1.2, b0[1] + 1), (bm[0], bm[1] - 6 * s), (b1[0] - 1.2, b1[1] + 1),
+                 (f1[0] - 1.5, f1[1] - 1), (fm[0], fm[1] + 4 * s), (f0[0] + 1.5, f0[1] - 1)]
+        smooth(cr, ridge, t=0.45); fs(cr, "#d8963e", 1.3)
+        cr.save(); smooth(cr, ridge, t=0.35); cr.clip()
+        mid0, mid1 = lerp(b0, f0, 0.3), lerp(b1, f1, 0.3)
+        limb(cr, [lerp(mid0, mid1, 0.3), lerp(mid0, mid1, 0.7)], 5 * s, "#f2c470", 0)
+        f0b, f1b = lerp(b0, f0, 0.9), lerp(b1, f1, 0.9)
+        limb(cr, [lerp(f0b, f1b, 0.15), lerp(f0b, f1b, 0.85)], 4 * s, "#a85a22", 0)
+        for j in range(5):
+            u = 0.12 + j * 0.19
+            v = 0.25 + 0.5 * (0.5 + 0.5 * math.sin(i * 2.3 + j * 1.7))
+            bx, by = lerp(lerp(b0, f0, u), lerp(b1, f1, u), v)
+            r = (1.4 + 1.0 * (0.5 + 0.5 * math.sin(i * 1.3 + j * 2.9))) * s
+            circle(cr, bx, by, r); setc(cr, "#fbe4a4" if (i + j) % 2 else "#a85a22", 0.9); cr.fill()
+        cr.restore()
+    # the rim of crackling on the side puffs into a notch at every score
+    for i in range(1, n):
+        f = lerp(FL, FR, i / n)
+        line(cr, f[0], f[1] - 1, f[0] + 0.5, f[1] + H * 0.28, "#6a3014", 1.6)
+    poly(cr, [BL, BR, FR, FL]); fs(cr, None, 2.0)
+
+    # three slices already off, fanned on the platter: each one crackling, fat and pink meat
+    for k, (dx, dy, a) in enumerate(((-136, 2, -0.3), (-119, 13, -0.08), (-100, 23, 0.14))):
+        cr.save(); cr.translate(*P(dx, dy)); cr.rotate(a)
+        sw, sh = 20 * s, 32 * s
+        rrect(cr, -sw, -sh / 2, sw * 2, sh, 4 * s); fs(cr, "#e08a80", 1.5)
+        cr.save(); rrect(cr, -sw, -sh / 2, sw * 2, sh, 4 * s); cr.clip()
+        for t0, t1, col in ((0.0, 0.24, "#d89a40"), (0.24, 0.42, "#f6eedc"), (0.62, 0.72, "#f6eedc"),
+                            (0.88, 1.0, "#f0e4d0")):
+            cr.rectangle(-sw, -sh / 2 + sh * t0, sw * 2, sh * (t1 - t0)); setc(cr, col); cr.fill()
+        for j in range(4):
+            circle(cr, -sw * 0.7 + j * sw * 0.48, -sh / 2 + 4 * s, 1.8 * s); setc(cr, "#fbe4a4"); cr.fill()
+        cr.restore()
+        rrect(cr, -sw, -sh / 2, sw * 2, sh, 4 * s); fs(cr, None, 1.5)
+        for j in range(5):
+            circle(cr, -sw * 0.8 + j * sw * 0.4, -sh / 2 + 0.5 * s, 4.2 * s); fs(cr, "#d89a40", 1.2)
+        cr.restore()
+
+    # the garnish along the near rim
+    sausage([P(-66, 12), P(-42, 20), P(-16, 18)], 8 * s)
+    apple_half(*P(18, 20), 19 * s)
+    prune(*P(50, 28), 6.5 * s, 0.3)
+    sausage([P(66, 14), P(90, 20), P(114, 12)], 8 * s)
+    apple_half(*P(136, -4), 17 * s)
+    prune(*P(-86, 24), 6.5 * s, -0.2)
+    prune(*P(-32, 34), 6.0 * s, 0.4)
+
+
+def sauce_boat(cr, x, y, w=60, col="white", band="blue_lt"):
+    """The gravy boat on its saucer: a low jug with a long lip at the left and a loop handle."""
+    ellipse(cr, x, y, w * 0.62, w * 0.12); fs(cr, col, 1.3)
+    body = [(x - w * 0.58, y - w * 0.42), (x - w * 0.2, y - w * 0.3), (x + w * 0.36, y - w * 0.36),
+            (x + w * 0.3, y - w * 0.12), (x, y - w * 0.04), (x - w * 0.26, y - w * 0.12)]
+    smooth(cr, body); fs(cr, col, 1.5)
+    ellipse(cr, x - w * 0.04, y - w * 0.34, w * 0.32, w * 0.06); fs(cr, "#7a4a22", 1.2)
+    cr.move_to(x + w * 0.32, y - w * 0.3)
+    cr.curve_to(x + w * 0.6, y - w * 0.36, x + w * 0.56, y - w * 0.1, x + w * 0.26, y - w * 0.14)
+    setc(cr, "ink"); cr.set_line_width(5); cr.stroke()
+    cr.move_to(x + w * 0.32, y - w * 0.3)
+    cr.curve_to(x + w * 0.6, y - w * 0.36, x + w * 0.56, y - w * 0.1, x + w * 0.26, y - w * 0.14)
+    setc(cr, col); cr.set_line_width(2.6); cr.stroke()
+    line(cr, x - w * 0.24, y - w * 0.2, x + w * 0.28, y - w * 0.22, band, 2.4)
 
 
 def draw(cr, rng):
-    wall(cr, rng, 430, col="#cfe0cc", pattern=None, panel=False)
-    for i in range(12):
-        for j in range(24):
-            cr.rectangle(j * 40 + (i % 2) * 20, 250 + i * 15, 38, 13)
-            setc(cr, "#f4f6f2" if (i + j) % 5 else "#bcd4e6"); cr.fill()
-    floor(cr, 430, "#8a6a4a")
-    line(cr, 830, 90, 950, 90, "wood_dk", 6)
-    for i, x in enumerate((845, 870, 895, 920, 940)):
-        line(cr, x, 90, x, 104, "ink", 1.2)
-        if i % 2 == 0:
-            rrect(cr, x - 7, 104, 14, 60, 7); fs(cr, "#9a3a2a", 1.4)
-            line(cr, x - 7, 124, x + 7, 124, "#6a2a1a", 1.2)
-        else:
-            for k in range(5):
-                line(cr, x, 104, x - 10 + k * 5, 150, "#5a7a3a", 2)
-    paper_chain(cr, 250, 20, 960, 10, 40, ("red", "white"))
-    room_window(cr, rng, 40, 50, 170, 150, kind="evening", curtains="#c8402e", candle=True)
-    kitchen_wall(cr)
-    range_stove(cr, 680, 440, 250, 196)
-    pot(cr, 622, 244, 66, steam=True)
-    pot(cr, 736, 244, 54, "#8a3a2a", steam=True)
-    # a checked towel drying on the oven-door rail
-    rrect(cr, 752, 352, 34, 56, 3); fs(cr, "#f2ede2", 1.3)
-    for k in range(1, 4):
-        line(cr, 752 + k * 8.5, 352, 752 + k * 8.5, 408, "#c8402e", 1.6)
-        line(cr, 752, 352 + k * 14, 786, 352 + k * 14, "#c8402e", 1.6)
-    # the family's Christmas plates, one for each year, between the shelf and the pans
-    for i, (cx, cy, m) in enumerate(((300, 200, "church"), (372, 188, "sleigh"), (444, 200, "firs"))):
-        christmas_plate(cr, cx, cy, 30 if i != 1 else 34, m)
-    shelf(cr, rng, 250, 480, 130, ("pan", "spice", "pan", "bottle"))
-    for i, x in enumerate((870, 900, 930)):
-        line(cr, x, 230, x, 260, "ink", 1.2)
-    ellipse(cr, 880, 290, 26, 30); fs(cr, "#c88a3a", 1.4)
-    line(cr, 880, 260, 880, 320, "wood_dk", 3)
-    ellipse(cr, 930, 300, 16, 36); fs(cr, "#9a9aa2", 1.4)
-    # the carving table, a little back on the left, laid for the feast
-    top = table(cr, 170, 450, 488, 92, cloth="white", cloth_hem="red", drape=34)
-    for px in (214, 404):
-        plate(cr, px, top, 46)
-    bowl(cr, 262, top, 70, "white", "potatoes", "blue")
-    candlestick(cr, 330, top, 46)
-    glass(cr, 372, top, 24)
-    jug(cr, 430, top, 40, "white", "blue")
-    # the old nisse by the wall sharpens the carving knife on the steel, ready for the roast
-    oe = elf(cr, 846, 566, 1.35, facing="left", beard=True, coat="#8a5a6a", apron="cream", tilt=-8,
-             grab=((826, 506), (806, 518)), mouth="o")
-    line(cr, 826, 506, 778, 520, "ink", 4.4); line(cr, 826, 506, 778, 520, "#b8bcc4", 2.6)
-    poly(cr, [(806, 518), (772, 486), (768, 480), (778, 484), (810, 514)]); fs(cr, "#e0e2e8", 1.2)
-    line(cr, 806, 518, 816, 528, "wood_dk", 4)
-    for k in range(3):
-        line(cr, 784 + k * 4, 498 - k * 5, 790 + k * 4, 494 - k * 5, "#fff6d0", 1.2)
-    grip(cr, oe, "lhand"); grip(cr, oe, "rhand")
-    # a crate of apples and a sack of potatoes by the stove
-    flour_sack(cr, 772, 560, 0.8, col="#c8b490", mark="#8a5a34")
-    rug(cr, 330, 616, 300, 44, "#b8402e", "cream")
-    # the house cat keeps out of the way under the table
-    cat(cr, 300, 586, 1.25, fur="#5a5058", sleeping=True)
-    # the smallest sits on his chair at the end of the table, knife and fork up, turning to look
-    ch = chair(cr, 486, 586, 1.0, facing="left")
-    kid = person(cr, ch["seat"][0] + 4, ch["seat"][1], 1.15, facing="left", child=True, legs="sit",
-                 coat="#c8402e", hair="#e0b860", look_back=True, scarf=None,
-                 arms=((14, -40), (18, -44)))
-    for hand, tool in (("lhand", "fork"), ("rhand", "knife")):
-        hx, hy = kid[hand]
-        line(cr, hx, hy + 4, hx, hy - 24, "#b8bcc4", 2.4)
-        if tool == "fork":
-            for k in (-3, 0, 3):
-                line(cr, hx + k, hy - 24, hx + k, hy - 32, "#b8bcc4", 1.2)
-        else:
-            ellipse(cr, hx + 1, hy - 28, 2.6, 7); fs(cr, "#d8dae0", 0.9)
-        grip(cr, kid, hand)
-    # the cook turns from the oven with the pork roast on its platter
-    px, py = 606, 520
-    c = person(cr, 710, 626, 1.8, facing="left", coat="#4a6a9a", skirt=True, apron="white", hair="#8a5a30",
-               lean=6, tilt=6, scarf=None, grab=((px + 66, py + 2), (px - 58, py + 4)))
-    roast_goose(cr, px, py + 8, 160)
-    for k in range(3):
-        cr.move_to(px - 30 + k * 30, py - 50); cr.curve_to(px - 60 + k * 30, py - 80, px - 20 + k * 30, py - 96, px - 46 + k * 30, py - 124)
-        setc(cr, "white", 0.55); cr.set_line_width(3.4); cr.stroke()
-    for hpos in (c["lhand"], c["rhand"]):
-        smooth(cr, [(hpos[0] - 10, hpos[1] + 6), (hpos[0] - 11, hpos[1] - 6), (hpos[0] - 2, hpos[1] - 12),
-                    (hpos[0] + 9, hpos[1] - 8), (hpos[0] + 10, hpos[1] + 6)]); fs(cr, "#3a6aa8", 1.4)
-        for k in (-4, 2):
-            line(cr, hpos[0] + k, hpos[1] - 8, hpos[0] + k + 3, hpos[1] + 5, "#f2e6d2", 1.2)
-        cr.rectangle(hpos[0] - 11, hpos[1] + 4, 22, 6); fs(cr, "#f2e6d2", 1.2)
-    # the dog sits up and begs under the platter
-    begging_dog(cr, 512, 634, 1.2)
-    # a nisse brings the bowl of red cabbage to the table, steaming
-    bx, by = 166, 588
-    pe = elf(cr, 118, 628, 1.45, facing="right", coat="#5a8a5a", apron="white", legs="walk", tilt=-6,
-             lean=-4, grab=((bx - 26, by - 10), (bx + 26, by - 10)), girl=True, hair="#b0643a")
-    bowl(cr, bx, by, 70, "white", "cabbage", "blue")
-    for k in range(2):
-        cr.move_to(bx - 10 + k * 18, by - 34); cr.curve_to(bx - 18 + k * 18, by - 48, bx - 2 + k * 18, by - 56, bx - 10 + k * 18, by - 70)
-        setc(cr, "white", 0.6); cr.set_line_width(2.4); cr.stroke()
-    grip(cr, pe, "lhand"); grip(cr, pe, "rhand")
-    # a crate of apples in the near corner, the pail by the door
-    cr.rectangle(850, 584, 96, 54); fs(cr, "wood_lt", 1.6)
-    for k in range(1, 3):
-        line(cr, 850, 584 + k * 18, 946, 584 + k * 18, "wood", 1.2)
-    for k in range(6):
-        circle(cr, 860 + k * 15, 580 - (k % 2) * 4, 9); fs(cr, "red" if k % 2 else "#d4402e", 1.2)
-    bucket(cr, 30, 636, 0.9)
-    penguin(cr, 300, 128, 0.5, facing="left")
-    light(cr, 610, 330, 300, "#ffb050", 0.22)
+    # the dining room: deep red striped paper, the lamp low over the ribbe
+    wall(cr, rng, 430, "#b8423a", pattern="sprig", accent="#f2c86a", panel=False)
+    cr.rectangle(0, 330, 960, 100); fs(cr, "#5a3a26", 1.6)
+    for k in range(0, 960, 80):
+        cr.rectangle(k + 10, 342, 60, 76); fs(cr, "#6a4630", 1.0)
+    line(cr, 0, 330, 960, 330, "ink", 3)
+    floor(cr, 430, "#8a5a36", vanish=480)
+    # the dresser behind grandfather with its plates and the tureen
+    cr.rectangle(620, 120, 300, 310); fs(cr, "#3f5a4a", 1.8)
+    cr.rectangle(634, 136, 272, 160); fs(cr, "#2c4034", 1.4)
+    for sy in (186, 246):
+        cr.rectangle(634, sy, 272, 8); fs(cr, "#5a7a62", 1.2)
+    for i in range(6):
+        px = 660 + i * 44
+        ellipse(cr, px, 164, 18, 20); fs(cr, "white", 1.4)
+        ellipse(cr, px, 164, 10, 12); setc(cr, "#3a6ab0"); cr.set_line_width(2); cr.stroke()
+    for i in range(5):
+        jug(cr, 664 + i * 54, 244, 30 + (i % 2) * 8, ("white", "#e8c25a", "white", "#c8603a", "white")[i], "blue")
+    # the dresser's cupboard doors with painted tulips and brass knobs
+    for dx in (636, 774):
+        rrect(cr, dx, 308, 130, 112, 6); fs(cr, "#4a6a56", 1.4)
+        rrect(cr, dx + 12, 320, 106, 88, 4); fs(cr, "#3f5a4a", 1.0)
+        tx, ty = dx + 65, 372
+        limb(cr, [(tx, ty + 30), (tx, ty - 6)], 3, "#6a9a5a", 0.8)
+        for lx in (-1, 1):
+            ellipse(cr, tx + lx * 12, ty + 16, 10, 4); fs(cr, "#6a9a5a", 0.9)
+        poly(cr, [(tx - 10, ty - 4), (tx - 12, ty - 22), (tx - 4, ty - 14), (tx, ty - 26), (tx + 4, ty - 14),
+                  (tx + 12, ty - 22), (tx + 10, ty - 4)]); fs(cr, "#d8603a", 1.0)
+        circle(cr, dx + (118 if dx == 636 else 12), 364, 4.5); fs(cr, "gold", 1.0)
+    # Pibbo has climbed the dresser shelf between the jugs
+    penguin(cr, 852, 244, 0.9, facing="left")
+    cr.rectangle(620, 100, 300, 22); fs(cr, "#2c4034", 1.8)
+    frame_picture(cr, rng, 40, 60, 120, 96, kind="ship")
+    frame_picture(cr, rng, 190, 90, 80, 104, kind="grandma")
+    wall_hanging(cr, 110, 250, 0.9, kind="sampler")
+    fir_garland(cr, 170, 30, 610, 30, sag=60)
+    lamp_hanging(cr, 400, -10, 1.7, col="#d8a040")
+    # grandfather stands square behind the ribbe, leaning over it a little: the fork pinning it
+    # from above, the knife drawing the first slice off the cut end, his eyes on the girl
+    gp = person(cr, 440, 512, 2.3, facing="left", turn="three", coat="#34507a", garment="knit",
+                old=True, glasses=True, scarf=None, apron="#f3ead8", lean=10, tilt=12,
+                hair="#dcdcdc", hairstyle="bald", build=1.3, mouth="grin", grab=FORK_KNIFE)
+    # the table corner coming at us on the diagonal, the ribbe at its far edge so his arms reach over it
+    BL, BR, FR, FL = (-20, 470), (680, 432), (860, 480), (100, 612)
+    top = [BL, BR, FR, FL]
+    poly(cr, [FL, FR, (860, 570), (110, 690)]); fs(cr, "#f3ead8", 1.8)
+    for k in range(16):
+        t = k / 15
+        x0 = 100 + 760 * t
+        line(cr, x0, 612 - 132 * t + 6, x0 + 3, 690 - 120 * t, shade("#f3ead8", 0.85), 1.0)
+    limb(cr, [(106, 660), (860, 540)], 10, "red", 1.4)
+    # the cross-stitched border of the best cloth hanging down at the front
+    for k in range(22):
+        t = (k + 0.5) / 22
+        cx, cy = 104 + 752 * t, 636 - 126 * t
+        heart(cr, cx, cy, 9, "red", 0.8)
+        for dx in (-13, 13):
+            line(cr, cx + dx - 3, cy - 3, cx + dx + 3, cy + 3, "#3f7a3a", 1.4)
+            line(cr, cx + dx - 3, cy + 3, cx + dx + 3, cy - 3, "#3f7a3a", 1.4)
+    poly(cr, top); fs(cr, "white", 1.8)
+    cr.save(); poly(cr, top); cr.clip()
+
+    def lerp(p, q, t):
+        return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
+    # the damask weave of the best cloth: a fine checked grid in the table's perspective
+    for k in range(1, 28):
+        t = k / 28
+        line(cr, *lerp(BL, BR, t), *lerp(FL, FR, t), "#ddd0c4", 1.1)
+    for k in range(1, 8):
+        t = k / 8
+        line(cr, *lerp(BL, FL, t), *lerp(BR, FR, t), "#ddd0c4", 1.1)
+    cr.restore()
+    # the runner down the middle
+    poly(cr, [lerp(BL, FL, 0.3), lerp(BR, FR, 0.3), lerp(BR, FR, 0.62), lerp(BL, FL, 0.62)])
+    fs(cr, "#c8282a", 1.2)
+    for k in range(10):
+        hx, hy = lerp(lerp(BL, FL, 0.46), lerp(BR, FR, 0.46), 0.06 + k * 0.1)
+        heart(cr, hx, hy, 10, "white", 0.8)
+    # the far side of the spread, behind the ribbe
+    candlestick(cr, 590, 452, 74, candle_col="red", candle_h=48)
+    bowl(cr, 650, 466, 78, "white", "cabbage")
+    glass(cr, 548, 458, 28)
+    ribbe(cr, 425, 510, 250)
+    # carving fork and knife in his fists
+    (fx, fy), (kx, ky) = FORK_KNIFE
+    line(cr, fx + 3, fy - 6, fx + 8, fy - 30, "ink", 6); line(cr, fx + 3, fy - 6, fx + 8, fy - 30, "#5a3a26", 3.5)
+    for dx in (-4, 4):
+        line(cr, fx + dx * 0.5, fy + 4, fx - 12 + dx, fy + 48, "#9aa0aa", 2.4)
+    # the blade runs from his fist down into the cut end, a slice curling off it
+    poly(cr, [(kx - 8, ky + 4), (kx - 66, ky + 58), (kx - 76, ky + 66), (kx - 62, ky + 46), (kx - 12, ky - 4)])
+    fs(cr, "#d8dce4", 1.6)
+    line(cr, kx - 6, ky - 2, kx + 20, ky - 16, "ink", 7); line(cr, kx - 6, ky - 2, kx + 20, ky - 16, "#5a3a26", 4.5)
+    grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
+    # grandmother's chair waiting at the end of the table
+    chair(cr, 912, 650, 1.7, col="#6a4630", facing="left")
+    # the near side of the spread: potatoes, the gravy boat, bread, juice and gløgg
+    bread(cr, 724, 478, 72)
+    bowl(cr, 622, 514, 84, "#f3ead8", "potatoes")
+    sauce_boat(cr, 712, 520, 62)
+    glass(cr, 800, 494, 30, "#6a2a4a")
+    candlestick(cr, 30, 486, 64, candle_col="red", candle_h=42)
+    glass(cr, 70, 548, 26)
+    # the girl kneeling up on her chair, plate held out for the first slice
+    chair(cr, 150, 670, 1.6, col="#6a4630", facing="right")
+    girl = person(cr, 150, 580, 2.4, child=True, facing="right", coat="#3a6a9a", hair="#c8843a",
+                  skirt=True, scarf=None, legs="kneel", lean=16, tilt=-14, mouth="laugh",
+                  grab=((222, 500), (240, 506)))
+    plate(cr, 236, 508, 64)
+    grip(cr, girl, "lhand"); grip(cr, girl, "rhand")
+    # the nisse has climbed a stool at the far end: one hand on the cloth, crackling at his mouth
+    stool(cr, 822, 640, 70, 70, "#6a4630")
+    nis = elf(cr, 822, 572, 2.0, facing="left", coat="#b0703a", cap="red", legs="stand",
+              lean=8, grab=((768, 494), (784, 416)), mouth="open")
+    poly(cr, [(774, 410), (798, 404), (796, 420), (776, 424)]); fs(cr, "#d8903e", 1.3)
+    grip(cr, nis, "rhand"); grip(cr, nis, "lhand")
+    light(cr, 400, 300, 420, "warm", 0.25)

@@ -111,17 +111,29 @@ def leaping_reindeer(cr, x, y, s, body="#8a5b36", harness="#2f6a3c", blanket="#b
         cr.save(); cr.translate(hx, hy); cr.rotate(ang)
         ellipse(cr, 0, 0, 6.5, 4.2); fs(cr, "#3b2a22", lw * 0.7)
         cr.restore()
-    # head thrown up, calling
-    cr.save(); cr.translate(76, -148); cr.rotate(-0.5); cr.scale(1.45, 1.45)
-    ellipse(cr, -6, -9, 3.4, 8); fs(cr, dark, lw * 0.8)
-    smooth(cr, [(-11, -8), (4, -9), (19, -5), (23, 3), (13, 9), (-9, 9)]); fs(cr, body, lw)
-    ellipse(cr, 15, 3, 7, 5); fs(cr, shade(body, 1.3), 0)
-    circle(cr, 2, -2, 2.3); fs(cr, "ink", 0)
-    circle(cr, 2.7, -2.8, 0.8); fs(cr, "white", 0)
-    line(cr, 12, 7, 21, 6, "ink", 1.4)
-    ellipse(cr, 16, 8, 3, 2); fs(cr, "#8a3030", 0.8)
-    circle(cr, 20, 1, 2.8); fs(cr, "#3b2a22", lw * 0.7)
+    # head thrown up, calling, seen in true profile: long muzzle, eye high under the antlers
+    cr.save(); cr.translate(74, -146); cr.rotate(-0.45); cr.scale(1.3, 1.3)
+    # the ear laid back along the neck
+    smooth(cr, [(-8, -9), (-20, -17), (-30, -16), (-18, -8)]); fs(cr, dark, lw * 0.8)
+    smooth(cr, [(-10, -10), (-20, -14.5), (-26, -14.5), (-17, -10)]); fs(cr, "#c89a8a", 0)
+    smooth(cr, [(-14, 4), (-12, -8), (-2, -13), (10, -11), (22, -6), (33, -2), (36, 4), (32, 10),
+                (20, 12), (6, 13), (-6, 14)], t=0.42)
+    fs(cr, body, lw)
+    smooth(cr, [(20, -3), (33, -1), (35, 5), (30, 10), (19, 10), (15, 4)]); fs(cr, shade(body, 1.3), 0)
+    smooth(cr, [(29, -3), (35, -1), (37, 4), (32, 4)]); fs(cr, "#3b2a22", lw * 0.6)  # nose pad
+    ellipse(cr, 31, 1.5, 1.6, 1.1); fs(cr, "ink", 0)
+    cr.move_to(34, 8); cr.curve_to(30, 11, 24, 11, 19, 9)  # mouth a little open, calling
+    setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+    smooth(cr, [(31, 8.5), (26, 10.5), (22, 9.5), (27, 9)]); fs(cr, "#8a3030", 0)
+    # almond eye with a lid line, set high and back
+    smooth(cr, [(1, -4), (5, -6.5), (9, -4.5), (5, -2.5)]); fs(cr, "ink", 0)
+    circle(cr, 6, -5, 0.8); fs(cr, "white", 0)
+    cr.move_to(0, -6.5); cr.curve_to(3, -9, 7, -9, 10, -6.5); setc(cr, "ink"); cr.set_line_width(1.0); cr.stroke()
+    # jaw line down to the throat
+    cr.move_to(-4, 2); cr.curve_to(2, 8, 8, 10, 14, 10); setc(cr, dark); cr.set_line_width(1.2); cr.stroke()
+    cr.save(); cr.translate(0, -3)
     _deer_antlers(cr, 1.1, 0, lw)
+    cr.restore()
     cr.restore()
     cr.restore()
     ca, sa = math.cos(math.radians(pitch)), math.sin(math.radians(pitch))

@@ -21,6 +21,62 @@ def tier_edge(i, side):
     return (TX + side * half, t1)
 
 
+def spruce(cr, rng, x, y, h, tiers=5, width=0.68, col="#2f6a44"):
+    """The living-room spruce: the same tier outline as fir(), but every tier hangs in ragged
+    branch tips, lit from the window on the left, with needle strokes and a shadow under each hem."""
+    w = h * width
+    top = y - h
+    th = (h * 0.9) / tiers
+    cr.rectangle(x - h * 0.04, y - h * 0.12, h * 0.08, h * 0.13); fs(cr, "wood_dk", 1.6)
+    for i in range(tiers):
+        t0 = top + i * th * 0.82
+        t1 = top + (i + 1) * th * 1.05 + th * 0.2
+        half = w / 2 * (0.35 + 0.65 * (i + 1) / tiers)
+        n = 5 + i * 2
+        pts = [(x, t0)]
+        pts.append((x + half * 0.45, t0 + th * 0.55))
+        for k in range(n + 1):
+            u = 1 - 2 * k / float(n)
+            droop = (1 - abs(u)) * th * 0.1
+            tip = (x + u * half, t1 + droop + (rng.uniform(-3, 3) if 0 < k < n else 0))
+            pts.append(tip)
+            if k < n:
+                um = 1 - (2 * k + 1) / float(n)
+                pts.append((x + um * half * 0.97, t1 + (1 - abs(um)) * th * 0.1 - th * 0.16))
+        pts.append((x - half * 0.45, t0 + th * 0.55))
+        cr.move_to(*pts[0])
+        for (px, py) in pts[1:]:
+            cr.line_to(px, py)
+        cr.close_path()
+        cr.save(); cr.clip_preserve()
+        fs(cr, col, 0)
+        # shade: the right side away from the window, lit edge on the left
+        poly(cr, [(x + half * 0.05, t0 + th * 0.2), (x + half * 1.1, t1 + 6), (x + half * 0.1, t1 + 6)])
+        setc(cr, shade(col, 0.72), 0.7); cr.fill()
+        poly(cr, [(x - half * 0.05, t0 + th * 0.15), (x - half * 0.6, t1), (x - half * 1.1, t1 + 6), (x - half * 0.3, t0 + th * 0.6)])
+        setc(cr, shade(col, 1.3), 0.45); cr.fill()
+        # the shadow of the tier above lying over this one
+        if i:
+            pt1 = top + i * th * 1.05 + th * 0.2
+            phalf = w / 2 * (0.35 + 0.65 * i / tiers)
+            ellipse(cr, x, pt1 + 8, phalf * 1.02, 12); setc(cr, shade(col, 0.6), 0.6); cr.fill()
+        # needles along the branches
+        for k in range(n + 1):
+            u = 1 - 2 * k / float(n)
+            bx, by = x + u * half * 0.92, t1 - 4
+            for m in range(3):
+                fx = bx - u * (10 + m * 9)
+                fy = by - (6 + m * 7)
+                line(cr, fx, fy, fx + (6 if u >= 0 else -6), fy + 5, shade(col, 0.62 if u >= 0 else 1.35), 1.2)
+        cr.restore()
+        cr.move_to(*pts[0])
+        for (px, py) in pts[1:]:
+            cr.line_to(px, py)
+        cr.close_path()
+        setc(cr, "ink"); cr.set_line_width(1.7); cr.set_line_join(1); cr.stroke()
+    return {"top": (x, top), "base": (x, y), "width": w}
+
+
 def open_box(cr, rng, x, y, w=110, h=52, col="#c8a070", fill=True, star_=False):
     """A cardboard box of decorations with its flaps open; base centre (x, y). Returns its
     rim height so things can poke out of it."""
@@ -108,8 +164,8 @@ def draw(cr, rng):
     ch = rocking_chair(cr, 856, 486, 1.0, facing="left")
     gp = person(cr, ch["seat"][0], ch["seat"][1], 0.98, facing="left", legs="sit", old=True, glasses=True,
                 coat="#7a3a2e", scarf=None, arms=((12, -40), (20, -44)), tilt=12, build=1.12)
-    loose_chain(cr, [gp["rhand"], (gp["rhand"][0] - 10, gp["rhand"][1] + 30), (800, 470), (780, 520),
-                     (820, 560), (870, 590), (900, 612)], link=12)
+    loose_chain(cr, [gp["rhand"], (gp["rhand"][0] - 6, gp["rhand"][1] + 26), (826, 500), (836, 548),
+                     (866, 590), (890, 606)], link=12, cols=("red", "gold"))
     for k, c in enumerate(("red", "gold", "green")):
         cr.save(); cr.translate(gp["lhand"][0] - 2 + k * 4, gp["lhand"][1] - 4 - k * 2); cr.rotate(-0.6 + k * 0.3)
         cr.rectangle(-2, -12, 4, 24); fs(cr, c, 0.8); cr.restore()
@@ -117,7 +173,7 @@ def draw(cr, rng):
     # the tree, half trimmed, in its red pot
     poly(cr, [(TX - 54, TY - 40), (TX + 54, TY - 40), (TX + 44, TY), (TX - 44, TY)]); fs(cr, "red_dk", 1.8)
     cr.rectangle(TX - 58, TY - 46, 116, 10); fs(cr, "gold", 1.2)
-    fir(cr, TX, TY - 38, TH, tiers=5, width=0.68, snow=False)
+    spruce(cr, rng, TX, TY - 38, TH, tiers=5, width=0.68)
     flag_garland(cr, TX - 48, 190, TX + 52, 204, sag=12, size=12)
     flag_garland(cr, TX - 86, 262, TX + 78, 282, sag=16, size=13)
     for (x, y, kind) in ((TX - 2, 160, "b"), (TX - 30, 215, "h"), (TX + 34, 226, "c"), (TX - 62, 250, "c"),
@@ -136,18 +192,18 @@ def draw(cr, rng):
     top = step_ladder(cr, 636, 572, 100, spread=(34, 44), tops=(-4, 6), steps=3, cap=(-22, 44),
                       rear_shade=0.82, rear_first=True)
     e = elf(cr, top[0] - 2, top[1] - 2, 1.12, facing="left", coat="#5a8a5a", cap="#d2452f", hair="#c98a4a",
-            scarf="#e6b23c", grab=((652, 444), (600, 408)), lean=6, tilt=6)
+            scarf="#e6b23c", grab=((670, 452), (600, 408)), lean=6, tilt=6)
     lx, ly = tier_edge(2, -1)
     flag_garland(cr, lx + 8, ly - 6, e["rhand"][0], e["rhand"][1], sag=40, size=13)
     grip(cr, e, "rhand")
     # grandma hands him up a heart from her box
-    gm = person(cr, 700, 586, 1.02, facing="left", old=True, skirt=True, glasses=True, coat="#6a4a7a",
-                hair="#d9d6d0", scarf=None, apron="white", grab=(None, (666, 468)), tilt=-14, lean=-4)
-    woven_heart(cr, 658, 458, 26, "red", "white")
+    gm = person(cr, 728, 592, 1.02, facing="left", old=True, skirt=True, glasses=True, coat="#6a4a7a",
+                hair="#d9d6d0", scarf=None, apron="white", grab=(None, (688, 476)), tilt=-14, lean=-4)
+    woven_heart(cr, 678, 466, 26, "red", "white")
     grip(cr, e, "lhand")
     grip(cr, gm, "rhand")
-    open_box(cr, rng, 770, 626, 104, 50, "#d8b080", star_=True)
-    box_front(cr, 770, 626, 104, 50, "#d8b080")
+    open_box(cr, rng, 800, 634, 104, 50, "#d8b080", star_=True)
+    box_front(cr, 800, 634, 104, 50, "#d8b080")
     # the girl hooks her bauble on a low branch, an elf kneeling by the other box passes her the next
     bx, byy = tier_edge(4, -1)
     hook = (bx + 34, byy - 6)

@@ -65,7 +65,7 @@ def _spline(pts, n=10):
     return out
 
 
-def _leg(cr, pts, widths, col, hoof, lw):
+def _leg(cr, pts, widths, col, hoof, lw, muscle=1.7):
     """One smooth leg: a thick muscled thigh or forearm tapering into a slim cannon bone."""
     c = _spline(pts)
     w_top, w_low = widths[0][0], widths[-1][1]
@@ -77,7 +77,7 @@ def _leg(cr, pts, widths, col, hoof, lw):
         d = math.hypot(dx, dy) or 1
         t = i / n
         # the muscle fills the upper third, then the leg runs slim down to the fetlock
-        w = (w_low + (w_top - w_low) * max(0.0, 1 - t * 1.7) ** 1.4) / 2
+        w = (w_low + (w_top - w_low) * max(0.0, 1 - t * muscle) ** 1.3) / 2
         if t < 0.12:  # round the top over like a muscle, no sawn-off stump on the body
             w *= math.sqrt(max(0.0, 1 - ((0.12 - t) / 0.13) ** 2)) * 0.6 + 0.4
         left.append((x - dy / d * w, y + dx / d * w))
@@ -114,8 +114,8 @@ def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red", dip=22):
     HD = dip  # the head dipped towards the carrot
     cr.save(); cr.translate(x, y); cr.scale(-s, s)
     # far legs, in shadow: front planted, hind pushing
-    _leg(cr, [(62, -100), (70, -56), (68, -16), (72, 0)], [(22, 16), (12, 10), (10, 9)], dark, hoof, lw)
-    _leg(cr, [(-96, -112), (-118, -60), (-104, -16), (-100, 0)], [(26, 16), (12, 10), (10, 9)], dark, hoof, lw)
+    _leg(cr, [(56, -112), (66, -80), (64, -44), (70, -12), (72, 0)], [(34, 16), (12, 11), (10, 11)], dark, hoof, lw, 2.1)
+    _leg(cr, [(-100, -120), (-92, -88), (-124, -52), (-108, -12), (-104, 0)], [(42, 16), (12, 11), (10, 11)], dark, hoof, lw, 1.9)
     # far antler behind the head
     cr.save(); cr.translate(0, HD)
     _antler(cr, (178, -226), [(176, -262), (140, -270), (150, -316)],
@@ -124,12 +124,14 @@ def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red", dip=22):
     neck = [(40, -120), (118, -140), (130, -172 + (HD - 22) * 0.6), (176, -186 + (HD - 22))]
 
     def body_path():
-        cr.move_to(-108, -152)
-        cr.curve_to(-60, -166, 10, -160, 56, -170)
-        cr.curve_to(100, -166, 112, -122, 96, -94)
-        cr.curve_to(84, -74, 40, -76, 0, -84)
-        cr.curve_to(-40, -90, -84, -84, -104, -100)
-        cr.curve_to(-124, -114, -126, -144, -108, -152)
+        # a barrel of a winter body: high withers, a dip behind them, a round rump, a deep belly
+        cr.move_to(-100, -158)
+        cr.curve_to(-60, -166, -10, -158, 36, -176)
+        cr.curve_to(70, -190, 104, -160, 106, -124)
+        cr.curve_to(108, -92, 90, -72, 60, -70)
+        cr.curve_to(20, -68, -30, -80, -64, -96)
+        cr.curve_to(-90, -108, -116, -104, -128, -124)
+        cr.curve_to(-136, -144, -122, -160, -100, -158)
         cr.close_path()
 
     def head_path():
@@ -139,8 +141,8 @@ def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red", dip=22):
         cr.restore()
 
     # near legs go under the body, so thigh and forearm swell out of it with no seam
-    _leg(cr, [(52, -120), (92, -60), (80, -26), (92, -14)], [(40, 16), (12, 10), (10, 9)], body, hoof, lw)
-    _leg(cr, [(-74, -128), (-102, -56), (-86, -16), (-82, 0)], [(46, 16), (13, 10), (10, 9)], body, hoof, lw)
+    _leg(cr, [(60, -130), (82, -84), (88, -46), (96, -14), (100, 0)], [(50, 16), (12, 12), (10, 12)], body, hoof, lw, 2.0)
+    _leg(cr, [(-82, -136), (-64, -92), (-98, -54), (-84, -14), (-80, 0)], [(62, 16), (13, 12), (10, 12)], body, hoof, lw, 1.8)
     _ink_fill(cr, [body_path, lambda: _tube(cr, neck, 84, 34), head_path], body, lw)
     # winter coat: a shaggy pale ruff down the throat
     for k in range(12):
@@ -149,9 +151,10 @@ def big_reindeer(cr, x, y, s, body="#8a5b36", harness="red", dip=22):
     for k in range(6):
         mx, my = _cubic([(90, -100), (116, -124), (128, -150), (152, -166)], k / 5)
         line(cr, mx + 6, my + 4, mx + 4, my + 16 - k, shade(pale, 0.8), lw * 0.7)
-    smooth(cr, [(-40, -88), (0, -86), (50, -80), (0, -82)]); fs(cr, shade(body, 1.2), 0)
-    ellipse(cr, -106, -132, 14, 18); fs(cr, pale, 0)
-    smooth(cr, [(-118, -150), (-132, -146), (-124, -136)]); fs(cr, pale, lw * 0.8)  # tail
+    smooth(cr, [(-50, -90), (0, -76), (56, -76), (0, -78)]); fs(cr, shade(body, 1.25), 0)
+    smooth(cr, [(-30, -164), (20, -172), (50, -180), (20, -166)]); fs(cr, shade(body, 1.12), 0)  # light along the back
+    ellipse(cr, -118, -134, 13, 18); fs(cr, pale, 0)
+    smooth(cr, [(-124, -156), (-140, -152), (-130, -140)]); fs(cr, pale, lw * 0.8)  # tail
     # the haunch and shoulder lines, so the legs grow out of the body
     for pts in (((-60, -150), (-54, -110), (-78, -92)), ((40, -150), (52, -110), (60, -90))):
         cr.move_to(*pts[0]); cr.curve_to(*pts[0], *pts[1], *pts[2])
@@ -290,13 +293,13 @@ def draw(cr, rng):
     glow(cr, 570, 398, 70, "warm", 0.35)
     hay_bale(cr, 930, 440, 100, 50)
     # reindeer: one grazing by the fence, one nosing at the hay, the big one bowing for a carrot
-    deer(cr, 170, 468, 0.8, facing="right", head="down", legs="stand", body="#7a5030", style=1,
-         build=1.1)
+    deer(cr, 146, 474, 1.06, facing="right", head="down", legs="stand", body="#7a5030", style=1,
+         build=1.15)
     hoof_prints(cr, [(770 + k * 17, 612 - k * 13 + (k % 2) * 3) for k in range(10)], 1.2)
     hoof_prints(cr, [(380 + k * 24, 520 + k * 2) for k in range(9)], 1.0)
-    hay_patch(cr, rng, 866, 474, 50)
-    deer(cr, 930, 476, 0.85, facing="left", body="#b08560", legs="walk", head="down", style=2,
-         antlers=0.85, blanket="#3a6a9a", build=0.95)
+    hay_patch(cr, rng, 842, 484, 50)
+    deer(cr, 900, 482, 0.92, facing="left", body="#b08560", legs="walk", head="down", style=2,
+         antlers=0.85, blanket="#3a6a9a", build=1.05)
     # an elf on a milking stool brushes the big one's winter coat
     r = big_reindeer(cr, 660, 596, 1.05, dip=84)
     nx, ny = r["nose"]

@@ -34,7 +34,7 @@ def draw(cr, rng):
     # the snowball track that rolled across the lawn
     path_track(cr, [(980, 600), (800, 580), (660, 560), (560, 548)], 46, "#d4dcea")
     # the snowman, almost done: an elf on a crate lifts the hat onto his head
-    a = snowman(cr, 450, 580, 1.6, scarf="red", hat=None, broom=True, buttons="#3a2a22")
+    a = snowman(cr, 450, 580, 1.6, scarf="red", hat=None, broom=False, buttons="#3a2a22")
     hat_x, hat_y = a["head"][0] - 4, a["head"][1] - 25.6 * 0.85 - 12
     feet = hat_y + 14 + 80 * 1.4
     ex = hat_x - 24 - 26 * 1.4
@@ -58,31 +58,39 @@ def draw(cr, rng):
     snowball(cr, 720, 606, 48)
     # Pibbo rides the rolling ball, stepping backwards to stay on top
     penguin(cr, 722, 512, 0.55, facing="right", pose="walk")
-    # a snow angel someone made earlier, and a birdhouse on a pole
-    cr.save(); cr.translate(150, 500)
+    # the little brother lies in the snow making an angel, sweeping his arms up and down
+    cr.save(); cr.translate(150, 520)
+    ellipse(cr, 0, 0, 84, 16); setc(cr, "snow_sh", 0.9); cr.fill()
     for sx in (-1, 1):
-        ellipse(cr, sx * 30, -8, 26, 12); setc(cr, "snow_sh", 0.8); cr.fill()
-        ellipse(cr, sx * 10, 34, 8, 16); setc(cr, "snow_sh", 0.8); cr.fill()
-    poly(cr, [(-16, -4), (16, -4), (26, 26), (-26, 26)]); setc(cr, "snow_sh", 0.8); cr.fill()
-    circle(cr, 0, -20, 13); setc(cr, "snow_sh", 0.8); cr.fill()
+        cr.move_to(-62, -2); cr.curve_to(-80, -44 * sx, -24, -60 * sx, -4, -14 * sx)
+        cr.curve_to(10, -52 * sx, 56, -40 * sx, 36, -2)
+        cr.close_path(); fs(cr, "snow_sh", 1.5, ink="snow_sh2")
+    ellipse(cr, 0, 0, 80, 12); fs(cr, shade("snow_sh", 0.95), 1.2, ink="snow_sh2")
+    for k in range(3):
+        cr.arc(-46, -6, 26 + k * 8, -2.4, -1.5); setc(cr, "snow_sh2", 0.9); cr.set_line_width(1.4); cr.stroke()
     cr.restore()
+    person(cr, 206, 522, 1.15, child=True, pose="sleep", facing="right", coat="#4f8f50", hat="#d2452f",
+           scarf="white", arms="up")
+    # a boy rolls the snowman's next ball in from the corner of the garden
+    path_track(cr, [(-20, 640), (60, 634), (150, 628)], 40, "#d4dcea")
+    snowball(cr, 172, 628, 38)
+    person(cr, 106, 630, 1.05, child=True, pose="push", facing="right", coat="#8a4a9a", hat="bobble",
+           scarf="#e6b23c", lean=18)
     limb(cr, [(40, 560), (40, 470)], 5, "wood_dk", 1.4)
     poly(cr, [(20, 470), (60, 470), (60, 440), (40, 424), (20, 440)]); fs(cr, "barn", 1.6)
     circle(cr, 40, 452, 6); fs(cr, "ink", 0)
     poly(cr, [(14, 442), (40, 418), (66, 442), (62, 446), (40, 426), (18, 446)]); fs(cr, "snow", 1.2)
     bird(cr, 62, 470, 1.0, kind="bluetit", facing="left")
     # a pile of snowballs, a bucket of coal buttons and the dog
-    for bx, by, r in ((100, 600, 14), (124, 604, 12), (112, 584, 12), (84, 610, 10)):
-        circle(cr, bx, by, r); fs(cr, "snow", 1.4)
-    bucket(cr, 180, 620, 0.9, "#a83a32")
+    bucket(cr, 300, 628, 0.9, "#a83a32")
     for i in range(4):
-        circle(cr, 170 + i * 6, 586 - (i % 2) * 3, 4); fs(cr, "#2a2224", 0.8)
+        circle(cr, 290 + i * 6, 594 - (i % 2) * 3, 4); fs(cr, "#2a2224", 0.8)
     dog(cr, 900, 630, 1.0, facing="left", fur="#3a2e2a", patch="#f2e6d2", collar="red")
     bird(cr, a["rhand"][0] - 14, a["rhand"][1] + 8, 1.4, kind="bullfinch", facing="left")
     bird(cr, 80, 419, 1.3, kind="robin")
     bird(cr, 260, 419, 1.2, kind="sparrow", facing="left")
     # carrots waiting in the snow and the penguin admiring the work
-    for cx in (250, 268):
+    for cx in (330, 348):
         poly(cr, [(cx, 630), (cx + 24, 624), (cx + 2, 622)]); fs(cr, "#ee8a2a", 1.2)
     # a mitten lost in the work
     cr.save(); cr.translate(486, 626); cr.rotate(0.4)

@@ -105,7 +105,16 @@ def draw(cr, rng):
     cr.rectangle(230, 420, 520, 22); fs(cr, "wood_lt", 2)
     for lx in (250, 710):
         cr.rectangle(lx, 442, 18, 120); fs(cr, "wood", 1.8)
-    cr.rectangle(250, 520, 478, 12); fs(cr, "wood", 1.6)
+    # a closed front of tool drawers under the top, so the carpenter stands behind the bench
+    cr.rectangle(246, 442, 482, 84); fs(cr, "wood", 1.8)
+    for i in range(4):
+        dx = 262 + i * 116
+        for j in range(2):
+            rrect(cr, dx, 450 + j * 36, 104, 30, 3); fs(cr, shade("wood", 1.12), 1.3)
+            rrect(cr, dx + 40, 462 + j * 36, 24, 6, 3); fs(cr, "gold_dk", 1.0)
+    rrect(cr, 262 + 2 * 116 + 8, 454, 34, 14, 1); fs(cr, "paper", 1.0)
+    line(cr, 262 + 2 * 116 + 13, 461, 262 + 2 * 116 + 36, 461, "ink", 1.0)
+    cr.rectangle(250, 520, 478, 12); fs(cr, "wood_dk", 1.6)
     toy_cart(cr, 614, 420, 1.0)
     grip(cr, e0, "lhand")
     hammer(cr, e0["rhand"][0], e0["rhand"][1] + 4, 0.7, 1.2)

@@ -1,7 +1,8 @@
-"""By the tiled stove Grandpa rocks in his chair and tells the old tale of the Christmas elves;
-the children and a nisse listen wide-eyed while the tale floats up like a dream."""
+"""By the tiled stove Grandpa leans out of his rocker and tells the old tale of the Christmas nisse;
+the children at his knee listen wide-eyed while the tale floats up over their heads like a dream."""
+import math
 from lib import *
-from lib_extra import stool
+from lib_extra import deer, log_pile
 
 NAME = "Grandpa tells a story"
 
@@ -29,8 +30,6 @@ def tiled_stove(cr, rng, x, y, w=170, h=330):
     cr.rectangle(x - w / 2, y - 20, w, 20); fs(cr, "#d9d2c2", 1.6)
 
 
-import math  # noqa: E402
-
 
 def dream_cloud(cr, rng, x, y, w, h):
     """The tale as a soft cloud: elves leading a reindeer past a little farm under the stars."""
@@ -45,10 +44,14 @@ def dream_cloud(cr, rng, x, y, w, h):
     stars(cr, rng, 20, x - w / 2, y - h / 2, x + w / 2, y, big=2)
     moon(cr, x + w * 0.3, y - h * 0.22, 12)
     hills(cr, rng, y + h * 0.18, 10, "snow", "snow_sh", x0=x - w / 2 - 10, x1=x + w / 2 + 10, bumps=2)
-    house(cr, x - w * 0.28, y + h * 0.22, 60, 30, "#c9664a", "#5a4a50", windows=1, lit=True)
-    fir(cr, x - w * 0.06, y + h * 0.26, 50)
-    reindeer(cr, x + w * 0.2, y + h * 0.36, 0.45, facing="left", legs="walk")
-    elf(cr, x + w * 0.02, y + h * 0.38, 0.45, facing="left", legs="walk", arms="reach")
+    house(cr, x - w * 0.3, y + h * 0.2, 96, 50, "#c9664a", "#5a4a50", windows=2, lit=True)
+    fir(cr, x - w * 0.12, y + h * 0.28, 80)
+    fir(cr, x + w * 0.42, y + h * 0.2, 64)
+    # the tale's nisse leads the reindeer home by the halter
+    rd = deer(cr, x + w * 0.2, y + h * 0.44, 0.85, facing="left", legs="walk", head="nod", style=1)
+    ne = elf(cr, rd["nose"][0] - 40, y + h * 0.46, 0.85, facing="left", legs="walk", look_back=True,
+             grab=(None, (rd["nose"][0] - 6, rd["nose"][1] + 8)))
+    line(cr, rd["nose"][0], rd["nose"][1] + 2, ne["rhand"][0], ne["rhand"][1], "red_dk", 1.6)
     cr.restore()
     smooth(cr, pts); fs(cr, None, 1.6)
     for k, (dx, dy, r) in enumerate(((0.3, 0.58, 9), (0.38, 0.72, 6), (0.45, 0.84, 4))):
@@ -56,61 +59,63 @@ def dream_cloud(cr, rng, x, y, w, h):
 
 
 def draw(cr, rng):
-    wall(cr, rng, 450, col="#9cb5b0", pattern="stripes", panel=True)
-    floor(cr, 450, "#a37448", vanish=400)
-    tiled_stove(cr, rng, 150, 470)
-    # window with the blue night, a shelf of books and a framed portrait
-    room_window(cr, rng, 330, 80, 130, 160, kind="deep", curtains="#e8c25a", candle=True, houses=False, view="forest")
-    frame_picture(cr, rng, 490, 70, 76, 96, kind="grandpa")
-    shelf(cr, rng, 700, 930, 130, ("books", "radio", "teapot", "candle"))
-    wall_clock(cr, 880, 260, 0.85, style="mora")
-    lamp_hanging(cr, 620, 0, 1.2, "#b23a2e")
-    glow(cr, 560, 420, 330, "warm", 0.3)
-    rug(cr, 560, 560, 620, 120, "#3a5a8c", "cream")
-    dream_cloud(cr, rng, 600, 250, 250, 160)
-    # Grandpa in his rocking chair, book on his knee, hand raised as the tale gets exciting
-    ch = rocking_chair(cr, 740, 560, 1.4, facing="left", style="slats", cushion="#b23a2e")
-    g = person(cr, ch["seat"][0], ch["seat"][1], 1.15, facing="left", legs="sit", old=True,
-               glasses=True, coat="#6a5040", scarf=None, arms=((8, -30), (26, -80)))
-    lx, ly = g["lhand"]
-    poly(cr, [(lx - 18, ly - 4), (lx, ly + 2), (lx + 16, ly - 6), (lx + 14, ly + 6), (lx, ly + 12),
-              (lx - 18, ly + 6)]); fs(cr, "#7a3328", 1.4)
-    cat(cr, 850, 600, 1.1, facing="left", fur="#d9883c", sleeping=True)
-    # the listeners: two children and an elf on a stool, another elf peeking round the stove
-    person(cr, 470, 590, 1.05, child=True, facing="right", legs="kneel", coat="#c8802e", skirt=True,
-           arms="hold", scarf=None)
-    seat = stool(cr, 560, 600, 36, 44)
-    elf(cr, seat[0], seat[1] + 2, 1.1, facing="right", legs="sit", arms="hold", coat="#4f8f50",
-        mouth="open")
-    # the boy sits on a fat floor cushion, hugging his knees
-    ellipse(cr, 398, 604, 40, 11); setc(cr, "ink", 0.18); cr.fill()
-    rrect(cr, 360, 572, 76, 30, 13); fs(cr, "#c8402e", 1.6)
-    ellipse(cr, 398, 574, 38, 9); fs(cr, "#d85a44", 1.4)
-    circle(cr, 398, 574, 3); fs(cr, "gold", 1.0)
-    for dx in (-30, 30):
-        line(cr, 398 + dx, 584, 398 + dx, 598, "#a83424", 1.2)
-    person(cr, 392, 576, 1.0, child=True, facing="right", legs="sit", coat="#3a5a8c",
-           arms="hold", scarf="red")
-    elf(cr, 262, 470, 0.9, facing="right", beard=True, arms="hips", coat="#8a5a6a", cap="red_dk")
-    # a basket of apples and the coffee tray on the floor, Pibbo under the chair
-    basket(cr, 320, 630, 90, "apples")
-    from lib_extra import log_pile
-    log_pile(cr, 250, 540, 3, r=12)
-    for i in range(2):
-        ellipse(cr, 60 + i * 30, 520 + i * 6, 14, 7); fs(cr, "#8a3a3a", 1.4)
-        ellipse(cr, 56 + i * 30, 518 + i * 6, 7, 4); fs(cr, "#f3e8cf", 1.0)
-    dog(cr, 180, 600, 0.9, facing="right", fur="#6a4a30")
-    cr.rectangle(610, 616, 90, 8); fs(cr, "wood_lt", 1.4)
-    jug(cr, 630, 616, 32, "white", "blue")
-    glass(cr, 670, 616, 20, "#8a4a2a")
-    cookies(cr, rng, 100, 630, 90)
-    # Pibbo has climbed up on the warm stove top to hear the story from the best seat
-    penguin(cr, 206, 101, 0.55, facing="left")
-    circle(cr, 772, 620, 11); fs(cr, "#5a7fb0", 1.2)
-    for k in (-5, 0, 5):
-        cr.arc(772 + k, 620, 9, 4.2, 5.4); setc(cr, "#3e5f8c"); cr.set_line_width(1.0); cr.stroke()
-    cr.move_to(782, 624); cr.curve_to(800, 636, 812, 622, 826, 630)
-    setc(cr, "#5a7fb0"); cr.set_line_width(1.6); cr.stroke()
-    # a stocking of wool and knitting needles on the floor
-    for i in range(3):
-        circle(cr, 880 + i * 18, 520 + i * 6, 10); fs(cr, ("red", "white", "green")[i], 1.2)
+    # close in at the rocker: the wall and the stove fill the back, the tale fills the air
+    wall(cr, rng, 440, col="#9cb5b0", pattern="stripes", panel=True)
+    floor(cr, 440, "#a37448", vanish=620)
+    room_window(cr, rng, 800, 30, 200, 230, kind="deep", curtains="#e8c25a", candle=True, houses=False,
+                view="forest")
+    tiled_stove(cr, rng, 60, 470, w=210, h=390)
+    glow(cr, 60, 400, 260, "warm", 0.35)
+    # the wood for the stove, and the sheepskin where the children sat before the tale began
+    pts = []
+    for i in range(22):
+        a = i / 22 * 2 * math.pi
+        r = 1.0 + (0.1 if i % 2 else -0.04)
+        pts.append((110 + math.cos(a) * 120 * r, 590 + math.sin(a) * 36 * r))
+    smooth(cr, pts); fs(cr, "#efe6d2", 1.6)
+    for i in range(14):
+        cx, cy = 110 + rng.uniform(-96, 96), 590 + rng.uniform(-22, 22)
+        cr.arc(cx, cy, 6, 3.4, 6.0); setc(cr, "#cfc3a8"); cr.set_line_width(1.2); cr.stroke()
+    log_pile(cr, 120, 520, 3, w=140, r=16)
+    rug(cr, 560, 590, 980, 150, "#3a5a8c", "cream")
+    dream_cloud(cr, rng, 420, 170, 480, 280)
+    # Grandpa leans forward in his rocker, one hand up to paint the tale in the air,
+    # the book open on his knee
+    # the padded footstool his slippers rest on
+    fx, fy = 700, 612
+    for lx in (fx - 40, fx + 34):
+        limb(cr, [(lx + 3, fy - 20), (lx + (-2 if lx < fx else 8), fy)], 8, "wood_dk", 1.4)
+    rrect(cr, fx - 50, fy - 58, 100, 40, 12); fs(cr, "#b23a2e", 1.8)
+    for k in range(4):
+        circle(cr, fx - 30 + k * 20, fy - 40, 3); fs(cr, "gold", 1.0)
+    ellipse(cr, fx, fy - 56, 48, 8); fs(cr, shade("#b23a2e", 1.2), 1.4)
+    ch = rocking_chair(cr, 800, 612, 2.3, facing="left", style="slats", cushion="#b23a2e")
+    sx, sy = ch["seat"]
+    g = person(cr, sx, sy, 2.9, facing="left", legs="sit", old=True, glasses=True, coat="#6a5040",
+               scarf=None, arms=((12, -30), (22, -70)), lean=12, tilt=-12, mouth="open")
+    bx, by = g["lhand"]
+    # the story book lies open on his knee under his hand
+    poly(cr, [(bx - 34, by + 2), (bx, by + 10), (bx + 30, by - 2), (bx + 30, by + 8), (bx, by + 20),
+              (bx - 34, by + 12)]); fs(cr, "#7a3328", 1.6)
+    poly(cr, [(bx - 30, by - 2), (bx, by + 6), (bx + 26, by - 6), (bx + 26, by + 2), (bx, by + 12),
+              (bx - 30, by + 4)]); fs(cr, "paper", 1.2)
+    grip(cr, g, "lhand")
+    # the girl kneels at his knee with both hands on it, looking up at him
+    person(cr, 600, 630, 2.6, child=True, facing="right", legs="kneel", coat="#c8802e", skirt=True,
+           scarf=None, hair="#b0643a", lean=14, tilt=-18, mouth="o", grab=((696, 480), (712, 472)))
+    # the little brother sits hugging his knees on a fat cushion
+    ellipse(cr, 330, 600, 80, 16); setc(cr, "ink", 0.18); cr.fill()
+    rrect(cr, 260, 548, 140, 52, 22); fs(cr, "#4f8f50", 1.8)
+    ellipse(cr, 330, 552, 68, 12); fs(cr, "#6aa866", 1.4)
+    b = person(cr, 320, 556, 2.3, child=True, facing="right", legs="sit", coat="#3a5a8c",
+           arms="hold", scarf="red", tilt=-16, mouth="o")
+    hx, hy = b["rhand"]
+    # his cocoa cup, going cold in both hands
+    rrect(cr, hx - 10, hy - 22, 24, 28, 5); fs(cr, "white", 1.6)
+    cr.arc(hx + 16, hy - 9, 7, -1.4, 1.4); setc(cr, "ink"); cr.set_line_width(2.4); cr.stroke()
+    ellipse(cr, hx + 2, hy - 22, 12, 3.5); fs(cr, "#6a3a22", 1.2)
+    for k in range(3):
+        circle(cr, hx - 6 + k * 8, hy - 8, 2.2); fs(cr, "red", 0.8)
+    grip(cr, b, "rhand"); grip(cr, b, "lhand")
+    # Pibbo has climbed up on the warm stove top to hear the tale from the best seat
+    penguin(cr, 112, 80, 0.7, facing="right")

@@ -16,7 +16,7 @@ def lying_fir(cr, x0, y0, x1, y1, w=140, col="fir", under=0.55):
     cr.save(); cr.translate(x0, y0); cr.rotate(ang)
     flip = -1 if abs(ang) > math.pi / 2 else 1      # keep "up" on the canvas up
     n = 9
-    u0 = 0.14 * ln
+    u0 = 0.09 * ln
     step = (ln * 0.86) / n
 
     def half(u):
@@ -36,12 +36,20 @@ def lying_fir(cr, x0, y0, x1, y1, w=140, col="fir", under=0.55):
     up, dn = -flip, flip
     top = side(up, 1.0)
     bottom = side(dn, under)
-    trunk_w = 12
-    cr.rectangle(-4, -trunk_w / 2, u0 + 10, trunk_w); fs(cr, "wood", 1.6)
-    for k in range(3):
-        line(cr, 6 + k * 12, -trunk_w / 2 + 3, 12 + k * 12, trunk_w / 2 - 3, "wood_dk", 1.0)
-    ellipse(cr, -4, 0, 4.5, trunk_w / 2 + 0.5); fs(cr, "#e8c48a", 1.4)
-    circle(cr, -4, 0, 2.2); fs(cr, None, 0.8, ink="#a07a4a")
+    # the butt of the trunk: rough bark with a sawn end showing its rings, a lopped side branch
+    trunk_w = 16
+    cr.move_to(-4, -trunk_w / 2); cr.line_to(u0 + 12, -trunk_w / 2 + 3)
+    cr.line_to(u0 + 12, trunk_w / 2 - 3); cr.line_to(-4, trunk_w / 2); cr.close_path()
+    fs(cr, "#7a5236", 1.6)
+    for k in range(4):
+        bx = 4 + k * (u0 / 4)
+        cr.move_to(bx, -trunk_w / 2 + 2); cr.curve_to(bx + 4, -2, bx - 2, 2, bx + 3, trunk_w / 2 - 2)
+        setc(cr, "#4e3222"); cr.set_line_width(1.2); cr.stroke()
+    limb(cr, [(u0 * 0.6, up * 6), (u0 * 0.6 + 5, up * 13)], 4, "#7a5236", 1.1)
+    ellipse(cr, u0 * 0.6 + 5, up * 13, 2.4, 1.6); fs(cr, "#e8c48a", 0.8)
+    ellipse(cr, -4, 0, 6, trunk_w / 2 + 1); fs(cr, "#ecc990", 1.6)
+    for rr in (2.0, 4.0):
+        ellipse(cr, -4, 0, rr * 0.7, rr * 1.35); fs(cr, None, 0.7, ink="#b08850")
     poly(cr, [(u0, up * 6)] + top + [(ln + 14, 0)] + bottom[::-1] + [(u0, dn * 5)])
     fs(cr, col, 1.8)
     # a lighter inner layer of boughs gives the tree some depth
@@ -88,6 +96,22 @@ def draw(cr, rng):
     fir(cr, 410, 400, 120)
     bare_tree(cr, rng, 560, 390, 200, "#4a3a48")
     ground(cr, 400, rng=rng, wave=4)
+    # the middle ground: the clearing where the tree was cut, with a trodden track coming down
+    # from the wood and a neighbour and her lad hauling their own little tree home behind
+    path_track(cr, [(980, 352), (860, 372), (720, 396), (600, 420), (500, 436)], 40, "#d8cade")
+    footprints(cr, [(940, 356), (860, 368), (780, 380), (700, 396), (620, 414)], 0.6)
+    for sx, sy, sw in ((640, 380, 30), (800, 414, 26), (905, 388, 22)):
+        bush(cr, rng, sx, sy, sw, kind="stump")
+    bush(cr, rng, 700, 360, 36, kind="sapling")
+    bush(cr, rng, 500, 410, 40, kind="birch")
+    nsl = sledge(cr, 838, 384, 0.45, col="#3a5a8c", facing="left")
+    lying_fir(cr, 872, 370, 812, 374, 26)
+    nb = person(cr, 796, 392, 0.42, child=True, facing="left", coat="#b5442f", hat="#f2c23a", legs="walk",
+                lean=14, arms="pull")
+    nm = person(cr, 770, 386, 0.5, facing="left", coat="#4a6a4a", hat="bobble", skirt=True, legs="walk",
+                lean=10, arms="pull", look_back=True)
+    line(cr, nsl["rope"][0], nsl["rope"][1], *nb["rhand"], "ink", 1.2)
+    line(cr, nb["lhand"][0], nb["lhand"][1], *nm["rhand"], "ink", 1.2)
     fence(cr, 420, 980, 440, 34, "#6a4a38")
     path_track(cr, [(dx, 400), (260, 460), (500, 540), (800, 580), (980, 600)], 100, "#d8d0e0")
     # lamps along the path

@@ -124,8 +124,8 @@ def draw(cr, rng):
     sky(cr, "night", 0, 300)
     stars(cr, rng, 60, y1=160, big=4)
     church(cr, 520, 250, 180, 70, lit=True, style="stone", roof="#8c3b2e")
-    town(cr, rng, -20, 380, 300, 1.25, lit=True)
-    town(cr, rng, 640, 990, 300, 1.25, lit=True)
+    town(cr, rng, -20, 380, 300, 1.25, lit=True, style="market")
+    town(cr, rng, 640, 990, 300, 1.25, lit=True, style="harbour")
     cr.rectangle(0, 296, 960, 344); setc(cr, "#d9dce4"); cr.fill()
     for j in range(14):
         yy = 300 + j * 26
@@ -143,7 +143,8 @@ def draw(cr, rng):
     elf(cr, 300, 352, 0.7, facing="left", beard=True, arms="wave", coat="#8a5a6a")
     ct = cart_base(cr, 285, 395, 150, 40)
     toy_horse(cr, 240, ct, 0.45, "red"); teddy(cr, 275, ct, 0.5); drum(cr, 305, ct, 0.45, "green")
-    toy_horse(cr, 335, ct, 0.45, "blue")
+    # Pibbo has hopped up among the toys and stands as still as one of them
+    penguin(cr, 336, ct, 0.42, facing="left")
     # back right: the canvas tent with candles and woollen mittens
     tent(cr, 690, 392, 150, 120)
     
@@ -165,17 +166,22 @@ def draw(cr, rng):
                build=0.9 + 0.05 * i)
     person(cr, 520, 452, 0.4, child=True, facing="right", coat="#b5442f", hat="bobble", arms="up", legs="run")
 
-    # right: barrel-and-plank stand roasting almonds
+    # right: the hot-almond stand, a plank over two barrels, the copper pot steaming in the middle
     bx = 830
-    elf(cr, bx + 48, 440, 0.85, facing="left", arms="stir", coat="#4f8f50", girl=True, apron="white")
+    # the almond man stands behind his plank, stirring the sugar as it crackles
+    person(cr, bx + 64, 448, 0.98, facing="left", coat="#2f6a3c", apron="#e8dcc0", hat="#b5442f", old=True,
+           scarf=None, build=1.2, lean=6, grab=(None, (bx + 14, 380)))
+    line(cr, bx + 14, 380, bx - 12, 404, "wood_dk", 3)
     barrel(cr, bx - 60, 478, 50, 70); barrel(cr, bx + 60, 478, 50, 70)
     rrect(cr, bx - 100, 400, 200, 12, 2); fs(cr, "wood_lt", 1.6)
-    pot(cr, bx - 20, 400, 60, col="#8a5a34", steam=True)
-    for i in range(5):
-        cr.move_to(bx - 96 + i * 10, 400); cr.line_to(bx - 91 + i * 10, 384); cr.line_to(bx - 86 + i * 10, 400)
+    pot(cr, bx - 24, 400, 60, col="#b0603a", steam=True)
+    # paper cones of almonds stand ready in a little rack at the near end
+    cr.rectangle(bx - 94, 388, 34, 12); fs(cr, "wood_dk", 1.2)
+    for i in range(3):
+        cx = bx - 88 + i * 11
+        cr.move_to(cx - 5, 390); cr.line_to(cx, 376); cr.line_to(cx + 5, 390); cr.close_path()
         fs(cr, "#f4ece0", 1.0)
-    penguin(cr, bx, 478, 0.5, facing="left")
-    barrel(cr, bx + 116, 500, 40, 52, "#7a4a2a")
+        circle(cr, cx, 376, 2.4); fs(cr, "#a0643a", 0.8)
 
     # queueing for hot almonds, and more strollers in the middle of the square
     person(cr, 735, 482, 0.68, facing="right", coat="#5a3a6a", hat="#e8dcc0", arms="hold", build=1.1)
@@ -219,20 +225,25 @@ def draw(cr, rng):
     person(cr, hx, hy - 2, 0.95, child=True, facing="front", coat="#e06a7a", hat="bobble", legs="sit",
            arms="up", mouth="open")
     cr.restore()
-    # a couple sharing mulled wine
-    g = person(cr, 680, 600, 1.05, facing="right", coat="#7a3a3a", skirt=True, hat="#e8dcc0", arms="hold")
-    glass(cr, g["rhand"][0] + 2, g["rhand"][1] + 8, 18, "#8a1a2a")
-    h2 = person(cr, 740, 604, 1.12, facing="left", coat="#5a4a3a", arms="hold", legs="stand", scarf="green")
-    glass(cr, h2["rhand"][0] - 2, h2["rhand"][1] + 8, 18, "#8a1a2a")
-    # an elf selling ginger hearts from a tray
-    e = elf(cr, 440, 628, 1.0, facing="right", arms="hold", coat="#b5442f", cap="green", legs="walk")
+    # a couple clinking cups of mulled wine, glasses meeting between them
+    g = person(cr, 672, 600, 1.05, facing="right", coat="#7a3a3a", skirt=True, hat="#e8dcc0", tilt=-6,
+               grab=(None, (704, 500)))
+    h2 = person(cr, 746, 604, 1.12, facing="left", coat="#5a4a3a", legs="stand", scarf="green", tilt=6,
+                grab=(None, (716, 498)))
+    glass(cr, 702, 512, 18, "#8a1a2a"); glass(cr, 718, 510, 18, "#8a1a2a")
+    grip(cr, g, "rhand"); grip(cr, h2, "rhand")
+    # an elf holding his tray of ginger hearts up to the little girl on her father's shoulders
+    e = elf(cr, 446, 626, 1.0, facing="right", coat="#b5442f", cap="green", legs="tiptoe", tilt=-14,
+            grab=((470, 552), (484, 548)))
     tray(cr, e)
-    # a shopper passing close by with her basket of gingerbread
-    b = person(cr, 112, 700, 1.25, facing="right", coat="#6a3a5a", hat="#2f6a3c", skirt=True, legs="walk",
-               arms="hold", scarf="white")
+    grip(cr, e, "rhand")
+    # a shopper passing close by with her basket of bread; the dog has found its smell
+    b = person(cr, 104, 632, 1.08, facing="right", coat="#6a3a5a", hat="#2f6a3c", skirt=True, legs="walk",
+               arms="hold", scarf="white", look_back=True)
     basket(cr, b["rhand"][0] + 6, b["rhand"][1] + 24, 56, content="bread")
+    grip(cr, b, "rhand")
     lamp_post(cr, 30, 630, 190, wreath=True)
     lamp_post(cr, 935, 630, 190, wreath=True)
-    dog(cr, 220, 634, 0.85, facing="right", fur="#3a2e2a")
+    dog(cr, 214, 634, 0.85, facing="left", fur="#3a2e2a")
     sledge(cr, 860, 634, 0.85, col="#b5442f", load=["green", "red"])
     snowfall(cr, rng, 140)

@@ -22,11 +22,28 @@ def deco_box(cr, x, y, w=80, h=36, col="#c9664a"):
 
 
 def step_stool(cr, x, y, w, h, col="#b5834f"):
-    """A wooden two-step kitchen stool standing on the floor at base centre (x, y)."""
-    for dx in (-w / 2 + 6, w / 2 - 14):
-        cr.rectangle(x + dx, y - h, 8, h); fs(cr, shade(col, 0.85), 1.4)
-    cr.rectangle(x - w / 2 + 6, y - h * 0.45, w - 12, 8); fs(cr, shade(col, 0.9), 1.4)
-    rrect(cr, x - w / 2, y - h - 10, w, 12, 3); fs(cr, col, 1.6)
+    """A sturdy wooden kitchen step stool, base centre (x, y): solid splayed side boards with a
+    heart cut-out, a deep top board, and a low step sticking out in front for climbing up."""
+    dk, lt = shade(col, 0.78), shade(col, 1.12)
+    # the far side board peeks out behind the near one
+    poly(cr, [(x - w / 2 + 14, y - h), (x + w / 2 - 2, y - h), (x + w / 2 + 10, y), (x - w / 2 + 24, y)])
+    fs(cr, dk, 1.6)
+    # the low step, out on the near side towards the tree
+    cr.rectangle(x - w / 2 - 34, y - h * 0.46, 48, 11); fs(cr, lt, 1.6)
+    cr.rectangle(x - w / 2 - 30, y - h * 0.46 + 11, 9, h * 0.46 - 11); fs(cr, dk, 1.4)
+    # the near side board: splayed feet and an arched gap between them
+    poly(cr, [(x - w / 2 + 4, y - h), (x + w / 2 - 10, y - h), (x + w / 2 - 2, y), (x + w / 2 - 20, y),
+              (x + w / 2 - 24, y - 26), (x - w / 2 + 26, y - 26), (x - w / 2 + 22, y), (x - w / 2 - 4, y)])
+    fs(cr, col, 1.8)
+    cr.move_to(x - w / 2 + 26, y - 26); cr.curve_to(x - w / 2 + 30, y - 56, x + w / 2 - 28, y - 56, x + w / 2 - 24, y - 26)
+    setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
+    heart(cr, x - 3, y - h * 0.62, 20, shade(col, 0.55), lw=1.2)
+    for k in range(3):   # wood grain
+        gx0 = x - w / 2 + 16 + k * 22
+        cr.move_to(gx0, y - h + 18); cr.curve_to(gx0 + 4, y - h * 0.6, gx0 - 3, y - h * 0.4, gx0 + 2, y - 34)
+        setc(cr, dk, 0.7); cr.set_line_width(1.0); cr.stroke()
+    rrect(cr, x - w / 2 - 6, y - h - 14, w + 12, 16, 3); fs(cr, lt, 1.8)
+    line(cr, x - w / 2 - 2, y - h - 3, x + w / 2 + 2, y - h - 3, dk, 1.0)
 
 
 def draw(cr, rng):
@@ -84,19 +101,26 @@ def draw(cr, rng):
     chair_seat = chair(cr, 900, 570, 1.3, facing="left")
     person(cr, chair_seat["seat"][0], chair_seat["seat"][1], 1.3, facing="left", legs="sit", old=True,
            skirt=True, glasses=True, coat="#6a5a80", arms="hold", scarf=None)
-    person(cr, 300, 610, 1.3, child=True, facing="right", coat="#4f8f50", pose="cheer", scarf="red",
-           hair="#7a5230")
-    deco_box(cr, 180, 610, 90, 40)
+    # on the left the boy cheers from beside the decoration box while an elf on tiptoe hangs the
+    # last woven heart on a low bough, and the elf girl kneels in the box for one more bauble
+    deco_box(cr, 120, 616, 96, 42)
+    penguin(cr, 150, 600, 0.5, facing="right")
+    eg = elf(cr, 56, 632, 1.2, facing="right", pose="kneel", coat="#8a5a6a", girl=True, hair="#b0643a",
+             grab=((92, 574), (104, 566)), tilt=-10)
+    bauble(cr, 104, 566, 11, "gold")
+    grip(cr, eg, "rhand")
+    person(cr, 236, 622, 1.3, child=True, facing="right", coat="#4f8f50", pose="cheer", scarf="red",
+           hair="#7a5230", tilt=-10)
+    hook = (410, 494)
+    e = elf(cr, 366, 630, 1.4, facing="right", legs="tiptoe", coat="#6d7f96", lean=-4, tilt=-16,
+            grab=((398, 540), hook))
+    line(cr, hook[0], hook[1], hook[0], hook[1] + 14, "ink", 1.2)
+    woven_heart(cr, hook[0], hook[1] + 30, 34, "red", "white", handle=False)
+    grip(cr, e, "rhand")
     deco_box(cr, 560, 634, 80, 34, "#b5834f")
-    e = elf(cr, 120, 610, 1.5, facing="right", legs="walk", coat="#6d7f96", grab=((142, 536), (160, 534)))
-    woven_heart(cr, 152, 520, 36, "red", "white")
-    grip(cr, e, "lhand"); grip(cr, e, "rhand")
-    elf(cr, 400, 634, 1.25, facing="right", pose="kneel", coat="#8a5a6a", girl=True, hair="#b0643a")
-    bauble(cr, 436, 590, 10, "gold")
     # tangled garland and fallen tinsel on the floor, the cat batting a bauble, Pibbo in the box
     cr.move_to(610, 632); cr.curve_to(640, 610, 680, 650, 720, 626)
     setc(cr, "gold"); cr.set_line_width(4); cr.stroke()
     cat(cr, 730, 640, 1.0, facing="left", fur="#3a3a40")
     bauble(cr, 700, 626, 8, "red")
-    penguin(cr, 214, 594, 0.5, facing="right")
     wall_hanging(cr, 690, 150, 0.9, "sampler")

@@ -1,6 +1,7 @@
 """On a golden winter afternoon the family arrives at Grandma's little red cottage with a
 kick-sled full of presents; Grandma opens her arms in the doorway and her nisse waves from
 the roof."""
+import math
 from lib import *
 from lib_extra import string_lights, log_pile
 
@@ -33,6 +34,45 @@ def birch(cr, rng, x, y, h):
         line(cr, x - 4, yy, x + 3, yy - 2, "ink", 2)
 
 
+def sheaf(cr, x, y, h):
+    """A sheaf of oats bound to the top of a pole: the birds' Christmas dinner."""
+    limb(cr, [(x, y), (x, y - h)], 6, "wood_dk", 1.3)
+    top = y - h
+    for k in range(-6, 7):
+        a = k * 0.11
+        x1, y1 = x + math.sin(a) * 54, top - 40 * math.cos(a) + abs(k) * 2
+        cr.move_to(x + k * 1.5, top + 30); cr.curve_to(x + k * 2, top, x1, y1 + 10, x1, y1)
+        setc(cr, "ink"); cr.set_line_width(3.4); cr.stroke_preserve()
+        setc(cr, "#e0b860" if k % 2 else "#c99a48"); cr.set_line_width(2); cr.stroke()
+        ellipse(cr, x1, y1 - 2, 3, 6); fs(cr, "#e8c878", 0.9)
+    for k in range(-3, 4):
+        line(cr, x + k * 3, top + 8, x + k * 4, top + 40, "#c99a48", 2.4)
+    rrect(cr, x - 10, top + 4, 20, 9, 3); fs(cr, "#c62f2b", 1.2)
+    poly(cr, [(x - 2, top + 10), (x - 14, top + 26), (x - 6, top + 26)]); fs(cr, "#c62f2b", 1.0)
+    poly(cr, [(x + 2, top + 10), (x + 14, top + 26), (x + 6, top + 26)]); fs(cr, "#c62f2b", 1.0)
+
+
+def snow_lantern(cr, x, y, s=1.0):
+    """A little pyramid of snowballs with a candle glowing in the gaps."""
+    glow(cr, x, y - 34 * s, 70 * s, "warm", 0.5)
+    rows = ((4, 0), (3, 1), (2, 2), (1, 3))
+    r = 11 * s
+    for n, j in rows:
+        for i in range(n):
+            cx = x + (i - (n - 1) / 2) * r * 2.05
+            cy = y - r - j * r * 1.75
+            circle(cr, cx, cy, r); fs(cr, "#f8f4ee", 1.2)
+            cr.arc(cx, cy, r * 0.8, 0.4, 2.0); setc(cr, "#d4c0ae"); cr.set_line_width(2); cr.stroke()
+    # candlelight in the gaps between the balls of the lower rows
+    for n, j in rows[:3]:
+        for i in range(n - 1):
+            cx = x + (i - (n - 1) / 2) * r * 2.05 + r * 1.02
+            cy = y - r - j * r * 1.75 + r * 0.1
+            poly(cr, [(cx - r * 0.3, cy - r * 0.7), (cx + r * 0.3, cy - r * 0.7), (cx + r * 0.36, cy + r * 0.5),
+                      (cx - r * 0.36, cy + r * 0.5)]); fs(cr, "#ffc850", 1.0)
+    glow(cr, x, y - 30 * s, 46 * s, "#ffd070", 0.45)
+
+
 def draw(cr, rng):
     set_light("right")
     sky(cr, "winter afternoon", 0, 360, cols=("#8fb0d4", "#dcd0b8", "#f7e0a8"))
@@ -52,6 +92,21 @@ def draw(cr, rng):
     cr.restore()
     icicles(cr, rng, 140, 480, 262, 16, 20)
     dx, dy = h["door"]
+    # a lit dormer in the roof, a fieldstone plinth, shutters and a stone step to the door
+    poly(cr, [(212, 236), (212, 196), (250, 168), (288, 196), (288, 236)]); fs(cr, "#a8322b", 1.6)
+    poly(cr, [(202, 200), (250, 160), (298, 200), (290, 204), (250, 172), (210, 204)]); fs(cr, "#3a3a44", 1.5)
+    roof_snow(cr, [(202, 200), (250, 160), (298, 200)], 8)
+    window(cr, 232, 196, 36, 34, lit=True, frame="white", curtains="#f3e8cf")
+    cr.rectangle(206, 234, 88, 6); fs(cr, "#fbf7f0", 1.2)
+    for i in range(9):
+        cr.rectangle(152 + i * 36 - (i % 2) * 8, 404, 38, 16); fs(cr, ("#9a948a", "#b8b0a4")[i % 2], 1.1)
+    for wx in (198, 262, 358, 422):
+        poly(cr, [(wx - 10, 294), (wx + 10, 294), (wx + 10, 364), (wx - 10, 364)]); fs(cr, "#2f6a3c", 1.4)
+        heart(cr, wx, 314, 9, "#f3e8cf", 0.8)
+        line(cr, wx - 6, 340, wx + 6, 340, "#1f4a2a", 1.2)
+    rrect(cr, dx - 54, dy - 6, 108, 14, 3); fs(cr, "#b8b0a4", 1.4)
+    rrect(cr, dx - 64, dy + 6, 128, 12, 3); fs(cr, "#9a948a", 1.4)
+    ellipse(cr, dx - 40, dy - 6, 16, 3); setc(cr, "snow"); cr.fill()
     # an elf sits on the roof ridge next to the chimney, waving
     elf(cr, 400, 228, 0.8, facing="left", legs="sit", arms="wave", coat="#6d7f96")
     birch(cr, rng, 560, 420, 240)
@@ -84,7 +139,7 @@ def draw(cr, rng):
     c = person(cr, sx + 4, sy + 2, 0.9, child=True, facing="left", legs="sit", coat="#4f8f50", hat="#f3e8cf",
                arms="hold")
     cake(cr, c["rhand"][0] - 6, c["rhand"][1] + 4, 36, kind="round")
-    dog(cr, 620, 560, 0.9, facing="left", fur="#c8a070")
+    dog(cr, 660, 572, 0.95, facing="left", fur="#c8a070")
     # the woodshed and a spruce across the yard, clouds and a flock of birds in the sky
     cr.rectangle(780, 380, 120, 80); fs(cr, "#8a5a34", 1.6)
     poly(cr, [(770, 384), (840, 340), (910, 384)]); fs(cr, "#3a3a44", 1.6)
@@ -105,19 +160,31 @@ def draw(cr, rng):
     limb(cr, [(700, 470), (700, 400)], 5, "wood_dk", 1.2)
     rrect(cr, 680, 372, 40, 30, 8); fs(cr, "red", 1.6)
     ellipse(cr, 700, 372, 22, 5); fs(cr, "snow", 0)
-    limb(cr, [(110, 600), (110, 510)], 5, "wood_dk", 1.2)
-    cr.rectangle(80, 500, 60, 10); fs(cr, "wood", 1.4)
-    poly(cr, [(74, 480), (110, 462), (146, 480)]); fs(cr, "#a8322b", 1.4)
-    for bx, k2 in ((92, "bullfinch"), (126, "bluetit")):
-        bird(cr, bx, 500, 1.1, kind=k2, facing="left" if bx > 110 else "right")
-    bird(cr, 140, 600, 1.3, kind="robin")
-    bush(cr, rng, 262, 636, 170, kind="hedge")
+    # the Christmas sheaf on its pole for the birds, and a shovel stuck in the drift
+    sheaf(cr, 104, 612, 150)
+    for bx, by, k2, fc in ((82, 470, "bullfinch", "right"), (128, 476, "bluetit", "left"),
+                           (100, 452, "sparrow", "right")):
+        bird(cr, bx, by, 1.1, kind=k2, facing=fc)
+    smooth(cr, [(150, 640), (170, 596), (220, 578), (290, 584), (340, 606), (360, 640)]); fs(cr, "#fbf7f0", 1.6)
+    smooth(cr, [(190, 612), (240, 596), (300, 602), (330, 624)], close=False)
+    setc(cr, "#d4c0ae"); cr.set_line_width(6); cr.stroke()
+    limb(cr, [(268, 596), (300, 500)], 5, "wood", 1.2)
+    limb(cr, [(292, 500), (310, 506)], 5, "wood_dk", 1.2)
+    poly(cr, [(252, 606), (262, 580), (282, 586), (276, 612)]); fs(cr, "#8a8f98", 1.4)
+    bird(cr, 302, 500, 1.3, kind="robin", facing="left")
     # Pibbo keeps watch on top of the letterbox for Grandma's post
     penguin(cr, 702, 373, 0.5, facing="left")
-    # a red mitten somebody dropped on the path
-    smooth(cr, [(552, 626), (550, 610), (556, 600), (566, 602), (570, 614), (568, 626)]); fs(cr, "red", 1.2)
-    ellipse(cr, 548, 610, 4, 6); fs(cr, "red", 1.0)
-    cr.rectangle(550, 624, 20, 6); fs(cr, "cream", 1.0)
+    # a snowball lantern built by the path for the visitors, a candle glowing inside
+    snow_lantern(cr, 572, 512, 1.0)
+    bush(cr, rng, 772, 492, 60, kind="stump")
+    limb(cr, [(754, 466), (792, 442)], 3.5, "wood", 1.1)
+    poly(cr, [(784, 434), (800, 442), (798, 454), (788, 448)]); fs(cr, "#8a8f98", 1.2)
+    for lx, ly in ((728, 494), (700, 500)):
+        cr.save(); cr.translate(lx, ly); cr.rotate(0.3 if lx > 770 else -0.2)
+        rrect(cr, -14, -8, 28, 9, 3); fs(cr, "#c8a070", 1.1); cr.restore()
+    dog_trail = [(560 + k * 22, 600 - k * 6 + (k % 2) * 5) for k in range(7)]
+    for tx, ty in dog_trail:
+        ellipse(cr, tx, ty, 3, 2); setc(cr, "#c8b4a4"); cr.fill()
     snowfall(cr, rng, 300, size=(1.2, 3.2), alpha=(0.55, 0.95))
     # a flight of birds and traces in the snow
     r2 = rng_for(5000 + 38)

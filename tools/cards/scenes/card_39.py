@@ -182,13 +182,20 @@ def draw(cr, rng):
     poly(cr, [(270, 230), (362, 230), (500, 540), (132, 540)]); cr.set_source(beam); cr.fill()
     # Grandpa behind the floury table rolls out the dough, the buns cooling beside him
     gx = 318
-    g = person(cr, gx, 636, 2.25, facing="front", old=True, glasses=True, coat="#f3f1ea",
-               apron="#3a5a8c", scarf=None, tilt=12, build=1.1, grab=((gx - 52, 508), (gx + 52, 508)))
-    top = table(cr, 130, 520, 540, 92, cloth=None, wood="wood_lt")
-    # the deep front board of the baking table, so he plainly stands behind it
-    cr.rectangle(136, top + 4, 378, 30); fs(cr, "wood", 1.6)
-    cr.rectangle(300, top + 10, 40, 16); fs(cr, "wood_dk", 1.2)
-    circle(cr, 320, top + 18, 3); fs(cr, "gold", 0.8)
+    g = person(cr, gx, 598, 2.0, facing="front", old=True, glasses=True, coat="#f3f1ea",
+               apron="#3a5a8c", scarf=None, tilt=12, build=1.6, grab=((gx - 52, 508), (gx + 52, 508)))
+    top = table(cr, 130, 520, 540, 92, cloth=None, wood="wood_lt", legs=False)
+    # the baking table is an old closed dresser: drawers under the top, cupboard doors down to
+    # the floor, so Grandpa plainly stands behind it
+    cr.rectangle(136, top + 4, 378, 88); fs(cr, "wood", 1.6)
+    cr.rectangle(130, top + 88, 390, 8); fs(cr, "wood_dk", 1.4)
+    for i in range(3):
+        x0 = 146 + i * 122
+        cr.rectangle(x0, top + 10, 114, 22); fs(cr, "wood_lt", 1.2)
+        rrect(cr, x0 + 47, top + 18, 20, 6, 3); fs(cr, "wood_dk", 1.0)
+        cr.rectangle(x0, top + 38, 114, 46); fs(cr, shade("wood", 1.08), 1.2)
+        cr.rectangle(x0 + 8, top + 44, 98, 34); fs(cr, None, 1.0, ink="wood_dk")
+        heart(cr, x0 + 57, top + 61, 14, "#c62f2b", 0.9)
     ellipse(cr, gx, top - 9, 96, 15); fs(cr, "#f3ddb0", 1.6)
     rrect(cr, gx - 50, top - 40, 100, 18, 9); fs(cr, "wood_lt", 1.4)
     for x in (gx - 72, gx + 50):

@@ -2,6 +2,7 @@
 lit farm twinkles behind the birches, a nisse waves from the little bridge and the lights
 shimmer in the dark water."""
 import math
+import cairo
 from lib import *
 
 NAME = "An evening walk by the stream"
@@ -40,17 +41,40 @@ def draw(cr, rng):
     barn(cr, 860, 320, 130, 70, lit=True, style="gambrel_green")
     ground(cr, 320, "#e6ecf5", "#b4c2da", rng=rng, wave=3)
     # the stream winding down towards us
-    pts = [(520, 330), (470, 360), (520, 400), (620, 440), (600, 500), (480, 560), (420, 640), (400, 700)]
-    open_stream(cr, pts, 18, 260)
-    # reflections of the farm lights and the moon in the water
-    for rx, ry in ((520, 380), (600, 430), (560, 500)):
-        for k in range(4):
-            line(cr, rx - 12 + k * 3, ry + k * 8, rx + 14 - k * 3, ry + k * 8, "warm", 2, 0.6)
-    for i in range(18):
-        x, y = rng.uniform(440, 620), rng.uniform(440, 630)
-        line(cr, x, y, x + rng.uniform(12, 30), y, "#6f93bb", 1.4, 0.6)
+    pts = [(640, 326), (560, 332), (480, 342), (470, 356), (540, 376), (630, 404), (650, 440),
+           (600, 490), (500, 550), (440, 620), (420, 700)]
+    left, right = open_stream(cr, pts, 10, 300)
+    # the water takes the glow of the horizon far away and darkens towards us
+    cr.save(); smooth(cr, left + list(reversed(right))); cr.clip()
+    g = cairo.LinearGradient(0, 320, 0, 640)
+    g.add_color_stop_rgb(0, 0.62, 0.64, 0.80)
+    g.add_color_stop_rgb(0.25, 0.36, 0.45, 0.66)
+    g.add_color_stop_rgb(1, 0.13, 0.25, 0.42)
+    cr.set_source(g); cr.paint()
+    # the moon's broken path across the water, and ripples drawn in perspective
+    for i in range(26):
+        yy = 380 + i * 10
+        ww = 6 + i * 1.3
+        xx = 600 - i * 4 + rng.uniform(-6, 6)
+        line(cr, xx - ww, yy, xx + ww, yy, "#fbf0c8", 1.2 + i * 0.08, 0.55)
+    for i in range(30):
+        yy = rng.uniform(340, 640)
+        ln = 6 + (yy - 330) * 0.12
+        xx = rng.uniform(380, 680)
+        line(cr, xx, yy, xx + ln, yy, "#8fb0d4", 1.0 + (yy - 330) * 0.004, 0.6)
+    cr.restore()
+    smooth(cr, left + list(reversed(right))); fs(cr, None, 1.6)
+    # thin shelves of ice along both banks
+    for side in (left, right):
+        for (x0, y0), (x1, y1) in zip(side[3:-1], side[4:]):
+            cr.move_to(x0, y0); cr.line_to(x1, y1)
+            setc(cr, "#e6f0fa", 0.9); cr.set_line_width(2 + (y0 - 330) * 0.02); cr.stroke()
+    # reflections of the farm lights
+    for rx, ry in ((500, 350), (560, 372)):
+        for k in range(3):
+            line(cr, rx - 8 + k * 2, ry + k * 5, rx + 9 - k * 2, ry + k * 5, "warm", 1.6, 0.7)
     # ice rims and stones
-    for sx, sy, r in ((470, 590, 16), (600, 520, 12), (520, 420, 9), (320, 640, 22)):
+    for sx, sy, r in ((462, 600, 16), (610, 512, 12), (600, 420, 8), (330, 640, 22)):
         ellipse(cr, sx, sy, r * 1.4, r * 0.8); fs(cr, "#7a8090", 1.2)
         ellipse(cr, sx, sy - r * 0.4, r * 1.2, r * 0.4); fs(cr, "snow", 0)
     # reeds along the banks
@@ -104,16 +128,20 @@ def draw(cr, rng):
         for i in range(5):
             yy = y - 20 - i * h * 0.12
             line(cr, x - 3, yy, x + 3, yy - 2, "ink", 2)
-    # the family walking along the left bank with a lantern
-    path_track(cr, [(-20, 500), (120, 520), (260, 560), (330, 640)], 70, "#c6d2e6")
-    f = person(cr, 250, 560, 1.15, facing="right", coat="#2f4a6a", hat="#3a3a44", arms="reach", legs="walk")
-    lantern(cr, f["rhand"][0] + 2, f["rhand"][1] - 2, 0.8, hanging=True)
-    glow(cr, f["rhand"][0], f["rhand"][1] + 20, 140, "warm", 0.45)
-    person(cr, 180, 540, 1.1, facing="right", coat="#7a3a5a", skirt=True, hat="#e8dcc0", arms="hold",
-           scarf="gold")
-    person(cr, 110, 530, 0.95, child=True, facing="right", coat="#c8802e", hat="bobble", arms="wave",
-           legs="walk")
-    dog(cr, 310, 610, 0.95, facing="right", fur="#3a2e2a")
+    # the family walking along the left bank towards the bridge: Father lifts the lantern to
+    # show the way, Mother holds the little one's hand, the boy points at the nisse on the bridge
+    path_track(cr, [(-20, 520), (120, 560), (260, 600), (360, 640)], 90, "#c6d2e6")
+    dog(cr, 74, 560, 0.9, facing="right", fur="#3a2e2a")
+    ch = person(cr, 132, 604, 1.3, child=True, facing="right", coat="#c8802e", hat="bobble", pose="point",
+                legs="walk", mouth="open", tilt=-10)
+    mo = person(cr, 214, 612, 1.5, facing="right", coat="#7a3a5a", skirt=True, hat="#e8dcc0", scarf="gold",
+                legs="walk", arms="down", tilt=6, look_back=True,
+                grab=((ch["rhand"][0] + 2, ch["rhand"][1] + 2), None))
+    grip(cr, ch, "rhand")
+    f = person(cr, 318, 626, 1.6, facing="right", coat="#2f4a6a", hat="#3a3a44", legs="walk", build=1.12,
+               arms=((-4, -22), (26, -76)))
+    lantern(cr, f["rhand"][0] + 2, f["rhand"][1] - 2, 1.0, hanging=True)
+    glow(cr, f["rhand"][0], f["rhand"][1] + 24, 190, "warm", 0.45)
     # on the right bank: a bench under a lamp and a hare
     cr.rectangle(790, 560, 120, 10); fs(cr, "wood", 1.4)
     for lx in (800, 890):

@@ -12,6 +12,12 @@ ROOF = "#9a3f30"
 RIDGE = 368           # the ridge of our roof
 EAVE = 606            # its near edge, with the snow cornice and icicles
 GX = 118               # where the ridge meets the gable on the left
+K = 0.1                # the roof runs away from us to the right: its rows fall by K per px
+
+
+def on_roof(x, y):
+    """Where the point (x, y) of the unsloped roof plan lands on the card."""
+    return x, y + K * (x - GX)
 
 
 def barge_x(y):
@@ -235,11 +241,12 @@ def sleeping_santa(cr, x, y, s=1.0):
     head = cr.user_to_device(40, -60)
     cr.restore()
     cr.restore()
+    # the rug lies over his thighs and shins only, from the hip to just above the boots
     lap = [cr.user_to_device(px, py) for px, py in
-           ((-100, -24), (-50, -38), (10, -46), (70, -56), (118, -64), (146, -62), (152, -30), (150, 10),
-            (158, 44), (128, 54), (96, 46), (60, 56), (22, 48), (-16, 50), (-56, 38), (-86, 32), (-108, 14), (-112, -6))]
+           ((-40, -66), (10, -74), (70, -66), (130, -56), (176, -50), (198, -48), (206, -14), (208, 24),
+            (200, 50), (150, 44), (100, 50), (50, 44), (0, 40), (-34, 30), (-52, 8), (-54, -40))]
     folds = [(cr.user_to_device(a, b), cr.user_to_device(c, d)) for a, b, c, d in
-             ((96, 22, 96, 48), (22, 16, 22, 50), (-50, 6, -56, 38))]
+             ((120, -40, 126, 46), (50, -50, 46, 42), (170, -40, 176, 46))]
     cr.restore()
     return {"head": head, "lap": lap, "folds": folds, "toes": toes}
 
@@ -297,12 +304,13 @@ def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red"
     cr.restore()
     limb(cr, [P(-30, -42), P(-10, -34), P(6, -33)], 7.5 * s, shade(body, 0.9), 1.6)
     ellipse(cr, *P(8, -33), 4.5 * s, 3 * s); fs(cr, "#3b2a22", 1.2)
-    # the drift it has settled into, banked up round its belly
-    smooth(cr, [P(-68, -18), P(-56, -34), P(-30, -30), P(0, -36), P(30, -30), P(58, -36), P(78, -24),
-                P(84, -12), P(0, -8), P(-76, -10)])
-    fs(cr, "snow", 1.3)
-    cr.save(); cr.translate(*P(0, -14)); cr.scale(s, s)
-    ellipse(cr, 0, 0, 70, 4); setc(cr, "snow_sh", 0.8); cr.fill()
+    # the snow it has settled into: a low lumpy lip along its belly, no island of its own
+    lip = [P(-56, -22), P(-40, -31), P(-18, -27), P(6, -33), P(30, -28), P(52, -33), P(66, -24)]
+    smooth(cr, lip + [P(70, -16), P(0, -12), P(-62, -16)])
+    fs(cr, "snow", 0)
+    smooth(cr, lip, close=False); fs(cr, None, 1.2)
+    cr.save(); cr.translate(*P(4, -14)); cr.scale(s, s)
+    ellipse(cr, 0, 0, 62, 4); setc(cr, "snow_sh", 0.7); cr.fill()
     cr.restore()
     limb(cr, [P(30, -40), P(56, -32), P(38, -29)], 8 * s, shade(body, 0.82), 1.6)
     ellipse(cr, *P(36, -29), 4.5 * s, 3 * s); fs(cr, "#3b2a22", 1.2)
@@ -340,6 +348,57 @@ def neighbour(cr, rng, x, y):
     wreath(cr, x, top + 14, 12)
 
 
+def tulip(cr, x, y, r, col="#d9532f"):
+    """A painted folk tulip: three petals on a short stalk with two leaves."""
+    line(cr, x, y + r * 1.6, x, y, "#3f7a4a", max(1.0, r * 0.3))
+    for d in (-1, 1):
+        ellipse(cr, x + d * r * 0.9, y + r * 1.1, r * 0.7, r * 0.3); fs(cr, "#3f7a4a", 0.8)
+    smooth(cr, [(x - r, y - r * 0.2), (x - r * 0.6, y - r * 1.1), (x, y - r * 0.5), (x + r * 0.6, y - r * 1.1),
+                (x + r, y - r * 0.2), (x, y + r * 0.6)])
+    fs(cr, col, 0.8)
+
+
+def roof_sleigh(cr, x, y, s=1.0, facing="left"):
+    """Santa's light rooftop sleigh: a narrow blue-painted box with cream edges and folk tulips,
+    a swan-neck dash, bentwood runners of ash shod with iron. Base centre (x, y).
+    Returns anchors load (top of the box behind the seat) and front (trace hook)."""
+    f = -1 if facing == "left" else 1
+    body, edge = "#2f5d8a", "#f3e8cf"
+    cr.save(); cr.translate(x, y); cr.scale(f * s, s)
+    lw = 1.8 / s
+    # runners: the bentwood sweeps up into a swan-neck in front
+    for col, w in (("ink", 9.5), ("#b98a54", 6.5)):
+        cr.move_to(-118, -6); cr.line_to(60, -6)
+        cr.curve_to(104, -6, 116, -40, 104, -80)
+        cr.curve_to(98, -100, 118, -112, 126, -98)
+        setc(cr, col); cr.set_line_width(w); cr.set_line_cap(1); cr.stroke()
+    cr.move_to(-118, -1); cr.line_to(62, -1); cr.curve_to(100, -1, 112, -20, 112, -40)
+    setc(cr, "#5a5a66"); cr.set_line_width(3); cr.stroke()
+    circle(cr, 126, -98, 4); fs(cr, "gold", lw)
+    for px in (-96, -40, 16):
+        poly(cr, [(px - 5, -8), (px + 5, -8), (px + 8, -34), (px - 8, -34)]); fs(cr, "#8a5a34", lw)
+    # the box, higher at the back, its top edge curling over into a scroll
+    pts = [(-124, -34), (-132, -108), (-118, -126), (-100, -118), (-104, -100), (-96, -76), (-20, -70),
+           (40, -68), (70, -84), (86, -96), (92, -80), (80, -52), (60, -34)]
+    smooth(cr, pts, t=0.35); fs(cr, body, lw)
+    cr.save(); smooth(cr, pts, t=0.35); cr.clip()
+    ellipse(cr, -30, -30, 120, 14); setc(cr, shade(body, 0.75), 0.8); cr.fill()
+    cr.restore()
+    cr.move_to(-128, -104); cr.curve_to(-112, -96, -104, -82, -96, -74)
+    cr.curve_to(-40, -68, 30, -66, 68, -82)
+    setc(cr, edge); cr.set_line_width(5); cr.stroke()
+    cr.move_to(-120, -40); cr.curve_to(-40, -38, 20, -38, 60, -36)
+    setc(cr, edge); cr.set_line_width(4); cr.stroke()
+    circle(cr, -112, -118, 6); fs(cr, "gold", lw)
+    # painted panels: a cream cartouche with tulips
+    ellipse(cr, -50, -54, 34, 11); fs(cr, edge, lw * 0.8)
+    for tx, c in ((-70, "#d9532f"), (-50, "#e8b23a"), (-30, "#d9532f")):
+        tulip(cr, tx, -57, 4.5, c)
+    tulip(cr, 40, -56, 6, "#e8b23a")
+    cr.restore()
+    return {"load": (x - f * 50 * s, y - 70 * s), "front": (x + f * 100 * s, y - 40 * s)}
+
+
 def draw(cr, rng):
     set_light("right")
     # ---------------------------------------------------------------- sky and the town below
@@ -355,15 +414,17 @@ def draw(cr, rng):
     cr.set_source(g); cr.set_line_width(2.4); cr.stroke()
     twinkle(cr, 470, 86, 7)
     far_firs(cr, rng, 300, 0, 960, (22, 44), "#3e5a78", snow=True)
-    hills(cr, rng_for(7000 + 44), 308, 12, "#c9d6e6", bumps=5, bottom=420)
+    hills(cr, rng_for(7000 + 44), 308, 12, "#c9d6e6", bumps=5, bottom=500)
     church(cr, 585, 352, 110, 56, lit=True, style="belltower", roof="#3a3a42")
     town(cr, rng, 240, 990, 394, 0.62, lit=True)
-    neighbour(cr, rng, 905, RIDGE + 10)
+    neighbour(cr, rng, 905, RIDGE + 100)
     for (x, y) in ((420, 262), (700, 270), (905, 258)):
         for i in range(3):
             circle(cr, x + i * 9, y - i * 18, 5 + i * 3); setc(cr, "white", 0.3 - i * 0.07); cr.fill()
 
     # ---------------------------------------------------------------- the gable end on the left
+    # everything of the roof is drawn on its plan and sheared: verticals stay upright
+    cr.save(); cr.transform(cairo.Matrix(1, K, 0, 1, 0, -K * GX))
     wall_pts = [(GX, RIDGE), (barge_x(680), 680), (-80, 680), (-80, RIDGE + 52)]
     poly(cr, wall_pts); fs(cr, "#e2cfa4", 1.8)
     cr.save(); poly(cr, wall_pts); cr.clip()
@@ -421,13 +482,17 @@ def draw(cr, rng):
     smooth(cr, pts); fs(cr, "snow", 1.6)
     cr.move_to(barge_x(EAVE), EAVE + 4); cr.curve_to(300, EAVE + 14, 600, EAVE + 8, 1000, EAVE + 10)
     setc(cr, "snow_sh", 0.9); cr.set_line_width(4); cr.stroke()
+    cr.restore()
 
     # ---------------------------------------------------------------- the sleigh and the reindeer
-    ellipse(cr, 700, 522, 120, 12); setc(cr, "snow_sh2", 0.6); cr.fill()
-    sleigh(cr, 690, 520, 1.0, col="#2f6a3c", trim="gold", facing="left", sack=True)
-    lying_reindeer(cr, 870, 468, 0.78, "left", "#8a5b36")
-    lying_reindeer(cr, 780, 590, 1.0, "right", "#9a6a44", red_nose=True)
-    zzz(cr, 900, 390, 0.45, "#5a4a7a")
+    sx, sy = on_roof(560, 486)
+    ellipse(cr, sx, sy + 2, 120, 10); setc(cr, "snow_sh2", 0.6); cr.fill()
+    # the sack stands down inside the box, the painted side hides its foot
+    sack(cr, sx + 50 * 1.12, sy - 44, 0.62, col="#9a6a3a", toys=True)
+    roof_sleigh(cr, sx, sy, 1.12, facing="left")
+    lying_reindeer(cr, *on_roof(884, 430), 0.8, "left", "#8a5b36")
+    lying_reindeer(cr, *on_roof(716, 540), 1.0, "right", "#9a6a44", red_nose=True)
+    zzz(cr, 914, 404, 0.45, "#5a4a7a")
 
     # ---------------------------------------------------------------- the chimney
     cx0, cw, ctop, cbot = 104, 176, 178, 520

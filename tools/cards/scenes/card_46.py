@@ -68,6 +68,60 @@ def fallen_hat(cr, x, y, s, col, band):
     cr.restore()
 
 
+def snowbank(cr, rng):
+    """The snow shovelled off the ice, heaped in a lumpy bank round the far edge of the rink:
+    one outline round all the lumps, bigger lumps nearer to us."""
+    lumps = []
+    t = math.pi * 0.70
+    while t < math.pi * 2.30:
+        x, y = 480 + 560 * math.cos(t), 480 + 140 * math.sin(t)
+        near = (y - 340) / 140
+        r = (7 + 11 * near) * rng.uniform(0.8, 1.25)
+        if -40 < x < 1000 and y < 612:
+            lumps.append((x, y - r * 0.45, r))
+        t += (r * 1.3) / 560 / max(0.25, abs(math.sin(t)) + 0.3 * near)
+    for width, col in ((3.2, "ink"),):
+        for x, y, r in lumps:
+            ellipse(cr, x, y, r * 1.5, r)
+        setc(cr, col); cr.set_line_width(width); cr.stroke()
+    for x, y, r in lumps:
+        ellipse(cr, x, y, r * 1.5, r)
+    setc(cr, "#f6fafa"); cr.fill()
+    for x, y, r in lumps:
+        ellipse(cr, x + r * 0.3, y + r * 0.35, r * 1.1, r * 0.5); setc(cr, "#b8d0d6", 0.8); cr.fill()
+    # the ice's shadowed edge under the bank
+    cr.save(); cr.translate(480, 480); cr.scale(1, 0.25)
+    cr.arc(0, 0, 552, math.pi * 1.05, math.pi * 1.95); cr.restore()
+    setc(cr, "#8fb8cc", 0.8); cr.set_line_width(3); cr.stroke()
+    # shovels stuck in the bank where the sweepers left them
+    for x, y, a in ((420, 330, -0.15), (944, 398, 0.25)):
+        cr.save(); cr.translate(x, y); cr.rotate(a)
+        limb(cr, [(0, 0), (0, -40)], 3, "wood", 1.0)
+        limb(cr, [(-6, -40), (6, -40)], 3, "wood_dk", 1.0)
+        poly(cr, [(-8, 0), (8, 0), (7, 16), (-7, 16)]); fs(cr, "#c62f2b", 1.1)
+        cr.restore()
+
+
+def stall(cr, x0, y0, w=96):
+    """The cocoa stand on the shore: falu-red booth, striped awning, a steaming pot and mugs."""
+    cr.rectangle(x0, y0, w, 80); fs(cr, "#a8322b", 1.6)
+    poly(cr, [(x0 - 10, y0 + 4), (x0 + w / 2, y0 - 30), (x0 + w + 10, y0 + 4)]); fs(cr, "#5a3a44", 1.6)
+    roof_snow(cr, [(x0 - 10, y0 + 4), (x0 + w / 2, y0 - 30), (x0 + w + 10, y0 + 4)], 8)
+    cr.rectangle(x0 + 10, y0 + 20, w - 20, 30); fs(cr, "#ffd98a", 1.2)
+    glow(cr, x0 + w / 2, y0 + 36, 60, "warm", 0.4)
+    for i in range(6):
+        poly(cr, [(x0 - 4 + i * (w + 8) / 6, y0 + 6), (x0 - 4 + (i + 1) * (w + 8) / 6, y0 + 6),
+                  (x0 - 4 + (i + 1) * (w + 8) / 6, y0 + 20),
+                  (x0 - 4 + (i + 0.5) * (w + 8) / 6, y0 + 24), (x0 - 4 + i * (w + 8) / 6, y0 + 20)])
+        fs(cr, ("#f3efe6", "#c62f2b")[i % 2], 1.0)
+    rrect(cr, x0 - 4, y0 + 48, w + 8, 8, 2); fs(cr, "wood", 1.2)
+    pot(cr, x0 + 30, y0 + 48, 34, steam=True)
+    for i in range(3):
+        glass(cr, x0 + 58 + i * 11, y0 + 48, 11, "#6a3a22")
+    for i in range(3):
+        line(cr, x0 + 16 + i * 30, y0 + 62, x0 + 16 + i * 30, y0 + 78, "#7a2420", 1.2)
+
+
 def draw(cr, rng):
     set_light("right")
     sky(cr, "green twilight", 0, 330, cols=("#1f4a5a", "#6a9a9a", "#f0e0a0"))
@@ -94,6 +148,7 @@ def draw(cr, rng):
             cr.save(); cr.translate(x, y); cr.scale(1, 0.3 + 0.2 * rng.random())
             cr.arc(0, 0, rx, rng.uniform(0, 3), rng.uniform(3, 6)); cr.restore()
             setc(cr, "white" if i % 3 else "#8fb8cc", 0.7); cr.set_line_width(1.2); cr.stroke()
+    snowbank(cr, rng)
     # reflections of the sky glow
     ellipse(cr, 480, 420, 300, 16); setc(cr, "#f6ecc0", 0.35); cr.fill()
     # the fresh tracks each skater leaves behind
@@ -106,7 +161,7 @@ def draw(cr, rng):
     track(cr, [(930, 520), (880, 560), (840, 586)], 0.8)                  # kick-sled runners
     track(cr, [(940, 528), (892, 566), (856, 592)], 0.8)
     # lantern poles with lights strung between them round the rink
-    poles = [(160, 400), (360, 360), (600, 360), (800, 400)]
+    poles = [(160, 368), (360, 352), (600, 352), (800, 368)]
     for i in range(len(poles) - 1):
         (x0, y0), (x1, y1) = poles[i], poles[i + 1]
         string_lights(cr, x0, y0 - 100, x1, y1 - 100, 16, 10)
@@ -116,16 +171,16 @@ def draw(cr, rng):
         glow(cr, px, py - 80, 70, "warm", 0.45)
     # far skaters, each doing something of their own
     # a small pair hand in hand
-    k = depth(404, 330, 600, 1.0)
+    k = depth(404, 330, 600, 1.55)
     a = skater(person, cr, 290, 404, k, facing="right", coat="#c62f2b", hat="#f3e8cf", pose="glide",
                arms=((-20, -40), (22, -36)), scarf="#3a5a8c")
     skater(person, cr, 312, 406, k * 0.8, child=True, facing="right", coat="#e8c25a", hat="#c62f2b",
            pose="skate", grab=(a["rhand"], None), scarf="white")
     # a racer bent low with one arm swinging behind
-    skater(person, cr, 650, 402, depth(402, 330, 600, 1.0), facing="left", coat="#2f4a6a", hat="#e8c25a",
+    skater(person, cr, 650, 402, depth(402, 330, 600, 1.55), facing="left", coat="#2f4a6a", hat="#e8c25a",
            legs=STRIDE, arms=((-30, -30), (10, -34)), lean=34, scarf="#c8802e")
     # an elf sweeping snow off the ice with a twig broom
-    k = depth(430, 330, 600, 1.0)
+    k = depth(430, 330, 600, 1.55)
     e = skater(elf, cr, 176, 430, k * 1.1, facing="right", coat="#5a8a5a", pose="sweep", cap="red")
     bx, by = e["rhand"][0] + 16, 430
     line(cr, e["lhand"][0] - 6, e["lhand"][1] - 6, bx, by - 4, "wood", 2.4)
@@ -134,12 +189,12 @@ def draw(cr, rng):
     for i in range(4):
         circle(cr, bx + 16 + i * 5, by - 3 - (i % 2) * 3, 1.4); setc(cr, "white"); cr.fill()
     # a lady turning a pirouette, arms high, skirt flying
-    k = depth(424, 330, 600, 1.0)
+    k = depth(424, 330, 600, 1.55)
     skater(person, cr, 764, 424, k, facing="front", coat="#7a3a5a", skirt=True, hat="#f3efe6",
            arms="up", legs="tiptoe", scarf="#e8c25a", tilt=-8)
     snowman(cr, 52, 384, 0.42, scarf="#3a5a8c", hat="#c62f2b", broom=False)
     # a big sister hauls the littlest across the ice on a sledge
-    k = depth(466, 330, 600, 1.0)
+    k = depth(466, 330, 600, 1.55)
     sl = sledge(cr, 900, 468, 0.5, col="#3a6a8c", facing="left")
     person(cr, sl["seat"][0] + 4, sl["seat"][1], k * 0.8, child=True, facing="left", legs="sled",
            coat="#c62f2b", hat="#f3efe6", scarf="#e8c25a", arms="up", mouth="open")
@@ -181,6 +236,7 @@ def draw(cr, rng):
     skater(person, cr, 618, 556, 1.08, child=True, facing="left", coat="#c8802e", hat="#7a3a5a",
            scarf="#f3efe6", skirt=False, trousers="#5a3a5a", legs=ONE_LEG, arms=((-30, -52), (30, -54)),
            lean=20, tilt=-6, build=0.95)
+    stall(cr, 850, 520)
     # Grandpa pushes the kick-sled with Grandma on the seat, a rug over her knees
     ks = kick_sled(cr, 760, 596, 1.05)
     sx, sy = ks["seat"]
@@ -214,12 +270,6 @@ def draw(cr, rng):
     penguin(cr, 146, 592, 0.5, facing="left")
     for bx in (190, 214):
         rrect(cr, bx, 616, 22, 18, 4); fs(cr, "#5a3a28", 1.2)
-    cr.rectangle(862, 520, 96, 80); fs(cr, "#a8322b", 1.6)
-    poly(cr, [(852, 524), (910, 490), (968, 524)]); fs(cr, "snow", 1.6)
-    cr.rectangle(872, 540, 80, 30); fs(cr, "#ffd98a", 1.2)
-    pot(cr, 894, 570, 36, steam=True)
-    for i in range(3):
-        glass(cr, 920 + i * 11, 570, 11, "#6a3a22")
     dog(cr, 480, 636, 0.85, facing="left", fur="#c8a070")
     bush(cr, rng, 640, 634, 84, kind="rock")
     skates(cr, 560, 634, 0.9, "#c62f2b")

@@ -42,6 +42,20 @@ def playing_card(cr, x, y, a, col="red"):
     cr.restore()
 
 
+def hammock_cloth(cr, sag, lip, stripes):
+    """One side of the handkerchief hammock hung from (652, 318) to (796, 322): sag holds the
+    control heights of its lower edge, lip the controls of its upper edge, stripes the red check
+    lines as (top, top sag, bottom, bottom sag)."""
+    cr.move_to(652, 318); cr.curve_to(690, sag[0], 770, sag[1], 796, 322)
+    cr.curve_to(*lip, 652, 318); cr.close_path(); fs(cr, "#f3efe6", 1.6)
+    for k in range(4):
+        t = (k + 1) / 5
+        xa = 652 + 144 * t
+        cr.move_to(xa, stripes[0] + stripes[1] * math.sin(math.pi * t))
+        cr.line_to(xa, stripes[2] + stripes[3] * math.sin(math.pi * t))
+        setc(cr, "#c62f2b"); cr.set_line_width(3); cr.stroke()
+
+
 def draw(cr, rng):
     set_light("right")
     # the sloping roof boards over the knee wall, the floorboards
@@ -113,14 +127,68 @@ def draw(cr, rng):
     circle(cr, 122, 254, 2.5); fs(cr, "cheek", 0, a=0.6)
     poly(cr, [(104, 240), (130, 236), (150, 210), (160, 222)]); fs(cr, "red", 1.2)
     circle(cr, 160, 222, 5); fs(cr, "white", 1.0)
+    limb(cr, [(166, 258), (176, 284), (168, 306)], 9, "#9a4a3a", 1.4)  # an arm flopped out of bed
+    circle(cr, 168, 310, 5.5); fs(cr, "skin", 1.2)
     quilt(cr, 136, 320, 262, "#e8c25a")
+    # one arm flopped out over the edge of the box, a sock half off the foot at the far end
+    poly(cr, [(306, 246), (326, 240), (334, 252), (314, 258)]); fs(cr, "#2f6a3c", 1.2)
+    line(cr, 312, 246, 318, 256, "white", 2)
     for k, (zx, zy) in enumerate(((150, 200), (166, 182), (186, 160))):
         cr.move_to(zx, zy); cr.line_to(zx + 8 + k * 2, zy); cr.line_to(zx, zy + 8 + k * 2); cr.line_to(zx + 8 + k * 2, zy + 8 + k * 2)
         setc(cr, "white"); cr.set_line_width(1.8); cr.stroke()
     # bottom bunk: sitting up, stretching and yawning
-    elf(cr, 130, 380, 1.0, facing="right", legs="sit", arms="up", lean=-6, tilt=-10,
+    elf(cr, 130, 380, 1.0, facing="right", legs="sit", arms=((-22, -64), (24, -74)), lean=-14, tilt=-20,
         eyes_closed=True, mouth="o", coat="#6d7f96", cap_flop=-1.0, build=1.1)
     quilt(cr, 120, 320, 392, "#3a5a8c")
+    # dressing pins stuck in the knee wall: day clothes hung up for the night
+    for i, (px, kind, col) in enumerate(((352, "cap", "#2f6a3c"), (398, "coat", "#c62f2b"),
+                                         (552, "scarf", "#e8c25a"), (598, "mitts", "#3a6a9a"))):
+        py = 318 + (i % 2) * 8
+        line(cr, px - 10, py + 2, px + 2, py, "#c9c9d0", 2)
+        circle(cr, px + 3, py, 4); fs(cr, ("red", "gold", "#3a6a9a", "white")[i], 1.0)
+        if kind == "cap":
+            poly(cr, [(px - 14, py + 44), (px + 12, py + 44), (px + 2, py + 2), (px - 6, py + 4)]); fs(cr, col, 1.3)
+            rrect(cr, px - 16, py + 40, 30, 9, 3); fs(cr, "white", 1.1)
+            circle(cr, px - 8, py + 2, 5); fs(cr, "white", 1.0)
+        elif kind == "coat":
+            poly(cr, [(px - 10, py + 4), (px + 10, py + 4), (px + 22, py + 14), (px + 18, py + 58), (px - 18, py + 58),
+                      (px - 22, py + 14)]); fs(cr, col, 1.3)
+            line(cr, px, py + 6, px, py + 58, shade(col, 0.7), 1.2)
+            cr.rectangle(px - 19, py + 38, 38, 5); setc(cr, "brown"); cr.fill()
+            for k in range(3):
+                circle(cr, px + 4, py + 16 + k * 12, 1.8); fs(cr, "gold", 0.6)
+        elif kind == "scarf":
+            for dx, ln in ((-4, 64), (6, 52)):
+                rrect(cr, px + dx - 5, py + 2, 10, ln, 3); fs(cr, col, 1.2)
+                for k in range(2):
+                    line(cr, px + dx - 5, py + 14 + k * 16, px + dx + 5, py + 14 + k * 16, "#c62f2b", 2.2)
+        else:
+            for dx, dy in ((-10, 24), (10, 30)):
+                line(cr, px, py, px + dx, py + dy - 12, "#d8c8a0", 1.2)
+                smooth(cr, [(px + dx - 7, py + dy - 12), (px + dx + 7, py + dy - 12), (px + dx + 8, py + dy + 8),
+                            (px + dx, py + dy + 12), (px + dx - 8, py + dy + 8)]); fs(cr, col, 1.2)
+                rrect(cr, px + dx - 8, py + dy - 14, 16, 5, 2); fs(cr, "white", 0.9)
+    # a handkerchief hammock slung between two nails on the rafter: the youngest is reading in it
+    for nx_, ny_, ex_, ey_ in ((640, 236, 652, 318), (812, 250, 796, 322)):
+        line(cr, nx_, ny_, ex_, ey_, "#d8c8a0", 1.6)
+        circle(cr, nx_, ny_, 3); fs(cr, "#8a8f98", 1)
+    hammock_cloth(cr, (392, 396), (760, 346, 690, 344), (318, 26, 320, 60))
+    hk = elf(cr, 724, 344, 0.9, facing="left", legs="sit", lean=-30, tilt=-8, arms="read",
+             coat="#d9a43a", cap="#3a6a9a", cap_flop=-1.0)
+    bkx, bky = hk["rhand"][0] - 6, hk["rhand"][1] - 8
+    poly(cr, [(bkx - 14, bky - 6), (bkx, bky), (bkx + 14, bky - 6), (bkx + 14, bky + 10), (bkx, bky + 16),
+              (bkx - 14, bky + 10)]); fs(cr, "#2f6a3c", 1.2)
+    poly(cr, [(bkx - 12, bky - 4), (bkx, bky + 2), (bkx + 12, bky - 4), (bkx + 12, bky + 8), (bkx, bky + 13),
+              (bkx - 12, bky + 8)]); fs(cr, "paper", 0.8)
+    line(cr, bkx, bky + 2, bkx, bky + 13, "ink", 0.8)
+    grip(cr, hk, "rhand")
+    hammock_cloth(cr, (370, 372), (780, 378, 670, 384), (320, 40, 320, 62))
+    # two old books stacked against the knee wall as a staircase up to the hammock
+    for k, (bx0, bw_, col) in enumerate(((600, 170, "#3a5a8c"), (620, 130, "#8a3a2a"))):
+        by0 = 452 - 24 * (k + 1)
+        rrect(cr, bx0, by0, bw_, 24, 3); fs(cr, col, 1.6)
+        cr.rectangle(bx0 + 6, by0 + 4, bw_ - 12, 4); setc(cr, "#f0e2c0"); cr.fill()
+        line(cr, bx0 + 20, by0 + 14, bx0 + 50, by0 + 14, "gold", 2)
     # the cotton-reel table with the candle, two elves at cards
     top = spool(cr, 560, 600, 120, 96, "#2f6a3c")
     candle(cr, 540, top, 30, 14, col="candle", holder=None, glow_r=140)

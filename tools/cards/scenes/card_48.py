@@ -326,8 +326,8 @@ def draw(cr, rng):
     candle(cr, 620, top, 30, 8, col="red")
     # the little one on a stool, on tiptoe, reaching over for a puff
     stool(cr, 648, 626, 56, 50)
-    kid = person(cr, 642, 574, 1.6, child=True, facing="right", legs="tiptoe", hair="#e0b040", skirt=True,
-                 coat="#c8802e", scarf=None, lean=14, arms=((-14, -30), (24, -50)),
+    kid = person(cr, 642, 574, 1.6, child=True, facing="right", turn="three", legs="tiptoe", hair="#e0b040",
+                 skirt=True, coat="#c8802e", scarf=None, lean=10, tilt=-6, mouth="open", arms=((-14, -30), (24, -50)),
                  grab=(None, (688, top - 14)))
     puff(cr, kid["rhand"][0] + 2, kid["rhand"][1] - 2, 7)
     grip(cr, kid, "rhand")
@@ -339,8 +339,9 @@ def draw(cr, rng):
     for k in range(2):
         puff(cr, 412 + k * 14, 562, 7)
     grip(cr, boy, "rhand"); grip(cr, boy, "lhand")
-    # the elf sits on the table's end with a jammy puff
-    e = elf(cr, 914, top, 1.1, facing="left", legs="sit", coat="#6d7f96", cap_flop=-0.9,
+    # the elf has climbed onto the flour sack with a jammy puff
+    flour_sack(cr, 890, 634, 0.9)
+    e = elf(cr, 896, 584, 1.0, facing="left", legs="sit", coat="#6d7f96", cap_flop=-0.9,
             mouth="open", arms=((-10, -36), (12, -52)))
     puff(cr, e["rhand"][0], e["rhand"][1] - 6, 7, False)
     ellipse(cr, e["rhand"][0] - 1, e["rhand"][1] - 12, 5, 2.5); fs(cr, "#a01e2e", 0.8)
@@ -354,6 +355,5 @@ def draw(cr, rng):
     cat(cr, 586, 636, 1.1, facing="right", fur="#e0a050")
     puff(cr, 380, 634, 8, False)
     # the flour sack and the batter bowl waiting by the table
-    flour_sack(cr, 890, 634, 0.9)
     bowl(cr, 800, 632, 58, "#f3efe6", "porridge", "blue")
     line(cr, 810, 610, 832, 586, "wood_lt", 4)

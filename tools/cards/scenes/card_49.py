@@ -1,6 +1,6 @@
-"""A bright, cold day, seen from the top of the sledging hill: an elf gives the loaded toboggan
-its shove over the brow, and below us the run falls away to the frozen lake, dotted with
-sledges, a spinning tray, a kicksled and one elf spilled in the snow."""
+"""A bright, cold afternoon, the sledging hill seen side on: the run drops steeply off the
+summit, swings round the shoulder and comes out at us, and the elves' toboggan shoots off the
+bottom past the grandmother cheering them in."""
 import math
 from lib import *
 
@@ -40,139 +40,117 @@ def kick_sled(cr, x, y, s=1.0):
 
 
 def draw(cr, rng):
-    """Seen from the top of the hill: the toboggan crew tipping over the brow in front of us,
-    the slope falling away below with smaller sledgers on it, the valley far down."""
+    """The hill side on: the run drops steeply from the summit on the left and curves down
+    towards us, and the big toboggan comes racing off the bottom of it right at the viewer."""
     set_light("right")
-    sky(cr, "day")
-    sun(cr, 830, 80, 38)
+    sky(cr, "dawn")
+    sun(cr, 800, 250, 46)
     rc = rng_for(5300 + 49)
-    cloud(cr, 220, 80, 230, a=0.85, rng=rc)
-    cloud(cr, 600, 130, 150, a=0.8, rng=rc)
-    cloud(cr, 420, 48, 120, a=0.75, rng=rc)
-    cloud(cr, 930, 190, 110, a=0.75, rng=rc)
-    cloud(cr, 90, 180, 120, a=0.7, rng=rc)
-    # the valley far below: a frozen lake, a red church and two farms among the woods
-    hills(cr, rng, 232, 18, "#e4ecf4", "#c0d0e2", bumps=4)
-    far_firs(cr, rng, 258, 0, 960, (22, 44), "#6f8f98", snow=True)
-    ground(cr, 272, "#eef3f8", "#c8d4e2", rng=rng, wave=2)
-    ice(cr, 470, 286, 150, 11)
-    church(cr, 700, 282, 56, 22, lit=False, style="red")
-    for hx, hw, wall in ((250, 44, "#c9a35a"), (318, 36, "#b5442f")):
-        house(cr, hx, 284, hw, 18, wall=wall, roof="#5a4a3e", windows=1, lit=False, lw=1.1)
-    bird(cr, 860, 150, 1.2, kind="crow", flying=True, facing="left")
-    flock(cr, rng_for(5000 + 49), 380, 170, 7, 8, facing="left")
-    # the long slope falling away from us, sledge runs converging down towards the valley
-    vgrad(cr, 0, 292, 960, 360, [(0, "#e6edf5"), (1, "#f6f8fb")])
-    snow_texture(cr, rng_for(6000 + 49), 0, 300, 960, 640)
-    for pts, w in (([(300, 660), (380, 480), (450, 360), (492, 296)], 34),
-                   ([(700, 660), (640, 480), (560, 360), (512, 296)], 30),
-                   ([(120, 600), (230, 470), (350, 370), (470, 300)], 20)):
-        path_track(cr, pts, w, "#d6e0ec")
-        path_track(cr, [(x - w * 0.25, y) for x, y in pts], 3, "snow_sh2")
-        path_track(cr, [(x + w * 0.25, y) for x, y in pts], 3, "snow_sh2")
-    # firs down both sides of the run, smaller the further down they stand
-    for x, y, h in ((215, 318, 60), (160, 352, 96), (80, 410, 160), (790, 322, 56), (850, 360, 100),
-                    (920, 420, 170)):
-        fir(cr, x, y, h, col="#3f6e4e")
-    # far down: a boy trudging back up with his sledge, an elf at the very bottom
-    b = person(cr, 600, 336, 0.32, child=True, facing="left", coat="#c8802e", hat="#3f7fb0", pose="haul")
-    s1 = sledge(cr, 626, 340, 0.26, col="#b5442f", facing="left")
-    line(cr, b["lhand"][0], b["lhand"][1], s1["rope"][0], s1["rope"][1], "ink", 1.0)
-    elf(cr, 410, 318, 0.26, facing="right", pose="cheer", coat="#4f8f50")
-    # two brothers on one sledge, the little one clinging on behind
-    bx2, by2 = 330, 392
-    cr.save(); cr.translate(bx2, by2); cr.rotate(-0.3)
-    person(cr, 10, -9, 0.4, child=True, facing="right", legs="sled", coat="#3f7fb0", hat="#c62f2b",
-           arms="up", mouth="open", scarf="white")
-    person(cr, -14, -9, 0.36, child=True, facing="right", legs="sled", coat="#8a5a6a", hat="#e8c25a",
-           arms="hug", scarf="green", lean=14)
-    sledge(cr, 0, 0, 0.42, col="#b5442f")
-    cr.restore()
-    # a lumpy snowman someone built halfway down, pot on his head, cheering them on
-    snowman(cr, 676, 396, 0.5, scarf="#3f7fb0", hat="#8a8f98", hat_kind="pot", arms="twig", balls=2,
-            lumpy=0.7, broom=False)
-    # halfway down: a girl on her sledge shooting away, snow spraying
-    cx, cy = 560, 418
-    cr.save(); cr.translate(cx, cy); cr.rotate(-0.18)
-    person(cr, -4, -12, 0.5, child=True, facing="right", legs="sled", coat="#c62f2b", hat="bobble",
-           arms="hold", scarf="gold", lean=20, skirt=True)
-    sledge(cr, 0, 0, 0.5, col="#2f6a3c")
-    cr.restore()
-    for k in range(9):
-        circle(cr, cx - 36 - rng.uniform(0, 34), cy + 2 - rng.uniform(0, 18), rng.uniform(1.5, 3.5))
-        setc(cr, "white", 0.9); cr.fill()
-    # a little one spinning down on a tin tray, arms out
-    tx2, ty2 = 236, 452
+    cloud(cr, 560, 90, 260, a=0.85, rng=rc)
+    cloud(cr, 850, 60, 190, a=0.8, rng=rc)
+    cloud(cr, 330, 40, 150, a=0.7, rng=rc)
+    cloud(cr, 700, 170, 120, a=0.7, rng=rc)
+    cloud(cr, 430, 196, 150, a=0.75, rng=rc)
+    cloud(cr, 920, 190, 110, a=0.7, rng=rc)
+    cloud(cr, 150, 40, 140, a=0.7, rng=rc)
+    # the valley far below the summit: blue hills, a frozen lake, a red church among the woods
+    hills(cr, rng, 318, 22, "#dfe6f2", "#bccbe0", x0=300, bumps=3)
+    far_firs(cr, rng, 344, 300, 960, (18, 38), "#7f9aab", snow=True)
+    ground(cr, 356, "#eef3f8", "#c8d4e2", x0=300, rng=rng, wave=2)
+    ice(cr, 760, 372, 110, 9)
+    church(cr, 600, 366, 50, 20, lit=False, style="red")
+    for hx, hw, wall in ((880, 40, "#c9a35a"), (930, 32, "#b5442f")):
+        house(cr, hx, 370, hw, 16, wall=wall, roof="#5a4a3e", windows=1, lit=False, lw=1.1)
+    flock(cr, rng_for(5000 + 49), 610, 210, 6, 9, facing="left")
+    # the run-out at the bottom of the hill, close to us, crossed by old tracks
+    vgrad(cr, 300, 380, 700, 300, [(0, "#e9eff6"), (1, "#f7f9fc")])
+    snow_texture(cr, rng_for(6100 + 49), 420, 380, 960, 520)
     for k in range(3):
-        cr.arc(tx2, ty2 - 6, 36 + k * 7, 3.4 + k * 0.3, 4.4 + k * 0.3)
-        setc(cr, "snow_sh2", 0.9); cr.set_line_width(2.0); cr.stroke()
-    ellipse(cr, tx2, ty2, 28, 8); fs(cr, "#3f7fb0", 1.4)
-    ellipse(cr, tx2, ty2 - 2, 23, 5.5); fs(cr, "#5f9fd0", 1.0)
-    person(cr, tx2 - 4, ty2 - 4, 0.56, child=True, facing="left", legs="sled", coat="#e8c25a", hat="#4f8f50",
-           arms="skate", mouth="open", tilt=10, scarf="red")
-    # a tumble: an elf spilled off in a burst of snow, sledge upside down, cap flying
-    ux, uy = 742, 476
-    ellipse(cr, ux, uy + 4, 58, 12); setc(cr, "snow_sh", 0.8); cr.fill()
-    cr.save(); cr.translate(ux + 58, uy - 2); cr.rotate(math.pi * 0.94)
-    sledge(cr, 0, 0, 0.5, col="#e6b23c")
-    cr.restore()
-    cr.save(); cr.translate(ux, uy); cr.rotate(-0.35)
-    elf(cr, 0, 0, 0.62, facing="left", pose="sleep", coat="#7a3a5a", cap=None, mouth="open",
-        arms="up", scarf="white")
-    cr.restore()
-    elf_cap(cr, ux - 40, uy - 40, 0.6, angle=-0.9, col="red_dk")
-    for k in range(12):
-        a = rng.uniform(-2.8, -0.3)
-        r = rng.uniform(20, 48)
-        circle(cr, ux + math.cos(a) * r, uy - 10 + math.sin(a) * r * 0.7, rng.uniform(2, 4.5))
-        setc(cr, "white", 0.9); cr.fill()
-    # Pibbo, belly-sliding down the run after the girl
-    cr.save(); cr.translate(606, 478); cr.rotate(-1.25)
-    penguin(cr, 0, 0, 0.5, facing="right")
-    cr.restore()
-    for k in range(3):
-        line(cr, 558 - k * 16, 496 + k * 6, 572 - k * 16, 492 + k * 6, "snow_sh2", 2)
-    # a grandad on his kicksled taking the gentle line across, his grandchild in the seat
-    kx, ky, ks = 700, 536, 0.62
+        smooth(cr, [(420, 420 + k * 22), (640, 410 + k * 30), (980, 430 + k * 26)], close=False)
+        setc(cr, "#c6d3e3", 0.9); cr.set_line_width(2.0); cr.stroke()
+    # a grandad on his kicksled out on the flat, his grandchild in the seat, come to watch
+    kx, ky, ks = 730, 448, 0.5
     kick_sled(cr, kx, ky, ks)
     person(cr, kx + 12 * ks, ky - 37 * ks, 0.62 * ks / 0.95, child=True, facing="right", legs="sit",
            coat="#3f7fb0", hat="#c62f2b", arms="up", scarf="white", mouth="open")
     person(cr, kx - 46 * ks, ky + 4 * ks, 0.72 * ks / 0.95, facing="right", old=True, coat="#5a4a3e",
            hat="bobble", legs="walk", lean=14, grab=((kx - 26 * ks, ky - 62 * ks), (kx - 20 * ks, ky - 62 * ks)),
            scarf="#b5442f", turn="three", mouth="open")
-    # the brow of the hill right under our feet
-    brow = [(-30, 500), (150, 498), (330, 520), (520, 552), (690, 584), (830, 596), (990, 586)]
-    smooth(cr, brow + [(990, 660), (-30, 660)]); fs(cr, "snow", 1.8)
-    smooth(cr, [(-30, 508), (150, 506), (330, 528), (520, 560), (690, 592), (830, 604), (990, 594),
-                (990, 612), (520, 580), (150, 526), (-30, 530)])
-    setc(cr, "snow_sh", 0.55); cr.fill()
-    snow_texture(cr, rng_for(7049), 0, 540, 960, 640)
-    footprints(cr, [(40 + k * 24, 610 - (k % 2) * 8 - k * 2) for k in range(7)], 1.1)
-    fir(cr, 30, 560, 290, col="#2f5e40")
-    # the toboggan crew right in front of us, tipping over the brow, a fourth elf giving the push
-    tx, ty = 430, 574
-    for i in range(14):
-        circle(cr, tx - 140 - rng.uniform(0, 60), ty - rng.uniform(0, 40), rng.uniform(2, 5))
-        setc(cr, "white", 0.9); cr.fill()
-    cr.save(); cr.translate(tx, ty); cr.rotate(0.13); cr.scale(1.3, 1.3)
-    tail = cr.user_to_device(-112, -16)
-    elf(cr, -50, -14, 1.0, facing="right", legs="sled", arms="up", coat="#6d7f96", cap="#2f6a8a",
-        cap_flop=-0.5, mouth="open", lean=-10, tilt=-8, scarf="gold", build=1.2, beard=True)
-    elf(cr, 2, -14, 0.9, facing="right", legs="sled", grab=((28, -40), (33, -43)), coat="#8a5a6a",
-        cap="red", cap_flop=-0.6, girl=True, lean=10, tilt=8, eyes_closed=True, mouth="open", scarf="white")
-    f3 = elf(cr, 46, -14, 0.82, facing="right", legs="sled", arms="push", coat="#4f8f50", cap="#e8c25a",
-             cap_flop=-0.5, mouth="open", lean=16, build=0.85)
-    toboggan(cr, 0, 0, 0, 230)
+    # the hill itself, side on: a steep concave face from the summit down to the run-out
+    prof = [(-30, 150), (40, 128), (120, 122), (190, 140), (270, 196), (350, 270), (430, 356),
+            (510, 432), (600, 492), (720, 536), (860, 556), (990, 562)]
+    smooth(cr, prof + [(990, 700), (-30, 700)]); fs(cr, "snow", 2.0)
+    cr.save(); smooth(cr, prof + [(990, 700), (-30, 700)]); cr.clip()
+    # soft blue hollows following the face, deeper towards the shady foot on the left
+    for k, (dx, dy, a) in enumerate(((-60, 60, 0.22), (-130, 130, 0.18), (-210, 210, 0.14))):
+        smooth(cr, [(x + dx, y + dy) for x, y in prof[:10]], close=False)
+        setc(cr, "snow_sh", a); cr.set_line_width(34 - k * 6); cr.stroke()
+    snow_texture(cr, rng_for(6000 + 49), 0, 140, 960, 640)
+    # the run: it drops off the summit, swings left round the shoulder of the hill and then
+    # sweeps out towards us, wider as it nears
+    run = [(130, 124), (230, 176), (296, 250), (292, 330), (250, 400), (262, 462), (330, 510),
+           (450, 540), (600, 572), (760, 616), (880, 660)]
+    for k in range(len(run) - 1):
+        w = 14 + k * 9
+        path_track(cr, run[max(0, k - 1):k + 3], w, "#cfdbe9")
+    for side in (-1, 1):
+        pts = [(x + side * (4 + i * 4), y - side * (1 + i * 2)) for i, (x, y) in enumerate(run)]
+        smooth(cr, pts, close=False); setc(cr, "#9fb2c8", 0.9); cr.set_line_width(2.2); cr.stroke()
+    # the footpath back up the left of the face, trodden into steps
+    footprints(cr, [(26 + k * 9, 560 - k * 40 + (k % 2) * 8) for k in range(10)], 1.0)
     cr.restore()
-    pusher = elf(cr, tail[0] - 60, tail[1] + 76, 1.3, facing="right", pose="push", legs="run", lean=34,
-                 coat="#b0603a", cap="#c8402e", mittens="#3f7fb0", cap_flop=-1.0, scarf="green",
-                 grab=((tail[0] - 4, tail[1] - 2), (tail[0] + 4, tail[1] - 4)))
-    grip(cr, pusher, "lhand"); grip(cr, pusher, "rhand")
-    # a girl hauling her sledge up over the brow, turning to watch them go
-    g = person(cr, 846, 618, 1.08, child=True, facing="left", coat="#3a5a8c", hat="#e8c25a", pose="haul",
-               scarf="red", mouth="open")
-    s2 = sledge(cr, 922, 622, 0.8, col="#b5442f", facing="left")
+    smooth(cr, prof, close=False); setc(cr, "ink"); cr.set_line_width(2.0); cr.stroke()
+    # firs on the summit and down the far edge of the face
+    fir(cr, 22, 132, 150, col="#2f5e40")
+    fir(cr, 196, 146, 70, col="#3f6e4e")
+    fir(cr, 238, 176, 56, col="#3f6e4e")
+    fir(cr, 400, 330, 44, col="#3f6e4e")
+    fir(cr, 140, 330, 90, col="#3f6e4e")
+    fir(cr, 52, 420, 150, col="#2f5e40")
+    bare_tree(cr, rng, 56, 300, 130, spread=0.8, depth=5)
+    bush(cr, rng, 200, 276, 70, kind="sapling")
+    bush(cr, rng, 190, 352, 70, kind="rock")
+    # at the top: a boy waiting his turn with his sledge, waving the girl off, Pibbo beside him
+    b = person(cr, 104, 128, 0.5, child=True, facing="right", coat="#c8802e", hat="#3f7fb0",
+               arms="wave", scarf="white", mouth="open")
+    sledge(cr, 66, 132, 0.34, col="#2f6a3c", facing="right")
+    penguin(cr, 150, 128, 0.42, facing="right", pose="wave")
+    # halfway down the drop: a girl on her sledge, nose down, plait and scarf streaming
+    cx, cy = 246, 192
+    for k in range(10):
+        circle(cr, cx - 34 - rng.uniform(0, 30), cy - 26 - rng.uniform(0, 24), rng.uniform(1.5, 3.5))
+        setc(cr, "white", 0.9); cr.fill()
+    cr.save(); cr.translate(cx, cy); cr.rotate(0.62)
+    person(cr, -4, -12, 0.62, child=True, facing="right", legs="sled", coat="#c62f2b", hat="#e8c25a",
+           arms="hold", scarf="green", lean=-18, skirt=True, mouth="open", tilt=-20)
+    sledge(cr, 0, 0, 0.6, col="#3f7fb0")
+    cr.restore()
+    # lower on the bend, a lad hauling his sledge back up the footpath at the hill foot
+    g = person(cr, 110, 560, 1.0, child=True, facing="left", coat="#4f8f50", hat="#c62f2b", pose="haul",
+               scarf="#e8c25a", turn="three", look_back=True)
+    s2 = sledge(cr, 192, 572, 0.7, col="#b5442f", facing="left")
     cr.move_to(*g["lhand"]); cr.line_to(*s2["rope"])
-    setc(cr, "ink"); cr.set_line_width(1.8); cr.stroke()
+    setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
     grip(cr, g, "lhand")
-    snowfall(cr, rng, 110, size=(1.2, 3), alpha=(0.5, 0.9))
+    # the toboggan crew racing off the bottom of the drop at us, snow flying off the curl
+    tx, ty, ts, ta = 540, 548, 2.0, 0.3
+    for i in range(34):
+        a = rng.uniform(-2.6, -0.9)
+        r = rng.uniform(30, 150)
+        circle(cr, tx + 230 + math.cos(a) * r * 0.7, ty + 40 + math.sin(a) * r * 0.6, rng.uniform(2.5, 7))
+        setc(cr, "white", 0.92); cr.fill()
+    for k in range(5):
+        line(cr, tx - 330 - k * 10, ty - 150 + k * 26, tx - 250 - k * 10, ty - 124 + k * 26, "snow_sh2", 2.4)
+    cr.save(); cr.translate(tx, ty); cr.rotate(ta); cr.scale(ts, ts)
+    elf(cr, -52, -14, 1.0, facing="right", legs="sled", grab=((-8, -44), (0, -40)), coat="#6d7f96",
+        cap="#2f6a8a", cap_flop=-0.8, mouth="open", lean=14, tilt=-6, scarf="gold", build=1.25, beard=True)
+    elf(cr, 0, -14, 0.86, facing="right", legs="sled", arms="up", coat="#8a5a6a",
+        cap="red", cap_flop=-0.9, girl=True, lean=-14, tilt=-12, mouth="open", scarf="white")
+    elf(cr, 58, -14, 0.74, facing="right", legs="sled", grab=((104, -30), (110, -36)), coat="#4f8f50",
+        cap="#e8c25a", cap_flop=-0.8, mouth="o", lean=18, build=0.85, tilt=8)
+    toboggan(cr, 14, 0, 0, 206)
+    cr.restore()
+    # at the bottom, the grandmother who came to watch, cheering them in
+    person(cr, 892, 626, 1.45, facing="left", old=True, coat="#5a4a7e", hat="#c62f2b", pose="cheer",
+           scarf="#e8c25a", skirt=True, mouth="open", turn="three")
+    snowfall(cr, rng, 90, size=(1.2, 3), alpha=(0.5, 0.9))
