@@ -104,7 +104,7 @@ def _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, salt, grab=No
     return {"bh": hb, "fh": hf, "sh_b": sh_b, "sh_f": sh_f, "legs": legs_out, "lean": lean,
             "tilt": tilt, "drop": drop, "hipc": hipc, "R": R, "s": s, "build": build, "v": v,
             "neck": neck, "head": head, "sitting": sitting, "legs_name": legs_name,
-            "det": _detail(s), "sd": -1.0 if R.sx < 0 else 1.0, "lying": lying,
+            "det": _detail(s), "sd": -1.0 if R.sx < 0 else 1.0, "lying": lying, "grab": grab,
             "v2": vary(x, y, salt + 17), "arms_name": arms if isinstance(arms, str) else
             (POSES[pose][0] if pose else None), "pose": pose}
 
@@ -128,14 +128,31 @@ def _expression(J, mouth, closed):
     return "smile"
 
 
-def _arm(cr, B, J, which, col, hand_col, lw, cuff=None, band=None, mitten_cuff=None):
+def _arm(cr, B, J, which, col, hand_col, lw, cuff=None, band=None, mitten_cuff=None, puff=False):
     """One arm with its hand. cuff: a round fur cuff (Santa); band: a knitted cuff band in
-    that colour at the wrist; mitten_cuff: the ribbed cuff of a mitten."""
+    that colour at the wrist; mitten_cuff: the ribbed cuff of a mitten; puff: a dress's
+    puffed sleeve gathered at the shoulder."""
     sh, h = (J["sh_b"], J["bh"]) if which == "back" else (J["sh_f"], J["fh"])
     el = ik(sh, h, B.upper, B.fore, 1.0)
     det = J["det"]
     bone(cr, [sh, el, h], B.arm_w, col, lw, shadow=shade(col, 0.8) if det else None,
          sd=(J["sd"], 0.35), shape=ARM_SHAPE)
+    if puff:
+        px, py = sh[0] + (el[0] - sh[0]) * 0.3, sh[1] + (el[1] - sh[1]) * 0.3
+        ang = math.atan2(el[1] - sh[1], el[0] - sh[0])
+        cr.save(); cr.translate(px, py); cr.rotate(ang)
+        ellipse(cr, 0, 0, B.arm_w * 0.95, B.arm_w * 0.82); fs(cr, col, lw)
+        if det:
+            # the gathers: short tucks radiating from the shoulder seam
+            for k in (-0.45, 0.0, 0.45):
+                cr.move_to(-B.arm_w * 0.7, k * B.arm_w * 0.7)
+                cr.line_to(-B.arm_w * 0.2, k * B.arm_w * 0.55)
+            setc(cr, shade(col, 0.68)); cr.set_line_width(lw * 0.5); cr.set_line_cap(1); cr.stroke()
+            # the band that closes it round the upper arm
+            cr.move_to(B.arm_w * 0.7, -B.arm_w * 0.55); cr.curve_to(B.arm_w * 0.95, -0.2, B.arm_w * 0.95, 0.2,
+                                                                  B.arm_w * 0.7, B.arm_w * 0.55)
+            setc(cr, shade(col, 0.6)); cr.set_line_width(lw * 0.6); cr.stroke()
+        cr.restore()
     if det:
         crease(cr, sh, el, h, B.arm_w, shade(col, 0.62), lw * 0.6)
 
@@ -159,7 +176,17 @@ def _arm(cr, B, J, which, col, hand_col, lw, cuff=None, band=None, mitten_cuff=N
                 nx, ny = -dy / dd * B.arm_w * 0.45, dx / dd * B.arm_w * 0.45
                 cr.move_to(mx - nx, my - ny); cr.line_to(mx + nx, my + ny)
                 setc(cr, shade(bc, 0.7)); cr.set_line_width(lw * 0.5); cr.stroke()
-    hand(cr, h, B.hand_r, hand_col, lw, detail=det >= 1, fwd=1.0)
+    # close to the eye a hand is drawn as a hand: along the forearm, a fist round whatever
+    # the scene put into it (grab), a palm with its thumb or a mitten with its own thumb
+    big = det >= 2 and J.get("big", False)
+    grab = J.get("grab") or (None, None)
+    held = grab[0 if which == "back" else 1] is not None
+    along = (h[0] - el[0], h[1] - el[1])
+    bare = hand_col == J.get("skin")
+    J.setdefault("hands", {})["lhand" if which == "back" else "rhand"] = \
+        (bare, along, J["R"].sx < 0) if big and not J["lying"] else None
+    hand(cr, h, B.hand_r, hand_col, lw, grip=held and big, detail=det >= 1, fwd=1.0, bare=bare, big=big,
+         along=along)
 
 
 def _fur(cr, x, y, r, n, col="#d8d2c8"):
@@ -274,14 +301,17 @@ def _torso_frame(cr, J):
     cr.translate(0, -hy + J["drop"])
 
 
-def _head_frame(cr, J, hy0, look_back=False):
+def _head_frame(cr, J, hy0, look_back=False, big=1.0):
     """Enter the head's frame: the head centre of the standing figure is (0, hy0); look_back
-    turns the head to look behind (over the shoulder)."""
+    turns the head to look behind (over the shoulder); big draws the head larger about its
+    centre (a child's head is big for its body)."""
     cr.save()
     cr.translate(*J["head"])
     cr.rotate(math.radians(J["lean"] + J["tilt"]))
     if look_back:
         cr.scale(-1, 1)
+    if big != 1.0:
+        cr.scale(big, big)
     cr.translate(0, -hy0)
 
 
@@ -307,30 +337,40 @@ def _ears(cr, hy, r, turn, skin, lw, stage):
 
 def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, nose=(0, 2.5, 2.4),
           mouth_y=5.5, brow="ink", nose_col=None, beard=False, glasses=False, old=False,
-          cheek_a=0.5, lids=None):
+          cheek_a=0.5, lids=None, eye_shape=None):
     """Eyes, brows, nose, cheeks and mouth on a head centred at (0, hy), features shifted
     towards the facing side by fx_. The eye shape and the kind of nose are the figure's own
     (seeded from where it stands); small figures get only eyes, cheeks and nose."""
     det = J["det"]
     v2 = J["v2"]
+    # a big face (close to the eye) gets drawn eyes: whites, an iris, a glint, lids; they
+    # need a little more room, so the nose sits between them instead of over the near one
+    drawn = det >= 2 and J.get("face_px", 0) >= 24
     if turn == "side":
         xs = (fx_ + 1.5,)
     elif turn == "front":
         xs = (-spread - 0.5, spread + 0.5)
+    elif drawn and not beard:          # (a moustache is laid where the nose always is)
+        xs = (-spread + 2 * fx_ - 1.0, spread + fx_ + 1.2)
+        nose = (0.5 * (xs[0] + xs[1]) + 0.9, nose[1] + 0.8, nose[2])
     else:
         xs = (-spread + 2 * fx_, spread + fx_)
     ey = hy + dy
-    shape = int(v2[0] * 3)
+    shape = int(v2[0] * 3) if eye_shape is None else eye_shape
     happy = mouth in ("open", "laugh", "grin")
     # rosy cheeks under everything else
     for dx in xs:
-        circle(cr, dx + (1.6 if dx >= fx_ else -1.6), hy + 3.8, 2.6); fs(cr, "cheek", 0, a=cheek_a)
+        circle(cr, dx + (1.6 if dx >= fx_ else -1.6), ey + 4.8, 2.6); fs(cr, "cheek", 0, a=cheek_a)
+    beam = mouth == "laugh" or (drawn and mouth == "open" and v2[0] < 0.5 and
+                                (J["arms_name"] in ("up", "clap", "wave") or J["pose"] in ("cheer", "dance")))
     for i, dx in enumerate(xs):
         far = turn == "three" and i == 0
-        if closed or (mouth == "laugh" and det):
+        if closed or (beam and det):
             cr.arc(dx, ey + (0.4 if closed else 0.8), eye_r + 0.3, (0.2 if closed else math.pi + 0.25),
                    (math.pi - 0.2 if closed else 2 * math.pi - 0.25))
             setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+        elif drawn:
+            _drawn_eye(cr, dx, ey, eye_r, shape, far, turn, fx_, v2, old or lids)
         else:
             rx = eye_r * (0.85 if shape == 1 else 1.0) * (0.82 if far else 1.0)
             ry = eye_r * (1.3 if shape == 1 else (0.95 if shape == 2 else 1.0))
@@ -345,11 +385,12 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
                 circle(cr, dx + rx * 0.35, ey - ry * 0.4, eye_r * 0.36); fs(cr, "white", 0)
         if det:
             # brows: raised a little when the face is happy or the mouth is open
-            by = ey - eye_r * 2.1 - (0.7 if happy or mouth == "o" else 0.0)
+            by = ey - eye_r * (2.1 if not drawn else 2.75) - (0.7 if happy or mouth == "o" else 0.0)
             w = 2.2 * (0.8 if far else 1.0)
             cr.move_to(dx - w, by + 0.5)
             cr.curve_to(dx - w * 0.4, by - 0.7, dx + w * 0.4, by - 0.7, dx + w, by + 0.1)
-            setc(cr, brow); cr.set_line_width(1.5 if old else 1.0); cr.set_line_cap(1); cr.stroke()
+            setc(cr, brow); cr.set_line_width((1.5 if old else 1.0) * (0.7 if drawn else 1.0))
+            cr.set_line_cap(1); cr.stroke()
         if old and det >= 2 and not closed:
             # laughter lines at the outer corner
             ox = dx + (eye_r + 1.6) * (1 if (dx > fx_ or turn == "front" and dx > 0) else -1)
@@ -408,6 +449,61 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
     elif mouth == "o":
         ellipse(cr, 0, 2.5, 1.7, 2.1); fs(cr, "#8a2a22", 0.8)
     cr.restore()
+
+
+IRIS = ("#5a3a24", "#3d6a94", "#4f6a3a", "#6a4a2a", "#4a5a6a")
+
+
+def _drawn_eye(cr, dx, ey, eye_r, shape, far, turn, fx_, v2, lidded):
+    """An eye drawn as an eye: an almond (or rounder oval) white, a dark iris looking the
+    way the face turns, the pupil, a glint, the upper lid inked heavier than the lower; an
+    old or sleepy eye has its lid half down over the iris."""
+    rx = eye_r * (1.42 if shape != 1 else 1.2) * (0.8 if far else 1.0)
+    up = eye_r * (1.15 if shape != 1 else 1.3)
+    lo = eye_r * (0.8 if shape != 1 else 1.05)
+    tilt = 0.15 if shape == 2 else 0.0              # almond eyes lift at the outer corner
+    out = 1 if (dx > fx_ or (turn == "front" and dx > 0)) else -1
+
+    def white():
+        cr.move_to(dx - rx, ey + (tilt if out > 0 else -tilt) * eye_r)
+        cr.curve_to(dx - rx * 0.5, ey - up * 1.25, dx + rx * 0.5, ey - up * 1.25,
+                    dx + rx, ey - (tilt if out > 0 else -tilt) * eye_r)
+        cr.curve_to(dx + rx * 0.5, ey + lo * 1.2, dx - rx * 0.5, ey + lo * 1.2, dx - rx, ey + (tilt if out > 0 else -tilt) * eye_r)
+        cr.close_path()
+    white(); setc(cr, "#fbf7ef"); cr.fill()
+    cr.save(); white(); cr.clip()
+    look = 0.0 if turn == "front" else eye_r * 0.22
+    ir = (up + lo) * 0.5
+    ix, iy = dx + look, ey + eye_r * 0.05
+    circle(cr, ix, iy, ir); setc(cr, IRIS[int(v2[5] * len(IRIS)) % len(IRIS)]); cr.fill()
+    circle(cr, ix, iy, ir * 0.5); setc(cr, "ink"); cr.fill()
+    if lidded:
+        # the heavy lid of a grandparent (or a sleepy child) lies over the top of the iris
+        cr.rectangle(dx - rx * 1.2, ey - up * 1.4, rx * 2.4, up * 1.05)
+        setc(cr, shade("skin", 0.88)); cr.fill()
+    cr.restore()
+    circle(cr, ix + ir * 0.38, iy - ir * 0.42 + (up * 0.3 if lidded else 0), ir * 0.32); fs(cr, "white", 0)
+    # the lids: the upper one a firm line, the lower one a light touch
+    if lidded:
+        ly = ey - up * 0.35
+        cr.move_to(dx - rx * 1.02, ey); cr.curve_to(dx - rx * 0.5, ly, dx + rx * 0.5, ly, dx + rx * 1.02, ey)
+        setc(cr, "ink"); cr.set_line_width(1.1); cr.set_line_cap(1); cr.stroke()
+        cr.move_to(dx - rx * 0.7, ey - up * 0.95); cr.curve_to(dx - rx * 0.2, ey - up * 1.3, dx + rx * 0.3, ey - up * 1.3,
+                                                            dx + rx * 0.8, ey - up * 0.95)
+        setc(cr, shade("skin", 0.62)); cr.set_line_width(0.6); cr.stroke()
+    else:
+        cr.move_to(dx - rx * 1.05, ey + (tilt if out > 0 else -tilt) * eye_r)
+        cr.curve_to(dx - rx * 0.5, ey - up * 1.28, dx + rx * 0.5, ey - up * 1.28,
+                    dx + rx * 1.05, ey - (tilt if out > 0 else -tilt) * eye_r)
+        setc(cr, "ink"); cr.set_line_width(1.0); cr.set_line_cap(1); cr.stroke()
+        if shape == 2:
+            # a lash flick at the outer corner
+            ox = dx + out * rx
+            cr.move_to(ox, ey - up * 0.2); cr.line_to(ox + out * eye_r * 0.7, ey - up * 0.75)
+            setc(cr, "ink"); cr.set_line_width(0.8); cr.stroke()
+    cr.move_to(dx - rx * 0.7, ey + lo * 0.75); cr.curve_to(dx - rx * 0.3, ey + lo * 1.0, dx + rx * 0.3, ey + lo * 1.0,
+                                                        dx + rx * 0.7, ey + lo * 0.75)
+    setc(cr, "ink", 0.55); cr.set_line_width(0.55); cr.stroke()
 
 
 HAIRSTYLES = ("part", "crop", "fringe", "curls", "bun", "plaits", "ponytail", "bald")
@@ -558,6 +654,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
     B = ELF
     J = _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, 1, grab)
     J["sd"] *= light_sign(cr)
+    J.update(skin=skin, big=13 * J["s"] > 14, face_px=13 * J["s"])
     R, v, v2, det = J["R"], J["v"], J["v2"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
@@ -671,6 +768,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
     cr.restore()
     a = _anchors(J, B, 40)
     a["_hand"] = (mittens, B.hand_r * J["s"], lw * J["s"])
+    a["_hand_big"] = J.get("hands", {})
     return a
 
 
@@ -736,6 +834,7 @@ def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
     B = SANTA
     J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build if build else 1.0, 2, grab)
     J["sd"] *= light_sign(cr)
+    J.update(skin="skin", big=11.5 * J["s"] > 14, face_px=11.5 * J["s"])
     R, det = J["R"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
@@ -838,7 +937,120 @@ def santa(cr, x, y, s=1.0, facing="right", arms=None, legs=None, coat="red",
     cr.restore()
     a = _anchors(J, B, 28)
     a["_hand"] = ("black", B.hand_r * J["s"], lw * J["s"])
+    a["_hand_big"] = J.get("hands", {})
     return a
+
+
+# Who a person is shows first in the outline. Each kind: shoulder half-width, (y, half-width)
+# at chest, waist, hip and hem, how far a bust and a belly stand out in front, and whether
+# the sleeves are puffed at the shoulder. Men come in three builds, chosen per figure.
+FIGURES = {
+    # a broad pear-shaped grandmother: soft sloping shoulders, a bosom, wide hips, full skirt
+    "gran": dict(sw=11.0, chest=(-47, 13.0), bust=2.2, waist=(-40, 13.5), belly=1.0, hip=(-28, 19.5),
+                 hem=(-10, 22.5), puff=False),
+    # a mother in a fitted bodice, nipped waist and a full skirt; puffed sleeves
+    "woman": dict(sw=11.6, chest=(-48, 12.4), bust=2.6, waist=(-40.5, 9.6), belly=0.0, hip=(-31, 16.0),
+                  hem=(-9, 23.5), puff=True),
+    # a slim girl: narrow shoulders, a straight bodice, a skirt that swings out
+    "girl": dict(sw=10.6, chest=(-48, 11.0), bust=0.0, waist=(-41, 9.8), belly=0.0, hip=(-30, 14.0),
+                 hem=(-12, 19.5), puff=True),
+    # a round-bellied grandfather, the jumper stretched over it
+    "grandpa": dict(sw=12.4, chest=(-47, 14.0), bust=0.0, waist=(-37.5, 15.0), belly=5.5, hip=(-30, 14.8),
+                    hem=(-26.5, 13.5), puff=False),
+    # a tall narrow man: square shoulders over a slim waist
+    "lanky": dict(sw=14.0, chest=(-47, 13.2), bust=0.0, waist=(-38, 10.8), belly=0.0, hip=(-30, 11.6),
+                  hem=(-26.5, 12.2), puff=False),
+    # a broad-chested man
+    "broad": dict(sw=15.4, chest=(-47, 15.6), bust=0.0, waist=(-38, 13.0), belly=0.0, hip=(-30, 13.4),
+                  hem=(-26.5, 13.8), puff=False),
+    # a stout man with a comfortable middle
+    "stout": dict(sw=13.2, chest=(-47, 14.4), bust=0.0, waist=(-38, 15.2), belly=3.4, hip=(-30, 15.0),
+                  hem=(-26.5, 14.4), puff=False),
+    # a sturdy little child: square little body with a tummy
+    "kid": dict(sw=12.4, chest=(-47, 13.6), bust=0.0, waist=(-38, 14.2), belly=2.2, hip=(-30, 14.4),
+                hem=(-27, 14.2), puff=False),
+}
+
+
+def _figure(x, y, old, skirt, child, build, garment, sitting):
+    """The kind of body a person has (a FIGURES entry, copied): from the role and, for men,
+    a build seeded from where they stand or asked for by a scene's build=. Coats (buttoned
+    or plain) on a standing man flare out past the hips."""
+    fv = vary(x, y, 53)
+    if skirt:
+        kind = "girl" if child else ("gran" if old else "woman")
+    elif child:
+        kind = "kid"
+    elif old:
+        kind = "grandpa"
+    elif build is not None and build >= 1.12:
+        kind = "stout"
+    elif build is not None and build <= 0.92:
+        kind = "lanky"
+    else:
+        kind = ("lanky", "broad", "stout", "lanky", "broad")[int(fv[0] * 5)]
+    F = dict(FIGURES[kind], kind=kind, head=_head_shape(fv[1], kind), coat=False)
+    if not skirt and not child and not sitting and garment in ("buttons", "plain"):
+        hy, hw = F["hem"]
+        F["hem"] = (-20.5, max(hw, F["hip"][1]) + 3.2)
+        F["coat"] = True
+    return F
+
+
+def _square_shoulders(J, F):
+    """Set the arms at the figure's own shoulders (broad men wider, girls narrower)."""
+    d = (F["sw"] - 12.5) * 0.7 * J["build"]
+    a = math.radians(J["lean"])
+    dx, dy = d * math.cos(a), d * math.sin(a)
+    J["sh_f"] = (J["sh_f"][0] + dx, J["sh_f"][1] + dy)
+    J["sh_b"] = (J["sh_b"][0] - dx, J["sh_b"][1] - dy)
+
+
+def _torso_pts(F, turn):
+    """The outline of a person's clothed body (neck to hem) through the figure's measures;
+    in profile the bust and belly stand out in front, seen from the front they widen it."""
+    side = turn in ("three", "side")
+    ff = 1.0 if side else 0.5                 # share of the bulge on the front edge
+    bf = 0.0 if side else 0.5                 # ... and on the back edge
+    bust = F["bust"] if side else 0.0
+    (cy, cw), (wy, ww), (hy, hw), (ey, ew) = F["chest"], F["waist"], F["hip"], F["hem"]
+    b = F["belly"]
+    return [(-7.5, -59.2), (0, -57.2), (7.5, -59.2), (F["sw"], -55.5),
+            (cw + bust, cy), (ww + b * ff, wy), (hw + b * 0.35 * ff, hy), (ew, ey),
+            (0, ey + 1.6),
+            (-ew, ey), (-hw - b * 0.35 * bf, hy), (-ww - b * bf, wy), (-cw, cy), (-F["sw"], -55.5)]
+
+
+HEADS = ("round", "oval", "long", "pear", "square")
+
+
+def _head_shape(v, kind):
+    """A person's head shape, seeded: children round or pear-cheeked, grandparents long or
+    square-jawed, everybody else from all of them."""
+    pick = {"kid": ("round", "pear", "round"), "girl": ("round", "oval", "pear"),
+            "gran": ("pear", "round", "oval"), "grandpa": ("long", "square", "pear", "oval"),
+            "woman": ("oval", "round", "pear", "long"), "lanky": ("long", "oval", "square"),
+            "broad": ("square", "round", "oval"), "stout": ("round", "pear", "square")}[kind]
+    return pick[int(v * len(pick)) % len(pick)]
+
+
+# Lower half of a head (the top is the round skull the hair is cut for): chin depth, the
+# cheek control and the jaw control, as shares of the radius.
+_JAW = {"round": (1.0, (1.0, 0.552), (0.552, 1.0)), "oval": (1.16, (1.0, 0.64), (0.52, 1.16)),
+        "long": (1.3, (0.96, 0.8), (0.42, 1.3)), "pear": (1.08, (1.1, 0.74), (0.74, 1.1)),
+        "square": (1.1, (1.03, 0.96), (0.78, 1.13))}
+
+
+def _head_path(cr, hy, r, shape, fx_=0.0):
+    """A head outline: the skull's upper half and a jaw of the given shape (the chin turned a
+    little the way the face looks)."""
+    cy, (c1x, c1y), (c2x, c2y) = _JAW.get(shape, _JAW["round"])
+    dx = fx_ * 0.25
+    cr.new_sub_path()
+    cr.arc(0, hy, r, math.pi, 2 * math.pi)
+    cr.curve_to(r * c1x, hy + r * c1y, r * c2x + dx, hy + r * c2y, dx, hy + r * cy)
+    cr.curve_to(-r * c2x + dx, hy + r * c2y, -r * c1x, hy + r * c1y, -r, hy)
+    cr.close_path()
 
 
 def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
@@ -852,11 +1064,15 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
     skirt; mouth "smile", "open", "o", "grin" or "laugh" (default: from the pose).
     hairstyle: one of HAIRSTYLES (default: seeded). garment: "knit" (Nordic jumper),
     "buttons", "belt", "plain" (default: seeded). mittens: a colour (default: outdoor
-    figures in a hat wear mittens matching the scarf)."""
+    figures in a hat wear mittens matching the scarf). Who they are shows in the outline
+    (FIGURES): a pear-shaped grandmother, a round-bellied grandfather, a mother in a fitted
+    bodice and full skirt, lanky, broad or stout men (build= picks: >= 1.12 stout, <= 0.92
+    lanky), a slim girl, a sturdy child with a big head; head shapes are seeded."""
     k = 1.35 if not child else 0.95
     B = PERSON
     J = _pose(B, x, y, s * k, facing, arms, legs, pose, lean, tilt, build, 3, grab)
     J["sd"] *= light_sign(cr)
+    J.update(skin=skin, big=12 * J["s"] > 14, face_px=12 * J["s"] * (1.17 if child else 1.0))
     R, v, v2, det = J["R"], J["v"], J["v2"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
@@ -869,14 +1085,17 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
         garment = ("knit", "buttons", "belt", "knit", "plain")[int(v2[3] * 5)]
     if mittens is None and hat:
         mittens = scarf if scarf and v2[4] < 0.7 else None
+    F = _figure(x, y, old, skirt, child, build, garment, J["sitting"])
+    cheek_a = 0.45 if child or skirt else 0.12 + 0.3 * vary(x, y, 59)[0]
+    _square_shoulders(J, F)
     hand_col = mittens or skin
     mcuff = shade(mittens, 0.85) if mittens else None
     knit = mix(coat, "#fbf3e0", 0.78)
     band = knit if garment == "knit" and not mittens else None
     R.enter(cr)
-    _arm(cr, B, J, "back", shade(coat, 0.85), hand_col, lw, band=band, mitten_cuff=mcuff)
+    _arm(cr, B, J, "back", shade(coat, 0.85), hand_col, lw, band=band, mitten_cuff=mcuff, puff=F["puff"])
     if turn == "back":
-        _arm(cr, B, J, "front", coat, hand_col, lw, band=band, mitten_cuff=mcuff)
+        _arm(cr, B, J, "front", coat, hand_col, lw, band=band, mitten_cuff=mcuff, puff=F["puff"])
     if skirt and not J["sitting"]:
         J2 = dict(J)
         J2["legs"] = [((r[0], r[1] + 16), kn, an, ft) for (r, kn, an, ft) in J["legs"]]
@@ -884,13 +1103,9 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
     else:
         _legs(cr, B, J, trousers, "#3a2a22", lw, skates=skates)
     _torso_frame(cr, J)
-    # sloping shoulders and a neckline that dips below the chin, so the head sits on a neck
-    if skirt:
-        tpts = [(-7, -59), (0, -57.2), (7, -59), (12, -55.5), (13, -40), (20, -10), (0, -7), (-20, -10),
-                (-13, -40), (-12, -55.5)]
-    else:
-        tpts = [(-7.5, -59.2), (0, -57.2), (7.5, -59.2), (12.5, -55.5), (13.5, -44), (14, -28), (0, -26),
-                (-14, -28), (-13.5, -44), (-12.5, -55.5)]
+    # sloping shoulders and a neckline that dips below the chin, so the head sits on a neck;
+    # below them the figure's own shape (see _figure)
+    tpts = _torso_pts(F, turn)
     rrect(cr, -4.2, -65, 8.4, 9, 3); fs(cr, shade(skin, 0.86), lw * 0.8)
 
     def torso():
@@ -898,68 +1113,108 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
     torso(); fs(cr, coat, lw)
     _volume(cr, torso, coat, J, lw)
     cf = _face_x(turn) * 0.55 if turn != "back" else 0.0      # the centre front of the garment
+    wy, ww = F["waist"]
+    ey, ew = F["hem"]
+    side = turn in ("three", "side")
     if det:
         _clip_to(cr, torso)
         if garment == "knit":
-            _knit_band(cr, -16, 16, -58.5, 5.5, knit, coat, v2[5], lw, det)
+            _knit_band(cr, -26, 26, -58.5, 5.5, knit, coat, v2[5], lw, det)
             if not skirt:
-                _knit_band(cr, -16, 16, -31.5, 4, knit, coat, v2[5], lw, det)
+                _knit_band(cr, -26, 26, ey - 5, 4, knit, coat, v2[5], lw, det)
         if skirt:
-            # waist seam, a hem band and the folds falling from the waist
-            cr.move_to(-15, -41); cr.curve_to(-5, -39.5, 5, -39.5, 15, -41)
+            # the bodice seam at the waist, a hem band and the folds falling from the waist
+            cr.move_to(-ww - 8, wy); cr.curve_to(-5, wy + 1.5, 5, wy + 1.5, ww + 8, wy)
             setc(cr, shade(coat, 0.6)); cr.set_line_width(lw * 0.6); cr.stroke()
-            cr.move_to(-22, -15.5); cr.curve_to(-8, -13, 8, -13, 22, -15.5)
-            cr.line_to(22, -12.5); cr.curve_to(8, -10, -8, -10, -22, -12.5); cr.close_path()
+            cr.move_to(-ew - 2, ey - 5.5); cr.curve_to(-8, ey - 3, 8, ey - 3, ew + 2, ey - 5.5)
+            cr.line_to(ew + 2, ey - 2.5); cr.curve_to(8, ey, -8, ey, -ew - 2, ey - 2.5); cr.close_path()
             setc(cr, shade(coat, 0.72)); cr.fill()
-            for fx0, fx1 in ((-5, -9), (4, 8), (-0.5, 0)):
-                cr.move_to(fx0, -37); cr.curve_to(fx0, -28, fx1, -20, fx1 * 1.1, -11)
+            # the skirt's gathers fan out from the waist towards the full hem
+            for fx0 in (-0.6, -0.25, 0.1, 0.45):
+                x0 = fx0 * ww * 1.4
+                cr.move_to(x0, wy + 3); cr.curve_to(x0, wy + 10, x0 * 1.6, ey - 12, x0 * ew / ww * 0.9, ey - 1)
                 setc(cr, shade(coat, 0.66)); cr.set_line_width(lw * 0.55); cr.stroke()
+            if F["bust"] and turn != "back":
+                # the line of the bust, a soft shadow under it
+                cy, cw = F["chest"]
+                bx = cw + (F["bust"] if side else 0.0)
+                cr.move_to(cf - 2, cy + 3.5); cr.curve_to(cf + 3, cy + 4.5, bx - 3, cy + 4, bx - 0.5, cy + 1.5)
+                setc(cr, shade(coat, 0.64)); cr.set_line_width(lw * 0.55); cr.stroke()
         elif turn != "back":
+            if F["belly"] > 3 and side:
+                # the jumper drawn tight over the belly: a fold beneath it
+                bx = ww + F["belly"]
+                cr.move_to(bx - 1.5, wy + 5.5); cr.curve_to(bx - 5, wy + 8, bx - 9, wy + 8.5, bx - 13, wy + 7.5)
+                setc(cr, shade(coat, 0.6)); cr.set_line_width(lw * 0.6); cr.stroke()
             if garment in ("buttons", "belt"):
-                cr.move_to(cf, -58); cr.line_to(cf * 1.2, -27)
+                lean_x = F["belly"] * 0.7 if side else 0.0
+                cr.move_to(cf, -58); cr.curve_to(cf + lean_x, -46, cf + lean_x, -34, cf * 1.2, ey)
                 setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.6); cr.stroke()
-                for by in ((-52, -45, -38) if garment == "buttons" else (-53, -45)):
-                    circle(cr, cf + 2.2, by, 1.3); fs(cr, shade(coat, 0.55), lw * 0.35)
+                for by in ((-52, -45, -38, -31) if garment == "buttons" else (-53, -45)):
+                    if by > ey + 3:
+                        continue
+                    bl = lean_x * (1.0 - abs(by + 40) / 18.0)
+                    circle(cr, cf + 2.2 + bl, by, 1.3); fs(cr, shade(coat, 0.55), lw * 0.35)
             if garment == "belt":
-                cr.rectangle(-16, -36, 32, 4); fs(cr, "#4a3424", lw * 0.6)
-                rrect(cr, cf - 0.5, -36.8, 5, 5.6, 0.8); fs(cr, "gold", lw * 0.5)
+                cr.rectangle(-26, -36, 52, 4); fs(cr, "#4a3424", lw * 0.6)
+                rrect(cr, cf - 0.5 + (F["belly"] * 0.6 if side else 0), -36.8, 5, 5.6, 0.8); fs(cr, "gold", lw * 0.5)
             elif garment != "knit":
                 # the hem and a pocket flap
-                cr.move_to(-15, -31.5); cr.curve_to(-5, -30, 5, -30, 15, -31.5)
+                cr.move_to(-ew - 2, ey - 5); cr.curve_to(-5, ey - 3.5, 5, ey - 3.5, ew + 2, ey - 5)
                 setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.55); cr.stroke()
                 if det >= 2:
-                    rrect(cr, cf + 3.5, -40, 6, 2.2, 0.6); fs(cr, shade(coat, 0.85), lw * 0.4)
+                    rrect(cr, cf + 3.5, ey - 13 if F["coat"] else -40, 6, 2.2, 0.6)
+                    fs(cr, shade(coat, 0.85), lw * 0.4)
+            if F["coat"]:
+                # a greatcoat: a waist seam and the skirts of the coat falling in two folds
+                cr.move_to(-ww - 2, -36); cr.curve_to(-4, -34.8, 4, -34.8, ww + 2, -36)
+                setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.55); cr.stroke()
+                for fx0 in (-0.55, 0.5):
+                    x0 = fx0 * ww
+                    cr.move_to(x0, -33); cr.curve_to(x0, -29, x0 * 1.2, -25, x0 * 1.45, ey + 0.5)
+                setc(cr, shade(coat, 0.66)); cr.set_line_width(lw * 0.5); cr.stroke()
         cr.restore()
     if apron and turn != "back":
-        ab = -12 if skirt else -28
+        ab = (ey - 2) if skirt else -28
+        at = wy - 6 if skirt else -46
 
         def apron_path():
-            poly(cr, [(-8, -46), (11, -46), (15, ab), (-6, ab)])
+            poly(cr, [(-8, at), (11, at), (15, ab), (-6, ab)])
         apron_path(); fs(cr, apron, lw)
         if det:
             # its hem stitched across and the waist tie
             cr.move_to(-6.4 + 0.25, ab - 3); cr.line_to(14.6 - 0.25, ab - 3)
             setc(cr, shade(apron, 0.7)); cr.set_line_width(lw * 0.6); cr.stroke()
             _clip_to(cr, torso)
-            cr.rectangle(-16, -44.5, 32, 2.6); fs(cr, apron, lw * 0.5)
+            cr.rectangle(-26, wy - 2.5 if skirt else -44.5, 52, 2.6); fs(cr, apron, lw * 0.5)
             cr.restore()
             if det >= 2:
-                cr.move_to(2, ab); cr.curve_to(1.5, ab - 10, 3, -36, 2.5, -42)
+                cr.move_to(2, ab); cr.curve_to(1.5, ab - 10, 3, at + 10, 2.5, at + 4)
                 setc(cr, shade(apron, 0.8)); cr.set_line_width(lw * 0.5); cr.stroke()
     cr.restore()
     hy = -72
-    _head_frame(cr, J, hy, look_back)
+    # children carry a big head on a small body (the lines stay as thick as the body's)
+    hbig = 1.17 if child else 1.0
+    _head_frame(cr, J, hy, look_back, hbig)
+    lw_body, lw = lw, lw / hbig
     fx_ = _face_x(turn)
+    hshape = F["head"]
     _hair_behind(cr, hy, style, hair, turn, lw, det, hat)
     if turn != "back":
         _ears(cr, hy, 12, turn, skin, lw, "before")
-    circle(cr, 0, hy, 12); fs(cr, skin, lw)
+
+    def head_path():
+        _head_path(cr, hy, 12, hshape, fx_ if turn != "back" else 0.0)
+    head_path(); fs(cr, skin, lw)
     if det and turn != "back" and turn != "front":
         # the jaw's shadow side, away from the light
-        cr.save(); circle(cr, 0, hy, 12); cr.clip()
-        circle(cr, -J["sd"] * 3.4, hy - 2.5, 12.6); circle(cr, 0, hy, 14); cr.set_fill_rule(1)
+        cr.save(); head_path(); cr.clip()
+        circle(cr, -J["sd"] * 3.4, hy - 2.5, 12.6); circle(cr, 0, hy, 16); cr.set_fill_rule(1)
         setc(cr, shade(skin, 0.9)); cr.fill(); cr.set_fill_rule(0); cr.restore()
-        circle(cr, 0, hy, 12); fs(cr, None, lw)
+        head_path(); fs(cr, None, lw)
+    # features sit lower on a child's face and further down a long jaw
+    jaw = (_JAW.get(hshape, _JAW["round"])[0] - 1.0) * 12
+    fdy = (2.0 if child else 0.0) + jaw * 0.25
     if turn == "back":
         if style == "bald":
             smooth(cr, [(-12.5, hy - 3), (0, hy - 1), (12.5, hy - 3), (12, hy + 5), (0, hy + 9), (-12, hy + 5)])
@@ -999,10 +1254,11 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
                     _strand(cr, [(dx + fx_ * 0.3, hy + 8), (dx + fx_ * 0.3, hy + 10), (dx * 0.8 + fx_ * 0.2, hy + 12),
                                  (dx * 0.7 + fx_ * 0.2, hy + 14)], "#b9b4ac", 0.8)
         brow = shade(hair, 0.55) if not old else "#a9a39a"
-        _face(cr, J, hy, fx_, turn, eyes_closed, mouth, eye_r=1.5, spread=4.0, dy=-1,
-              nose=(fx_ * 2, hy + 2, 2.1), mouth_y=5, brow=brow,
+        _face(cr, J, hy, fx_, turn, eyes_closed, mouth, eye_r=1.5 if not child else 1.65, spread=4.0,
+              dy=-1 + fdy, nose=(fx_ * 2, hy + 2 + fdy * 0.8, 2.1 if not child else 1.8),
+              mouth_y=5 + fdy * 0.7 + jaw * 0.25, brow=brow,
               nose_col=mix(skin, "cheek", 0.5), beard=old and not skirt, glasses=glasses, old=old,
-              cheek_a=0.45)
+              cheek_a=cheek_a, eye_shape=1 if child else None)
         if old and not skirt and det:
             # the moustache, over the mouth
             for sx in (-1, 1):
@@ -1045,11 +1301,13 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
         if det >= 2:
             _fur(cr, 0, hy - 19, 3.6, 3)
     cr.restore()
+    lw = lw_body
     if turn != "back":
-        _arm(cr, B, J, "front", coat, hand_col, lw, band=band, mitten_cuff=mcuff)
+        _arm(cr, B, J, "front", coat, hand_col, lw, band=band, mitten_cuff=mcuff, puff=F["puff"])
     cr.restore()
     a = _anchors(J, B, 16)
     a["_hand"] = (hand_col, B.hand_r * J["s"], lw * J["s"])
+    a["_hand_big"] = J.get("hands", {})
     return a
 
 

@@ -219,9 +219,15 @@ def shoe(cr, ankle, foot, col, lw, size=1.0, drop=3.0, detail=False):
     cr.restore()
 
 
-def hand(cr, p, r, col, lw, grip=False, detail=False, fwd=1.0):
+def hand(cr, p, r, col, lw, grip=False, detail=False, fwd=1.0, bare=False, big=False, along=None):
     """A mitten or hand; grip=True draws a closed fist with a thumb over what it holds.
-    detail gives an open hand or mitten its thumb, sticking out forward (fwd +1 or -1)."""
+    detail gives an open hand or mitten its thumb, sticking out forward (fwd +1 or -1).
+    big (a figure close to the eye) draws a drawn hand lying along the forearm (along: the
+    elbow-to-wrist direction): a bare palm with its thumb and a hint of fingers, a mitten
+    with its thumb set apart, or a fist whose fingers curl round the handle."""
+    if big:
+        _big_hand(cr, p, r * 1.18, col, lw, grip, bare, along or (0.0, 1.0))
+        return
     if detail and not grip:
         ellipse(cr, p[0] + fwd * r * 0.85, p[1] - r * 0.35, r * 0.5, r * 0.42)
         fs(cr, col, lw * 0.8)
@@ -232,10 +238,92 @@ def hand(cr, p, r, col, lw, grip=False, detail=False, fwd=1.0):
         fs(cr, col, lw * 0.7)
 
 
+def _thumb(cr, r, side, at, size, col, lw):
+    """A thumb standing off the hand: at = (x, y, turn) of its root in hand radii and radians,
+    size = (centre, length, width) in hand radii."""
+    cr.save()
+    cr.translate(r * at[0], side * r * at[1])
+    cr.rotate(side * at[2])
+    ellipse(cr, r * size[0], 0, r * size[1], r * size[2])
+    cr.restore()
+    fs(cr, col, lw)
+
+
+def _big_hand(cr, p, r, col, lw, grip, bare, along):
+    ux, uy = along
+    d = math.hypot(ux, uy) or 1.0
+    ux, uy = ux / d, uy / d
+    # the thumb is on the side that faces forward (or up, for an arm held out in front)
+    side = 1.0 if (-uy) - ux >= uy + ux else -1.0
+    cr.save()
+    cr.translate(p[0], p[1])
+    cr.rotate(math.atan2(uy, ux))
+    dark = shade(col, 0.72)
+    if grip:
+        # a fist round the handle: the knuckles a squared-off front, the curled fingers in
+        # ridges across it, the thumb a short pad laid along the near side over them
+        cr.move_to(-r * 0.7, -r * 0.75)
+        cr.curve_to(r * 0.1, -r * 0.95, r * 0.9, -r * 0.9, r * 1.05, -r * 0.35)
+        cr.curve_to(r * 1.15, r * 0.05, r * 1.15, r * 0.35, r * 0.95, r * 0.7)
+        cr.curve_to(r * 0.6, r * 1.0, -r * 0.2, r * 0.95, -r * 0.7, r * 0.75)
+        cr.close_path()
+        fs(cr, col, lw)
+        if bare:
+            for i in (0, 1, 2):
+                yy = -side * (0.55 - 0.32 * i) * r
+                cr.move_to(r * 1.08, yy)
+                cr.curve_to(r * 0.9, yy + side * 0.05 * r, r * 0.75, yy + side * 0.05 * r, r * 0.62, yy)
+            setc(cr, dark); cr.set_line_width(lw * 0.45); cr.set_line_cap(1); cr.stroke()
+        cr.move_to(-r * 0.35, side * r * 0.72)
+        cr.curve_to(r * 0.15, side * r * 0.55, r * 0.55, side * r * 0.45, r * 0.85, side * r * 0.28)
+        cr.curve_to(r * 1.05, side * r * 0.18, r * 1.1, side * r * 0.55, r * 0.85, side * r * 0.72)
+        setc(cr, "ink"); cr.set_line_width(lw * 0.6); cr.set_line_cap(1); cr.stroke()
+        cr.restore()
+        return
+    if bare:
+        # the thumb first, so the palm overlaps its root
+        _thumb(cr, r, side, (0.05, 0.62, 0.55), (0.25, 0.52, 0.27), col, lw * 0.75)
+        smooth_pts = [(-r * 0.55, -r * 0.7), (r * 0.55, -r * 0.78), (r * 1.25, -r * 0.45),
+                      (r * 1.35, r * 0.35), (r * 0.55, r * 0.78), (-r * 0.55, r * 0.7)]
+        cr.move_to(*smooth_pts[0])
+        cr.curve_to(-r * 0.1, -r * 0.82, r * 0.35, -r * 0.84, smooth_pts[1][0], smooth_pts[1][1])
+        cr.curve_to(r * 0.95, -r * 0.7, r * 1.3, -r * 0.7, smooth_pts[2][0], smooth_pts[2][1])
+        cr.curve_to(r * 1.45, -r * 0.1, r * 1.45, r * 0.2, smooth_pts[3][0], smooth_pts[3][1])
+        cr.curve_to(r * 1.2, r * 0.8, r * 0.9, r * 0.8, smooth_pts[4][0], smooth_pts[4][1])
+        cr.curve_to(r * 0.2, r * 0.8, -r * 0.2, r * 0.8, smooth_pts[5][0], smooth_pts[5][1])
+        cr.close_path()
+        fs(cr, col, lw)
+        # the fingers: three short partings at the tip
+        for yy in (-0.3, 0.05, 0.38):
+            cr.move_to(r * 1.38 - abs(yy) * r * 0.35, yy * r)
+            cr.line_to(r * 0.85 - abs(yy) * r * 0.25, yy * r * 0.9)
+        setc(cr, dark); cr.set_line_width(lw * 0.45); cr.set_line_cap(1); cr.stroke()
+    else:
+        # a mitten: the thumb stands off on its own, the rest is one rounded bag
+        _thumb(cr, r, side, (0.1, 0.72, 0.75), (0.3, 0.6, 0.36), col, lw * 0.8)
+        ellipse(cr, r * 0.35, 0, r * 1.12, r * 0.86)
+        fs(cr, col, lw)
+        # the ribbed cuff edge across the wrist
+        cr.move_to(-r * 0.55, -r * 0.62); cr.curve_to(-r * 0.35, -r * 0.2, -r * 0.35, r * 0.2, -r * 0.55, r * 0.62)
+        setc(cr, dark); cr.set_line_width(lw * 0.45); cr.stroke()
+    cr.restore()
+
+
 def grip(cr, anchors, which="rhand"):
     """Redraw a figure's hand over a prop it holds (call after drawing the prop)."""
-    col, r, lw = anchors["_hand"]
-    hand(cr, anchors[which], r, col, lw, grip=True)
+    col, r, lw = anchors["_hand"][:3]
+    extra = anchors.get("_hand_big") or {}
+    big = extra.get(which)
+    if big:
+        bare, along, flip = big
+        cr.save()
+        cr.translate(*anchors[which])
+        if flip:
+            cr.scale(-1, 1)
+        hand(cr, (0.0, 0.0), r, col, lw, grip=True, bare=bare, big=True, along=along)
+        cr.restore()
+    else:
+        hand(cr, anchors[which], r, col, lw, grip=True)
 
 
 class Rig:

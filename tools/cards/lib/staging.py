@@ -180,6 +180,12 @@ def dusk(cr, lights, a=0.35, col="#1a1430"):
     cr.paint()
 
 
+def contact_shadow(cr, x, y, rx, col="snow_sh", a=0.9):
+    """The soft flat shadow where a figure or a thing meets the ground at (x, y): it stands
+    instead of floating."""
+    ellipse(cr, x, y, rx, rx * 0.2); setc(cr, col, a); cr.fill()
+
+
 def footprints(cr, pts, size=1.0, col="snow_sh"):
     """A line of small footprints in the snow through the points (left, right, left ...)."""
     for i in range(len(pts) - 1):

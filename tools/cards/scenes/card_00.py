@@ -39,6 +39,13 @@ def armrest(cr, x, y, col="#2f6a3c", s=1.0):
     rrect(cr, x + 50 * s, y - 128 * s, 44 * s, 78 * s, 16 * s); fs(cr, col, 2)
 
 
+def contact(cr, x, y, rx, ry=None, a=0.28):
+    """A soft shadow where a figure or prop meets the floorboards."""
+    ry = ry or rx * 0.22
+    for k, f in enumerate((1.0, 0.7)):
+        ellipse(cr, x, y, rx * f, ry * f); setc(cr, "#3a2418", a * (0.6 + 0.4 * k)); cr.fill()
+
+
 def draw(cr, rng):
     set_light("right")
     wall(cr, rng, 470, col="#d9b98a", pattern="logs")
@@ -88,13 +95,13 @@ def draw(cr, rng):
     hx, hy = a["rhand"]
     # the top of the list in his hands, and the rest unrolling past his knees to the floor, where the
     # old nisse holds up the far end to check the names against his own letter
-    e2x, e2y = 600, 600
+    e2x, e2y = 596, 578
     end = (e2x - 34, e2y - 64)
     cr.move_to(hx - 26, hy - 34)
     cr.curve_to(hx + 40, hy + 40, 430, 470, 470, 560)
-    cr.curve_to(500, 616, 540, 600, end[0] - 20, end[1] + 6)
+    cr.curve_to(500, 606, 536, 590, end[0] - 20, end[1] + 6)
     cr.line_to(end[0] + 20, end[1] - 6)
-    cr.curve_to(560, 640, 520, 640, 516, 560)
+    cr.curve_to(556, 622, 520, 624, 516, 560)
     cr.curve_to(490, 470, hx + 80, hy + 30, hx + 34, hy - 40)
     cr.close_path()
     sheet = cr.copy_path()
@@ -106,7 +113,7 @@ def draw(cr, rng):
         y0 = hy - 20 + (560 - hy) * t
         line(cr, x0, y0, x0 + 26 + 6 * (k % 3), y0 - 4, "blue_dk", 1.0, 0.7)
     for k in range(3):
-        line(cr, 520 + k * 12, 596 - k * 6, 540 + k * 12, 584 - k * 6, "blue_dk", 1.0, 0.7)
+        line(cr, 518 + k * 12, 584 - k * 6, 538 + k * 12, 572 - k * 6, "blue_dk", 1.0, 0.7)
     cr.restore()
     cr.save(); cr.translate(hx + 4, hy - 38); cr.rotate(-0.3)
     rrect(cr, -36, -7, 72, 14, 7); fs(cr, "#e9dcc0", 1.6)
@@ -124,13 +131,17 @@ def draw(cr, rng):
     rrect(cr, 790, 474, 16, 18, 4); fs(cr, "#2e3038", 1.4)
     cr.move_to(798, 476); cr.curve_to(806, 456, 816, 446, 826, 436); setc(cr, "ink"); cr.set_line_width(3.4); cr.stroke()
     cr.move_to(798, 476); cr.curve_to(806, 456, 816, 446, 826, 436); setc(cr, "white"); cr.set_line_width(1.8); cr.stroke()
+    contact(cr, e2x + 4, e2y - 2, 38)
     e2 = elf(cr, e2x, e2y, 1.25, facing="left", beard=True, coat="#8a5a6a", cap="red_dk", tilt=10,
              lean=8, arms="hold", grab=(None, end))
     # a small elf on the footstool reads the list to Santa from below
-    e3 = elf(cr, 690, 628, 1.05, facing="left", girl=True, coat="#4f7a5a", cap="#e8c25a", arms="point",
+    contact(cr, 692, 600, 30)
+    e3 = elf(cr, 692, 602, 1.05, facing="left", girl=True, coat="#4f7a5a", cap="#e8c25a", arms="point",
              tilt=-10, mouth="open")
     # the young one hurries in with another armful
-    e = elf(cr, 880, 628, 1.35, facing="left", arms="carry", legs="walk", coat="#6d7f96")
+    contact(cr, 848, 586, 40)
+    e = elf(cr, 848, 588, 1.3, facing="left", arms="carry", legs="walk", coat="#6d7f96")
     for i in range(4):
         letter(cr, e["rhand"][0] - 8 + i * 9, e["rhand"][1] - 12 - i * 8, 40, 30, -0.25 + i * 0.17)
-    cat(cr, 410, 632, 1.0, fur="#e0a050", sleeping=True)
+    contact(cr, 412, 606, 34)
+    cat(cr, 412, 608, 1.0, fur="#e0a050", sleeping=True)

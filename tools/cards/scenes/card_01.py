@@ -29,6 +29,11 @@ def draw(cr, rng):
     for (ax, ay) in (r2["chest"], r1["chest"]):
         circle(cr, ax, ay, 2.2); fs(cr, "gold", 0.8)
     ground(cr, 380, rng=rng)
+    # the trodden way from the sleigh down to the door, Santa's boot prints fresh in it
+    path_track(cr, [(760, 384), (700, 420), (640, 470), (600, 530), (540, 566), (450, 610), (380, 660)], 34)
+    tufts(cr, rng, 190, 430, 580, 630, n=9)
+    tufts(cr, rng, 700, 960, 600, 636, n=6)
+    footprints(cr, [(730, 400), (700, 420), (672, 442), (646, 466), (628, 490), (614, 512), (600, 532)], 1.2)
     # the farmhouse, big, seen close: wall with door on the left half
     x0, x1, top, base = -20, 560, 150, 520
     poly(cr, [(x0 - 30, top + 10), (270, top - 130), (x1 + 40, top + 10)]); fs(cr, "#7a3328", 2)
@@ -63,28 +68,36 @@ def draw(cr, rng):
     fir_garland(cr, 0, 160, 560, 160, 26, thick=15)
     bell_ribbon(cr, 200, 178, 56, 3)
     bell_ribbon(cr, 470, 178, 56, 3)
-    # steps and lanterns
-    rrect(cr, dx - 40, base, dw + 80, 18, 4); fs(cr, "#b9b2a8", 1.8)
-    rrect(cr, dx - 60, base + 16, dw + 120, 18, 4); fs(cr, "#a9a298", 1.8)
-    ellipse(cr, dx + dw / 2, base + 2, 110, 6); setc(cr, "snow"); cr.fill()
+    # the steps run wide along the wall so Santa can stand beside the doorway with his sack
+    rrect(cr, dx - 40, base, dw + 150, 18, 4); fs(cr, "#b9b2a8", 1.8)
+    rrect(cr, dx - 60, base + 16, dw + 190, 18, 4); fs(cr, "#a9a298", 1.8)
+    ellipse(cr, dx + dw / 2 - 10, base + 2, 100, 5); setc(cr, "snow"); cr.fill()
+    ellipse(cr, dx + dw + 112, base + 18, 34, 3.5); setc(cr, "snow"); cr.fill()
     lantern(cr, dx - 90, base + 16, 1.2)
-    # Santa on the step with his sack, waving
-    sack(cr, 560, 600, 1.2)
+    # Santa on the top step, turned to the children, his sack leaning on the wall behind him
+    sx, sy, ss = 552, base, 0.92
+    ellipse(cr, sx, sy + 1, 46 * ss, 5); setc(cr, "#5a5a66", 0.35); cr.fill()
+    sack(cr, sx, sy, ss)
     # Pibbo rode along in the sack: drawn between the toys and the sack's front
-    penguin(cr, 558, 502, 0.6, facing="left")
-    sack(cr, 560, 600, 1.2, toys=False)
-    santa(cr, 490, 560, 1.45, facing="left", arms=((-22, -74), (18, -36)))
-    # elves peeping over the fence and a snowman by the path
-    fence(cr, 640, 960, 560, 46)
+    penguin(cr, sx - 2, sy - 82 * ss, 0.5 * ss, facing="left")
+    sack(cr, sx, sy, ss, toys=False)
+    ellipse(cr, 488, base + 1, 40, 5); setc(cr, "#5a5a66", 0.4); cr.fill()
+    sn = santa(cr, 488, base + 1, 1.45, facing="left", turn="three", arms="wave", lean=8, tilt=-8,
+               grab=((sx - 16, sy - 66 * ss), None))
+    grip(cr, sn, "lhand")
     # one elf has climbed onto the fence to watch the door, the other brings a forgotten parcel
-    e = elf(cr, 776, 562, 0.95, facing="left", arms="hold", legs="walk", girl=True, coat="#5a8a5a")
-    present(cr, (e["lhand"][0] + e["rhand"][0]) / 2 - 4, max(e["lhand"][1], e["rhand"][1]) + 12, 34, 26,
+    fence(cr, 700, 960, 566, 46)
+    elf(cr, 760, 522, 0.95, facing="left", legs="sit", arms="wave", coat="#6d7f96", tilt=-8)
+    ellipse(cr, 652, 605, 30, 4.5); setc(cr, "#5a6a86", 0.3); cr.fill()
+    e = elf(cr, 650, 604, 1.05, facing="left", arms="hold", legs="walk", girl=True, coat="#5a8a5a", lean=6)
+    present(cr, (e["lhand"][0] + e["rhand"][0]) / 2 - 4, max(e["lhand"][1], e["rhand"][1]) + 12, 36, 28,
             "blue", "gold")
     grip(cr, e, "rhand")
-    elf(cr, 694, 516, 0.95, facing="left", legs="sit", arms="wave", coat="#6d7f96", tilt=-8)
-    snowman(cr, 884, 598, 0.86, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
-    path_track(cr, [(560, 640), (620, 600), (760, 590), (960, 600)], 30)
-    bush(cr, rng, 110, 642, 120, kind="juniper")
+    # the elves' sledge, parked by the fence with the last parcels on it
+    ellipse(cr, 800, 607, 58, 5); setc(cr, "#5a6a86", 0.3); cr.fill()
+    sledge(cr, 800, 606, 0.9, col="#3f7ac8", load=["red", "gold", "#3f9a5a"], facing="left")
+    snowman(cr, 880, 576, 0.86, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
+    bush(cr, rng, 118, 606, 104, kind="juniper")
     corner_branch(cr, rng, 990, -20, length=300, angle=2.55, kind="rowan")
     bird(cr, 842, 118, 1.2, facing="left", kind="bullfinch")
     snowfall(cr, rng, 160)

@@ -112,9 +112,9 @@ def draw(cr, rng):
         t = (500 - y) / 350
         line(cr, 770 + 18 * t, y, 818 + 18 * t, y, "wood_dk", 5)
     # the cow looks over from the next box, behind the ladder
-    cow(cr, 900, 500, 1.25, facing="left")
-    stall(cr, 836, 966, 500, 62)
-    hay_pile(cr, rng, 900, 508, 150, 16)
+    cow(cr, 868, 500, 1.12, facing="left")
+    stall(cr, 800, 966, 500, 48)
+    hay_pile(cr, rng, 880, 508, 150, 16)
     # the horse's box: hay rack on the back wall, the horse whole behind open rails
     cr.rectangle(40, 250, 130, 16); fs(cr, "#6a4428", 1.6)
     for k in range(9):
@@ -148,13 +148,51 @@ def draw(cr, rng):
     bird(cr, px - 26, py - 24, 1.3, kind="bullfinch", facing="right")
     bird(cr, px + 30, py - 30, 1.3, kind="sparrow", facing="left")
     mistletoe(cr, 340, 214, 0.8)
-    h = horse(cr, 175, 596, 2.05, head="reach", body="#9a5a32", mane="#4a2a1a")
+    # a little four-pane window high in the wall lets the moonlight in over the box
+    cr.rectangle(402, 78, 124, 104); fs(cr, "#5a3820", 1.8)
+    outside_view(cr, rng, 412, 88, 104, 84, kind="night", view="forest")
+    cr.rectangle(412, 88, 104, 84); fs(cr, None, 1.6)
+    for a, b, c, d in ((464, 88, 464, 172), (412, 130, 516, 130)):
+        line(cr, a, b, c, d, "ink", 6); line(cr, a, b, c, d, "#6a4428", 3.6)
+    smooth(cr, [(412, 172), (440, 164), (480, 166), (516, 172)]); fs(cr, "#eef3f8", 1.0)
+    cr.rectangle(396, 182, 136, 10); fs(cr, "#6a4428", 1.6)
+    shelf(cr, rng, 384, 540, 296, items=("tin", "bottle", "basket", "candle"), col="wood_dk")
+    # the grooming brush and curry comb on their nails below it
+    for kx in (420, 492):
+        circle(cr, kx, 318, 3); fs(cr, "#3a3a42", 0.8)
+    rrect(cr, 404, 322, 34, 16, 5); fs(cr, "#8a5a34", 1.4)
+    for k in range(7):
+        line(cr, 407 + k * 4.6, 338, 407 + k * 4.6, 346, "#3a2418", 1.6)
+    rrect(cr, 478, 322, 30, 22, 4); fs(cr, "#8a8f98", 1.4)
+    for k in range(4):
+        line(cr, 481, 326 + k * 5, 505, 326 + k * 5, "#5a5e66", 1.0)
+    h = horse(cr, 190, 566, 2.05, head="reach", body="#9a5a32", mane="#4a2a1a")
     nx, ny = h["nose"]
     # open rails of the box front and its door, the horse seen whole between them
     for px, top in ((16, 430), (410, 430), (600, 430)):
         cr.rectangle(px - 9, top, 18, 610 - top); fs(cr, "#6a4428", 1.6)
-    for ry in (446, 530):
-        cr.rectangle(0, ry, 402, 14); fs(cr, "#8a5a34", 1.4)
+    # the horse's box is boarded up to his belly; the planks hide his legs like a real stall front
+    cr.rectangle(-4, 452, 406, 160); fs(cr, "#8a5a34", 1.6)
+    for k in range(1, 12):
+        px = -4 + k * 406 / 12
+        line(cr, px, 454, px, 610, shade("#8a5a34", 0.72), 1.4)
+    for k in range(14):
+        kx, ky = rng.uniform(10, 390), rng.uniform(470, 600)
+        ellipse(cr, kx, ky, 3, 1.6); setc(cr, shade("#8a5a34", 0.7)); cr.fill()
+    poly(cr, [(10, 590), (30, 590), (392, 472), (392, 458), (372, 458), (10, 576)]); fs(cr, "#7a4a2a", 1.4)
+    cr.rectangle(0, 446, 402, 14); fs(cr, "#7a4a2a", 1.4)
+    cr.rectangle(0, 596, 402, 14); fs(cr, "#7a4a2a", 1.4)
+    # a straw heart hung on the box for luck, and the feed scoop on a nail
+    circle(cr, 96, 478, 2.6); fs(cr, "#3a3a42", 0.8)
+    line(cr, 96, 478, 96, 494, "#b23a2e", 1.6)
+    for sx in (-1, 1):
+        cr.move_to(96, 540); cr.curve_to(96 + sx * 40, 512, 96 + sx * 24, 484, 96, 500)
+        setc(cr, "ink"); cr.set_line_width(7); cr.stroke_preserve()
+        setc(cr, "#e6c46a"); cr.set_line_width(4.4); cr.stroke()
+    cr.rectangle(90, 496, 12, 7); fs(cr, "#b23a2e", 1.0)
+    circle(cr, 258, 484, 2.6); fs(cr, "#3a3a42", 0.8)
+    poly(cr, [(244, 492), (274, 492), (280, 540), (238, 540)]); fs(cr, "#8a8f98", 1.4)
+    line(cr, 258, 484, 258, 492, "#3a2418", 3)
     for ry in (446, 530):
         cr.rectangle(418, ry, 174, 14); fs(cr, "#8a5a34", 1.4)
     poly(cr, [(420, 530), (436, 530), (592, 462), (592, 446), (576, 446), (420, 514)]); fs(cr, "#8a5a34", 1.4)
@@ -181,13 +219,14 @@ def draw(cr, rng):
         line(cr, 600, 566 + k * 0.3, 568, 556 + k, "#6a6e78", 3)
     hay_pile(cr, rng, 578, 560, 70, 30)
     grip(cr, y2, "lhand"); grip(cr, y2, "rhand")
-    goose(cr, 790, 606, 0.95, facing="left", walk=True, head="down")
+    ellipse(cr, 782, 562, 30, 5); setc(cr, "#5a3a20", 0.3); cr.fill()
+    goose(cr, 784, 562, 0.78, facing="left", walk=True, head="down")
     for i in range(8):
-        cx, cy = 740 + rng.uniform(-30, 30), 612 + rng.uniform(-6, 4)
+        cx, cy = 745 + rng.uniform(-22, 22), 564 + rng.uniform(-4, 4)
         ellipse(cr, cx, cy, 2.2, 1.4); fs(cr, "#e6c46a", 0.6)
     # a bale close in the corner with the cat keeping watch on it
-    hay_bale(cr, 905, 660, 150, 90)
-    cat(cr, 900, 572, 1.2, fur="#4a4a50", facing="left")
+    hay_bale(cr, 884, 628, 132, 74)
+    cat(cr, 884, 556, 1.1, fur="#4a4a50", facing="left")
     for i, (bx, by) in enumerate(((330, 56), (470, 56), (640, 56))):
         bird(cr, bx, by, 1.4, kind="sparrow", facing="left" if i % 2 else "right")
     lantern(cr, 870, 230, 1.2, hanging=True)

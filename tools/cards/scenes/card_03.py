@@ -281,15 +281,23 @@ def draw(cr, rng):
     penguin(cr, 848, py - 26, 0.46, facing="left")
     lamp_post(cr, 770, py + 8, 170, wreath=True)
     # the village waves: the station master with his lantern, a family, a dog that barks
-    sm = person(cr, 560, 612, 0.84, facing="left", coat="#2f4a6a", hat="cap", scarf="red",
+    # they stand on the platform top, staggered in depth, each with a soft shadow under the boots
+    def contact(x, y, rx):
+        contact_shadow(cr, x, y, rx, "#5e5046", 0.35)
+    contact(700, 592, 16)
+    person(cr, 700, 592, 0.62, child=True, facing="left", coat="#3a6a9a", hat="bobble", pose="cheer")
+    contact(904, 596, 24)
+    person(cr, 904, 596, 0.7, facing="left", coat="#5a6a3a", old=True, hat="#7a3328", arms="wave",
+           scarf="#e8c25a")
+    contact(640, 602, 26)
+    person(cr, 640, 602, 0.74, facing="left", coat="#8a4a5a", hair="#6a4024", skirt=True, arms="wave",
+           hat="#e8c25a", scarf="white")
+    contact(560, 608, 26)
+    sm = person(cr, 560, 608, 0.78, facing="left", coat="#2f4a6a", hat="cap", scarf="red",
                 arms=((-12, -30), (24, -70)), tilt=-8)
     lantern(cr, sm["rhand"][0], sm["rhand"][1], 0.55, hanging=True)
     grip(cr, sm, "rhand")
-    person(cr, 640, 620, 0.8, facing="left", coat="#8a4a5a", hair="#6a4024", skirt=True, arms="wave",
-           hat="#e8c25a", scarf="white")
-    person(cr, 690, 628, 0.72, child=True, facing="left", coat="#3a6a9a", hat="bobble", pose="cheer")
-    dog(cr, 470, 630, 0.9, facing="left")
-    person(cr, 880, 632, 0.78, facing="left", coat="#5a6a3a", old=True, hat="#7a3328", arms="wave",
-           scarf="#e8c25a")
+    contact(488, 600, 24)
+    dog(cr, 488, 600, 0.8, facing="left")
     fir(cr, 380, 660, 110)
     snowfall(cr, rng, 90)

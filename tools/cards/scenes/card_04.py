@@ -158,6 +158,12 @@ def draw(cr, rng):
     cr.rectangle(0, Y, 960, 640 - Y); setc(cr, "snow"); cr.fill()
     ground(cr, Y + 2, rng=rng, wave=2)
     path_track(cr, [(0, 612), (480, 604), (960, 614)], 40)
+    # the sledge's twin runner tracks and the dog's prints back along the street, and the
+    # trodden snow where the neighbours came out to look
+    for dy in (0, 9):
+        path_track(cr, [(300, 626 + dy), (420, 622 + dy), (520, 618 + dy)], 3, "snow_sh")
+    footprints(cr, [(330 + k * 40, 632 - k * 2 - (k % 2) * 5) for k in range(8)], 0.8)
+    tufts(cr, rng_for(4404), 0, 960, 622, 640, 10)
     lamp_post(cr, 300, 596, 140, wreath=True)
     lamp_post(cr, 760, 600, 140, wreath=True)
     # back of the street, by the doors: a neighbour calls her husband out to see
@@ -182,11 +188,16 @@ def draw(cr, rng):
     cr.save(); cr.translate(676, 588); cr.rotate(0.15)
     rrect(cr, -3, -12, 6, 22, 2); fs(cr, "red", 1.2)
     cr.restore()
-    # close in front: grandpa points the sleigh out to the boy, who jumps and cheers
-    person(cr, 196, 616, 0.74, child=True, facing="right", coat="#3a6a9a", hat="bobble", pose="cheer")
-    person(cr, 112, 636, 1.0, facing="right", coat="#5a6a3a", old=True, hat="#7a3328", scarf="#e8c25a",
+    # close in front: grandpa points the sleigh out to the boy, who jumps and cheers; both stand
+    # well inside the card, each on his own soft shadow
+    contact_shadow(cr, 236, 598, 16)
+    person(cr, 236, 596, 0.66, child=True, facing="right", coat="#3a6a9a", hat="bobble", pose="cheer")
+    contact_shadow(cr, 150, 618, 30)
+    person(cr, 150, 616, 0.9, facing="right", coat="#5a6a3a", old=True, hat="#7a3328", scarf="#e8c25a",
            pose="point", tilt=-18)
-    person(cr, 842, 636, 0.98, facing="left", coat="#8a4a7a", hair="#3a2418", skirt=True, hat="#2f6a3c",
+    contact_shadow(cr, 884, 594, 22)
+    snowman(cr, 884, 594, 0.6, scarf="green", hat="#8a8f98", hat_kind="bucket", pipe=True, lumpy=0.7)
+    contact_shadow(cr, 812, 618, 28)
+    person(cr, 812, 616, 0.9, facing="left", coat="#8a4a7a", hair="#3a2418", skirt=True, hat="#2f6a3c",
            scarf="white", pose="clap", tilt=-16)
-    snowman(cr, 918, 620, 0.72, scarf="green", hat="#8a8f98", hat_kind="bucket", pipe=True, lumpy=0.7)
     snowfall(cr, rng, 120, size=(1, 2.8))

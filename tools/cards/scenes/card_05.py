@@ -129,6 +129,17 @@ def draw(cr, rng):
     dresser(cr, rng, 262, 402, 150, 446)
     utensils(cr, 640, 840, 262)
     wall_clock(cr, 880, 120, 0.9, style="kitchen")
+    # a cross-stitched sampler on a nail by the clock: a heart in a wreath of stars
+    line(cr, 906, 224, 884, 244, "#7a5a3a", 1.2); line(cr, 906, 224, 928, 244, "#7a5a3a", 1.2)
+    circle(cr, 906, 224, 2.5); fs(cr, "#7a7a80", 1.0)
+    rrect(cr, 866, 242, 80, 96, 4); fs(cr, "#8a5a36", 1.8)
+    cr.rectangle(874, 250, 64, 80); fs(cr, "#f6efe0", 1.2)
+    heart(cr, 906, 292, 30, "#c0392b", 1.0)
+    for k in range(8):
+        a_ = k * math.pi / 4
+        star(cr, 906 + 24 * math.cos(a_), 290 + 30 * math.sin(a_), 4.5, "#2f6a8a", lw=0.8, shine=False)
+    for k in range(7):
+        cr.rectangle(878 + k * 9, 322, 5, 4); setc(cr, "#2f6a3c"); cr.fill()
     shelf(cr, rng, 650, 830, 200, ("cups", "bottle", "plate", "candle"))
     # the baking table stands out in the room, short end towards the oven, so each elf can
     # work at it from a different side
@@ -148,11 +159,13 @@ def draw(cr, rng):
         circle(cr, 580 + rng.uniform(0, 80), top - 2 - rng.uniform(0, 4), 2); setc(cr, "white", 0.9); cr.fill()
     # the roller stands on a stool at the near end of the table, leaning into the dough
     ellipse(cr, 526, top - 4, 56, 11); fs(cr, "#f3ddb0", 1.6)
-    for lx in (412, 480):
-        limb(cr, [(lx, 560), (lx + (6 if lx < 440 else -6), 618)], 7, "wood_dk", 1.4)
-    line(cr, 418, 596, 474, 596, "wood_dk", 4)
-    rrect(cr, 400, 550, 92, 12, 4); fs(cr, "wood", 1.6)
-    r1 = elf(cr, 442, 552, 1.6, facing="right", coat="#6d7f96", apron="white", turn="three", lean=18,
+    # the stool is pushed right up under the table's near corner, so he works over the dough, not a gap
+    ellipse(cr, 486, 620, 56, 8); setc(cr, "#3a2418", 0.25); cr.fill()
+    for lx in (446, 514):
+        limb(cr, [(lx, 560), (lx + (6 if lx < 480 else -6), 618)], 7, "wood_dk", 1.4)
+    line(cr, 452, 596, 508, 596, "wood_dk", 4)
+    rrect(cr, 434, 550, 92, 12, 4); fs(cr, "wood", 1.6)
+    r1 = elf(cr, 470, 552, 1.6, facing="right", coat="#6d7f96", apron="white", turn="three", lean=18,
              tilt=8, legs="tiptoe", grab=((502, top - 12), (538, top - 12)), mouth="open", look_back=True)
     rrect(cr, 494, top - 18, 56, 13, 6.5); fs(cr, "wood_lt", 1.6)
     for hx in (488, 556):
@@ -168,14 +181,22 @@ def draw(cr, rng):
         cr.move_to(sx, 536); cr.curve_to(sx - 10, 522, sx + 10, 510, sx, 494)
         setc(cr, "white", 0.75); cr.set_line_width(2.4); cr.stroke()
     # flour sack; the youngest sits on it licking the spoon, the bowl in his lap
-    smooth(cr, [(860, 632), (848, 566), (876, 530), (930, 534), (952, 566), (944, 632)]); fs(cr, "#e8dcc0", 1.8)
-    heart(cr, 904, 596, 26, "red", 1.2)
-    k = elf(cr, 896, 548, 1.28, facing="left", legs="sit", coat="#b0603a", cap="#2f6a8a", tilt=-10,
-            mouth="o", grab=((908, 548), (870, 526)))
-    bowl(cr, 902, 552, 42, "white", "porridge", "red")
+    D = -40
+    # a second sack still full, leaning in the corner behind him
+    smooth(cr, [(890, 622), (886, 560), (904, 518), (934, 514), (952, 558), (948, 622)]); fs(cr, "#d8c8a4", 1.6)
+    ellipse(cr, 898 + D, 628, 56, 8); setc(cr, "#3a2418", 0.25); cr.fill()
+    smooth(cr, [(860 + D, 626), (848 + D, 566), (876 + D, 530), (930 + D, 534), (952 + D, 566), (944 + D, 626)])
+    fs(cr, "#e8dcc0", 1.8)
+    # the sack's tied neck and a dusting of spilled flour
+    poly(cr, [(900 + D, 534), (894 + D, 520), (912 + D, 518), (910 + D, 534)]); fs(cr, "#e8dcc0", 1.4)
+    line(cr, 893 + D, 530, 914 + D, 528, "#b03030", 2.2)
+    heart(cr, 904 + D, 596, 26, "red", 1.2)
+    k = elf(cr, 896 + D, 548, 1.28, facing="left", legs="sit", coat="#b0603a", cap="#2f6a8a", tilt=-10,
+            mouth="o", grab=((908 + D, 548), (870 + D, 526)))
+    bowl(cr, 902 + D, 552, 42, "white", "porridge", "red")
     grip(cr, k, "lhand")
-    line(cr, 870, 526, 880, 508, "wood_lt", 3.5)
-    ellipse(cr, 882, 505, 4, 5.5); fs(cr, "#f3ddb0", 1.0)
+    line(cr, 870 + D, 526, 880 + D, 508, "wood_lt", 3.5)
+    ellipse(cr, 882 + D, 505, 4, 5.5); fs(cr, "#f3ddb0", 1.0)
     grip(cr, k, "rhand")
     # the cat waits under the tray for a crumb
     cat(cr, 176, 634, 1.15, fur="#8a8a90", facing="right")

@@ -70,8 +70,9 @@ def family_sleigh(cr, x, y, s=1.0, col="#2f6a3c", trim="gold", part="back"):
                 smooth(cr, [(fx + dx * 8, fy + 2), (fx + dx * 18, fy - 4), (fx + dx * 26, fy + 2)], close=False)
                 setc(cr, trim); cr.set_line_width(1.6); cr.stroke()
         # the checked rug over the riders' laps, hanging down over the side
-        rug = [(-108, -84), (-60, -90), (0, -86), (40, -88), (62, -86), (60, -76), (52, -64), (14, -68),
-               (-26, -60), (-66, -66), (-102, -62)]
+        # the rug humps over four knees, so the riders plainly sit with their legs under it
+        rug = [(-108, -84), (-84, -92), (-58, -98), (-40, -92), (-16, -90), (12, -98), (38, -100),
+               (62, -90), (60, -76), (52, -64), (14, -68), (-26, -60), (-66, -66), (-102, -62)]
         smooth(cr, rug, t=0.4); fs(cr, "#b8342a", lw)
         cr.save(); smooth(cr, rug, t=0.4); cr.clip()
         for gx in range(-116, 70, 14):
@@ -136,6 +137,11 @@ def draw(cr, rng):
     tufts(cr, rng_for(7006), -100, 1100, 420, 520, 8)
     # runners, seat back and the riders
     sx, sy, ss = 262, 574, 1.55
+    # the sleigh and the horse throw soft blue shadows on the snow, cast away from the low sun
+    for rx_, ry_, a_ in ((236, 22, 0.55), (190, 14, 0.5)):
+        ellipse(cr, sx + 30, sy + 12, rx_, ry_); setc(cr, "#7f92ba", a_); cr.fill()
+    for rx_, ry_, a_ in ((150, 16, 0.55), (104, 10, 0.5)):
+        ellipse(cr, 740, 586, rx_, ry_); setc(cr, "#7f92ba", a_); cr.fill()
     family_sleigh(cr, sx, sy, ss, col="#2a4778", trim="#f0d9a0", part="back")
     seat = (sx - 50 * ss, sy - 84 * ss)
     kid = person(cr, seat[0] - 10, seat[1], 2.0, child=True, facing="right", legs="sit", arms="up",
@@ -189,4 +195,13 @@ def draw(cr, rng):
     fg_snowbank(cr, rng, -20, 980, 622)
     bush(cr, rng, 40, 660, 170, kind="sapling")
     bird(cr, 150, 628, 1.5, kind="bullfinch", facing="left")
+    # a hare startled out of the drift bolts away from the runners, and its bounding prints
+    for k in range(5):
+        px, py = 200 + k * 46, 626 - (k % 2) * 4
+        for dx, dy in ((0, 0), (9, -3), (22, 1), (22, -6)):
+            ellipse(cr, px + dx, py + dy, 4, 2); setc(cr, "#9fb0cc", 0.9); cr.fill()
+    ellipse(cr, 452, 630, 26, 4); setc(cr, "#9fb0cc", 0.7); cr.fill()
+    hare(cr, 452, 612, 1.4)
+    bird(cr, 880, 624, 1.3, kind="sparrow", facing="left")
+    ellipse(cr, 880, 626, 9, 2); setc(cr, "#9fb0cc", 0.9); cr.fill()
     snowfall(cr, rng, 40, size=(1, 2.4), alpha=(0.4, 0.8))

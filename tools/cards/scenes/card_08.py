@@ -1,6 +1,8 @@
-"""Mother carries the glazed Christmas ham to the table; Grandpa claps, the girl kneels up on her
-chair to see it come in and a nisse watches from the window sill."""
+"""Mother carries the glazed Christmas ham to the table; Father stands ready with the carving knife,
+Grandpa has tucked in his napkin and holds up knife and fork, little brother claps and the girl at the
+table's end turns with her fork ready."""
 import math
+import cairo
 from lib import *
 from lib_extra import straw_ornaments, straw_goat
 
@@ -50,6 +52,17 @@ def ham(cr, x, y, w=190):
     cr.restore()
 
 
+def cutlery(cr, x, y, kind, ang=-0.25, ln=46):
+    """A knife or fork held upright in a fist at (x, y), tilted by ang."""
+    tx, ty = x + ln * math.sin(ang), y - ln * math.cos(ang)
+    line(cr, x, y + 6, tx, ty, "ink", 5.4)
+    line(cr, x, y + 6, tx, ty, "#c9ccd6", 3.2)
+    if kind == "fork":
+        for k in (-1, 0, 1):
+            ox = k * 3.2 * math.cos(ang)
+            line(cr, tx + ox, ty, tx + ox + 9 * math.sin(ang), ty - 9 * math.cos(ang), "#9a9ea8", 1.6)
+
+
 def draw(cr, rng):
     set_light("left")
     # the dining room: a green panelled wall, window at the far end
@@ -58,50 +71,85 @@ def draw(cr, rng):
     room_window(cr, rng, 700, 40, 170, 220, kind="deep", curtains="#c8402e", frame="#f0e6d6", candle=False,
                 view="church")
     straw_goat(cr, 742, 262, 0.7, facing=-1)
-    frame_picture(cr, rng, 250, 70, 120, 92, "sunset")
-    wall_hanging(cr, 580, 120, 0.8, kind="plates")
+    # Pibbo has climbed onto the sill beside the straw goat to watch the ham come in
+    penguin(cr, 808, 262, 0.5, facing="left")
+    frame_picture(cr, rng, 250, 40, 96, 76, "sunset")
+    wall_hanging(cr, 590, 120, 0.8, kind="plates")
     straw_ornaments(cr, 400, 560, 40, n=3, drop=(14, 30))
     rug(cr, 480, 610, 900, 90, "#2f4a7a", "gold")
     # the tree stands in the corner behind Mother, the lamp hangs low over the table
     xmas_tree(cr, rng, 110, 372, 360, pot=True, shape="full", tiers=5, deco=("candles", "straw", "apples"),
               top="straw_star")
-    # the table runs across the room; we look down onto the cloth
     top_far, top_near = 350, 478
-    # Grandpa behind the table, clapping as the ham comes in
-    gp = person(cr, 610, 366, 2.5, facing="left", legs="sit", old=True, coat="#4a4058", glasses=True,
-                scarf=None, pose="clap", tilt=-8, mouth="laugh", build=1.1)
-    poly(cr, [(214, top_near), (990, top_near), (990, 566), (214, 566)]); fs(cr, "#f6f2ea", 2.0)
-    for x in range(230, 980, 34):
+    x_end_far, x_end_near = 790, 812
+    # Father stands behind the table with the carving knife and fork ready for the ham
+    fx = 396
+    fa = person(cr, fx, 424, 2.35, facing="left", coat="#7a3a34", hair="#5a3a22", scarf=None, turn="side",
+                lean=6, tilt=-6, mouth="grin", build=1.05, grab=((fx + 20, 306), (fx - 46, 300)))
+    cutlery(cr, fx + 20, 306, "fork", 0.12, 52)
+    cutlery(cr, fx - 46, 300, "knife", -0.3, 58)
+    grip(cr, fa, "lhand"); grip(cr, fa, "rhand")
+    # Grandpa on his chair behind the table, napkin tucked in, knife and fork up and waiting
+    gx = 640
+    chair(cr, gx + 22, 480, 2.1, col="#6a4428", facing="left")
+    gp = person(cr, gx, 366, 2.4, facing="left", legs="sit", old=True, coat="#4a4058", glasses=True,
+                scarf=None, turn="three", tilt=-6, mouth="laugh", build=1.1, lean=4,
+                grab=((gx - 8, 340), (gx - 52, 344)))
+    hd = gp["head"]
+    poly(cr, [(hd[0] - 30, hd[1] + 50), (hd[0] + 22, hd[1] + 50), (hd[0] - 6, hd[1] + 118)]); fs(cr, "white", 1.6)
+    line(cr, hd[0] - 22, hd[1] + 60, hd[0] + 14, hd[1] + 60, "#c8402e", 2)
+    cutlery(cr, gx - 8, 340, "knife", 0.1, 44)
+    cutlery(cr, gx - 52, 344, "fork", -0.2, 44)
+    grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
+    # little brother up on his chair between them, clapping for the ham
+    chair(cr, 510, 462, 1.9, col="#7a4a2a", facing="left")
+    person(cr, 492, 360, 2.35, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#a8602e",
+           scarf="#e8c25a", arms="clap", tilt=-10, lean=6, mouth="laugh", turn="three")
+    # the table with its cloth; it ends short of the window so the girl can sit at its end
+    cloth = [(214, top_near), (x_end_near, top_near), (x_end_near + 2, 566), (214, 566)]
+    poly(cr, cloth); fs(cr, "#f6f2ea", 2.0)
+    for x in range(230, x_end_near - 10, 34):
         line(cr, x, top_near + 6, x - 4, 560, "#d8d4cc", 1.2)
-    line(cr, 214, 540, 990, 540, "#c8402e", 3)
-    for x in range(236, 980, 44):
+    line(cr, 214, 540, x_end_near + 2, 540, "#c8402e", 3)
+    for x in range(236, x_end_near - 10, 44):
         heart(cr, x, 522, 11, "#c8402e", 0.8)
-    for x in range(214, 990, 16):
+    for x in range(214, x_end_near - 8, 16):
         cr.arc(x + 8, 566, 8, 0, math.pi); fs(cr, "#f6f2ea", 1.2)
-    poly(cr, [(316, top_far), (980, top_far), (990, top_near), (214, top_near)]); fs(cr, "#fbf8f2", 2.0)
+    # shadow of the cloth on the floor
+    ellipse(cr, 548, 580, 350, 12); setc(cr, "#1a2438", 0.25); cr.fill()
+    poly(cr, [(316, top_far), (x_end_far, top_far), (x_end_near, top_near), (214, top_near)])
+    fs(cr, "#fbf8f2", 2.0)
     # a red runner down the middle
     poly(cr, [(470, top_far), (560, top_far), (600, top_near), (440, top_near)]); fs(cr, "#b8342a", 1.4)
     for k in range(5):
         yy = top_far + 12 + k * 26
         heart(cr, 515 + (k * 2), yy, 9 + k * 1.2, "#f2e6d2", 0.8)
     # dishes, set out with their feet on the cloth
-    plate(cr, 640, 400, 72); plate(cr, 390, 386, 66)
-    bowl(cr, 760, 420, 84, "white", "cabbage", "blue")
-    bowl(cr, 460, 470, 90, "white", "potatoes", "blue")
-    glass(cr, 690, 392, 28, "#b02a3a"); glass(cr, 420, 372, 26, "#e89a3a")
-    jug(cr, 870, 430, 58, "white", "blue")
+    plate(cr, 610, 394, 72)
+    plate(cr, 380, 392, 66)
+    bowl(cr, 700, 414, 76, "white", "cabbage", "blue")
+    bowl(cr, 470, 470, 90, "white", "potatoes", "blue")
+    glass(cr, 676, 386, 28, "#b02a3a"); glass(cr, 336, 380, 26, "#e89a3a")
+    jug(cr, 756, 440, 50, "white", "blue")
     bread(cr, 640, 462, 76)
-    plate(cr, 730, 472, 70)
-    candlestick(cr, 770, 384, 50, candle_h=42); candlestick(cr, 880, 360, 44, candle_h=40)
-    # a little pot of mustard with its spoon, Pibbo peeping round the jug behind it
-    penguin(cr, 912, 420, 0.62, facing="left")
-    cr.rectangle(832, 440, 26, 24); fs(cr, "#e8c25a", 1.4)
-    ellipse(cr, 845, 440, 13, 4); fs(cr, "#c99a2a", 1.2)
-    line(cr, 848, 440, 858, 420, "#9a9aa4", 2)
-    # the girl kneels up on her chair at the near side, leaning in to look
-    chair(cr, 820, 640, 1.7, facing="left")
-    gl = person(cr, 826, 566, 2.6, child=True, facing="left", legs="kneel", coat="#d9623a", skirt=True,
-                hair="#e0b860", scarf=None, lean=14, tilt=-10, mouth="o", arms="point")
+    plate(cr, 752, 474, 60)
+    glass(cr, 704, 476, 22, "#e89a3a")
+    candlestick(cr, 566, 372, 50, candle_h=42); candlestick(cr, 762, 362, 44, candle_h=40)
+    # a little pot of mustard with its spoon
+    cr.rectangle(676, 448, 24, 22); fs(cr, "#e8c25a", 1.4)
+    ellipse(cr, 688, 448, 12, 4); fs(cr, "#c99a2a", 1.2)
+    line(cr, 691, 448, 700, 430, "#9a9aa4", 2)
+    # the girl sits at the end of the table on her chair, fork ready, turned to see the ham
+    ch = chair(cr, 860, 634, 2.0, col="#7a4a2a", facing="left")
+    ellipse(cr, 856, 636, 54, 8); setc(cr, "#1a2438", 0.28); cr.fill()
+    cr.save()
+    cr.rectangle(0, 0, W, H); poly(cr, cloth); cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); cr.clip()
+    gl = person(cr, ch["seat"][0] + 2, ch["seat"][1], 2.6, child=True, facing="left", legs="sit",
+                coat="#d9623a", skirt=True, hair="#e0b860", scarf=None, lean=10, tilt=-8, mouth="o",
+                turn="three", grab=((804, 476), (784, 458)))
+    cr.restore()
+    cutlery(cr, 784, 458, "fork", -0.45, 36)
+    grip(cr, gl, "lhand"); grip(cr, gl, "rhand")
     # Mother carries the ham in, both hands under the platter, close in front of her
     mx = 150
     ham_c = (mx + 118, 432)
@@ -114,5 +162,5 @@ def draw(cr, rng):
         smooth(cr, [(ham_c[0] - 20 + k * 22, ham_c[1] - 70), (ham_c[0] - 30 + k * 22, ham_c[1] - 96),
                     (ham_c[0] - 14 + k * 22, ham_c[1] - 122)], close=False)
         setc(cr, "white", 0.55); cr.set_line_width(3); cr.stroke()
-    lamp_hanging(cr, 470, 0, 1.3, col="#c8902e")
-    light(cr, 420, 300, 360, "warm", 0.18)
+    lamp_hanging(cr, 500, 0, 1.3, col="#c8902e")
+    light(cr, 460, 300, 360, "warm", 0.18)

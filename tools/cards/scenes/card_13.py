@@ -119,11 +119,14 @@ def draw(cr, rng):
         x0 = 610 + k * 14
         cr.move_to(x0, 296); cr.curve_to(x0 - 8, 282, x0 + 8, 270, x0, 256)
         setc(cr, "white", 0.6); cr.set_line_width(2.4); cr.stroke()
-    # the far side: Grandpa lifts his glass, the girl leans in to look for the almond
+    # the far side: Grandpa lifts his glass, the girl leans in to look for the almond; both on
+    # chairs pulled up to the cloth
     bl, br, fr, fl = (232, 412), (640, 412), (700, 474), (168, 474)
+    chair(cr, 318, 468, 1.15, col="#6a4428", facing="right")
     person(cr, 330, 404, 1.42, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
            turn="three", grab=(None, (384, 300)), scarf=None, mouth="open")
     glass(cr, 386, 308, 24, "#b02a3a")
+    chair(cr, 532, 468, 1.15, col="#7a4a2a", facing="left")
     person(cr, 520, 404, 1.85, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#e2c48e",
            lean=18, tilt=-10, arms="hold", scarf="#e8c25a", mouth="o")
     # the table, cloth, runner and candles
@@ -140,35 +143,47 @@ def draw(cr, rng):
     candlestick(cr, 430, 422, 34, candle_h=40, candle_col="white")
     candlestick(cr, 576, 422, 34, candle_h=40, candle_col="white")
     bowl(cr, 330, 446, 76, "white", "cabbage", "blue")
-    bowl(cr, 560, 448, 70, "#e8c25a", "potatoes", "red")
+    bowl(cr, 540, 446, 64, "#e8c25a", "potatoes", "red")
     jug(cr, 486, 432, 36, "#b02a3a", "white")
-    bowl(cr, 420, 474, 124, "white", "rice", "blue")
-    marzipan_pig(cr, 520, 470, 1.0)
-    for x, y in ((262, 466), (616, 468), (660, 430)):
+    bowl(cr, 400, 474, 116, "white", "rice", "blue")
+    marzipan_pig(cr, 588, 472, 1.0)
+    for x, y in ((262, 466), (660, 430)):
         glass(cr, x, y, 24, "#b02a3a")
     candlestick(cr, 190, 478, 44, candle_h=48, candle_col="#c8302e")
     candlestick(cr, 680, 478, 44, candle_h=48, candle_col="#c8302e")
-    # Grandma at the near-left end, turned to watch the duck arrive
-    ch = chair(cr, 96, 600, 1.3, col="#6a4428", facing="right")
-    person(cr, 104, ch["seat"][1], 1.45, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
+    # Grandma on her chair at the near-left end of the table, clapping for the duck
+    ch = chair(cr, 118, 586, 1.3, col="#6a4428", facing="right")
+    ellipse(cr, 118, 588, 40, 7); setc(cr, "#2a1a10", 0.3); cr.fill()
+    person(cr, 124, ch["seat"][1], 1.45, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
            glasses=True, scarf=None, arms="clap", lean=6)
-    # the long bench on our side: Father turned round to hail the duck, the little one up on
-    # her knees on the bench, clapping, and a nisse climbing up its far end for the marzipan pig
-    cr.rectangle(200, 566, 520, 14); fs(cr, "#8a5a34", 1.8)
-    cr.rectangle(204, 580, 512, 6); fs(cr, "#6a4428", 1.2)
-    for x in (222, 698):
-        poly(cr, [(x - 7, 586), (x + 7, 586), (x + 10, 626), (x - 10, 626)]); fs(cr, "#6a4428", 1.4)
-    person(cr, 286, 568, 1.6, facing="right", legs="sit", coat="#3a5a8c", hair="#7a5230", turn="three",
-           build=1.15, arms="wave", scarf=None, look_back=False, mouth="open", tilt=-6)
-    person(cr, 446, 570, 1.4, child=True, facing="right", legs="kneel", coat="#c8402e", hair="#a8602e",
-           turn="three", arms="clap", skirt=True, scarf=None, lean=4, mouth="laugh")
-    e = elf(cr, 616, 566, 1.2, facing="left", legs="tiptoe", turn="three", coat="#4f8f50", cap="#d2452f",
-            grab=((590, 486), (548, 468)), lean=18)
+    # the bench pushed up against our side of the table: the little one kneels up on it to dig
+    # for the almond in the rice pudding, and a nisse climbs onto its end for the marzipan pig
+    bench_top = 536
+    ellipse(cr, 450, 626, 250, 9); setc(cr, "#2a1a10", 0.3); cr.fill()
+    for x in (252, 648):
+        poly(cr, [(x - 7, 552), (x + 7, 552), (x + 10, 626), (x - 10, 626)])
+        fs(cr, "#6a4428", 1.4)
+    poly(cr, [(238, 522), (662, 522), (672, 542), (228, 542)]); fs(cr, "#a06a3e", 1.8)
+    line(cr, 240, 532, 660, 532, "#8a5a34", 1.0)
+    cr.rectangle(228, 542, 444, 12); fs(cr, "#7a4a2a", 1.6)
+    # the cat sits under the bench, waiting for a taste of duck
+    cat(cr, 470, 624, 1.05, fur="#e0a050", facing="right")
+    g = person(cr, 450, 534, 1.7, child=True, facing="left", legs="kneel", coat="#c8402e",
+               hair="#a8602e", turn="back", skirt=True, scarf=None, lean=8, mouth="laugh",
+               grab=((486, 478), (416, 470)))
+    line(cr, 416, 470, 404, 478, "#c8c8d0", 3)
+    grip(cr, g, "rhand")
+    ellipse(cr, 650, bench_top + 2, 20, 4); setc(cr, "#2a1a10", 0.3); cr.fill()
+    e = elf(cr, 650, bench_top + 1, 1.25, facing="left", legs="tiptoe", turn="three", coat="#4f8f50",
+            cap="#d2452f", grab=((630, 486), (606, 468)), lean=20)
     grip(cr, e, "rhand")
-    # the cat under the table end waiting for duck, a tray of apples and nuts on the floor
-    cat(cr, 770, 560, 1.2, fur="#e0a050", facing="left")
-    present_pile(cr, rng, 870, 520, 4, 40)
-    toy_horse(cr, 880, 630, 1.1, "red")
-    basket(cr, 780, 636, 100, "apples")
+    # Father on his chair at the right end, turned up to hail the duck as it comes in
+    ch2 = chair(cr, 768, 596, 1.35, col="#7a4a2a", facing="left")
+    ellipse(cr, 768, 598, 42, 7); setc(cr, "#2a1a10", 0.3); cr.fill()
+    person(cr, 760, ch2["seat"][1], 1.6, facing="left", legs="sit", coat="#3a5a8c", hair="#7a5230",
+           turn="three", build=1.15, arms="wave", scarf=None, mouth="open", tilt=-12)
+    # the presents wait by the cupboard, the little one's new wooden horse in front of them
+    present_pile(cr, rng, 884, 560, 4, 40)
+    toy_horse(cr, 860, 628, 1.0, "red")
     light(cr, 470, 420, 300, "warm", 0.2)
     dusk(cr, [(470, 420, 380), (150, 150, 150), (680, 300, 200)], a=0.18)

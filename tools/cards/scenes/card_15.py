@@ -171,21 +171,24 @@ def draw(cr, rng):
     # the girl on the step stretches up for her letter
     girl = person(cr, 322, 612, 2.45, child=True, facing="right", coat="#d9623a", hat="#3a6a9a",
                   skirt=True, scarf="white", lean=8, tilt=-14, legs="tiptoe",
-                  grab=((426, 426), (440, 418)), mouth="laugh")
+                  grab=((412, 432), (420, 422)), mouth="laugh")
     # a white hare has come out from under the juniper to see what the fuss is about
     footprints(cr, [(360 + k * 22, 470 + k * 8) for k in range(4)], 0.7)
     snow_hare(cr, 468, 512, 0.9, facing=-1)
     # the bicycle he pushed up the path
+    # its shadow on the path, under both tyres and the stand
+    ellipse(cr, 692, 618, 118, 10); setc(cr, "#b8b0c8", 0.8); cr.fill()
     bk = bicycle(cr, 690, 616, 1.75)
     # Pibbo has hitched a ride on top of the parcels on the rack
     penguin(cr, 782, 400, 0.8, facing="left")
     # the postman stands square in front of his bicycle, one fist on the handlebar, and leans
     # down to put the letter into her hands
-    pm = person(cr, 574, 634, 2.75, facing="left", turn="three", coat="#b5442f", hat="cap", legs="stand",
-                lean=8, scarf="gold", tilt=12, grab=((648, 456), (462, 424)), build=1.0, mouth="open")
-    satchel(cr, pm, (580, 530), 1.3)
-    grip(cr, pm, "lhand")
-    letter(cr, 444, 418, 54, 38, -0.2, heart_mark=True)
+    ellipse(cr, 566, 604, 70, 9); setc(cr, "#b8b0c8", 0.85); cr.fill()
+    pm = person(cr, 566, 604, 2.5, facing="left", turn="three", coat="#b5442f", hat="cap", legs="stand",
+                lean=8, scarf="gold", tilt=12, arms="hips", grab=(None, (474, 422)), build=1.0, mouth="open")
+    satchel(cr, pm, (574, 510), 1.2)
+    # the letter held between them by its two ends: his fingers on the right, hers on the left
+    letter(cr, 446, 420, 66, 44, -0.15, heart_mark=True)
     grip(cr, pm, "rhand"); grip(cr, girl, "rhand"); grip(cr, girl, "lhand")
     bird(cr, 332, 378, 1.4, kind="bullfinch", facing="right")
     bird(cr, 930, 372, 1.2, kind="sparrow", facing="left")

@@ -177,102 +177,107 @@ def draw(cr, rng):
     line(cr, 0, 330, 960, 330, "wood_dk", 4)
     line(cr, 0, 428, 960, 428, "wood_dk", 3)
     floor(cr, 430, "#93683f", vanish=430)
-    # the mouse's own door in the skirting, lamplight inside
-    cr.move_to(590, 430); cr.line_to(590, 392); cr.arc(618, 392, 28, math.pi, 2 * math.pi); cr.line_to(646, 430)
-    cr.close_path(); fs(cr, "#2a1c16", 2.0)
-    glow(cr, 618, 410, 30, "warm", 0.35)
     # a straw star hung on the wall on a red ribbon, as big as a cartwheel to the elf
-    line(cr, 470, 0, 470, 66, "#c8402e", 4)
-    straw_star(cr, 470, 170, 104, lw=2.2)
+    line(cr, 560, 0, 560, 40, "#c8402e", 4)
+    straw_star(cr, 560, 136, 90, lw=2.2)
     for sx in (-1, 1):
-        poly(cr, [(470, 66), (470 + sx * 26, 52), (470 + sx * 26, 80)]); fs(cr, "#c8402e", 1.6)
-    circle(cr, 470, 66, 7); fs(cr, "#a02a26", 1.4)
+        poly(cr, [(560, 40), (560 + sx * 24, 27), (560 + sx * 24, 53)]); fs(cr, "#c8402e", 1.6)
+    circle(cr, 560, 40, 7); fs(cr, "#a02a26", 1.4)
     # the stove is a black cliff: an iron foot and a glowing door are all that fit on the card
-    stove(cr, 1000, 480, 4.6)
-    # the log basket beside it is a wall of birch
-    stocking(cr, 150, 10)
-    log_basket(cr, 26, 300, 470, rng)
-    rug(cr, 470, 590, 760, 120, "#5a7fb0", "#f0e6d6")
-    # the other clog of the pair, standing empty a little further back, Pibbo peeking out of it
-    c2 = clog(cr, 196, 478, 1.45, col="#a8743e")
-    qx, qy, qrx, qry = c2["hole"]
+    stove(cr, 1010, 480, 4.6)
+    # the log basket by the stove, a wall of birch from down here
+    cr.save(); cr.translate(600, 470); cr.scale(0.78, 0.78)
+    log_basket(cr, 0, 280, 0, rng)
+    cr.restore()
+    # the mouse's own door in the skirting, lamplight inside, and Pibbo peeking out of it
+    cr.move_to(412, 430); cr.line_to(412, 396); cr.arc(438, 396, 26, math.pi, 2 * math.pi); cr.line_to(464, 430)
+    cr.close_path(); fs(cr, "#2a1c16", 2.0)
+    glow(cr, 438, 412, 30, "warm", 0.35)
     cr.save()
-    cr.rectangle(0, 0, 960, qy); cr.new_sub_path(); ellipse(cr, qx, qy, qrx, qry); cr.clip()
-    penguin(cr, qx + 4, qy + 28, 0.85, facing="right")
+    cr.move_to(412, 430); cr.line_to(412, 396); cr.arc(438, 396, 26, math.pi, 2 * math.pi); cr.line_to(464, 430)
+    cr.close_path(); cr.clip()
+    penguin(cr, 444, 432, 0.78, facing="left")
+    cr.restore()
+    # a brass towel rail across the stove front: the stocking hung to warm, the washing line tied to it
+    for bx in (800, 940):
+        line(cr, bx, 262, bx, 282, "ink", 7); line(cr, bx, 262, bx, 282, "#b8923e", 4)
+    line(cr, 760, 280, 960, 280, "ink", 9); line(cr, 760, 280, 960, 280, "#d9b456", 6)
+    line(cr, 760, 278, 960, 278, "#f4dc8a", 1.5)
+    # the washing runs to a nail by the star on the wall
+    washing(cr, rng, 96, 30, 770, 276, sag=70)
+    stocking(cr, 96, 34, k=0.62)
+    # the other clog of the pair, on its side by the wall: his cupboard, a sock hanging out
+    rug(cr, 470, 604, 820, 110, "#5a7fb0", "#f0e6d6")
+    # the house cat asleep in the stove's glow, smaller for being further off
+    cr.save(); cr.translate(942, 604); cr.scale(0.66, 0.66); cr.translate(-880, -606)
+    big_cat(cr, 880, 606, fur="#8e8590")
     cr.restore()
     # a gingerbread heart the mouse has been at, leaning on the skirting
-    heart_cookie(cr, 530, 468, 96)
-    # the house cat asleep in the stove's glow: a furry hill from down here
-    # a brass towel rail across the stove front, the washing line tied to it
-    for bx in (790, 940):
-        line(cr, bx, 262, bx, 282, "ink", 7); line(cr, bx, 262, bx, 282, "#b8923e", 4)
-    line(cr, 750, 280, 960, 280, "ink", 9); line(cr, 750, 280, 960, 280, "#d9b456", 6)
-    line(cr, 750, 278, 960, 278, "#f4dc8a", 1.5)
-    washing(cr, rng, 300, 286, 760, 282, sag=36)
-    big_cat(cr, 880, 606, fur="#8e8590")
-    # the bed clog
-    cg = clog(cr, 430, 590, 2.0)
+    heart_cookie(cr, 46, 470, 80)
+    # the bed clog, close enough to fill the card
+    K = 3.3
+    cg = clog(cr, 404, 622, K)
     ox, oy = cg["inside"]
     hx, hy, hrx, hry = cg["hole"]
+    k = K / 2.0
     cr.save()
     cr.rectangle(0, 0, 960, hy); cr.new_sub_path(); ellipse(cr, hx, hy, hrx, hry); cr.clip()
-    e = elf(cr, ox - 10, oy + 14, 1.5, facing="right", legs="sit", arms=((8, -40), (30, -54)),
-            beard=True, coat="#6d7f96", lean=-10, tilt=22, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c")
+    e = elf(cr, ox - 10, oy + 24, 3.2, facing="right", legs="sit", arms=((8, -40), (30, -54)),
+            beard=True, coat="#6d7f96", lean=-10, tilt=18, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c")
     cr.restore()
     # the quilt over his knees, folded over the rim
-    cr.move_to(ox - 76, oy + 4); cr.curve_to(ox - 40, oy - 16, ox + 40, oy - 16, ox + 80, oy + 2)
-    cr.line_to(ox + 72, oy + 46); cr.curve_to(ox + 30, oy + 30, ox - 30, oy + 32, ox - 74, oy + 46)
-    cr.close_path(); fs(cr, "#c6302c", 1.8)
-    for k in range(9):
-        px = ox - 66 + k * 16
-        cr.rectangle(px, oy - 4 + abs(k - 4) * 1.6, 12, 12)
-        setc(cr, ["#f0e6d6", "#e8c25a", "#5a8a5a"][k % 3]); cr.fill()
-        cr.rectangle(px + 2, oy + 18 - abs(k - 4) * 1.2, 10, 8)
-        setc(cr, ["#3a5a8c", "#f0e6d6", "#e8c25a"][k % 3]); cr.fill()
+    cr.save(); cr.translate(ox, oy); cr.scale(k, k)
+    cr.move_to(-76, 4); cr.curve_to(-40, -16, 40, -16, 80, 2)
+    cr.line_to(72, 46); cr.curve_to(30, 30, -30, 32, -74, 46)
+    cr.close_path(); fs(cr, "#c6302c", 1.8 / k)
+    for j in range(9):
+        px = -66 + j * 16
+        cr.rectangle(px, -4 + abs(j - 4) * 1.6, 12, 12)
+        setc(cr, ["#f0e6d6", "#e8c25a", "#5a8a5a"][j % 3]); cr.fill()
+        cr.rectangle(px + 2, 18 - abs(j - 4) * 1.2, 10, 8)
+        setc(cr, ["#3a5a8c", "#f0e6d6", "#e8c25a"][j % 3]); cr.fill()
+    cr.restore()
     # the little book, held open in the left hand while the right turns a page
-    bx, by = e["lhand"][0] + 12, e["lhand"][1] - 6
-    poly(cr, [(bx - 20, by - 12), (bx, by - 6), (bx + 20, by - 12), (bx + 20, by + 10), (bx, by + 16), (bx - 20, by + 10)])
-    fs(cr, "#f4ecd8", 1.4)
-    line(cr, bx, by - 6, bx, by + 16, "ink", 1.2)
-    for k in range(3):
-        line(cr, bx - 16, by - 4 + k * 5, bx - 4, by - 1 + k * 5, "grey", 0.8)
+    bx, by = e["lhand"][0] + 18, e["lhand"][1] - 8
+    cr.save(); cr.translate(bx, by); cr.scale(k, k)
+    poly(cr, [(-20, -12), (0, -6), (20, -12), (20, 10), (0, 16), (-20, 10)])
+    fs(cr, "#f4ecd8", 1.4 / k)
+    line(cr, 0, -6, 0, 16, "ink", 1.2 / k)
+    for j in range(3):
+        line(cr, -16, -4 + j * 5, -4, -1 + j * 5, "grey", 0.8 / k)
+        line(cr, 4, -1 + j * 5, 16, -4 + j * 5, "grey", 0.8 / k)
+    cr.restore()
     rx, ry = e["rhand"]
-    cr.move_to(bx, by - 6); cr.curve_to(bx + 4, by - 20, rx - 6, ry - 6, rx, ry - 2)
-    cr.line_to(rx + 2, ry + 16); cr.curve_to(rx - 6, ry + 10, bx + 4, by + 2, bx, by + 16); cr.close_path()
+    cr.move_to(bx, by - 6 * k); cr.curve_to(bx + 4 * k, by - 20 * k, rx - 6, ry - 6, rx, ry - 2)
+    cr.line_to(rx + 2, ry + 16 * k); cr.curve_to(rx - 6, ry + 10, bx + 4, by + 2, bx, by + 16 * k); cr.close_path()
     fs(cr, "#fbf5e6", 1.3)
     grip(cr, e, "rhand")
     grip(cr, e, "lhand")
-    # a cotton reel for a bedside table, with a thimble of tea on it
-    sx, sb = 196, 612
+    # his spectacles pushed up, a thimble of tea on a cotton reel for a bedside table
+    sx, sb = 60, 628
+    cr.save(); cr.translate(sx, sb); cr.scale(1.4, 1.4); sx = sb = 0
     cr.rectangle(sx - 26, sb - 8, 52, 8); fs(cr, "#c98a4a", 1.3)
     cr.rectangle(sx - 19, sb - 52, 38, 44); fs(cr, "#c8402e", 1.3)
-    for k in range(7):
-        line(cr, sx - 18, sb - 48 + k * 6, sx + 18, sb - 47 + k * 6, "#a02a26", 0.9)
+    for j in range(7):
+        line(cr, sx - 18, sb - 48 + j * 6, sx + 18, sb - 47 + j * 6, "#a02a26", 0.9)
     cr.rectangle(sx - 26, sb - 60, 52, 8); fs(cr, "#c98a4a", 1.3)
     ellipse(cr, sx, sb - 60, 26, 4); fs(cr, "#d9a060", 1.1)
     poly(cr, [(sx - 11, sb - 61), (sx + 11, sb - 61), (sx + 8, sb - 82), (sx - 8, sb - 82)]); fs(cr, "#c0c4cc", 1.2)
     for r in range(3):
-        for k in range(3):
-            circle(cr, sx - 5 + k * 5, sb - 77 + r * 5, 1.0); fs(cr, "#8a8e98", 0)
-    for k in range(2):
-        cr.move_to(sx - 3 + k * 6, sb - 86); cr.curve_to(sx - 7 + k * 6, sb - 96, sx + 1 + k * 6, sb - 102, sx - 3 + k * 6, sb - 112)
+        for j in range(3):
+            circle(cr, sx - 5 + j * 5, sb - 77 + r * 5, 1.0); fs(cr, "#8a8e98", 0)
+    for j in range(2):
+        cr.move_to(sx - 3 + j * 6, sb - 86); cr.curve_to(sx - 7 + j * 6, sb - 96, sx + 1 + j * 6, sb - 102, sx - 3 + j * 6, sb - 112)
         setc(cr, "white", 0.6); cr.set_line_width(1.3); cr.stroke()
-    # the candle stub by the toe of the clog
-    ellipse(cr, 728, 606, 40, 10); fs(cr, "white", 1.6)
-    candle(cr, 728, 602, 40, 16, "#f6e7c1", True, holder=None, glow_r=150)
-    # the mouse trots over from the candle with a crumb of the gingerbread held up for him
-    for k in range(3):
-        ellipse(cr, 770 - k * 30, 634 - (k % 2) * 3, 3.4, 1.8); setc(cr, "#b8733a"); cr.fill()
-    mouse(cr, 646, 630, 2.2, facing=-1)
-    smooth(cr, [(590, 600), (600, 595), (610, 601), (607, 613), (592, 612)]); fs(cr, "#c98a4a", 1.5)
-    circle(cr, 597, 601, 2.2); fs(cr, "white", 0)
-    # knitting in the foreground
-    yarn(cr, 96, 630, 44, "#3f6a8c")
-    line(cr, 50, 530, 140, 636, "#c9a04a", 4)
-    line(cr, 130, 520, 76, 636, "#c9a04a", 4)
-    cr.move_to(110, 612); cr.curve_to(150, 640, 200, 630, 250, 640)
-    setc(cr, "#3f6a8c"); cr.set_line_width(3); cr.stroke()
+    cr.restore()
+    # the candle stub on a saucer by the toe of the clog, lighting his page
+    ellipse(cr, 800, 614, 46, 11); fs(cr, "white", 1.6)
+    candle(cr, 800, 610, 56, 20, "#f6e7c1", True, holder=None, glow_r=170)
+    # the mouse trots in with a crumb of the gingerbread held up for him
+    mouse(cr, 700, 634, 2.2, facing=-1)
+    smooth(cr, [(644, 604), (654, 599), (664, 605), (661, 617), (646, 616)]); fs(cr, "#c98a4a", 1.5)
+    circle(cr, 651, 605, 2.2); fs(cr, "white", 0)
     # the room is dim; stove and candle give the light
-    dusk(cr, [(960, 230, 360), (690, 570, 230), (470, 170, 160), (618, 410, 60)], a=0.3)
+    dusk(cr, [(960, 230, 360), (800, 560, 260), (300, 260, 260), (438, 412, 60)], a=0.3)
     light(cr, 960, 230, 420, "#ffb050", 0.25)
-    light(cr, 690, 570, 180, "warm", 0.25)
+    light(cr, 760, 540, 260, "warm", 0.25)

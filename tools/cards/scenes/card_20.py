@@ -2,140 +2,129 @@
 her chair and holds out her plate for the first slice, and a nisse at the far end has already
 pinched a piece of the crackling."""
 import math
+import cairo
 from lib import *
 from lib_extra import stool, fir_garland
 
 NAME = "The Christmas roast"
 
 # where grandfather's fists are: the fork (back hand) and the knife (front hand)
-FORK_KNIFE = ((508, 416), (402, 412))
+FORK_KNIFE = ((396, 418), (346, 446))
 
 
-def ribbe(cr, x, y, w=250):
-    """The Christmas ribbe on its oval platter: a long slab of pork belly roasted until the rind
-    puffed into blistered crackling, scored in strips so it carves cleanly; three slices already
-    cut lie fanned at the left, and prunes, baked apple halves and medisterpølse ring the rim."""
-    s = w / 250.0
+def sausage(cr, pts, r):
+    limb(cr, pts, r * 2, "#a0522a", 1.6)
+    limb(cr, [(pts[0][0] + 1, pts[0][1] - r * 0.45), (pts[-1][0] - 1, pts[-1][1] - r * 0.45)],
+         r * 0.5, "#d88a4a", 0)
+    for p in (pts[0], pts[-1]):
+        circle(cr, p[0], p[1], r * 0.35); setc(cr, "#6a3018"); cr.fill()
 
-    def P(dx, dy):
-        return (x + dx * s, y + dy * s)
 
-    def lerp(p, q, t):
-        return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
-
-    def prune(px, py, r, a=0.0):
-        cr.save(); cr.translate(px, py); cr.rotate(a)
-        ellipse(cr, 0, 0, r * 1.25, r); fs(cr, "#3e1e2c", 1.2)
-        cr.move_to(-r * 0.6, -r * 0.1); cr.curve_to(-r * 0.2, r * 0.4, r * 0.3, -r * 0.4, r * 0.7, r * 0.1)
-        setc(cr, "#1e0e16"); cr.set_line_width(1.0); cr.stroke()
-        ellipse(cr, -r * 0.4, -r * 0.45, r * 0.4, r * 0.18); setc(cr, "white", 0.5); cr.fill()
-        cr.restore()
-
-    def apple_half(px, py, r):
-        # the baked half lies cut face up: red skin round the rim, a prune in the core
-        cr.move_to(px - r, py); cr.curve_to(px - r, py + r * 0.9, px + r, py + r * 0.9, px + r, py)
-        cr.close_path(); fs(cr, "#b8302a", 1.4)
-        ellipse(cr, px - r * 0.5, py + r * 0.38, r * 0.22, r * 0.1); setc(cr, "white", 0.45); cr.fill()
-        ellipse(cr, px, py, r, r * 0.45); fs(cr, "#f3dca0", 1.3)
-        ellipse(cr, px, py, r * 0.66, r * 0.28); setc(cr, "#e2b060", 0.8); cr.fill()
-        prune(px, py - r * 0.04, r * 0.3)
-
-    def sausage(pts, r):
-        limb(cr, pts, r * 2, "#a0522a", 1.6)
-        limb(cr, [(pts[0][0] + 1, pts[0][1] - r * 0.45), (pts[-1][0] - 1, pts[-1][1] - r * 0.45)],
-             r * 0.5, "#d88a4a", 0)
-        for p in (pts[0], pts[-1]):
-            circle(cr, p[0], p[1], r * 0.35); setc(cr, "#6a3018"); cr.fill()
-
-    # the platter, and what peeks over the slab from its far rim
-    ellipse(cr, *P(0, -8), w * 0.64, w * 0.21); fs(cr, "white", 1.8)
-    ellipse(cr, *P(0, -11), w * 0.55, w * 0.165); setc(cr, "blue_lt", 0.8); cr.set_line_width(2); cr.stroke()
-    sausage([P(104, -44), P(126, -46), P(146, -38)], 7 * s)
-    prune(*P(128, -26), 6.5 * s, 0.3)
-
-    # the slab: its top face is a parallelogram running with the table, the left end cut open
-    BL, BR, FR, FL = P(-124, -58), P(106, -72), P(120, -45), P(-108, -30)
-    H = 30 * s
-    FLb, FRb, BLb = (FL[0], FL[1] + H), (FR[0], FR[1] + H), (BL[0], BL[1] + H)
-    # the roasted side facing us: browned crackling rim over streaks of fat and meat
-    side = [FL, FR, FRb, FLb]
-    ellipse(cr, (FLb[0] + FRb[0]) / 2 + 4, (FLb[1] + FRb[1]) / 2 + 3, w * 0.5, w * 0.035)
-    setc(cr, "#9aa6b8", 0.6); cr.fill()
-    poly(cr, side); fs(cr, "#8a4a28", 1.8)
-    cr.save(); poly(cr, side); cr.clip()
-    for t0, t1, col in ((0.0, 0.32, "#c47a2c"), (0.32, 0.42, "#c89060"), (0.64, 0.7, "#a86a44")):
-        top_, bot_ = [], []
-        for m in range(13):
-            u = m / 12.0
-            wob = math.sin(u * 9 + t0 * 7) * 1.6 * s
-            top_.append((lerp(lerp(FL, FLb, t0), lerp(FR, FRb, t0), u)[0], lerp(lerp(FL, FLb, t0), lerp(FR, FRb, t0), u)[1] + wob))
-            bot_.append((lerp(lerp(FL, FLb, t1), lerp(FR, FRb, t1), u)[0], lerp(lerp(FL, FLb, t1), lerp(FR, FRb, t1), u)[1] - wob))
-        poly(cr, top_ + bot_[::-1]); setc(cr, col); cr.fill()
+def prune(cr, px, py, r, a=0.0):
+    cr.save(); cr.translate(px, py); cr.rotate(a)
+    ellipse(cr, 0, 0, r * 1.25, r); fs(cr, "#3e1e2c", 1.2)
+    ellipse(cr, -r * 0.4, -r * 0.45, r * 0.4, r * 0.18); setc(cr, "white", 0.5); cr.fill()
     cr.restore()
-    poly(cr, side); fs(cr, None, 1.8)
-    # the cut end: crackling, white fat and pink meat in layers, as on every slice
-    end = [BL, FL, FLb, BLb]
-    poly(cr, end); fs(cr, "#e08a80", 1.6)
-    cr.save(); poly(cr, end); cr.clip()
-    for t0, t1, col in ((0.0, 0.26, "#d89a40"), (0.26, 0.44, "#f6eedc"), (0.62, 0.72, "#f6eedc"),
-                        (0.86, 1.0, "#f0e4d0")):
-        poly(cr, [lerp(BL, BLb, t0), lerp(FL, FLb, t0), lerp(FL, FLb, t1), lerp(BL, BLb, t1)])
-        setc(cr, col); cr.fill()
+
+
+def apple_half(cr, px, py, r):
+    # the baked half lies cut face up: red skin round the rim, a prune in the core
+    cr.move_to(px - r, py); cr.curve_to(px - r, py + r * 0.9, px + r, py + r * 0.9, px + r, py)
+    cr.close_path(); fs(cr, "#b8302a", 1.4)
+    ellipse(cr, px, py, r, r * 0.45); fs(cr, "#f3dca0", 1.3)
+    ellipse(cr, px, py, r * 0.66, r * 0.28); setc(cr, "#e2b060", 0.8); cr.fill()
+    prune(cr, px, py - r * 0.04, r * 0.3)
+
+
+def roast_joint(cr, x, y, w=230):
+    """The Christmas pork roast on its oval platter: a rolled, tied joint whose rind has puffed
+    into browned, blistered crackling scored across in strips, the near end cut open to pink
+    meat and white fat, two slices already off, steam rising, sausages, prunes and baked
+    apples round the rim."""
+    s = w / 230.0
+    # the platter with its blue band and a soft shadow under it
+    ellipse(cr, x + 6, y + 4, w * 0.66, w * 0.2); setc(cr, "#3a2418", 0.18); cr.fill()
+    ellipse(cr, x, y - 6, w * 0.64, w * 0.2); fs(cr, "white", 1.8)
+    ellipse(cr, x, y - 9, w * 0.54, w * 0.15); setc(cr, "blue_lt", 0.8); cr.set_line_width(2.2); cr.stroke()
+    # garnish on the far rim, behind the joint
+    sausage(cr, [(x + 70 * s, y - 40 * s), (x + 98 * s, y - 44 * s), (x + 124 * s, y - 36 * s)], 8 * s)
+    apple_half(cr, x - 40 * s, y - 38 * s, 16 * s)
+    # the joint: a rounded loaf, deep brown low down where it sat in the pan
+    L, R, B, T = x - 96 * s, x + 104 * s, y - 14 * s, y - 112 * s
+    body = [(L, B - 6 * s), (L - 4 * s, B - 50 * s), (x - 70 * s, T + 10 * s), (x, T), (x + 70 * s, T + 8 * s),
+            (R, B - 48 * s), (R - 6 * s, B - 4 * s), (x, B + 6 * s)]
+    smooth(cr, body, t=0.4)
+    g = cairo.LinearGradient(0, T, 0, B)
+    g.add_color_stop_rgb(0, *hexc("#e8a848")); g.add_color_stop_rgb(0.45, *hexc("#c8782c"))
+    g.add_color_stop_rgb(1, *hexc("#7a3a18"))
+    cr.set_source(g); cr.fill_preserve(); setc(cr, "ink"); cr.set_line_width(2.2); cr.stroke()
+    cr.save(); smooth(cr, body, t=0.4); cr.clip()
+    # scored crackling: each strip a puffed ridge arching over the joint
+    n = 9
+    for i in range(n + 1):
+        u = i / n
+        xb = L + (R - L) * u
+        bow = (u - 0.5) * 26 * s
+        cr.move_to(xb - bow * 0.2, B + 8 * s); cr.curve_to(xb + bow, B - 40 * s, xb + bow * 1.2, T + 30 * s, xb + bow * 0.8, T - 6 * s)
+        setc(cr, "#6a2e10"); cr.set_line_width(2.6 * s); cr.stroke()
+        if i < n:
+            xm = xb + (R - L) / n * 0.5
+            cr.move_to(xm - bow * 0.1, B - 10 * s); cr.curve_to(xm + bow, B - 44 * s, xm + bow * 1.1, T + 34 * s, xm + bow * 0.7, T + 14 * s)
+            setc(cr, "#f4c66a", 0.55); cr.set_line_width(6 * s); cr.stroke()
+    # blisters on the rind and a shine where the lamp catches it
+    for i in range(34):
+        u = (i * 0.6180339) % 1.0
+        v = (i * 0.37 + 0.1) % 1.0
+        bx = L + 14 * s + (R - L - 28 * s) * u
+        by = T + 18 * s + (B - T - 40 * s) * v * (0.6 + 0.4 * abs(u - 0.5) * 2)
+        circle(cr, bx, by, (1.6 + (i % 3)) * s); setc(cr, "#fbe2a0" if i % 2 else "#8a4218", 0.85); cr.fill()
+    smooth(cr, [(x - 60 * s, T + 22 * s), (x - 10 * s, T + 8 * s), (x + 40 * s, T + 14 * s)], close=False)
+    setc(cr, "white", 0.45); cr.set_line_width(5 * s); cr.stroke()
     cr.restore()
-    poly(cr, end); fs(cr, None, 1.6)
-    # the crackling: scored strips, each puffed up into a blistered golden ridge
-    n = 11
-    poly(cr, [BL, BR, FR, FL]); fs(cr, "#b86a2a", 1.8)
-    for i in range(n):
-        t0, t1 = i / n, (i + 1) / n
-        b0, b1, f0, f1 = lerp(BL, BR, t0), lerp(BL, BR, t1), lerp(FL, FR, t0), lerp(FL, FR, t1)
-        bm, fm = lerp(b0, b1, 0.5), lerp(f0, f1, 0.5)
-        ridge = [(b0[0] + 1.2, b0[1] + 1), (bm[0], bm[1] - 6 * s), (b1[0] - 1.2, b1[1] + 1),
-                 (f1[0] - 1.5, f1[1] - 1), (fm[0], fm[1] + 4 * s), (f0[0] + 1.5, f0[1] - 1)]
-        smooth(cr, ridge, t=0.45); fs(cr, "#d8963e", 1.3)
-        cr.save(); smooth(cr, ridge, t=0.35); cr.clip()
-        mid0, mid1 = lerp(b0, f0, 0.3), lerp(b1, f1, 0.3)
-        limb(cr, [lerp(mid0, mid1, 0.3), lerp(mid0, mid1, 0.7)], 5 * s, "#f2c470", 0)
-        f0b, f1b = lerp(b0, f0, 0.9), lerp(b1, f1, 0.9)
-        limb(cr, [lerp(f0b, f1b, 0.15), lerp(f0b, f1b, 0.85)], 4 * s, "#a85a22", 0)
-        for j in range(5):
-            u = 0.12 + j * 0.19
-            v = 0.25 + 0.5 * (0.5 + 0.5 * math.sin(i * 2.3 + j * 1.7))
-            bx, by = lerp(lerp(b0, f0, u), lerp(b1, f1, u), v)
-            r = (1.4 + 1.0 * (0.5 + 0.5 * math.sin(i * 1.3 + j * 2.9))) * s
-            circle(cr, bx, by, r); setc(cr, "#fbe4a4" if (i + j) % 2 else "#a85a22", 0.9); cr.fill()
+    # butcher's twine round the roll
+    for xx in (x - 50 * s, x + 10 * s, x + 66 * s):
+        cr.move_to(xx - 6 * s, B + 2 * s); cr.curve_to(xx - 2 * s, B - 50 * s, xx + 2 * s, T + 20 * s, xx + 4 * s, T + 4 * s)
+        setc(cr, "ink"); cr.set_line_width(4.2 * s); cr.stroke()
+        cr.move_to(xx - 6 * s, B + 2 * s); cr.curve_to(xx - 2 * s, B - 50 * s, xx + 2 * s, T + 20 * s, xx + 4 * s, T + 4 * s)
+        setc(cr, "#efe6cc"); cr.set_line_width(2.2 * s); cr.stroke()
+    # the cut end facing grandfather: crackling rim, white fat, pink meat in a spiral
+    cx, cy, rx, ry = L + 10 * s, (T + B) / 2 + 6 * s, 26 * s, 44 * s
+    ellipse(cr, cx, cy, rx, ry); fs(cr, "#b86a2a", 1.8)
+    ellipse(cr, cx + 1 * s, cy + 2 * s, rx * 0.84, ry * 0.86); fs(cr, "#f6eedc", 1.0)
+    ellipse(cr, cx + 2 * s, cy + 4 * s, rx * 0.66, ry * 0.68); fs(cr, "#e08a80", 1.0)
+    cr.move_to(cx + 2 * s, cy + 4 * s)
+    for m in range(1, 40):
+        a = m * 0.32
+        rr = m / 40.0
+        cr.line_to(cx + 2 * s + math.cos(a) * rx * 0.58 * rr, cy + 4 * s + math.sin(a) * ry * 0.6 * rr)
+    setc(cr, "#f6eedc"); cr.set_line_width(2.0 * s); cr.stroke()
+    # two slices already off, leaning on the platter
+    for dx, dy, a in ((-112, 16, -1.25), (-86, 22, -1.35)):
+        cr.save(); cr.translate(x + dx * s, y + dy * s); cr.rotate(a)
+        ellipse(cr, 0, 0, 12 * s, 30 * s); fs(cr, "#b86a2a", 1.5)
+        ellipse(cr, 1 * s, 2 * s, 9.5 * s, 25 * s); fs(cr, "#f6eedc", 0.9)
+        ellipse(cr, 2 * s, 3 * s, 7 * s, 19 * s); fs(cr, "#e08a80", 0.9)
         cr.restore()
-    # the rim of crackling on the side puffs into a notch at every score
-    for i in range(1, n):
-        f = lerp(FL, FR, i / n)
-        line(cr, f[0], f[1] - 1, f[0] + 0.5, f[1] + H * 0.28, "#6a3014", 1.6)
-    poly(cr, [BL, BR, FR, FL]); fs(cr, None, 2.0)
-
-    # three slices already off, fanned on the platter: each one crackling, fat and pink meat
-    for k, (dx, dy, a) in enumerate(((-136, 2, -0.3), (-119, 13, -0.08), (-100, 23, 0.14))):
-        cr.save(); cr.translate(*P(dx, dy)); cr.rotate(a)
-        sw, sh = 20 * s, 32 * s
-        rrect(cr, -sw, -sh / 2, sw * 2, sh, 4 * s); fs(cr, "#e08a80", 1.5)
-        cr.save(); rrect(cr, -sw, -sh / 2, sw * 2, sh, 4 * s); cr.clip()
-        for t0, t1, col in ((0.0, 0.24, "#d89a40"), (0.24, 0.42, "#f6eedc"), (0.62, 0.72, "#f6eedc"),
-                            (0.88, 1.0, "#f0e4d0")):
-            cr.rectangle(-sw, -sh / 2 + sh * t0, sw * 2, sh * (t1 - t0)); setc(cr, col); cr.fill()
-        for j in range(4):
-            circle(cr, -sw * 0.7 + j * sw * 0.48, -sh / 2 + 4 * s, 1.8 * s); setc(cr, "#fbe4a4"); cr.fill()
-        cr.restore()
-        rrect(cr, -sw, -sh / 2, sw * 2, sh, 4 * s); fs(cr, None, 1.5)
-        for j in range(5):
-            circle(cr, -sw * 0.8 + j * sw * 0.4, -sh / 2 + 0.5 * s, 4.2 * s); fs(cr, "#d89a40", 1.2)
-        cr.restore()
-
     # the garnish along the near rim
-    sausage([P(-66, 12), P(-42, 20), P(-16, 18)], 8 * s)
-    apple_half(*P(18, 20), 19 * s)
-    prune(*P(50, 28), 6.5 * s, 0.3)
-    sausage([P(66, 14), P(90, 20), P(114, 12)], 8 * s)
-    apple_half(*P(136, -4), 17 * s)
-    prune(*P(-86, 24), 6.5 * s, -0.2)
-    prune(*P(-32, 34), 6.0 * s, 0.4)
+    sausage(cr, [(x - 58 * s, y + 14 * s), (x - 36 * s, y + 18 * s), (x - 12 * s, y + 14 * s)], 8 * s)
+    apple_half(cr, x + 20 * s, y + 10 * s, 18 * s)
+    prune(cr, x + 54 * s, y + 18 * s, 6.5 * s, 0.3)
+    sausage(cr, [(x + 72 * s, y + 6 * s), (x + 98 * s, y + 12 * s), (x + 124 * s, y + 2 * s)], 8 * s)
+    for k in range(5):
+        px, py = x - 10 * s + k * 14 * s, y + 24 * s - (k % 2) * 3 * s
+        circle(cr, px, py, 4 * s); fs(cr, "#4f8a3a", 0.8)
+    # steam curling up off the hot crackling
+    for k, (sx, hh) in enumerate(((-30, 90), (20, 110), (66, 80))):
+        bx, by = x + sx * s, T + 4 * s
+        cr.move_to(bx, by)
+        cr.curve_to(bx - 26 * s, by - hh * 0.25 * s, bx + 24 * s, by - hh * 0.45 * s, bx, by - hh * 0.62 * s)
+        cr.curve_to(bx - 22 * s, by - hh * 0.78 * s, bx + 12 * s, by - hh * 0.9 * s, bx - 8 * s, by - hh * s)
+        setc(cr, "white", 0.4); cr.set_line_width(5 * s); cr.stroke()
+        cr.move_to(bx, by)
+        cr.curve_to(bx - 26 * s, by - hh * 0.25 * s, bx + 24 * s, by - hh * 0.45 * s, bx, by - hh * 0.62 * s)
+        cr.curve_to(bx - 22 * s, by - hh * 0.78 * s, bx + 12 * s, by - hh * 0.9 * s, bx - 8 * s, by - hh * s)
+        setc(cr, "white", 0.75); cr.set_line_width(2 * s); cr.stroke()
+    return {"top": (x, T), "cut": (cx, cy)}
 
 
 def sauce_boat(cr, x, y, w=60, col="white", band="blue_lt"):
@@ -155,119 +144,123 @@ def sauce_boat(cr, x, y, w=60, col="white", band="blue_lt"):
 
 
 def draw(cr, rng):
-    # the dining room: deep red striped paper, the lamp low over the ribbe
+    # the dining room: deep red sprigged paper, panelled wainscot, the lamp low over the roast
     wall(cr, rng, 430, "#b8423a", pattern="sprig", accent="#f2c86a", panel=False)
     cr.rectangle(0, 330, 960, 100); fs(cr, "#5a3a26", 1.6)
     for k in range(0, 960, 80):
         cr.rectangle(k + 10, 342, 60, 76); fs(cr, "#6a4630", 1.0)
     line(cr, 0, 330, 960, 330, "ink", 3)
     floor(cr, 430, "#8a5a36", vanish=480)
-    # the dresser behind grandfather with its plates and the tureen
-    cr.rectangle(620, 120, 300, 310); fs(cr, "#3f5a4a", 1.8)
-    cr.rectangle(634, 136, 272, 160); fs(cr, "#2c4034", 1.4)
+    # the dresser at the far end with its plates and jugs
+    cr.rectangle(650, 120, 290, 310); fs(cr, "#3f5a4a", 1.8)
+    cr.rectangle(664, 136, 262, 160); fs(cr, "#2c4034", 1.4)
     for sy in (186, 246):
-        cr.rectangle(634, sy, 272, 8); fs(cr, "#5a7a62", 1.2)
+        cr.rectangle(664, sy, 262, 8); fs(cr, "#5a7a62", 1.2)
     for i in range(6):
-        px = 660 + i * 44
-        ellipse(cr, px, 164, 18, 20); fs(cr, "white", 1.4)
-        ellipse(cr, px, 164, 10, 12); setc(cr, "#3a6ab0"); cr.set_line_width(2); cr.stroke()
-    for i in range(5):
-        jug(cr, 664 + i * 54, 244, 30 + (i % 2) * 8, ("white", "#e8c25a", "white", "#c8603a", "white")[i], "blue")
-    # the dresser's cupboard doors with painted tulips and brass knobs
-    for dx in (636, 774):
-        rrect(cr, dx, 308, 130, 112, 6); fs(cr, "#4a6a56", 1.4)
-        rrect(cr, dx + 12, 320, 106, 88, 4); fs(cr, "#3f5a4a", 1.0)
-        tx, ty = dx + 65, 372
+        px = 688 + i * 42
+        ellipse(cr, px, 164, 17, 19); fs(cr, "white", 1.4)
+        ellipse(cr, px, 164, 9, 11); setc(cr, "#3a6ab0"); cr.set_line_width(2); cr.stroke()
+    for i in range(4):
+        jug(cr, 692 + i * 58, 244, 30 + (i % 2) * 8, ("white", "#e8c25a", "#c8603a", "white")[i], "blue")
+    for dx in (666, 800):
+        rrect(cr, dx, 308, 126, 112, 6); fs(cr, "#4a6a56", 1.4)
+        rrect(cr, dx + 12, 320, 102, 88, 4); fs(cr, "#3f5a4a", 1.0)
+        tx, ty = dx + 63, 372
         limb(cr, [(tx, ty + 30), (tx, ty - 6)], 3, "#6a9a5a", 0.8)
         for lx in (-1, 1):
             ellipse(cr, tx + lx * 12, ty + 16, 10, 4); fs(cr, "#6a9a5a", 0.9)
         poly(cr, [(tx - 10, ty - 4), (tx - 12, ty - 22), (tx - 4, ty - 14), (tx, ty - 26), (tx + 4, ty - 14),
                   (tx + 12, ty - 22), (tx + 10, ty - 4)]); fs(cr, "#d8603a", 1.0)
-        circle(cr, dx + (118 if dx == 636 else 12), 364, 4.5); fs(cr, "gold", 1.0)
-    # Pibbo has climbed the dresser shelf between the jugs
-    penguin(cr, 852, 244, 0.9, facing="left")
-    cr.rectangle(620, 100, 300, 22); fs(cr, "#2c4034", 1.8)
-    frame_picture(cr, rng, 40, 60, 120, 96, kind="ship")
-    frame_picture(cr, rng, 190, 90, 80, 104, kind="grandma")
-    wall_hanging(cr, 110, 250, 0.9, kind="sampler")
-    fir_garland(cr, 170, 30, 610, 30, sag=60)
-    lamp_hanging(cr, 400, -10, 1.7, col="#d8a040")
-    # grandfather stands square behind the ribbe, leaning over it a little: the fork pinning it
-    # from above, the knife drawing the first slice off the cut end, his eyes on the girl
-    gp = person(cr, 440, 512, 2.3, facing="left", turn="three", coat="#34507a", garment="knit",
-                old=True, glasses=True, scarf=None, apron="#f3ead8", lean=10, tilt=12,
-                hair="#dcdcdc", hairstyle="bald", build=1.3, mouth="grin", grab=FORK_KNIFE)
-    # the table corner coming at us on the diagonal, the ribbe at its far edge so his arms reach over it
-    BL, BR, FR, FL = (-20, 470), (680, 432), (860, 480), (100, 612)
-    top = [BL, BR, FR, FL]
-    poly(cr, [FL, FR, (860, 570), (110, 690)]); fs(cr, "#f3ead8", 1.8)
-    for k in range(16):
-        t = k / 15
-        x0 = 100 + 760 * t
-        line(cr, x0, 612 - 132 * t + 6, x0 + 3, 690 - 120 * t, shade("#f3ead8", 0.85), 1.0)
-    limb(cr, [(106, 660), (860, 540)], 10, "red", 1.4)
-    # the cross-stitched border of the best cloth hanging down at the front
-    for k in range(22):
-        t = (k + 0.5) / 22
-        cx, cy = 104 + 752 * t, 636 - 126 * t
-        heart(cr, cx, cy, 9, "red", 0.8)
+        circle(cr, dx + (114 if dx == 666 else 12), 364, 4.5); fs(cr, "gold", 1.0)
+    # Pibbo has climbed the dresser shelf and hides behind the last jug
+    penguin(cr, 900, 244, 0.9, facing="left")
+    jug(cr, 876, 244, 34, "white", "blue")
+    cr.rectangle(650, 100, 290, 22); fs(cr, "#2c4034", 1.8)
+    # the family on the wall above the table
+    frame_picture(cr, rng, 196, 96, 120, 96, kind="ship")
+    frame_picture(cr, rng, 476, 74, 84, 108, kind="grandma")
+    frame_picture(cr, rng, 574, 150, 60, 76, kind="boy")
+    wall_hanging(cr, 80, 230, 0.9, kind="sampler")
+    fir_garland(cr, 150, 30, 630, 30, sag=50)
+    lamp_hanging(cr, 380, -10, 1.5, col="#d8a040")
+    # grandmother's chair waiting at the far end of the table
+    chair(cr, 884, 612, 1.6, col="#6a4630", facing="left")
+    # the girl kneeling up on her chair across the table, plate held out for the first slice
+    chair(cr, 612, 540, 1.4, col="#6a4630", facing="left")
+    girl = person(cr, 612, 474, 2.2, child=True, facing="left", coat="#3a6a9a", hair="#c8843a",
+                  skirt=True, scarf=None, legs="kneel", lean=18, tilt=10, mouth="laugh",
+                  grab=((560, 426), (548, 430)))
+    plate(cr, 550, 434, 56)
+    grip(cr, girl, "lhand"); grip(cr, girl, "rhand")
+    # the table, its far end in the room and its near corner well inside the card
+    BL, BR, FR, FL = (300, 446), (850, 446), (880, 520), (262, 520)
+    for lx in (286, 852):
+        cr.rectangle(lx - 8, 560, 16, 66); fs(cr, "#5a3a26", 1.4)
+    ellipse(cr, 570, 628, 330, 12); setc(cr, "#3a2418", 0.2); cr.fill()
+    # the best cloth hanging down at the front, with its cross-stitched border
+    poly(cr, [FL, FR, (884, 582), (258, 582)]); fs(cr, "#f3ead8", 1.8)
+    for k in range(1, 24):
+        x0 = 262 + 618 * k / 24
+        line(cr, x0, 524, x0, 580, shade("#f3ead8", 0.88), 1.0)
+    limb(cr, [(262, 568), (880, 568)], 8, "red", 1.2)
+    for k in range(20):
+        cx = 280 + 584 * (k + 0.5) / 20
+        heart(cr, cx, 548, 9, "red", 0.8)
         for dx in (-13, 13):
-            line(cr, cx + dx - 3, cy - 3, cx + dx + 3, cy + 3, "#3f7a3a", 1.4)
-            line(cr, cx + dx - 3, cy + 3, cx + dx + 3, cy - 3, "#3f7a3a", 1.4)
-    poly(cr, top); fs(cr, "white", 1.8)
-    cr.save(); poly(cr, top); cr.clip()
+            line(cr, cx + dx - 3, 545, cx + dx + 3, 551, "#3f7a3a", 1.4)
+            line(cr, cx + dx - 3, 551, cx + dx + 3, 545, "#3f7a3a", 1.4)
+    poly(cr, [BL, (262, 446), FL]); fs(cr, "#f3ead8", 1.6)
+    poly(cr, [BL, BR, FR, FL]); fs(cr, "white", 1.8)
 
     def lerp(p, q, t):
         return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
-    # the damask weave of the best cloth: a fine checked grid in the table's perspective
-    for k in range(1, 28):
-        t = k / 28
+    cr.save(); poly(cr, [BL, BR, FR, FL]); cr.clip()
+    for k in range(1, 30):
+        t = k / 30
         line(cr, *lerp(BL, BR, t), *lerp(FL, FR, t), "#ddd0c4", 1.1)
-    for k in range(1, 8):
-        t = k / 8
+    for k in range(1, 5):
+        t = k / 5
         line(cr, *lerp(BL, FL, t), *lerp(BR, FR, t), "#ddd0c4", 1.1)
     cr.restore()
     # the runner down the middle
-    poly(cr, [lerp(BL, FL, 0.3), lerp(BR, FR, 0.3), lerp(BR, FR, 0.62), lerp(BL, FL, 0.62)])
+    poly(cr, [lerp(BL, FL, 0.34), lerp(BR, FR, 0.34), lerp(BR, FR, 0.66), lerp(BL, FL, 0.66)])
     fs(cr, "#c8282a", 1.2)
-    for k in range(10):
-        hx, hy = lerp(lerp(BL, FL, 0.46), lerp(BR, FR, 0.46), 0.06 + k * 0.1)
-        heart(cr, hx, hy, 10, "white", 0.8)
-    # the far side of the spread, behind the ribbe
-    candlestick(cr, 590, 452, 74, candle_col="red", candle_h=48)
-    bowl(cr, 650, 466, 78, "white", "cabbage")
-    glass(cr, 548, 458, 28)
-    ribbe(cr, 425, 510, 250)
-    # carving fork and knife in his fists
+    for k in range(12):
+        hx, hy = lerp(lerp(BL, FL, 0.5), lerp(BR, FR, 0.5), 0.04 + k * 0.084)
+        heart(cr, hx, hy, 9, "white", 0.8)
+    # the far side of the spread
+    candlestick(cr, 680, 458, 70, candle_col="red", candle_h=46)
+    bowl(cr, 750, 466, 70, "white", "cabbage")
+    glass(cr, 620, 462, 28)
+    bread(cr, 800, 470, 68)
+    # grandfather stands at the head of the table, leaning over the roast to carve it
+    gp = person(cr, 236, 628, 2.7, facing="right", turn="three",
+                legs={"back": ((-4, -12), (-9, 0)), "front": ((5, -12), (9, 0))}, coat="#34507a", garment="knit",
+                old=True, glasses=True, scarf=None, apron="#f3ead8", lean=10, tilt=8,
+                hair="#dcdcdc", hairstyle="bald", build=1.25, mouth="grin", grab=FORK_KNIFE)
+    ellipse(cr, 236, 632, 76, 9); setc(cr, "#3a2418", 0.25); cr.fill()
+    # the roast on its platter, close under his hands
+    rj = roast_joint(cr, 448, 500, 230)
+    # the carving fork pinning the joint from above, the knife drawing a slice off the cut end
     (fx, fy), (kx, ky) = FORK_KNIFE
-    line(cr, fx + 3, fy - 6, fx + 8, fy - 30, "ink", 6); line(cr, fx + 3, fy - 6, fx + 8, fy - 30, "#5a3a26", 3.5)
+    line(cr, fx - 4, fy - 4, fx - 10, fy - 26, "ink", 7); line(cr, fx - 4, fy - 4, fx - 10, fy - 26, "#5a3a26", 4)
     for dx in (-4, 4):
-        line(cr, fx + dx * 0.5, fy + 4, fx - 12 + dx, fy + 48, "#9aa0aa", 2.4)
-    # the blade runs from his fist down into the cut end, a slice curling off it
-    poly(cr, [(kx - 8, ky + 4), (kx - 66, ky + 58), (kx - 76, ky + 66), (kx - 62, ky + 46), (kx - 12, ky - 4)])
+        line(cr, fx + dx * 0.5, fy + 4, fx + 10 + dx, fy + 40, "#9aa0aa", 2.6)
+    cr.move_to(kx + 10, ky + 2); cr.line_to(kx + 44, ky + 46); cr.line_to(kx + 50, ky + 58)
+    cr.line_to(kx + 36, ky + 48); cr.line_to(kx + 4, ky + 10); cr.close_path()
     fs(cr, "#d8dce4", 1.6)
-    line(cr, kx - 6, ky - 2, kx + 20, ky - 16, "ink", 7); line(cr, kx - 6, ky - 2, kx + 20, ky - 16, "#5a3a26", 4.5)
+    line(cr, kx + 6, ky + 4, kx - 14, ky - 18, "ink", 7); line(cr, kx + 6, ky + 4, kx - 14, ky - 18, "#5a3a26", 4.5)
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
-    # grandmother's chair waiting at the end of the table
-    chair(cr, 912, 650, 1.7, col="#6a4630", facing="left")
-    # the near side of the spread: potatoes, the gravy boat, bread, juice and gløgg
-    bread(cr, 724, 478, 72)
-    bowl(cr, 622, 514, 84, "#f3ead8", "potatoes")
-    sauce_boat(cr, 712, 520, 62)
-    glass(cr, 800, 494, 30, "#6a2a4a")
-    candlestick(cr, 30, 486, 64, candle_col="red", candle_h=42)
-    glass(cr, 70, 548, 26)
-    # the girl kneeling up on her chair, plate held out for the first slice
-    chair(cr, 150, 670, 1.6, col="#6a4630", facing="right")
-    girl = person(cr, 150, 580, 2.4, child=True, facing="right", coat="#3a6a9a", hair="#c8843a",
-                  skirt=True, scarf=None, legs="kneel", lean=16, tilt=-14, mouth="laugh",
-                  grab=((222, 500), (240, 506)))
-    plate(cr, 236, 508, 64)
-    grip(cr, girl, "lhand"); grip(cr, girl, "rhand")
-    # the nisse has climbed a stool at the far end: one hand on the cloth, crackling at his mouth
-    stool(cr, 822, 640, 70, 70, "#6a4630")
-    nis = elf(cr, 822, 572, 2.0, facing="left", coat="#b0703a", cap="red", legs="stand",
-              lean=8, grab=((768, 494), (784, 416)), mouth="open")
-    poly(cr, [(774, 410), (798, 404), (796, 420), (776, 424)]); fs(cr, "#d8903e", 1.3)
-    grip(cr, nis, "rhand"); grip(cr, nis, "lhand")
-    light(cr, 400, 300, 420, "warm", 0.25)
+    # the near side of the spread: potatoes, the gravy boat, juice and a candle
+    bowl(cr, 640, 512, 80, "#f3ead8", "potatoes")
+    sauce_boat(cr, 736, 512, 58)
+    glass(cr, 818, 506, 30, "#6a2a4a")
+    candlestick(cr, 846, 500, 60, candle_col="red", candle_h=40)
+    # the nisse peeps out from under the cloth, a stolen curl of crackling in his fist
+    nis = elf(cr, 560, 628, 1.45, facing="right", coat="#b0703a", cap="red", legs="crouch",
+              lean=10, arms="hold", mouth="open", look_back=True)
+    ellipse(cr, 560, 630, 44, 7); setc(cr, "#3a2418", 0.25); cr.fill()
+    hx, hy = nis["rhand"]
+    poly(cr, [(hx - 6, hy - 14), (hx + 14, hy - 18), (hx + 14, hy - 4), (hx - 4, hy)]); fs(cr, "#d8903e", 1.3)
+    grip(cr, nis, "rhand")
+    light(cr, 400, 320, 420, "warm", 0.25)

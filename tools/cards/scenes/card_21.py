@@ -195,15 +195,15 @@ def draw(cr, rng):
                     d["y"] - 30 * d["s"] + k * 9 * d["s"] + rng.uniform(-8, 8), 1.6 + rng.random() * 2.2)
     # the big one has just left the snow: its shadow lies on the drift below it and the snow it
     # kicked up still hangs where its hind hooves pushed off
-    ellipse(cr, 300, 604, 118, 13); setc(cr, "snow_sh", 0.85); cr.fill()
-    ellipse(cr, 300, 604, 80, 8); setc(cr, "#8e9cbc", 0.5); cr.fill()
+    ellipse(cr, 344, 604, 118, 13); setc(cr, "snow_sh", 0.85); cr.fill()
+    ellipse(cr, 344, 604, 80, 8); setc(cr, "#8e9cbc", 0.5); cr.fill()
     for k in range(14):
         a = math.pi * (1.05 + 0.9 * k / 13)
         d = rng.uniform(14, 46)
-        circle(cr, 250 + math.cos(a) * d * 1.3, 598 + math.sin(a) * d * 0.9, 5 + rng.uniform(0, 8))
+        circle(cr, 294 + math.cos(a) * d * 1.3, 598 + math.sin(a) * d * 0.9, 5 + rng.uniform(0, 8))
         setc(cr, "white", 0.8); cr.fill()
     for k in range(10):
-        circle(cr, 215 + rng.uniform(-40, 60), 560 - rng.uniform(0, 50), 1.5 + rng.uniform(0, 2.5))
+        circle(cr, 259 + rng.uniform(-40, 60), 560 - rng.uniform(0, 50), 1.5 + rng.uniform(0, 2.5))
         setc(cr, "white", 0.9); cr.fill()
     anchors = [deer(cr, facing="right", **d) for d in team]
     # one long pair of golden traces ties the team together, nose to tail, as it climbs
@@ -211,23 +211,24 @@ def draw(cr, rng):
         (ax, ay), (bx, by) = anchors[i + 1]["collar"], anchors[i]["rump"]
         cr.move_to(ax, ay); cr.curve_to(ax + (bx - ax) * 0.4, ay + 14, bx - (bx - ax) * 0.3, by + 14, bx, by)
         setc(cr, "gold", 0.85); cr.set_line_width(2.2); cr.stroke()
-    anchors.append(leaping_reindeer(cr, 228, 530, 1.18, pitch=-20))
+    anchors.append(leaping_reindeer(cr, 272, 530, 1.12, pitch=-20))
     # the team's last deer pulls the big leaper on by gold traces, and he pulls Santa's sleigh
     (ax, ay), (bx, by) = anchors[4]["chest"], anchors[3]["rump"]
     cr.move_to(ax, ay); cr.curve_to(ax + 60, ay + 10, bx - 40, by + 16, bx, by)
     setc(cr, "gold", 0.9); cr.set_line_width(2.4); cr.stroke()
-    cr.save(); cr.translate(112, 546); cr.rotate(-0.2)
-    sl = sleigh(cr, 0, 0, 0.9, col="red", trim="gold", facing="right", sack=True)
+    ellipse(cr, 172, 566, 96, 9); setc(cr, "snow_sh", 0.9); cr.fill()
+    cr.save(); cr.translate(176, 556); cr.rotate(-0.2)
+    sl = sleigh(cr, 0, 0, 0.8, col="red", trim="gold", facing="right", sack=True)
     cr.restore()
     ca, sa_ = math.cos(-0.2), math.sin(-0.2)
     def rot(p):
-        return (112 + p[0] * ca - p[1] * sa_, 546 + p[0] * sa_ + p[1] * ca)
+        return (176 + p[0] * ca - p[1] * sa_, 556 + p[0] * sa_ + p[1] * ca)
     fx, fy = rot(sl["front"])
     cx, cy = anchors[4]["chest"]
     cr.move_to(fx, fy); cr.curve_to(fx + 50, fy + 6, cx - 50, cy + 20, cx, cy)
     setc(cr, "gold", 0.95); cr.set_line_width(2.6); cr.stroke()
     sx, sy = rot(sl["seat"])
-    santa(cr, sx, sy, 0.7, facing="right", legs="sit", arms="wave")
+    santa(cr, sx, sy, 0.62, facing="right", legs="sit", arms="wave")
     # riders: a small elf clinging on, an elf waving his cap from the take-off deer
     bx, by = anchors[2]["back"]
     elf(cr, bx, by + 6, 0.62, facing="right", legs="sit", arms=((6, -40), (20, -38)), coat="#b0603a",
@@ -236,11 +237,12 @@ def draw(cr, rng):
     elf(cr, bx - 2, by + 8, 1.0, facing="right", legs="sit", arms="wave", coat="#5a8a5a", beard=True,
         lean=-14, tilt=-10, mouth="open")
     # the forgotten parcel: an elf runs after the team with it held high
-    e1 = elf(cr, 110, 626, 1.25, facing="right", pose="run", coat="#8a4a5a", mouth="open",
+    ellipse(cr, 306, 614, 30, 5); setc(cr, "snow_sh", 0.9); cr.fill()
+    e1 = elf(cr, 306, 612, 1.15, facing="right", pose="run", coat="#8a4a5a", mouth="open",
              arms=((16, -44), (26, -48)), lean=14)
     present(cr, e1["rhand"][0] - 2, e1["rhand"][1] + 18, 40, 34, "red", "gold")
     grip(cr, e1, "lhand"); grip(cr, e1, "rhand")
-    footprints = [(40 + k * 22, 632 - (k % 2) * 5) for k in range(3)]
+    footprints = [(226 + k * 22, 626 - (k % 2) * 5) for k in range(3)]
     for fx, fy in footprints:
         ellipse(cr, fx, fy, 6, 2.6); setc(cr, "snow_sh"); cr.fill()
     # the loading place: the sledge with the rest of the parcels, one tumbled off into the snow,
@@ -258,5 +260,6 @@ def draw(cr, rng):
     grip(cr, le, "rhand")
     glow(cr, le["rhand"][0], le["rhand"][1] + 20, 70, "warm", 0.35)
     fir(cr, 636, 668, 120)
+    bush(cr, rng_for(2121), 36, 640, 110, kind="sapling")
     fir(cr, 940, 660, 200)
     snowfall(cr, rng, 60, size=(0.8, 2.2))

@@ -284,7 +284,10 @@ def draw(cr, rng):
     barn(cr, 860, 420, 150, 80, lw=1.6, style="straight_wine")
     jetty(cr, 560, 800, 480)
     # elves waiting on the jetty
-    elf(cr, 640, 466, 1.0, facing="left", arms="wave", coat="#4f8f50", girl=True, scarf="white", tilt=-8)
+    # she has the mooring line ready and swings the loose end out to the boat; a coil at her feet
+    rope_coil(cr, 664, 470, 12)
+    girl = elf(cr, 640, 466, 1.0, facing="left", coat="#4f8f50", girl=True, scarf="white", tilt=-8, lean=10,
+               grab=((628, 428), (612, 418)))
     elf(cr, 700, 466, 1.05, facing="left", pose="cheer", coat="#b0603a", mouth="open")
     barrel(cr, 760, 466, 36, 46)
     lantern(cr, 786, 466, 0.6)
@@ -308,7 +311,10 @@ def draw(cr, rng):
     # its reflection and the wake trailing behind the stern
     cr.save(); cr.translate(0, 2 * by); cr.scale(1, -1)
     hull_path(cr, B); cr.restore()
-    setc(cr, "#7a3a3a", 0.25); cr.fill()
+    setc(cr, "#7a3a3a", 0.45); cr.fill()
+    for j in range(6):
+        yy = by + 10 + j * 9
+        line(cr, bx - 140 + j * 14, yy, bx + 130 - j * 18, yy, "#e6f0f8", 1.6, 0.55)
     for j in range(4):
         cr.move_to(bx - 170 - j * 34, by + 2 + j * 7)
         cr.curve_to(bx - 190 - j * 34, by - 4 + j * 7, bx - 220 - j * 34, by + 6 + j * 7, bx - 250 - j * 34, by + j * 7)
@@ -317,13 +323,22 @@ def draw(cr, rng):
     e_seat = (bx + 8, by - 38)
     hands_far = (e_seat[0] - 26, e_seat[1] - 20)
     inside(cr, B)
-    # the far oar rests in its rowlock on the far gunwale and reaches out past the stern
-    fx_ = bx - 78
+    # the far oar rests in its rowlock on the far gunwale and reaches out over the far side, its
+    # blade dipping into the water beyond the boat
+    far_blade = (bx - 150, by - 104)
     fr = B["far"]
-    fy_ = next(p[1] + (q[1] - p[1]) * (fx_ - p[0]) / (q[0] - p[0]) for p, q in zip(fr, fr[1:]) if p[0] <= fx_ <= q[0])
-    k_ = (fy_ - 3 - hands_far[1]) / (fx_ - hands_far[0])
-    far_blade = (bx - 200, hands_far[1] + k_ * (bx - 200 - hands_far[0]))
-    splash(cr, far_blade[0], far_blade[1] + 6, 0.7)
+    def cross(p, q, a, b):
+        # where the loom a-b crosses the gunwale segment p-q (None if it does not)
+        d = (b[0] - a[0]) * (q[1] - p[1]) - (b[1] - a[1]) * (q[0] - p[0])
+        if abs(d) < 1e-9:
+            return None
+        t = ((p[0] - a[0]) * (q[1] - p[1]) - (p[1] - a[1]) * (q[0] - p[0])) / d
+        u = ((p[0] - a[0]) * (b[1] - a[1]) - (p[1] - a[1]) * (b[0] - a[0])) / d
+        return (a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])) if 0 <= t <= 1 and 0 <= u <= 1 else None
+    hit = next((c for p, q in zip(fr, fr[1:]) for c in [cross(p, q, hands_far, far_blade)] if c), None)
+    fx_, fy_ = hit if hit else (bx - 60, by - 64)
+    fy_ += 3
+    splash(cr, far_blade[0], far_blade[1] + 6, 0.6)
     cr.move_to(fx_ - 5, fy_ - 8); cr.line_to(fx_ - 4, fy_ + 1); cr.line_to(fx_ + 4, fy_ + 1); cr.line_to(fx_ + 5, fy_ - 8)
     setc(cr, "ink"); cr.set_line_width(4); cr.stroke()
     oar(cr, hands_far, far_blade, behind=True)
@@ -338,10 +353,15 @@ def draw(cr, rng):
     hull(cr, B)
     # the near oar: from his fists over the rowlock to the blade pulling through the water
     hx, hy = e["rhand"]
-    rx = bx - 78
+    rx = bx - 62
     rl = B["near_y"](rx) - 4
-    t = (by + 12 - hy) / (rl - hy)
-    blade = (hx + (rx - hx) * t, by + 12)
+    # the blade bites the water well out in front of the hull, below its keel line
+    t = (by + 44 - hy) / (rl - hy)
+    blade = (hx + (rx - hx) * t, by + 44)
+    # the loom's shadow across the planks shows it passes outside the near side
+    cr.save(); hull_path(cr, B); cr.clip()
+    line(cr, rx + 4, rl + 8, blade[0] + 8, blade[1] + 8, "#5a1e16", 5, 0.45)
+    cr.restore()
     oar(cr, (hx, hy), blade)
     # the rowlock: an iron fork on the gunwale holding the loom
     cr.move_to(rx - 6, rl - 6); cr.line_to(rx - 5, rl + 2); cr.line_to(rx + 5, rl + 2); cr.line_to(rx + 6, rl - 6)
@@ -351,6 +371,17 @@ def draw(cr, rng):
     grip(cr, e, "rhand")
     splash(cr, blade[0], blade[1] + 2, 1.0)
     cr.restore()
+    # the line is already made fast at the bow: she hauls the boat in to the jetty hand over hand
+    gx, gy = girl["rhand"]
+    for w, c in ((3.6, "ink"), (2, "#c8a870")):
+        cr.move_to(494, 456); cr.curve_to(520, 486, 566, 478, gx, gy)
+        setc(cr, c); cr.set_line_width(w); cr.stroke()
+    gx2, gy2 = girl["lhand"]
+    cr.move_to(gx2, gy2); cr.curve_to(gx2 + 10, gy2 + 30, 650, 470, 660, 466)
+    setc(cr, "ink"); cr.set_line_width(3.6); cr.stroke()
+    cr.move_to(gx2, gy2); cr.curve_to(gx2 + 10, gy2 + 30, 650, 470, 660, 466)
+    setc(cr, "#c8a870"); cr.set_line_width(2); cr.stroke()
+    grip(cr, girl, "rhand"); grip(cr, girl, "lhand")
     # a gull on a post and Pibbo fishing from the shore
     for px, py in ((26, 572), (58, 600)):
         cr.rectangle(px, py, 14, 70); fs(cr, "wood_dk", 1.4)
@@ -365,9 +396,9 @@ def draw(cr, rng):
     smooth(cr, [(700, 640), (760, 600), (880, 590), (980, 610), (980, 640)]); fs(cr, "snow", 1.6)
     # Pibbo fishes off the end of the pier, his catch bucket waiting on the shore below
     p = penguin(cr, 578, 466, 0.5, facing="left")
-    cr.move_to(570, 452); cr.line_to(516, 414); setc(cr, "wood_dk"); cr.set_line_width(2.2); cr.stroke()
-    line(cr, 516, 414, 512, 486, "ink", 0.8)
-    ellipse(cr, 512, 488, 6, 2); setc(cr, "#e6f0f8", 0.8); cr.fill()
+    cr.move_to(572, 454); cr.line_to(542, 494); setc(cr, "wood_dk"); cr.set_line_width(2.2); cr.stroke()
+    line(cr, 542, 494, 540, 546, "ink", 0.8)
+    ellipse(cr, 540, 548, 6, 2); setc(cr, "#e6f0f8", 0.8); cr.fill()
     bucket(cr, 742, 626, 0.7, col="#6a8aa0")
     for k in range(2):
         ellipse(cr, 736 + k * 12, 598 - k * 3, 8, 3.5); fs(cr, "#9aa8b8", 1.0)

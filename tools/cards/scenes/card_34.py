@@ -72,6 +72,8 @@ def draw(cr, rng):
     cr.save(); cr.translate(star_pt[0], 0); cr.scale(1.18, 1.0); cr.translate(-star_pt[0], 0)
     xmas_tree(cr, rng, star_pt[0], 606, 606 - star_pt[1] - 22, star_top=False)
     cr.restore()
+    # the empty box the star came in waits behind the stool, not under it
+    deco_box(cr, 706, 598, 76, 30, "#b5834f")
     step_stool(cr, 616, 622, 100, 124)
     glow(cr, star_pt[0], star_pt[1], 150, "#fff0b0", 0.55)
     glow(cr, star_pt[0], star_pt[1], 70, "#fffbe0", 0.7)
@@ -96,9 +98,9 @@ def draw(cr, rng):
         a = i * 1.047 + 0.5
         twinkle(cr, star_pt[0] + 96 * math.cos(a), star_pt[1] + 80 * math.sin(a), 6)
     # Mother and Grandma watching, a boy clapping, elves with the boxes
-    person(cr, 790, 620, 1.45, facing="left", coat="#7a3a5a", skirt=True, pose="clap", hair="#7a5230",
+    person(cr, 742, 626, 1.45, facing="left", coat="#7a3a5a", skirt=True, pose="clap", hair="#7a5230",
            scarf=None, apron=None, tilt=-12)
-    chair_seat = chair(cr, 900, 570, 1.3, facing="left")
+    chair_seat = chair(cr, 862, 584, 1.3, facing="left")
     person(cr, chair_seat["seat"][0], chair_seat["seat"][1], 1.3, facing="left", legs="sit", old=True,
            skirt=True, glasses=True, coat="#6a5a80", arms="hold", scarf=None)
     # on the left the boy cheers from beside the decoration box while an elf on tiptoe hangs the
@@ -117,7 +119,6 @@ def draw(cr, rng):
     line(cr, hook[0], hook[1], hook[0], hook[1] + 14, "ink", 1.2)
     woven_heart(cr, hook[0], hook[1] + 30, 34, "red", "white", handle=False)
     grip(cr, e, "rhand")
-    deco_box(cr, 560, 634, 80, 34, "#b5834f")
     # tangled garland and fallen tinsel on the floor, the cat batting a bauble, Pibbo in the box
     cr.move_to(610, 632); cr.curve_to(640, 610, 680, 650, 720, 626)
     setc(cr, "gold"); cr.set_line_width(4); cr.stroke()

@@ -168,6 +168,10 @@ def draw(cr, rng):
     stump(cr, 110, 470, 46, 22)
     stump(cr, 590, 412, 34, 16)
     squirrel(cr, 590, 396, 0.8, -1)
+    # a thicket of young spruce left standing for next year, in the middle of the clearing
+    for (yx, yy, yh) in ((648, 452, 92), (690, 462, 70), (614, 466, 58)):
+        wild_fir(cr, rng, yx, yy, yh, "#3a6c4a", width=0.62, lw=1.1)
+    bush(cr, rng, 720, 474, 50, col="#4a6a50", kind="juniper")
     stump(cr, 536, 470, 40, 14, fresh=True)
     for i in range(18):
         circle(cr, 536 + rng.uniform(-30, 30), 474 + rng.uniform(-3, 8), rng.uniform(1.2, 2.6))
@@ -208,9 +212,17 @@ def draw(cr, rng):
     for k in range(3):
         ellipse(cr, sx + 34, sy - 8, 22 - k * 4, 8 - k * 1.5); setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke()
         ellipse(cr, sx + 34, sy - 8, 22 - k * 4, 8 - k * 1.5); setc(cr, "#c8a868"); cr.set_line_width(2.4); cr.stroke()
+    # the shafts: a pair of poles bolted to the sledge's nose, carried in the saddle loops
+    shaft_far = [(676, 548), (846, 497)]
+    limb(cr, shaft_far, 6, shade("#9a6a3a", 0.8), 1.4)
     hs = horse(cr, 770, 588, 1.36, facing="right", body="#c8a070", mane="#f3e8cf", harness="#b8342a",
                head="down", legs="stand", trace_to=(sl["rope"][0] - 4, sl["rope"][1]))
     bit = hs.get("bit", hs["nose"])
+    shaft = [(664, 556), (850, 502)]
+    limb(cr, shaft, 7, "#9a6a3a", 1.5)
+    circle(cr, 668, 555, 5); fs(cr, "#4a4a55", 1.3)
+    rrect(cr, 779, 508, 12, 22, 3); fs(cr, "#b8342a", 1.3)
+    circle(cr, 785, 519, 2.4); fs(cr, "gold", 0.8)
     son = person(cr, 918, 628, 1.2, child=True, facing="left", coat="#3a5a8c", hat="bobble", scarf="gold",
                  arms=((-6, -40), (20, -38)), lean=6, grab=(None, (bit[0] + 4, bit[1] + 2)), look_back=False)
     grip(cr, son, "rhand")
@@ -220,7 +232,7 @@ def draw(cr, rng):
     tip = (150, 608)
     ang = math.atan2(tip[1] - cut[1], tip[0] - cut[0]) + math.pi / 2
     cr.save(); cr.translate(*cut); cr.rotate(ang)
-    wild_fir(cr, rng_for(3535), 0, 0, 250, "#2f6a48", width=0.6, snow=False, lw=1.4)
+    wild_fir(cr, rng_for(3535), 0, 0, 250, "#2f6a48", width=0.6, snow=True, lw=1.4)
     cr.restore()
     # the daughter lifts the top half so it does not snag
     d = person(cr, 234, 638, 1.2, child=True, facing="right", coat="#c62f2b", hat="#f3e8cf", skirt=True,

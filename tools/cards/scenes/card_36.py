@@ -1,6 +1,7 @@
 """On Christmas Eve the children have left a bowl of rice pudding with a knob of butter in the
 whitewashed stable; the old nisse eats it in bliss on a hay bale, the cat begs at his boots,
-and the children peek in at the door to see the porridge really go."""
+and the children peek in at the door to see the porridge really go, while the cow and the horse
+lean over their stalls for a share."""
 import math
 from lib import *
 from lib_extra import mouse, stool
@@ -66,7 +67,25 @@ def draw(cr, rng):
     snowfall(cr, rng, 40, 0, 150, 250, 450, size=(1, 2.6))
     cr.restore()
     cr.rectangle(246, 140, 18, 320); fs(cr, "#6a4426", 1.6)
-    cr.rectangle(-10, 138, 274, 16); fs(cr, "#6a4426", 1.6)
+    cr.rectangle(12, 140, 20, 320); fs(cr, "#6a4426", 1.6)
+    cr.rectangle(0, 126, 280, 22); fs(cr, "#6a4426", 1.8)
+    for bx in (20, 256):
+        circle(cr, bx, 137, 3); fs(cr, "#3a3a42", 0.8)
+    # the top and bottom halves of the stable door stand open against the wall
+    for (t0, t1) in ((148, 296), (304, 452)):
+        k0, k1 = (t0 - 148) / 304.0, (t1 - 148) / 304.0
+        xa, xb = 264, 336
+        ya0, ya1 = t0, t1
+        yb0, yb1 = t0 - 26 + 52 * k0, t1 - 26 + 52 * k1
+        poly(cr, [(xa, ya0), (xb, yb0), (xb, yb1), (xa, ya1)]); fs(cr, "#7a4a2a", 1.8)
+        for j in range(1, 4):
+            u = j / 4.0
+            line(cr, xa + (xb - xa) * u, ya0 + (yb0 - ya0) * u, xa + (xb - xa) * u, ya1 + (yb1 - ya1) * u,
+                 "#5a3420", 1.2)
+        line(cr, xa + 6, ya1 - 14, xb - 6, yb0 + 16, "#5a3420", 5)
+        for yy, yyb in ((ya0 + 18, yb0 + 18), (ya1 - 18, yb1 - 18)):
+            line(cr, xa, yy, xa + 40, yy + (yyb - yy) * 40 / 72.0, "#2e2e34", 4)
+    cr.rectangle(0, 448, 280, 8); fs(cr, "#6a4426", 1.4)
     # straw floor
     cr.rectangle(0, 450, 960, 190); setc(cr, "#d9b86a"); cr.fill()
     line(cr, 0, 450, 960, 450, "ink", 1.4)
@@ -75,35 +94,59 @@ def draw(cr, rng):
         a = rng.uniform(-1, 1)
         line(cr, x, y, x + 14 * a, y - 5, rng.choice(["#ecd080", "#9a7838", "#f4e0a0", "#b8954a"]), 1.5)
     smooth(cr, [(0, 452), (80, 446), (200, 450), (270, 462), (190, 474), (60, 472)]); fs(cr, "#e8eef8", 1.2)
+    # two stalls: the cow behind the door side turns her head to the bowl, and the horse
+    # stretches his neck over his partition to sniff at the spoon
+    cr.rectangle(630, 98, 16, 356); fs(cr, "#6a4426", 1.6)
+    cr.rectangle(346, 230, 14, 224); fs(cr, "#6a4426", 1.6)
+    cw = cow(cr, 432, 414, 1.3, facing="right", body="#c98a4a", patches="#f2ede2")
+    stall(cr, 360, 630, 454, h=92, col="#9a6a40")
+    hs = horse(cr, 836, 440, 1.32, facing="left", body="#8a5030", mane="#3a2418", head="reach", blaze=True)
+    stall(cr, 646, 960, 454, h=96, col="#9a6a40")
+    for px, w_ in ((342, 20), (626, 22), (900, 18)):
+        cr.rectangle(px, 340, w_, 116); fs(cr, "#6a4426", 1.6)
     # the children crowd in at the door: the big sister holds the post and hushes,
     # her little brother crouches under her arm to see
     g = person(cr, 176, 600, 2.85, child=True, facing="right", coat="#c8802e", hat="#b23a2e", skirt=True,
-               lean=8, tilt=10, grab=((250, 420), None), arms="point", mouth="o")
+               lean=8, tilt=10, grab=((250, 420), (292, 494)), mouth="o")
     b = person(cr, 272, 618, 2.25, child=True, facing="right", coat="#3a5a8c", hat="#f3e8cf",
-               legs="crouch", lean=22, tilt=14, arms="hug", mouth="open")
+               legs="crouch", lean=22, tilt=14, grab=(None, (374, 508)), mouth="open")
     grip(cr, g, "lhand")
     # the lantern on the beam lights the feast
     line(cr, 470, 98, 470, 150, "#3a3a42", 2)
     lantern(cr, 470, 150, 1.5, hanging=True)
     glow(cr, 560, 420, 320, "warm", 0.3)
     # the nisse on his hay bale with the bowl in his lap, lifting a heaped spoon
-    hay_bale(cr, 560, 620, 270, 112)
-    cr.save(); cr.rectangle(425, 508, 270, 112); cr.clip()
-    for i in range(260):
-        x, y = rng.uniform(425, 695), rng.uniform(510, 620)
+    # the bale, seen a little from above so its top is a seat he sinks into
+    BX0, BX1, BT, BB, BD = 420, 670, 522, 622, 30
+    hay_bale(cr, (BX0 + BX1) / 2, BB, BX1 - BX0, BB - BT)
+    poly(cr, [(BX0 + 4, BT), (BX0 + 16, BT - BD), (BX1 - 16, BT - BD), (BX1 - 4, BT)]); fs(cr, "#f0d488", 1.6)
+    cr.save(); cr.rectangle(BX0, BT, BX1 - BX0, BB - BT); cr.clip()
+    for i in range(240):
+        x, y = rng.uniform(BX0, BX1), rng.uniform(BT + 2, BB)
         a = rng.uniform(-0.35, 0.35)
         line(cr, x, y, x + 22 * math.cos(a), y + 22 * math.sin(a), rng.choice(["#c9a04a", "#f0d890", "#a98440"]), 1.4)
-    for bx in (470, 650):
-        line(cr, bx, 508, bx, 620, "#8a4a2a", 3)
+    for bx in (470, 620):
+        line(cr, bx, BT, bx, BB, "#8a4a2a", 3)
     cr.restore()
-    for i in range(40):
-        x = rng.uniform(430, 690)
-        a = -math.pi / 2 + rng.uniform(-1.2, 1.2)
-        line(cr, x, 510, x + 14 * math.cos(a), 510 + 14 * math.sin(a), rng.choice(["#e6c46a", "#c9a04a"]), 1.4)
+    for bx in (470, 620):
+        line(cr, bx, BT, bx + (10 if bx < 545 else -10), BT - BD, "#8a4a2a", 3)
+    for i in range(60):
+        x = rng.uniform(BX0 + 14, BX1 - 14)
+        y = rng.uniform(BT - BD + 4, BT - 2)
+        a = rng.uniform(-0.5, 0.5)
+        line(cr, x, y, x + 16 * math.cos(a), y + 4 * math.sin(a), rng.choice(["#e6c46a", "#c9a04a", "#fbe8b0"]), 1.3)
     hay_pile(cr, rng, 470, 640, 150, 30)
-    e = elf(cr, 548, 512, 3.2, facing="right", legs="sit", beard=True, coat="#7b8a9a", cap="red",
-            lean=-4, tilt=-8, eyes_closed=True, grab=((631, 475), (620, 390)))
-    bowl(cr, 640, 482, 134, "white", "rice", "blue")
+    # the nisse sits well back on the bale, boots dangling over its end, bowl in his lap
+    DX = 64
+    ellipse(cr, 600, 510, 58, 9); setc(cr, "#a98440", 0.6); cr.fill()
+    e = elf(cr, 548 + DX, 510, 3.2, facing="right", legs="sit", beard=True, coat="#7b8a9a", cap="red",
+            lean=-4, tilt=-8, eyes_closed=True, grab=((631 + DX, 475), (620 + DX, 390)))
+    # straw pushed up round him where he sank in
+    for i in range(14):
+        x = rng.uniform(548 + DX - 84, 548 + DX - 50)
+        a = -math.pi / 2 + rng.uniform(-0.9, 0.9)
+        line(cr, x, 512, x + 12 * math.cos(a), 512 + 12 * math.sin(a), rng.choice(["#e6c46a", "#c9a04a"]), 1.4)
+    bowl(cr, 640 + DX, 482, 134, "white", "rice", "blue")
     grip(cr, e, "lhand")
     hx, hy = e["rhand"]
     limb(cr, [(hx + 2, hy + 22), (hx + 5, hy - 14)], 5, "wood_lt", 1.2)
@@ -112,11 +155,11 @@ def draw(cr, rng):
     circle(cr, hx + 8, hy - 29, 3.4); fs(cr, "#f0c040", 0.8)
     grip(cr, e, "rhand")
     for k in range(2):
-        cr.move_to(636 + k * 30, 446)
-        cr.curve_to(628 + k * 30, 428, 648 + k * 30, 418, 636 + k * 30, 396)
+        cr.move_to(636 + DX + k * 30, 446)
+        cr.curve_to(628 + DX + k * 30, 428, 648 + DX + k * 30, 418, 636 + DX + k * 30, 396)
         setc(cr, "white", 0.7); cr.set_line_width(2.2); cr.stroke()
     # the cat stands up against the bale, begging for a spoonful
-    cat(cr, 730, 624, 2.0, facing="left", fur="#d9883c")
+    cat(cr, 790, 626, 1.9, facing="left", fur="#d9883c")
     # what the children also brought: a jug of milk and a candle on a stool
     seat = stool(cr, 880, 600, 70, 70)
     jug(cr, 860, seat[1] - 2, 50, "white", "blue")

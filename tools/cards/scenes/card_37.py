@@ -1,6 +1,6 @@
 """As the polar sun sinks, Santa loads his old carved sleigh himself outside the log house: an
 elf brings the parcels out of the door, Santa swings each one up, and the elf girl up on the load
-stows it, while the reindeer leans in over the dash to see what is going on."""
+stows it, while the team already stands harnessed in front, stamping to be off."""
 import math
 from lib import *
 from lib_extra import string_lights, log_pile
@@ -59,74 +59,95 @@ def carved_sleigh(cr, x, y, s=1.0, body="#d9a23a", trim="#c0392b"):
 
 def draw(cr, rng):
     set_light("left")
-    # a step closer than the plan: the sky above the aurora and the far margins fall away
-    cr.translate(500, 640); cr.scale(1.15, 1.15); cr.translate(-500, -640)
     # the last of the polar sun: a huge orange disc sinking behind the fells
     sky(cr, "polar", 0, 420, cols=("#233766", "#c0687a", "#f6c070"))
-    stars(cr, rng, 120, y1=190, big=7)
-    aurora(cr, rng, 0, 960, 110, 120, cols=("#7ef0b0", "#c890f0"))
-    sun(cr, 600, 350, 86, "#ffc070")
-    for k, (gx, gy) in enumerate([(470, 170), (496, 182), (522, 194), (496, 160), (522, 150)]):
+    stars(cr, rng, 120, y1=200, big=7)
+    aurora(cr, rng, 0, 960, 190, 130, cols=("#7ef0b0", "#c890f0"))
+    aurora(cr, rng, -40, 1000, 150, 110, cols=("#9af8c0", "#6ae0c0", "#b0f0a0"))
+    sun(cr, 560, 352, 84, "#ffc070")
+    for k, (gx, gy) in enumerate([(380, 150), (406, 162), (432, 174), (406, 140), (432, 130)]):
         sz = 10 - k * 0.4
         cr.move_to(gx - sz, gy - sz * 0.4); cr.curve_to(gx - sz * 0.5, gy - sz * 0.8, gx - 1, gy - 2, gx, gy)
         cr.curve_to(gx + 1, gy - 2, gx + sz * 0.5, gy - sz * 0.8, gx + sz, gy - sz * 0.4)
         setc(cr, "#3a2a3a"); cr.set_line_width(2); cr.set_line_cap(1); cr.stroke()
-    poly(cr, [(-20, 380), (160, 320), (300, 350), (460, 312), (640, 360), (800, 318), (980, 356), (980, 400),
+    poly(cr, [(-20, 350), (160, 290), (300, 318), (460, 282), (640, 330), (800, 288), (980, 326), (980, 400),
               (-20, 400)])
     fs(cr, "#f2d6c8", 1.2, ink="#b07868")
-    hills(cr, rng, 384, 30, "#fbeee4", "#e6c4b4", bumps=2)
+    hills(cr, rng, 380, 26, "#fbeee4", "#e6c4b4", bumps=2)
     far_firs(cr, rng, 396, 0, 960, (30, 64), "#7a4a5a", snow=True)
-    # Santa's log house, close on the right, its door open and lit
-    house(cr, 810, 470, 280, 150, "#8a5a34", "#5a3a2a", windows=2, smoke=True, wreath=True,
+    # Santa's log house on the right, its door open and lit
+    house(cr, 830, 452, 260, 160, "#8a5a34", "#5a3a2a", windows=2, smoke=True, wreath=True,
           curtains="red", candles=True, door_col="#2f6a3c", chimney_over=True)
-    string_lights(cr, 668, 318, 952, 318, 12, 12)
-    fir(cr, 40, 470, 190)
-    fir(cr, 112, 456, 130)
-    ground(cr, 450, "#fdf4ec", "#e8cfc0", rng=rng, wave=4)
-    # the trodden path from the door, and the long shadows of the low sun
-    path_track(cr, [(820, 476), (760, 540), (640, 600), (520, 640)], 60, "#ecd2c4")
+    string_lights(cr, 702, 292, 958, 292, 11, 12)
+    fir(cr, 30, 446, 230)
+    fir(cr, 640, 430, 120)
+    fir(cr, 102, 430, 150)
+    ground(cr, 430, "#fdf4ec", "#e8cfc0", rng=rng, wave=4)
+    # the trodden path from the door, the sleigh's old track, and the long shadows of the low sun
+    path_track(cr, [(840, 478), (780, 540), (700, 600), (640, 640)], 56, "#ecd2c4")
     for x in range(-40, 960, 70):
-        poly(cr, [(x, 470), (x + 16, 470), (x + 150, 540), (x + 120, 540)]); setc(cr, "#e0bcb0", 0.3); cr.fill()
-    footprints(cr, [(780, 510), (752, 532), (722, 552), (690, 570), (660, 588)], 1.4, "#e0bcb0")
-    log_pile(cr, 604, 474, 3, r=11)
+        poly(cr, [(x, 476), (x + 16, 476), (x + 150, 546), (x + 120, 546)]); setc(cr, "#e0bcb0", 0.3); cr.fill()
+    for dy in (0, 26):
+        cr.move_to(620, 600 + dy * 0.3); cr.curve_to(500, 604 + dy, 300, 606 + dy, 0, 612 + dy)
+        setc(cr, "#e6c6b8", 0.8); cr.set_line_width(4); cr.stroke()
+    footprints(cr, [(800, 512), (772, 534), (742, 554), (712, 572), (682, 590)], 1.4, "#e0bcb0")
+    log_pile(cr, 672, 458, 3, r=11)
 
-    # the reindeer waits behind the sleigh, leaning over the dash to look at the load
-    deer(cr, 226, 452, 0.98, facing="right", body="#8a5b36", legs="stamp", head="nod", style=1,
-         antlers=1.0, harness="red", build=1.1, red_nose=False)
-
-    # the sleigh, side on, its cargo bed towards the house
-    SX, SY, SS = 300, 604, 1.42
-    ellipse(cr, SX, SY + 4, 170 * SS, 12); setc(cr, "#d9b4a6", 0.7); cr.fill()
+    # the sleigh, side on, bound for the left; its cargo bed towards the house
+    SX, SY, SS = 476, 598, 1.0
+    ellipse(cr, SX, SY + 4, 168 * SS, 11); setc(cr, "#d9b4a6", 0.75); cr.fill()
     cr.save(); cr.translate(SX, 0); cr.scale(-1, 1); cr.translate(-SX, 0)
     sl = carved_sleigh(cr, SX, SY, SS)
     cr.restore()
-    # mirrored: the bed now lies on the right of the seat
+    # mirrored: the bed now lies on the right of the seat, the trace hook on the left
     (b0x, b0y), (b1x, b1y) = sl["bed"]
     bed_l, bed_r, bed_y = 2 * SX - b1x, 2 * SX - b0x, b0y
     seat = (2 * SX - sl["seat"][0], sl["seat"][1])
+    hook = (2 * SX - sl["front"][0], sl["front"][1])
+    dash = (SX - 136 * SS, SY - 146 * SS)
+
+    # the team stands harnessed in front, facing the road, the far one stamping to be off
+    far = deer(cr, 222, 576, 1.1, facing="left", body="#a8784e", legs="stamp", head="high", style=2,
+               antlers=0.9, harness="#2f6a3c", build=0.95)
+    ellipse(cr, 222, 578, 70, 7); setc(cr, "#d9b4a6", 0.6); cr.fill()
+    ellipse(cr, 150, 620, 86, 9); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    near = deer(cr, 150, 618, 1.28, facing="left", body="#7a5030", legs="stand", head="nod", style=1,
+                antlers=1.0, harness="red", build=1.1)
+    # traces from each collar back to the sleigh's hook, reins looped over the dash
+    for a, col in ((far, "#2f6a3c"), (near, "#9a2a22")):
+        (cx, cy) = a["collar"]
+        cr.move_to(cx, cy); cr.curve_to(cx + 60, cy + 20, hook[0] - 50, hook[1] + 10, *hook)
+        setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke_preserve()
+        setc(cr, col); cr.set_line_width(2.4); cr.stroke()
+        (nx, ny) = a["nose"]
+        cr.move_to(nx + 4, ny + 2); cr.curve_to(nx + 60, ny + 40, dash[0] - 60, dash[1] + 10, dash[0] + 4, dash[1] + 6)
+        setc(cr, "#3a2418"); cr.set_line_width(1.6); cr.stroke()
+    circle(cr, *hook, 4); fs(cr, "gold", 1.0)
     # Pibbo has claimed the driving bench and peeks over the dash
-    penguin(cr, seat[0] - 14, seat[1] + 4, 0.62, facing="right")
+    penguin(cr, seat[0] - 10, seat[1] + 4, 0.6, facing="left")
     # the load: sacks and parcels heaped in the bed
-    sack(cr, bed_l + 56, bed_y + 10, 0.8, col="#9a6a3a", toys=True)
-    present(cr, bed_l + 118, bed_y + 4, 56, 44, "#3a6aa8", "gold")
-    present(cr, bed_l + 104, bed_y - 34, 40, 34, "#5a9a5a", "red")
+    sack(cr, bed_l + 40, bed_y + 10, 0.7, col="#9a6a3a", toys=True)
+    present(cr, bed_l + 96, bed_y + 4, 48, 40, "#3a6aa8", "gold")
+    present(cr, bed_l + 86, bed_y - 32, 36, 30, "#5a9a5a", "red")
 
     # the elf girl stands up on the load and takes the parcel from Santa
-    px, py = bed_r + 50, 430
-    eg = elf(cr, bed_r - 30, bed_y + 2, 1.62, facing="right", girl=True, coat="#b0603a", cap="#2f6a3c",
-             lean=26, tilt=12, mouth="o", hair="#c8843a", scarf="#f2e6d2",
-             grab=((px - 26, py - 26), (px + 2, py - 30)))
+    px, py = bed_r + 44, 420
+    eg = elf(cr, bed_r - 28, bed_y + 2, 1.42, facing="right", girl=True, coat="#b0603a", cap="#2f6a3c",
+             lean=22, tilt=12, mouth="o", hair="#c8843a", scarf="#f2e6d2",
+             grab=((px - 24, py - 20), (px + 2, py - 26)))
     # Santa has swung it up from the path
-    sa = santa(cr, px + 92, 632, 1.72, facing="left", legs="walk", lean=4, tilt=-12,
-               grab=((px - 14, py + 30), (px + 36, py + 18)))
-    present(cr, px, py + 32, 78, 64, "red", "gold")
+    ellipse(cr, px + 92, 614, 70, 8); setc(cr, "#d9b4a6", 0.7); cr.fill()
+    sa = santa(cr, px + 92, 612, 1.4, facing="left", legs="walk", lean=4, tilt=-12,
+               grab=((px - 12, py + 30), (px + 32, py + 18)))
+    present(cr, px, py + 30, 68, 56, "red", "gold")
     for f, h in ((eg, "lhand"), (eg, "rhand"), (sa, "lhand"), (sa, "rhand")):
         grip(cr, f, h)
 
     # an elf trots out from the house with the next parcels in his arms
-    cx, cy = 796, 590
-    e2 = elf(cr, 824, 636, 1.9, facing="left", legs="walk", coat="#4f7f9a", cap="red_dk", beard=True,
-             lean=4, tilt=-8, grab=((cx - 22, cy - 30), (cx + 26, cy - 28)))
-    present(cr, cx, cy - 8, 52, 40, "gold", "#c0392b")
+    cx, cy = 846, 572
+    ellipse(cr, 866, 622, 44, 6); setc(cr, "#d9b4a6", 0.7); cr.fill()
+    e2 = elf(cr, 866, 620, 1.6, facing="left", legs="walk", coat="#4f7f9a", cap="red_dk", beard=True,
+             lean=4, tilt=-8, grab=((cx - 20, cy - 26), (cx + 22, cy - 24)))
+    present(cr, cx, cy - 6, 46, 36, "gold", "#c0392b")
     grip(cr, e2, "lhand"); grip(cr, e2, "rhand")
     snowfall(cr, rng, 200, size=(1.2, 3.2), alpha=(0.5, 0.9))

@@ -208,10 +208,14 @@ def draw(cr, rng):
         circle(cr, rng.uniform(160, 500), top - rng.uniform(0, 70), rng.uniform(1, 2.8))
         setc(cr, "white", 0.8); cr.fill()
     # the granddaughter on a box at the table's end twists a pretzel of her own
-    cr.rectangle(60, 572, 90, 60); fs(cr, "wood", 1.6)
-    rrect(cr, 54, 564, 102, 12, 3); fs(cr, "wood_lt", 1.6)
-    line(cr, 74, 588, 136, 626, "wood_dk", 1.2)
-    k = person(cr, 108, 566, 1.55, child=True, facing="right", skirt=True, hair="#e0b040", scarf=None,
+    # a slatted apple crate standing on the floor right against the dresser's end
+    ellipse(cr, 88, 637, 56, 6); setc(cr, "ink", 0.22); cr.fill()
+    cr.rectangle(42, 574, 92, 62); fs(cr, "wood", 1.6)
+    for sy in (590, 606, 622):
+        line(cr, 44, sy, 132, sy, "wood_dk", 1.1)
+    line(cr, 58, 576, 58, 634, "wood_dk", 1.0); line(cr, 118, 576, 118, 634, "wood_dk", 1.0)
+    rrect(cr, 36, 564, 104, 12, 3); fs(cr, "wood_lt", 1.6)
+    k = person(cr, 100, 566, 1.55, child=True, facing="right", skirt=True, hair="#e0b040", scarf=None,
                apron="white", coat="#c62f2b", tilt=16, lean=8, grab=((150, top - 8), (170, top - 10)))
     cr.move_to(144, top - 6); cr.curve_to(156, top - 1, 170, top - 1, 182, top - 8)
     setc(cr, "ink"); cr.set_line_width(7); cr.stroke_preserve()
@@ -229,9 +233,9 @@ def draw(cr, rng):
     for kk in range(3):
         line(cr, 775 + kk * 10, seat - 10, 775 + kk * 10, seat - 2, "white", 1.2)
     # the nisse sneaking a bun behind Grandpa's back
-    top2 = table(cr, 850, 960, 512, 100, cloth="#f3e8cf", cloth_hem="#3a5a8c", drape=30)
-    bread(cr, 884, top2, 46)
-    buns(cr, 934, top2, 56)
+    top2 = table(cr, 842, 944, 512, 100, cloth="#f3e8cf", cloth_hem="#3a5a8c", drape=30)
+    bread(cr, 872, top2, 46)
+    buns(cr, 916, top2, 50)
     e = elf(cr, 808, 630, 1.65, facing="right", legs="tiptoe", lean=10, coat="#6d7f96",
             mouth="open", look_back=True, arms=((-14, -30), (30, -58)))
     circle(cr, e["rhand"][0] + 2, e["rhand"][1] - 4, 10); fs(cr, "#c98a4a", 1.2)

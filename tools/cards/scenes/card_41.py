@@ -107,6 +107,34 @@ def draw(cr, rng):
         smooth(cr, [(sx - 9, 258), (sx - 11, 258 + ln * 0.5), (sx - 4, 258 + ln), (sx + 4, 258 + ln),
                     (sx + 11, 258 + ln * 0.5), (sx + 9, 258)]); fs(cr, col, 1.3)
         rrect(cr, sx - 9, 258 + ln * 0.78, 18, 5, 2); fs(cr, shade(col, 0.7), 1.0)
+    # the stable's own gear on the wall: pitchfork and rake leaning up, a spruce wreath on a
+    # nail, and a peg rail with the bell collar, a coil of rope and a spare halter
+    for (x0, x1, col) in ((246, 282, "#9a6a3a"), (300, 324, "#8a5a34")):
+        line(cr, x0, 446, x1, 230, "ink", 6); line(cr, x0, 446, x1, 230, col, 3.6)
+    for k in range(3):   # fork tines
+        tx = 276 + k * 6
+        line(cr, tx, 234, tx + 2 + (k - 1) * 2, 196, "#5a5a62", 2.2)
+    line(cr, 274, 236, 290, 236, "#5a5a62", 3)
+    rrect(cr, 306, 214, 40, 10, 3); fs(cr, "#8a5a34", 1.3)
+    for k in range(6):
+        line(cr, 310 + k * 7, 214, 310 + k * 7, 204, "#8a5a34", 2)
+    circle(cr, 404, 226, 3); fs(cr, "ink", 0)
+    wreath(cr, 404, 268, 38, bow="#c8402e")
+    cr.rectangle(456, 318, 96, 10); fs(cr, "wood_dk", 1.4)
+    for px in (470, 504, 538):
+        cr.rectangle(px - 3, 328, 6, 10); fs(cr, "wood", 1.1)
+    # leather collar with a brass bell
+    cr.arc(470, 362, 20, math.pi * 0.9, math.pi * 2.1); setc(cr, "ink"); cr.set_line_width(8); cr.stroke()
+    cr.arc(470, 362, 20, math.pi * 0.9, math.pi * 2.1); setc(cr, "#8a4a2a"); cr.set_line_width(5); cr.stroke()
+    circle(cr, 470, 386, 8); fs(cr, "gold", 1.3)
+    # coil of rope
+    for k in range(3):
+        ellipse(cr, 504, 360 + k * 2, 16 - k * 3, 22 - k * 3); setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke()
+        ellipse(cr, 504, 360 + k * 2, 16 - k * 3, 22 - k * 3); setc(cr, "#c8a868"); cr.set_line_width(2.4); cr.stroke()
+    # halter
+    poly(cr, [(530, 338), (546, 338), (552, 380), (524, 380)]); fs(cr, None, 3.0, ink="#3a5a8c")
+    line(cr, 524, 362, 552, 362, "#3a5a8c", 3)
+    bird(cr, 504, 316, 1.0, facing="right", kind="bluetit")
     # straw floor
     cr.rectangle(0, 440, W, 200); fs(cr, "#e2c27a", 0)
     line(cr, 0, 440, W, 440, "ink", 1.6)
@@ -125,7 +153,7 @@ def draw(cr, rng):
     for lx in (20, 174):
         cr.rectangle(lx - 5, 446, 10, 30); fs(cr, "wood_dk", 1.4)
     # a second ewe at the manger, and the hen on the manger's end
-    sheep(cr, 130, 494, 1.42, facing="left", head="down", wool="#e9e2d2", face="#e2d6c2")
+    sheep(cr, 130, 494, 1.42, facing="left", head="down", wool="#7a6252", face="#2e2626")
     hen(cr, 190, 400, 1.0, -1, "#b5602a")
     # the water trough hollowed from one log, a hen drinking at its end, a goat beyond
     goat(cr, 880, 520, 1.2, -1, "#a88a6a")
@@ -152,11 +180,11 @@ def draw(cr, rng):
         line(cr, fx, fy, fx + 12 * math.cos(a), fy + 12 * math.sin(a), "#e6c46a", 1.8)
     # the ewe comes to nose her lamb, and the old nisse kneels to give it the bottle
     sheep(cr, 600, 612, 2.1, facing="left", head="down", wool="#f3eee4", face="#3a3030")
-    lmx, lmy = sheep(cr, 450, 630, 1.9, facing="left", lamb=True, head="up", wool="#fbf8f0",
+    lmx, lmy = sheep(cr, 452, 622, 1.8, facing="left", lamb=True, head="up", wool="#fbf8f0",
                      face="#f0e2d2")["mouth"]
     tip = (lmx + 2, lmy - 3)
     base = (tip[0] - 62, tip[1] + 34)
-    e1 = elf(cr, 282, 640, 2.2, facing="right", pose="kneel", coat="#8a5a6a", cap="red_dk", beard=True,
+    e1 = elf(cr, 290, 612, 2.0, facing="right", pose="kneel", coat="#8a5a6a", cap="red_dk", beard=True,
              tilt=-4, lean=4, grab=((base[0] + 10, base[1] - 4), (tip[0] - 30, tip[1] + 13)),
              mittens="#4f8f50", scarf="#e8c25a")
     milk_bottle(cr, tip, base, 20)

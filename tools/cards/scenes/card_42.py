@@ -130,29 +130,42 @@ def draw(cr, rng):
             line(cr, x - 3, yy, x + 3, yy - 2, "ink", 2)
     # the family walking along the left bank towards the bridge: Father lifts the lantern to
     # show the way, Mother holds the little one's hand, the boy points at the nisse on the bridge
-    path_track(cr, [(-20, 520), (120, 560), (260, 600), (360, 640)], 90, "#c6d2e6")
-    dog(cr, 74, 560, 0.9, facing="right", fur="#3a2e2a")
-    ch = person(cr, 132, 604, 1.3, child=True, facing="right", coat="#c8802e", hat="bobble", pose="point",
+    path_track(cr, [(-20, 600), (90, 560), (200, 526), (330, 508), (450, 488)], 56, "#c6d2e6")
+    footprints(cr, [(40 + k * 26, 586 - k * 8 + (k % 2) * 6) for k in range(9)], 0.9)
+    for fx, fy, r in ((238, 512, 22), (296, 516, 30), (374, 508, 32), (444, 498, 22)):
+        ellipse(cr, fx, fy + 1, r, 5); setc(cr, "#8e9cbc", 0.45); cr.fill()
+    dog(cr, 444, 498, 0.62, facing="right", fur="#3a2e2a")
+    ch = person(cr, 238, 512, 0.9, child=True, facing="right", coat="#c8802e", hat="bobble", pose="point",
                 legs="walk", mouth="open", tilt=-10)
-    mo = person(cr, 214, 612, 1.5, facing="right", coat="#7a3a5a", skirt=True, hat="#e8dcc0", scarf="gold",
+    mo = person(cr, 296, 516, 1.0, facing="right", coat="#7a3a5a", skirt=True, hat="#e8dcc0", scarf="gold",
                 legs="walk", arms="down", tilt=6, look_back=True,
                 grab=((ch["rhand"][0] + 2, ch["rhand"][1] + 2), None))
     grip(cr, ch, "rhand")
-    f = person(cr, 318, 626, 1.6, facing="right", coat="#2f4a6a", hat="#3a3a44", legs="walk", build=1.12,
+    f = person(cr, 374, 508, 1.06, facing="right", coat="#2f4a6a", hat="#3a3a44", legs="walk", build=1.12,
                arms=((-4, -22), (26, -76)))
-    lantern(cr, f["rhand"][0] + 2, f["rhand"][1] - 2, 1.0, hanging=True)
-    glow(cr, f["rhand"][0], f["rhand"][1] + 24, 190, "warm", 0.45)
-    # on the right bank: a bench under a lamp and a hare
+    lantern(cr, f["rhand"][0] + 2, f["rhand"][1] - 2, 0.7, hanging=True)
+    glow(cr, f["rhand"][0], f["rhand"][1] + 20, 150, "warm", 0.45)
+    # on the right bank, under the lamp, Grandpa has stopped on the bench to feed the
+    # bullfinches from his mitten; Pibbo watches from among the reeds
+    ellipse(cr, 850, 602, 78, 7); setc(cr, "#8e9cbc", 0.45); cr.fill()
+    for i in range(7):
+        tx, ty = 620 + i * 26, 620 - i * 6
+        ellipse(cr, tx, ty, 3, 5); setc(cr, "snow_sh2", 0.8); cr.fill()
     cr.rectangle(790, 560, 120, 10); fs(cr, "wood", 1.4)
     for lx in (800, 890):
         cr.rectangle(lx, 570, 8, 30); fs(cr, "wood_dk", 1.2)
     rrect(cr, 786, 552, 128, 10, 5); fs(cr, "snow", 1.0)
     lamp_post(cr, 940, 610, 170)
+    gp = person(cr, 872, 556, 0.78, facing="left", old=True, coat="#6a4a2e", hat="#3f6a48", scarf="#c8802e",
+                legs="sit", arms=((14, -30), (24, -40)), glasses=True, tilt=8)
+    bird(cr, gp["rhand"][0] - 4, gp["rhand"][1] - 2, 1.0, kind="bullfinch", facing="right")
+    bird(cr, 806, 552, 1.1, kind="bullfinch", facing="right")
+    penguin(cr, 772, 616, 0.56, facing="left")
     bush(cr, rng, 720, 642, 130, kind="reeds")
+    # the near bank: a briar of rose hips in the snow, a robin on it
+    bush(cr, rng, 150, 662, 200, kind="rosehip")
+    bird(cr, 176, 590, 1.1, kind="robin", facing="right")
+    bush(cr, rng, 282, 630, 70, kind="stump")
+    bird(cr, 290, 606, 0.9, kind="sparrow", facing="left")
     fir(cr, 40, 660, 150, col="#2a5a40")
-    for i in range(7):
-        tx, ty = 620 + i * 26, 620 - i * 6
-        ellipse(cr, tx, ty, 3, 5); setc(cr, "snow_sh2", 0.8); cr.fill()
-    penguin(cr, 860, 556, 0.62, facing="left")
-    bird(cr, 820, 556, 1.2, kind="bullfinch", facing="left")
     snowfall(cr, rng, 80, alpha=(0.4, 0.8))

@@ -66,7 +66,7 @@ def snowy_roof(cr, rng):
 
         def edge(x):
             warm = math.exp(-((x - 330) / 220.0) ** 2) * 0.45
-            k = 0.9 + 1.9 * wave(x) - warm + top_rows + eave_rows
+            k = 0.72 + 1.9 * wave(x) - warm + top_rows + eave_rows
             return y1 - h * max(0.0, min(0.85, 1.0 - k)) + 1.5 * math.sin(0.16 * x + lump)
 
         edge_pts = [(x, edge(x)) for x in xs]
@@ -155,6 +155,9 @@ def sleeping_santa(cr, x, y, s=1.0):
         cr.save(); cr.translate(*ank); cr.rotate(ang * 0.5); cr.scale(0.74, 0.74)
         # the boot stands up on its heel, toe to the sky, sole and heel turned to the eave
         boot = "#3a302e" if i else "#2c2424"
+        toes.append(cr.user_to_device(24, -68))
+        cr.restore()
+        continue
         smooth(cr, [(24, -64), (36, -62), (44, -50), (42, 18), (34, 30), (26, 20)])
         fs(cr, "#7a6250", lw * 0.8)
         rrect(cr, 30, 8, 14, 24, 4); fs(cr, "#5a4636", lw * 0.8)
@@ -241,12 +244,13 @@ def sleeping_santa(cr, x, y, s=1.0):
     head = cr.user_to_device(40, -60)
     cr.restore()
     cr.restore()
-    # the rug lies over his thighs and shins only, from the hip to just above the boots
+    # the rug is tucked right down over his boots; his toes make a tent at its end
     lap = [cr.user_to_device(px, py) for px, py in
-           ((-40, -66), (10, -74), (70, -66), (130, -56), (176, -50), (198, -48), (206, -14), (208, 24),
-            (200, 50), (150, 44), (100, 50), (50, 44), (0, 40), (-34, 30), (-52, 8), (-54, -40))]
+           ((-40, -66), (10, -74), (70, -66), (130, -56), (176, -54), (222, -60), (246, -80), (262, -70),
+            (278, -84), (292, -62), (298, -26), (298, 12), (290, 50), (220, 54), (150, 44), (100, 50), (50, 44), (0, 40),
+            (-34, 30), (-52, 8), (-54, -40))]
     folds = [(cr.user_to_device(a, b), cr.user_to_device(c, d)) for a, b, c, d in
-             ((120, -40, 126, 46), (50, -50, 46, 42), (170, -40, 176, 46))]
+             ((120, -40, 126, 46), (50, -50, 46, 42), (170, -40, 176, 46), (232, -56, 214, 50))]
     cr.restore()
     return {"head": head, "lap": lap, "folds": folds, "toes": toes}
 
@@ -276,7 +280,7 @@ def blanket(cr, sa, rng):
     cr.restore()
     smooth(cr, pts); fs(cr, None, 2.4)
     # the fringe on its end
-    for i in range(5, 8):
+    for i in range(10, 12):
         (x0, y0), (x1, y1) = pts[i], pts[i + 1]
         for k in range(5):
             t = (k + 0.5) / 5
@@ -541,7 +545,7 @@ def draw(cr, rng):
     # his list slipped from his hands and lies open in the snow, a parcel fell off the sleigh
     scroll(cr, 520, 576, 46, 70, angle=1.2)
     present(cr, 586, 596, 34, 28, "#3a5a8c", "gold")
-    # a robin has perched on the toe of his boot
-    tx, ty = sa["toes"][0]
+    # a robin has perched on the tent his toes make in the rug
+    tx, ty = sa["lap"][8]
     bird(cr, tx, ty + 2, 1.2, facing="left", kind="robin")
     snowfall(cr, rng_for(5000 + 44), 70, 0, 0, 960, 360, size=(1.6, 3.0), alpha=(0.6, 0.9))

@@ -30,11 +30,13 @@ def draw(cr, rng):
     floor(cr, 440, "#8a5a34", vanish=480)
     rug(cr, 470, 570, 760, 120, "#c8802e", "cream")
     room_window(cr, rng, 40, 70, 150, 200, kind="night", curtains="#e8c25a", candle=True, view="cottage")
-    frame_picture(cr, rng, 300, 70, 110, 80, kind="mill")
-    frame_picture(cr, rng, 430, 60, 60, 80, kind="portrait")
-    frame_picture(cr, rng, 510, 80, 60, 70, kind="boy")
+    frame_picture(cr, rng, 300, 150, 110, 80, kind="mill")
+    frame_picture(cr, rng, 430, 140, 60, 80, kind="portrait")
+    frame_picture(cr, rng, 510, 160, 60, 70, kind="boy")
+    # the old clock by the tree, a wedding present from when Grandma and Grandpa were young
+    wall_clock(cr, 662, 236, 0.95)
     orange_garland(cr, 0, 26, 960, 26, 40, size=19)
-    for hx, hy in ((252, 190), (636, 200)):   # straw ornaments hung from the garland
+    for hx, hy in ((252, 190), (600, 120)):   # straw ornaments hung from the garland
         line(cr, hx, 36 + 160 * (hx / 960) * (1 - hx / 960), hx, hy - 14, "#8a6a4a", 1.0)
         if hx < 480:
             straw_star(cr, hx, hy, 16, lw=1.2)
@@ -55,11 +57,11 @@ def draw(cr, rng):
     rrect(cr, 490, seat - 62, 52, 48, 12); fs(cr, "#e8c25a", 1.6)   # Grandma's knitted cushion
     for k in range(3):
         line(cr, 496, seat - 50 + k * 12, 536, seat - 50 + k * 12, "#c8802e", 1.4)
-    gm = person(cr, 270, seat + 4, 1.05, legs="sit", scarf=None, coat="#6a5a80", old=True, skirt=True,
+    gm = person(cr, 282, seat + 4, 1.38, legs="sit", scarf=None, coat="#6a5a80", old=True, skirt=True,
                 arms="hug", glasses=True, facing="right", turn="three", tilt=12)
-    gp = person(cr, 440, seat + 4, 1.08, legs="sit", scarf=None, coat="#4a5a4a", old=True, glasses=True,
-                facing="left", lean=20, tilt=-10, build=1.15, grab=((404, 466), (392, 452)))
-    present(cr, 398, 476, 34, 26, "blue", "white")
+    gp = person(cr, 452, seat + 4, 1.4, legs="sit", scarf=None, coat="#4a5a4a", old=True, glasses=True,
+                facing="left", lean=20, tilt=-10, build=1.15, grab=((404, 462), (390, 446)))
+    present(cr, 398, 474, 38, 28, "blue", "white")
     grip(cr, gp, "rhand"); grip(cr, gp, "lhand")
     anchors = [gp, gm]
     # the baby on Grandma's knee
@@ -77,39 +79,39 @@ def draw(cr, rng):
     penguin(cr, 520, 332, 0.55, facing="right")
     # Mother kneels on the rug, holding out the next present for the boy
     # (trousers, one knee down and one foot planted, so her kneel reads at a glance)
-    mo = person(cr, 618, 616, 1.12, facing="left", pose="kneel", coat="#7a3a5a", skirt=False, scarf=None,
-                tilt=12, lean=12, hair="#a0522d", apron="#f0e2c8", grab=((560, 536), (550, 542)))
-    present(cr, 550, 560, 38, 30, "green", "gold")
+    mo = person(cr, 618, 598, 1.12, facing="left", pose="kneel", coat="#7a3a5a", skirt=False, scarf=None,
+                tilt=12, lean=12, hair="#a0522d", apron="#f0e2c8", grab=((560, 518), (550, 524)))
+    present(cr, 550, 542, 38, 30, "green", "gold")
     grip(cr, mo, "lhand"); grip(cr, mo, "rhand")
     # the children on the floor tearing paper
-    c1 = person(cr, 300, 610, 1.1, child=True, facing="right", pose="kneel", coat="#c62f2b", arms="up",
+    c1 = person(cr, 300, 590, 1.1, child=True, facing="right", pose="kneel", coat="#c62f2b", arms="up",
                 skirt=True, scarf=None, hair="#e0b040", tilt=-16, lean=-4)
     toy_horse(cr, c1["rhand"][0] + 6, c1["rhand"][1] + 20, 0.6, "blue")
     grip(cr, c1, "rhand")
-    c2 = person(cr, 476, 615, 1.15, child=True, facing="left", coat="#4f8f50", pose="crouch",
-                scarf="red", grab=((440, 584), (420, 578)), tilt=10)
-    present(cr, 420, 620, 50, 40, "gold", "red", lid=False)
-    poly(cr, [(404, 580), (430, 560), (446, 584)]); fs(cr, "gold", 1.2)
+    c2 = person(cr, 476, 594, 1.15, child=True, facing="left", coat="#4f8f50", pose="crouch",
+                scarf="red", grab=((440, 563), (420, 557)), tilt=10)
+    present(cr, 420, 599, 50, 40, "gold", "red", lid=False)
+    poly(cr, [(404, 559), (430, 539), (446, 563)]); fs(cr, "gold", 1.2)
     grip(cr, c2, "rhand"); grip(cr, c2, "lhand")
-    teddy(cr, 384, 634, 0.75)
+    teddy(cr, 372, 612, 0.75)
     # torn paper and ribbons everywhere
     for i in range(14):
-        x, y = rng.uniform(180, 720), rng.uniform(560, 630)
+        x, y = rng.uniform(180, 720), rng.uniform(548, 612)
         cr.save(); cr.translate(x, y); cr.rotate(rng.uniform(-1, 1))
         poly(cr, [(-12, -8), (10, -10), (14, 6), (-8, 10)])
         fs(cr, rng.choice(["red", "gold", "#3a5a8c", "green", "white"]), 1.0)
         cr.restore()
     for i in range(4):
         x = rng.uniform(200, 700)
-        cr.move_to(x, 600); cr.curve_to(x + 20, 580, x + 30, 630, x + 50, 606)
+        cr.move_to(x, 584); cr.curve_to(x + 20, 564, x + 30, 614, x + 50, 590)
         setc(cr, rng.choice(["red", "gold"])); cr.set_line_width(2.5); cr.stroke()
     # the dog in a paper crown, the cat in an empty box, Pibbo unwrapping his own present
-    dog(cr, 120, 620, 1.1, facing="right", fur="#c8a070")
-    poly(cr, [(134, 562), (138, 546), (144, 556), (150, 544), (154, 556), (160, 546), (162, 564)])
+    dog(cr, 118, 600, 1.1, facing="right", fur="#c8a070")
+    poly(cr, [(132, 542), (136, 526), (142, 536), (148, 524), (152, 536), (158, 526), (160, 544)])
     fs(cr, "gold", 1.2)
-    cr.rectangle(690, 600, 70, 40); fs(cr, "#b5834f", 1.6)
-    cat(cr, 724, 606, 0.8, fur="#3a3a40")
-    present(cr, 800, 636, 26, 20, "red", "white")
+    cr.rectangle(690, 574, 70, 40); fs(cr, "#b5834f", 1.6)
+    cat(cr, 724, 580, 0.8, fur="#3a3a40")
+    present(cr, 796, 612, 26, 20, "red", "white")
     # standard lamp by the sofa
     limb(cr, [(110, 500), (110, 260)], 4, "gold_dk", 1.2)
     poly(cr, [(76, 270), (144, 270), (130, 220), (90, 220)]); fs(cr, "#e8c25a", 1.6)

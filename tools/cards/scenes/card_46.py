@@ -175,10 +175,10 @@ def draw(cr, rng):
     a = skater(person, cr, 290, 404, k, facing="right", coat="#c62f2b", hat="#f3e8cf", pose="glide",
                arms=((-20, -40), (22, -36)), scarf="#3a5a8c")
     skater(person, cr, 312, 406, k * 0.8, child=True, facing="right", coat="#e8c25a", hat="#c62f2b",
-           pose="skate", grab=(a["rhand"], None), scarf="white")
+           pose="skate", grab=(a["rhand"], None), scarf="white", build=1.15)
     # a racer bent low with one arm swinging behind
     skater(person, cr, 650, 402, depth(402, 330, 600, 1.55), facing="left", coat="#2f4a6a", hat="#e8c25a",
-           legs=STRIDE, arms=((-30, -30), (10, -34)), lean=34, scarf="#c8802e")
+           legs=STRIDE, arms=((-30, -30), (10, -34)), lean=34, scarf="#c8802e", build=0.85)
     # an elf sweeping snow off the ice with a twig broom
     k = depth(430, 330, 600, 1.55)
     e = skater(elf, cr, 176, 430, k * 1.1, facing="right", coat="#5a8a5a", pose="sweep", cap="red")
@@ -191,7 +191,7 @@ def draw(cr, rng):
     # a lady turning a pirouette, arms high, skirt flying
     k = depth(424, 330, 600, 1.55)
     skater(person, cr, 764, 424, k, facing="front", coat="#7a3a5a", skirt=True, hat="#f3efe6",
-           arms="up", legs="tiptoe", scarf="#e8c25a", tilt=-8)
+           arms="up", legs="tiptoe", scarf="#e8c25a", tilt=-8, build=1.2)
     snowman(cr, 52, 384, 0.42, scarf="#3a5a8c", hat="#c62f2b", broom=False)
     # a big sister hauls the littlest across the ice on a sledge
     k = depth(466, 330, 600, 1.55)
@@ -199,7 +199,7 @@ def draw(cr, rng):
     person(cr, sl["seat"][0] + 4, sl["seat"][1], k * 0.8, child=True, facing="left", legs="sled",
            coat="#c62f2b", hat="#f3efe6", scarf="#e8c25a", arms="up", mouth="open")
     hz = skater(person, cr, 826, 468, k * 0.95, child=True, facing="left", coat="#6a5a8c", hat="#4f8f50",
-                scarf="#c62f2b", pose="haul")
+                scarf="#c62f2b", pose="haul", build=0.9, turn="three")
     cr.move_to(*sl["rope"])
     cr.curve_to(sl["rope"][0] - 10, sl["rope"][1] + 2, hz["rhand"][0] + 10, hz["rhand"][1] + 6, *hz["rhand"])
     setc(cr, "ink"); cr.set_line_width(1.3); cr.stroke()
@@ -235,7 +235,7 @@ def draw(cr, rng):
     # a girl sails past on one leg, arms out wide like wings
     skater(person, cr, 618, 556, 1.08, child=True, facing="left", coat="#c8802e", hat="#7a3a5a",
            scarf="#f3efe6", skirt=False, trousers="#5a3a5a", legs=ONE_LEG, arms=((-30, -52), (30, -54)),
-           lean=20, tilt=-6, build=0.95)
+           lean=20, tilt=-6, build=0.85, turn="three")
     stall(cr, 850, 520)
     # Grandpa pushes the kick-sled with Grandma on the seat, a rug over her knees
     ks = kick_sled(cr, 760, 596, 1.05)
@@ -268,11 +268,11 @@ def draw(cr, rng):
             tilt=16, lean=8)
     skates(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.8)
     penguin(cr, 146, 592, 0.5, facing="left")
-    for bx in (190, 214):
-        rrect(cr, bx, 616, 22, 18, 4); fs(cr, "#5a3a28", 1.2)
-    dog(cr, 480, 636, 0.85, facing="left", fur="#c8a070")
-    bush(cr, rng, 640, 634, 84, kind="rock")
-    skates(cr, 560, 634, 0.9, "#c62f2b")
+    # the elf's own boots wait under the bench; the dog runs out along the shore to the fallen boy
+    for bx in (84, 106):
+        rrect(cr, bx, 606, 20, 18, 4); fs(cr, "#5a3a28", 1.2)
+    ellipse(cr, 520, 621, 30, 4); setc(cr, "snow_sh", 0.7); cr.fill()
+    dog(cr, 520, 620, 0.78, facing="left", fur="#c8a070")
     for (lx, ly) in ((160, 320), (360, 280), (600, 280), (800, 320)):
         light(cr, lx, ly, 160, "warm", 0.18)
     snowfall(cr, rng, 260, alpha=(0.5, 0.9))

@@ -109,7 +109,7 @@ def draw(cr, rng):
         line(cr, sx, 14, sx, 300, "#c9a060", 2.4)
     for k in range(9):
         line(cr, 86, 40 + k * 30, 136, 40 + k * 30, "#8a5a34", 3.5)
-    e = elf(cr, 111, 196, 0.95, facing="front", arms=((-12, -58), (12, -62)), legs="walk",
+    e = elf(cr, 111, 226, 1.3, facing="front", arms=((-12, -58), (12, -62)), legs="walk",
             coat="#9a4a3a", turn="back", cap="green")
     lantern(cr, e["rhand"][0] + 8, e["rhand"][1] - 2, 0.4, hanging=True)
     # the matchbox bunks
@@ -129,7 +129,7 @@ def draw(cr, rng):
     circle(cr, 160, 222, 5); fs(cr, "white", 1.0)
     limb(cr, [(166, 258), (176, 284), (168, 306)], 9, "#9a4a3a", 1.4)  # an arm flopped out of bed
     circle(cr, 168, 310, 5.5); fs(cr, "skin", 1.2)
-    quilt(cr, 136, 320, 262, "#e8c25a")
+    quilt(cr, 136, 304, 262, "#e8c25a")
     # one arm flopped out over the edge of the box, a sock half off the foot at the far end
     poly(cr, [(306, 246), (326, 240), (334, 252), (314, 258)]); fs(cr, "#2f6a3c", 1.2)
     line(cr, 312, 246, 318, 256, "white", 2)
@@ -139,7 +139,10 @@ def draw(cr, rng):
     # bottom bunk: sitting up, stretching and yawning
     elf(cr, 130, 380, 1.0, facing="right", legs="sit", arms=((-22, -64), (24, -74)), lean=-14, tilt=-20,
         eyes_closed=True, mouth="o", coat="#6d7f96", cap_flop=-1.0, build=1.1)
-    quilt(cr, 120, 320, 392, "#3a5a8c")
+    quilt(cr, 100, 304, 392, "#3a5a8c")
+    # the bedposts stand in front of both quilts, so the covers stay tucked inside the boxes
+    for px in (70, 316):
+        cr.rectangle(px, 236, 10, 240); fs(cr, "#c8a070", 1.4)
     # dressing pins stuck in the knee wall: day clothes hung up for the night
     for i, (px, kind, col) in enumerate(((352, "cap", "#2f6a3c"), (398, "coat", "#c62f2b"),
                                          (552, "scarf", "#e8c25a"), (598, "mitts", "#3a6a9a"))):
@@ -235,6 +238,22 @@ def draw(cr, rng):
     for j in range(3):
         cr.rectangle(440, 446 - j * 26, 86, 24); fs(cr, "#c8a070", 1.3)
         rrect(cr, 474, 455 - j * 26 - 12, 18, 5, 2); fs(cr, "wood_dk", 0.8)
+    # a thimble stool with a half-knitted sock, and a walnut-shell cradle with the littlest doll
+    poly(cr, [(350, 556), (394, 556), (388, 510), (356, 510)]); fs(cr, "#b8bcc4", 1.5)
+    ellipse(cr, 372, 510, 16, 5); fs(cr, "#d0d4da", 1.2)
+    for k in range(3):
+        for j in range(4):
+            circle(cr, 360 + j * 8 + k, 522 + k * 11, 1.5); fs(cr, "#8a8f98", 0)
+    ellipse(cr, 372, 557, 26, 4); setc(cr, "ink", 0.18); cr.fill()
+    smooth(cr, [(362, 508), (384, 506), (390, 486), (380, 478), (370, 494), (362, 500)]); fs(cr, "#c62f2b", 1.2)
+    line(cr, 366, 470, 378, 504, "#c9c9d0", 1.8); line(cr, 388, 472, 374, 504, "#c9c9d0", 1.8)
+    ellipse(cr, 760, 566, 30, 4); setc(cr, "ink", 0.18); cr.fill()
+    cr.move_to(732, 546); cr.curve_to(734, 572, 786, 572, 788, 546); cr.close_path(); fs(cr, "#8a5a30", 1.5)
+    for k in range(3):
+        cr.move_to(740 + k * 14, 552); cr.curve_to(744 + k * 14, 560, 748 + k * 14, 562, 752 + k * 14, 556)
+        setc(cr, "#5a3a20"); cr.set_line_width(1.0); cr.stroke()
+    circle(cr, 748, 540, 7); fs(cr, "skin", 1.1)
+    ellipse(cr, 766, 544, 16, 5); fs(cr, "#f3e8cf", 1.1)
     # button rugs, a pencil stub and the mouse reading along
     for i in range(4):
         circle(cr, 130 + i * 52, 600, 24); fs(cr, ("red", "#e8c25a", "green", "white")[i], 1.4)

@@ -2,6 +2,7 @@
 summit, swings round the shoulder and comes out at us, and the elves' toboggan shoots off the
 bottom past the grandmother cheering them in."""
 import math
+import cairo
 from lib import *
 
 NAME = "The sledging hill"
@@ -68,18 +69,10 @@ def draw(cr, rng):
     for k in range(3):
         smooth(cr, [(420, 420 + k * 22), (640, 410 + k * 30), (980, 430 + k * 26)], close=False)
         setc(cr, "#c6d3e3", 0.9); cr.set_line_width(2.0); cr.stroke()
-    # a grandad on his kicksled out on the flat, his grandchild in the seat, come to watch
-    kx, ky, ks = 730, 448, 0.5
-    kick_sled(cr, kx, ky, ks)
-    person(cr, kx + 12 * ks, ky - 37 * ks, 0.62 * ks / 0.95, child=True, facing="right", legs="sit",
-           coat="#3f7fb0", hat="#c62f2b", arms="up", scarf="white", mouth="open")
-    person(cr, kx - 46 * ks, ky + 4 * ks, 0.72 * ks / 0.95, facing="right", old=True, coat="#5a4a3e",
-           hat="bobble", legs="walk", lean=14, grab=((kx - 26 * ks, ky - 62 * ks), (kx - 20 * ks, ky - 62 * ks)),
-           scarf="#b5442f", turn="three", mouth="open")
     # the hill itself, side on: a steep concave face from the summit down to the run-out
-    prof = [(-30, 150), (40, 128), (120, 122), (190, 140), (270, 196), (350, 270), (430, 356),
-            (510, 432), (600, 492), (720, 536), (860, 556), (990, 562)]
-    smooth(cr, prof + [(990, 700), (-30, 700)]); fs(cr, "snow", 2.0)
+    prof = [(-30, 150), (40, 128), (120, 122), (190, 140), (270, 196), (350, 270), (430, 346),
+            (510, 416), (600, 478), (720, 528), (860, 552), (990, 560)]
+    smooth(cr, prof + [(990, 700), (-30, 700)]); fs(cr, "snow", 0)
     cr.save(); smooth(cr, prof + [(990, 700), (-30, 700)]); cr.clip()
     # soft blue hollows following the face, deeper towards the shady foot on the left
     for k, (dx, dy, a) in enumerate(((-60, 60, 0.22), (-130, 130, 0.18), (-210, 210, 0.14))):
@@ -88,8 +81,8 @@ def draw(cr, rng):
     snow_texture(cr, rng_for(6000 + 49), 0, 140, 960, 640)
     # the run: it drops off the summit, swings left round the shoulder of the hill and then
     # sweeps out towards us, wider as it nears
-    run = [(130, 124), (230, 176), (296, 250), (292, 330), (250, 400), (262, 462), (330, 510),
-           (450, 540), (600, 572), (760, 616), (880, 660)]
+    run = [(130, 124), (230, 176), (296, 250), (300, 320), (262, 390), (232, 448), (262, 500),
+           (360, 540), (500, 578), (650, 614), (800, 652)]
     for k in range(len(run) - 1):
         w = 14 + k * 9
         path_track(cr, run[max(0, k - 1):k + 3], w, "#cfdbe9")
@@ -99,7 +92,12 @@ def draw(cr, rng):
     # the footpath back up the left of the face, trodden into steps
     footprints(cr, [(26 + k * 9, 560 - k * 40 + (k % 2) * 8) for k in range(10)], 1.0)
     cr.restore()
-    smooth(cr, prof, close=False); setc(cr, "ink"); cr.set_line_width(2.0); cr.stroke()
+    # the outline of the face melts into the run-out where the hill flattens
+    ink = hexc("ink")
+    fade = cairo.LinearGradient(560, 0, 800, 0)
+    fade.add_color_stop_rgba(0, ink[0], ink[1], ink[2], 1)
+    fade.add_color_stop_rgba(1, ink[0], ink[1], ink[2], 0)
+    smooth(cr, prof, close=False); cr.set_source(fade); cr.set_line_width(2.0); cr.stroke()
     # firs on the summit and down the far edge of the face
     fir(cr, 22, 132, 150, col="#2f5e40")
     fir(cr, 196, 146, 70, col="#3f6e4e")
@@ -125,22 +123,34 @@ def draw(cr, rng):
            arms="hold", scarf="green", lean=-18, skirt=True, mouth="open", tilt=-20)
     sledge(cr, 0, 0, 0.6, col="#3f7fb0")
     cr.restore()
+    # on the face beside the run, a little one rolls the base of a snowman up the slope
+    ellipse(cr, 150, 478, 42, 6); setc(cr, "snow_sh", 0.5); cr.fill()
+    smooth(cr, [(96, 486), (130, 480), (166, 474)], close=False)
+    setc(cr, "#c6d3e3", 0.9); cr.set_line_width(9); cr.stroke()
+    circle(cr, 178, 462, 20); fs(cr, "snow", 1.6)
+    ellipse(cr, 184, 470, 12, 6); setc(cr, "snow_sh", 0.5); cr.fill()
+    person(cr, 138, 484, 0.62, child=True, facing="right", coat="#8a5a9a", hat="#4f8f50", scarf="#e8c25a",
+           legs="walk", lean=22, grab=((160, 458), (162, 468)), mouth="o")
     # lower on the bend, a lad hauling his sledge back up the footpath at the hill foot
-    g = person(cr, 110, 560, 1.0, child=True, facing="left", coat="#4f8f50", hat="#c62f2b", pose="haul",
+    g = person(cr, 92, 604, 0.95, child=True, facing="left", coat="#4f8f50", hat="#c62f2b", pose="haul",
                scarf="#e8c25a", turn="three", look_back=True)
-    s2 = sledge(cr, 192, 572, 0.7, col="#b5442f", facing="left")
+    s2 = sledge(cr, 170, 614, 0.66, col="#b5442f", facing="left")
     cr.move_to(*g["lhand"]); cr.line_to(*s2["rope"])
     setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
     grip(cr, g, "lhand")
     # the toboggan crew racing off the bottom of the drop at us, snow flying off the curl
-    tx, ty, ts, ta = 540, 548, 2.0, 0.3
-    for i in range(34):
-        a = rng.uniform(-2.6, -0.9)
-        r = rng.uniform(30, 150)
-        circle(cr, tx + 230 + math.cos(a) * r * 0.7, ty + 40 + math.sin(a) * r * 0.6, rng.uniform(2.5, 7))
+    tx, ty, ts, ta = 362, 546, 1.7, 0.265
+    ca, sa = math.cos(ta), math.sin(ta)
+    fx, fy = tx + ca * 190, ty + sa * 190      # the curled nose, throwing up snow
+    ellipse(cr, tx + 20, ty + 4, 200, 12); setc(cr, "snow_sh", 0.35); cr.fill()
+    for i in range(30):
+        a = rng.uniform(-2.9, -1.2)
+        r = rng.uniform(20, 90)
+        circle(cr, fx + math.cos(a) * r * 0.8, fy - 6 + math.sin(a) * r * 0.7, rng.uniform(2, 6))
         setc(cr, "white", 0.92); cr.fill()
-    for k in range(5):
-        line(cr, tx - 330 - k * 10, ty - 150 + k * 26, tx - 250 - k * 10, ty - 124 + k * 26, "snow_sh2", 2.4)
+    for k in range(4):   # speed lines trailing back up the run
+        bx, by = tx - ca * 200, ty - sa * 200 - 20 - k * 22
+        line(cr, bx - ca * 70, by - sa * 70, bx, by, "snow_sh2", 2.4)
     cr.save(); cr.translate(tx, ty); cr.rotate(ta); cr.scale(ts, ts)
     elf(cr, -52, -14, 1.0, facing="right", legs="sled", grab=((-8, -44), (0, -40)), coat="#6d7f96",
         cap="#2f6a8a", cap_flop=-0.8, mouth="open", lean=14, tilt=-6, scarf="gold", build=1.25, beard=True)
@@ -150,7 +160,19 @@ def draw(cr, rng):
         cap="#e8c25a", cap_flop=-0.8, mouth="o", lean=18, build=0.85, tilt=8)
     toboggan(cr, 14, 0, 0, 206)
     cr.restore()
+    # a grandad has pushed his kicksled out on the run-out to watch, his grandchild in the seat
+    kx, ky, ks = 690, 602, 0.9
+    ellipse(cr, kx - 6, ky + 2, 96, 7); setc(cr, "snow_sh", 0.5); cr.fill()
+    cr.save(); cr.translate(kx, 0); cr.scale(-1, 1); cr.translate(-kx, 0)
+    kick_sled(cr, kx, ky, ks)
+    person(cr, kx + 12 * ks, ky - 37 * ks, 0.62 * ks / 0.95, child=True, facing="right", legs="sit",
+           coat="#3f7fb0", hat="#c62f2b", arms="up", scarf="white", mouth="open")
+    person(cr, kx - 46 * ks, ky + 4 * ks, 0.72 * ks / 0.95, facing="right", old=True, coat="#5a4a3e",
+           hat="bobble", legs="walk", lean=14, grab=((kx - 26 * ks, ky - 62 * ks), (kx - 20 * ks, ky - 62 * ks)),
+           scarf="#b5442f", turn="three", mouth="open")
+    cr.restore()
     # at the bottom, the grandmother who came to watch, cheering them in
-    person(cr, 892, 626, 1.45, facing="left", old=True, coat="#5a4a7e", hat="#c62f2b", pose="cheer",
+    ellipse(cr, 860, 614, 46, 6); setc(cr, "snow_sh", 0.5); cr.fill()
+    person(cr, 862, 614, 1.3, facing="left", old=True, coat="#5a4a7e", hat="#c62f2b", pose="cheer",
            scarf="#e8c25a", skirt=True, mouth="open", turn="three")
     snowfall(cr, rng, 90, size=(1.2, 3), alpha=(0.5, 0.9))
