@@ -308,22 +308,58 @@ def _hl(P, ang, hx, hy, u, v):
     return (hx + u * c - v * sn, hy + u * sn + v * c)
 
 
-def _jleg(cr, pts, widths, col, lw, hoof="#3b2a22", sock=None):
-    """A jointed leg: segments of their own width stroked ink first, colour second, so the
-    joints are seamless; then a hoof under the last point."""
+def _horse_leg(cr, pts, widths, col, lw, hoof="#3b2a22", feather=None, sock=None, hind=False):
+    """A horse's leg: a muscled forearm or gaskin tapering to the knee or hock, a lean cannon,
+    a round fetlock joint and a sloping pastern, stroked ink first and colour second so the
+    joints are seamless; then the hoof with a feathered fringe of hair over it."""
+    top, joint, fet, foot = pts
+    w0, w1, w2, w3 = widths
+
+    def pieces():
+        out = []
+        for (a, b), (wa, wb) in (((top, joint), (w0, w1)), ((joint, fet), (w2 * 1.08, w2)), ((fet, foot), (w3, w3 * 0.95))):
+            n = 5
+            for i in range(n):
+                t0, t1 = i / n, (i + 1) / n
+                out.append(((a[0] + (b[0] - a[0]) * t0, a[1] + (b[1] - a[1]) * t0),
+                            (a[0] + (b[0] - a[0]) * t1, a[1] + (b[1] - a[1]) * t1), wa + (wb - wa) * (t0 + t1) / 2))
+        return out
+
+    bumps = [(joint[0], joint[1], w1 * 0.52), (fet[0] - 0.8, fet[1], w2 * 0.7)]
+    if hind:    # the point of the hock standing out behind
+        bumps.append((joint[0] - w1 * 0.3, joint[1] - 2, w1 * 0.36))
+    segs = pieces()
     for extra, c in ((2 * lw, "ink"), (0, col)):
-        for (p0, p1), w in zip(zip(pts, pts[1:]), widths):
+        for p0, p1, w in segs:
             cr.move_to(*p0); cr.line_to(*p1)
             setc(cr, c); cr.set_line_width(w + extra); cr.set_line_cap(1); cr.stroke()
+        for bx, bb, r in bumps:
+            circle(cr, bx, bb, r + extra / 2); setc(cr, c); cr.fill()
     if sock:
-        p0, p1 = pts[-2], pts[-1]
-        cr.move_to(p0[0] * 0.5 + p1[0] * 0.5, p0[1] * 0.5 + p1[1] * 0.5); cr.line_to(*p1)
-        setc(cr, sock); cr.set_line_width(widths[-1]); cr.stroke()
-    fx, fy = pts[-1]
-    dx = fx - pts[-2][0]
-    tilt = max(-0.6, min(0.6, dx / 12.0))
-    cr.save(); cr.translate(fx, fy); cr.rotate(tilt)
-    poly(cr, [(-5, -2), (4, -2), (7.5, 5), (-5.5, 5)]); fs(cr, hoof, lw * 0.8)
+        for p0, p1, w in segs[-8:]:
+            cr.move_to(*p0); cr.line_to(*p1)
+            setc(cr, sock); cr.set_line_width(w); cr.stroke()
+        circle(cr, fet[0] - 0.8, fet[1], w2 * 0.74); setc(cr, sock); cr.fill()
+    # a faint tendon line down the back of the cannon
+    cr.move_to(joint[0] - w2 * 0.3, joint[1] + 4); cr.line_to(fet[0] - w2 * 0.35, fet[1] - 3)
+    setc(cr, "ink", 0.3); cr.set_line_width(0.9); cr.stroke()
+    # hoof turned along the pastern, flat on the ground when it stands
+    ang = math.atan2(foot[1] - fet[1], foot[0] - fet[0]) - math.pi / 2 - 0.45
+    if foot[1] > -1.5:
+        ang = 0.0
+    ang = max(-1.2, min(1.2, ang))
+    cr.save(); cr.translate(*foot); cr.rotate(ang)
+    poly(cr, [(-5.5, -3), (3, -3), (7.5, 4.5), (-6.5, 4.5)]); fs(cr, hoof, lw * 0.8)
+    line(cr, 1.5, -1.5, 4, 3.5, shade(hoof, 1.6), 0.8)
+    # the feathering: long hair falling over the coronet and behind the heel
+    fc = sock or feather
+    if fc:
+        fr = [(4.5, -5), (5, -1.5), (3, -2.5), (1, -0.5), (-1, -2), (-3, 0.5), (-5, -1.5), (-8, 2),
+              (-8, -3), (-6.5, -7), (-3, -9), (2.5, -8)]
+        smooth(cr, fr, t=0.3); fs(cr, fc, lw * 0.7)
+        for k in (-4, -1, 2):
+            cr.move_to(k + 0.5, -6.5); cr.line_to(k - 0.6, -2)
+            setc(cr, shade(fc, 0.78)); cr.set_line_width(0.8); cr.stroke()
     cr.restore()
 
 
@@ -333,140 +369,198 @@ _HORSE_HEADS = {"up": (62, -124, 0.95), "reach": (80, -114, 0.55), "down": (84, 
 
 # per gait: legs near-front, far-front, near-hind, far-hind as (top, knee/hock, fetlock, hoof)
 _HORSE_LEGS = {
-    "stand": [[(36, -54), (37, -28), (38, -8), (39, 0)], [(28, -54), (29, -28), (30, -8), (31, 0)],
-              [(-40, -54), (-47, -28), (-44, -8), (-43, 0)], [(-32, -54), (-39, -28), (-36, -8), (-35, 0)]],
-    "walk": [[(36, -54), (44, -30), (46, -8), (48, 0)], [(28, -54), (24, -28), (18, -8), (17, 0)],
-             [(-40, -54), (-52, -28), (-52, -8), (-53, 0)], [(-32, -54), (-36, -30), (-26, -10), (-24, -4)]],
-    "trot": [[(36, -54), (52, -36), (46, -20), (42, -14)], [(28, -54), (24, -28), (16, -8), (14, 0)],
-             [(-40, -54), (-56, -30), (-58, -10), (-60, 0)], [(-32, -54), (-44, -34), (-30, -20), (-28, -14)]],
+    "stand": [[(38, -54), (37, -30), (36, -9), (39, 0)], [(28, -54), (28, -30), (27, -9), (30, 0)],
+              [(-42, -56), (-50, -30), (-45, -9), (-42, 0)], [(-32, -56), (-41, -30), (-36, -9), (-33, 0)]],
+    "walk": [[(38, -54), (45, -31), (46, -10), (50, 0)], [(28, -54), (24, -30), (17, -11), (18, 0)],
+             [(-42, -56), (-55, -30), (-54, -9), (-51, 0)], [(-32, -56), (-36, -32), (-27, -13), (-24, -5)]],
+    "trot": [[(38, -54), (52, -38), (45, -22), (45, -13)], [(28, -54), (23, -30), (14, -11), (15, 0)],
+             [(-42, -56), (-57, -31), (-59, -10), (-57, 0)], [(-32, -56), (-43, -36), (-30, -22), (-27, -14)]],
 }
 
 
 def horse(cr, x, y, s=1.0, facing="right", body="#7a4a2a", mane="#3a2418", legs="stand",
           harness=None, head="up", blaze=True, socks=False, trace_to=None, reins_to=None,
           collar="#7a2a22"):
-    """A farm horse in side view, about 130*s tall to the ears and 150*s long: jointed legs
-    with hooves ("stand", "walk", "trot"), a long head with forelock, a mane along the crest
-    and a flowing tail. head: "up", "reach" (stretched forward over a stall), "proud" or "down".
+    """A Nordic farm horse in side view, about 130*s tall to the ears and 150*s long: an arched
+    crest, high withers and a back dipping to a round croup, a deep girth, muscled shoulder and
+    quarters, legs jointed at knee, hock and fetlock down to feathered hooves ("stand", "walk",
+    "trot"), a head with jowl, muzzle and nostril, a flowing mane, forelock and tail.
+    head: "up", "reach" (stretched forward over a stall), "proud" or "down".
     harness: colour of the straps; then a padded collar with hames, a back pad and a bridle
     are drawn, traces run from the collar to the canvas point trace_to and reins from the bit
-    to reins_to. Returns anchors nose, head, back, collar, chest, harness."""
+    to reins_to. Returns anchors nose, head, back, collar, chest, harness (and bit)."""
     flip = facing == "left"
     P = Place(x, y, s, flip)
     lw = _lw(s)
-    dark = shade(body, 0.72)
+    dark = shade(body, 0.7)
+    hi = shade(body, 1.16)
+    hoof = "#3b2a22"
+    feather = mix(body, "#f3e8cf", 0.55) if not socks else None
+    sock = "#efe6d4" if socks else None
     hx, hy, ang = _HORSE_HEADS.get(head, _HORSE_HEADS["up"])
     H = lambda u, v: _hl(P, ang, hx, hy, u, v)  # noqa: E731
     local = lambda q: ((q[0] - x) / P.sx, (q[1] - y) / s)  # noqa: E731
     gait = _HORSE_LEGS.get(legs, _HORSE_LEGS["stand"])
+    # the crest arches up from the withers to the poll, the throat runs down to the point of the shoulder
+    wx, wy = 24, -93
+    px, py = H(-3, -5)
+    d = math.hypot(px - wx, py - wy) or 1
+    nx, ny = (py - wy) / d, -(px - wx) / d
+    crestf = lambda t, k=10: (wx + (px - wx) * t + nx * k * math.sin(math.pi * t),  # noqa: E731
+                              wy + (py - wy) * t + ny * k * math.sin(math.pi * t))
+    crest = [crestf(t) for t in (0.0, 0.25, 0.5, 0.75)]
+    t0 = H(5, 14)
+    sx_, sy_ = 55, -70
+    dt = math.hypot(sx_ - t0[0], sy_ - t0[1]) or 1
+    mx, my = (sy_ - t0[1]) / dt, -(sx_ - t0[0]) / dt
+    throatf = lambda t: (t0[0] + (sx_ - t0[0]) * t + mx * 5 * math.sin(math.pi * t),  # noqa: E731
+                         t0[1] + (sy_ - t0[1]) * t + my * 5 * math.sin(math.pi * t))
+    throat = [throatf(t) for t in (0.0, 0.35, 0.7)]
     P.enter(cr)
     cr.set_line_join(1)
     # the far legs, in shadow
-    _jleg(cr, gait[1], (10, 6.5, 6.5), dark, lw, sock="#efe6d4" if socks else None)
-    _jleg(cr, gait[3], (14, 7, 6.5), dark, lw)
-    # tail, swinging out behind when moving
-    sw = 0 if legs == "stand" else 10
-    tail = [(-50, -84), (-62, -82), (-70 - sw, -66), (-72 - sw, -44), (-66 - sw, -26), (-62 - sw * 0.6, -34),
-            (-61 - sw * 0.5, -52), (-58, -68), (-52, -74)]
-    smooth(cr, tail); fs(cr, mane, lw)
-    for k in range(3):
-        smooth(cr, [(-56 - k * 3, -78), (-64 - k * 3 - sw * 0.7, -60), (-66 - k * 2 - sw, -38 + k * 4)], close=False)
-        setc(cr, shade(mane, 1.35)); cr.set_line_width(1.2); cr.stroke()
+    _horse_leg(cr, gait[1], (12, 8.5, 7, 7.5), dark, lw, hoof, shade(feather, 0.8) if feather else None,
+               sock=shade(sock, 0.86) if sock else None)
+    _horse_leg(cr, gait[3], (15, 10, 7, 7.5), dark, lw, hoof, shade(feather, 0.8) if feather else None,
+               sock=shade(sock, 0.86) if sock else None, hind=True)
+    # tail: set high on the croup, arching out and falling in a long full sweep, swinging when moving
+    sw = 0 if legs == "stand" else 12
+    tail = [(-54, -88), (-64, -88), (-72 - sw * 0.4, -78), (-76 - sw * 0.8, -60), (-78 - sw, -40),
+            (-74 - sw, -24), (-68 - sw * 0.8, -18), (-70 - sw * 0.7, -30), (-64 - sw * 0.6, -26),
+            (-64 - sw * 0.4, -44), (-62, -62), (-58, -76)]
+    smooth(cr, tail, t=0.4); fs(cr, mane, lw)
+    for k in range(4):
+        smooth(cr, [(-58 - k * 2, -84), (-68 - k * 2 - sw * 0.4, -70), (-70 - k * 2 - sw * 0.8, -48),
+                    (-70 - k * 1.5 - sw, -28 + k * 2)], close=False)
+        setc(cr, shade(mane, 1.35 if k % 2 else 0.75)); cr.set_line_width(1.1); cr.stroke()
     # far ear
-    poly(cr, [H(2, -3), H(-4, -9), (hx - 2, hy - 17), H(6, -6)]); fs(cr, dark, lw)
-    # neck, head and body as one outlined shape
-    crest = (hx * 0.45 + 22 * 0.55 - 4, hy * 0.45 - 86 * 0.55 - 10)
-    throat = H(8, 14)
-    neck = [(18, -86), crest, H(-2, -4), H(4, 10), throat,
-            ((throat[0] + 50) / 2 + 2, (throat[1] - 62) / 2 + 4), (50, -62), (36, -62)]
-    head_pts = [H(0, -4), H(14, -7), H(30, -6), H(42, -5), H(48, 0), H(49, 6), H(44, 10),
-                H(34, 9), H(24, 12), H(12, 17), H(2, 15), H(-4, 6)]
-    body_pts = [(48, -68), (42, -84), (22, -90), (0, -82), (-22, -84), (-42, -88), (-54, -80),
-                (-59, -66), (-55, -52), (-44, -46), (-24, -50), (0, -49), (22, -50), (38, -52), (48, -58)]
-    thigh = [(-40, -64), (-50, -60), (-52, -40), (-46, -30), (-38, -44)]
+    smooth(cr, [H(0, -4), H(-6, -10), H(-11, -17), H(-3, -13), H(6, -7)], t=0.35); fs(cr, dark, lw)
+    # neck, head and body as one outlined silhouette
+    neck = [(16, -84)] + crest + [H(-3, -5), H(-6, 3), H(0, 12), t0] + throat[1:] + [(sx_, sy_), (42, -66), (30, -76)]
+    head_pts = [H(-3, -5), H(8, -8.5), H(22, -7.5), H(36, -6), H(45, -3.5), H(50, 2), H(49.5, 7.5), H(46, 10),
+                H(41, 10), H(38, 12), H(30, 11), H(20, 13), H(13, 19), H(4, 19.5), H(-3, 13), H(-5, 3)]
+    body_pts = [(54, -74), (44, -90), (30, -96), (16, -91), (0, -87), (-16, -88), (-30, -93), (-44, -94),
+                (-56, -88), (-63, -76), (-63, -62), (-56, -52), (-44, -48), (-28, -47), (-8, -44), (14, -43),
+                (28, -44), (40, -50), (50, -58), (55, -66)]
+    thigh = [(-26, -86), (-42, -92), (-58, -86), (-63, -70), (-60, -56), (-50, -46), (-38, -46), (-28, -56)]
     shapes = (neck, head_pts, body_pts)
     for pts in shapes:
         smooth(cr, pts)
     setc(cr, "ink"); cr.set_line_width(2 * lw); cr.stroke()
     # near legs go under the body outline
-    _jleg(cr, gait[0], (11, 7, 7), body, lw, sock="#efe6d4" if socks else None)
-    _jleg(cr, gait[2], (15, 7.5, 7), body, lw, sock="#efe6d4" if socks else None)
-    smooth(cr, thigh); fs(cr, body, lw)
+    _horse_leg(cr, gait[0], (14, 9, 7.5, 8), body, lw, hoof, feather, sock=sock)
+    _horse_leg(cr, gait[2], (18, 11, 7.5, 8), body, lw, hoof, feather, sock=sock, hind=True)
     for pts in shapes:
         smooth(cr, pts)
         setc(cr, body); cr.fill()
-    # roundness: a soft shine on the rump, a shadow along the belly
-    ellipse(cr, -34, -74, 13, 7); setc(cr, shade(body, 1.15), 0.45); cr.fill()
-    smooth(cr, [(-40, -50), (0, -53), (34, -54), (0, -49)]); setc(cr, dark, 0.7); cr.fill()
-    smooth(cr, [(-40, -62), (-48, -56), (-49, -42), (-44, -36)], close=False)
-    setc(cr, "ink", 0.5); cr.set_line_width(lw * 0.8); cr.stroke()
-    # face: blaze, muzzle, nostril, mouth, eye
+    # shadow side: under the barrel and the lower neck, light along the topline
+    cr.save(); smooth(cr, body_pts); cr.clip()
+    smooth(cr, [(-66, -58), (-40, -56), (-10, -53), (20, -52), (44, -58), (60, -60), (60, -30), (-66, -30)])
+    setc(cr, dark, 0.55); cr.fill()
+    smooth(cr, [(-46, -92), (-30, -90), (-16, -85), (0, -84), (-20, -82), (-40, -84)]); setc(cr, hi, 0.6); cr.fill()
+    cr.restore()
+    cr.save(); smooth(cr, neck); cr.clip()
+    smooth(cr, [throatf(0.1), throatf(0.5), (sx_, sy_), (40, -62), (36, -76), crestf(0.35, 0)])
+    setc(cr, dark, 0.35); cr.fill()
+    cr.restore()
+    # the hindquarter: a round muscled thigh over the hind leg, the stifle and gaskin lines
+    cr.save(); smooth(cr, body_pts); cr.clip()
+    smooth(cr, thigh); setc(cr, body); cr.fill()
+    ellipse(cr, -44, -80, 12, 6.5); setc(cr, hi, 0.7); cr.fill()
+    cr.restore()
+    smooth(cr, [(-26, -84), (-30, -70), (-34, -58), (-40, -50)], close=False)
+    setc(cr, "ink", 0.55); cr.set_line_width(lw * 0.9); cr.stroke()
+    smooth(cr, [(-58, -82), (-56, -66), (-52, -52)], close=False)
+    setc(cr, "ink", 0.3); cr.set_line_width(lw * 0.7); cr.stroke()
+    # the shoulder: the blade sloping from the withers, the point of the shoulder and the elbow
+    smooth(cr, [(24, -90), (32, -78), (42, -66), (46, -60)], close=False)
+    setc(cr, "ink", 0.45); cr.set_line_width(lw * 0.85); cr.stroke()
+    smooth(cr, [(30, -64), (25, -56), (28, -48)], close=False)
+    setc(cr, "ink", 0.4); cr.set_line_width(lw * 0.8); cr.stroke()
+    smooth(cr, [(28, -90), (36, -80), (34, -76), (26, -86)]); setc(cr, hi, 0.55); cr.fill()
+    # a rib shadow behind the girth
+    smooth(cr, [(6, -70), (4, -60), (8, -50)], close=False)
+    setc(cr, "ink", 0.22); cr.set_line_width(lw * 0.7); cr.stroke()
+    # face: blaze, soft muzzle, nostril, lips, the round jowl and the eye
     if blaze:
-        smooth(cr, [H(10, -5), H(30, -5.5), H(44, -3), H(44, 0), H(30, -2), H(12, -2)])
+        smooth(cr, [H(6, -7.5), H(12, -8.2), H(26, -7.2), H(40, -5.2), H(46, -2.2), H(44, -0.8), H(34, -3.5),
+                    H(20, -4.5), H(10, -5)])
         setc(cr, "#f4eee2"); cr.fill()
-    smooth(cr, [H(38, -5), H(48, 0), H(49, 6), H(44, 10), H(36, 9), H(35, 2)])
-    setc(cr, shade(body, 0.62), 0.55); cr.fill()
-    ellipse(cr, *H(44, 1), 2.2, 1.5); fs(cr, "ink", 0)
-    cr.move_to(*H(46, 7)); cr.line_to(*H(40, 7.5)); setc(cr, "ink"); cr.set_line_width(lw * 0.7); cr.stroke()
-    ex, ey = H(14, 1)
-    circle(cr, ex, ey, 2.6); fs(cr, "ink", 0)
-    circle(cr, ex + 0.8, ey - 0.9, 0.9); fs(cr, "white", 0)
-    cr.arc(ex, ey, 3.6, math.pi + 0.3, 2 * math.pi - 0.2); setc(cr, "ink"); cr.set_line_width(lw * 0.6); cr.stroke()
-    # cheek line
-    cr.arc(*H(12, 10), 6, ang - 0.2, ang + 1.8); setc(cr, "ink", 0.45); cr.set_line_width(lw * 0.7); cr.stroke()
-    # mane along the crest, hanging on the near side, and the forelock
-    top = [H(-2, -5), ((H(-2, -5)[0] + crest[0]) / 2, (H(-2, -5)[1] + crest[1]) / 2 - 3), crest,
-           ((crest[0] + 18) / 2, (crest[1] - 88) / 2 - 2), (16, -88)]
+    cr.save(); smooth(cr, head_pts); cr.clip()
+    smooth(cr, [H(36, -8), H(52, -2), H(52, 12), H(38, 13), H(37, 2)]); setc(cr, shade(body, 0.6), 0.45); cr.fill()
+    cr.restore()
+    smooth(cr, [H(43, -1.5), H(46.5, -2.5), H(47.5, 0.5), H(45, 2.5), H(44, 0.5)]); fs(cr, "ink", 0)
+    cr.move_to(*H(49.5, 6.5)); cr.curve_to(*H(47, 7.5), *H(45, 7.2), *H(42, 8.4))
+    setc(cr, "ink"); cr.set_line_width(lw * 0.65); cr.stroke()
+    cr.move_to(*H(41.5, 10.2)); cr.curve_to(*H(40, 9), *H(38.5, 9.8), *H(37.5, 11.5))
+    setc(cr, "ink", 0.6); cr.set_line_width(lw * 0.5); cr.stroke()
+    cr.arc(*H(10, 11), 7.5, ang - 0.9, ang + 1.7); setc(cr, "ink", 0.5); cr.set_line_width(lw * 0.75); cr.stroke()
+    ex, ey = H(13, -1)
+    smooth(cr, [(ex - 3.2, ey), (ex, ey - 2.6), (ex + 3.2, ey), (ex, ey + 2.6)]); fs(cr, "ink", 0)
+    circle(cr, ex + 0.9, ey - 0.9, 0.9); fs(cr, "white", 0)
+    cr.arc(ex, ey, 4.2, ang + math.pi + 0.6, ang + 2 * math.pi + 0.2); setc(cr, "ink", 0.7)
+    cr.set_line_width(lw * 0.55); cr.stroke()
+    # a flowing mane falling from the crest in locks down the near side of the neck
+    cpts = [crestf(t) for t in (1.0, 0.84, 0.68, 0.52, 0.36, 0.2, 0.06)]
+    upper = [(cx_ + nx * 3, cy_ + ny * 3) for cx_, cy_ in cpts]
     lower = []
-    n = 7
-    for i in range(n + 1):
-        t = i / n
-        a, b = top[min(int(t * 4), 3)], top[min(int(t * 4) + 1, 4)]
-        f = t * 4 - min(int(t * 4), 3)
-        px, py = a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f
-        drop = (10 if i % 2 == 0 else 16) * (1 - 0.4 * t)
-        lower.append((px - 4 + (2 if i % 2 else 0), py + drop))
-    pts = [(p[0], p[1] - 3) for p in top] + lower[::-1]
-    poly(cr, pts); fs(cr, mane, lw * 0.9)
-    for p in lower[1:-1:2]:
-        cr.move_to(p[0] + 3, p[1] - 12); cr.line_to(*p); setc(cr, shade(mane, 1.3)); cr.set_line_width(1.1); cr.stroke()
-    poly(cr, [H(-1, -5), H(10, -8), H(16, -3), H(12, 0), H(8, -3), H(6, 1), H(2, -1)]); fs(cr, mane, lw * 0.8)
-    # near ear
-    poly(cr, [H(4, -4), (hx + 2, hy - 18), H(10, -7)]); fs(cr, body, lw)
+    for i in range(len(cpts) - 1):
+        (ax, ay), (bx, by) = cpts[i], cpts[i + 1]
+        drop = 17 - i * 1.4
+        lower.append((ax * 0.3 + bx * 0.7 - nx * drop + 3, ay * 0.3 + by * 0.7 - ny * drop + 1.5))
+        lower.append((bx - nx * drop * 0.5, by - ny * drop * 0.5))
+    mpts = upper + [(cpts[-1][0] - 4, cpts[-1][1] + 3)] + lower[::-1] + [H(2, 6)]
+    smooth(cr, mpts, t=0.3); fs(cr, mane, lw * 0.9)
+    for i in range(0, len(lower), 2):
+        lx, ly = lower[i]
+        cr.move_to(lx + nx * 11, ly + ny * 11)
+        cr.curve_to(lx + nx * 6 - 1, ly + ny * 6, lx + nx * 3, ly + ny * 3, lx, ly)
+        setc(cr, shade(mane, 1.25), 0.8); cr.set_line_width(1.0); cr.stroke()
+    # the forelock between the ears, falling over the forehead
+    smooth(cr, [H(-4, -5), H(4, -10), H(14, -9), H(10, -6.5), H(18, -6), H(8, -3.5), H(2, -1)], t=0.3)
+    fs(cr, mane, lw * 0.8)
+    # near ear, pricked, with its inner hollow
+    ear = [H(0, -4), H(-6, -10.5), H(-11.5, -18), H(-2.5, -14), H(7, -7)]
+    smooth(cr, ear, t=0.35); fs(cr, body, lw)
+    smooth(cr, [H(0, -6), H(-5.5, -11), H(-9.5, -16), H(-3, -12.5)], t=0.35); setc(cr, dark); cr.fill()
     anchors = {"nose": P(*H(48, 3)), "head": P(*H(20, 0)), "back": P(0, -84),
                "collar": P(46, -80), "chest": P(48, -66), "harness": P(10, -70)}
     if harness:
         hw = lw * 0.8
-        # padded collar round the neck base with brass hames
-        limb(cr, [(26, -98), (44, -90), (52, -66)], 9, collar, hw)
-        limb(cr, [(28, -96), (44, -89), (50, -68)], 2.2, "gold", hw * 0.6)
+        # padded collar round the base of the neck with brass hames
+        ctop = crestf(0.2, 13)
+        cbot = throatf(0.92)
+        cmid = ((ctop[0] + cbot[0]) / 2 + mx * 6, (ctop[1] + cbot[1]) / 2 + my * 6)
+        limb(cr, [ctop, cmid, cbot], 10, collar, hw)
+        limb(cr, [(ctop[0] + 2, ctop[1] + 1), (cmid[0] - 1, cmid[1]), (cbot[0] - 2, cbot[1] - 1)], 2.4, "gold", hw * 0.6)
         for k in (0, 1):
-            circle(cr, 27 + k * 2, -101 + k * 3, 2.6); fs(cr, "gold", hw * 0.7)
+            circle(cr, ctop[0] + k * 2 - nx * 0, ctop[1] - 3 + k * 3, 2.6); fs(cr, "gold", hw * 0.7)
         # back pad and belly band
-        rrect(cr, 2, -92, 18, 10, 3); fs(cr, harness, hw)
-        limb(cr, [(11, -84), (12, -50)], 4.5, harness, hw)
-        circle(cr, 11, -94, 2.6); fs(cr, "gold", hw * 0.7)
+        rrect(cr, 2, -94, 18, 10, 3); fs(cr, harness, hw)
+        limb(cr, [(11, -86), (12, -45)], 4.5, harness, hw)
+        circle(cr, 11, -96, 2.6); fs(cr, "gold", hw * 0.7)
         # traces from the collar along the flank to the load
         end = local(trace_to) if trace_to else (-78, -66)
-        cr.move_to(50, -74); cr.curve_to(30, -70, 0, -68, end[0], end[1])
+        cr.move_to(50, -72); cr.curve_to(30, -68, 0, -66, end[0], end[1])
         for w, c in ((3.6 + 2 * hw, "ink"), (3.6, harness)):
             setc(cr, c); cr.set_line_width(w); cr.stroke_preserve()
         cr.new_path()
-        # bridle: cheek strap, noseband, browband, bit
-        for pts in ((H(2, -4), H(30, 10)), (H(34, -7), H(33, 10)), (H(4, -5), H(6, 6))):
-            cr.move_to(*pts[0]); cr.line_to(*pts[1])
+        # bridle: crown and cheek piece, noseband, browband, bit
+        for pts in ((H(1, -5), H(12, 6), H(40, 8.5)), (H(33, -6.5), H(32.5, 3), H(32, 11.5)), (H(3, -6.5), H(4.5, -1), H(6, 4))):
+            cr.move_to(*pts[0]); cr.curve_to(*pts[1], *pts[1], *pts[2])
             for w, c in ((3 + 2 * hw, "ink"), (3, harness)):
                 setc(cr, c); cr.set_line_width(w); cr.stroke_preserve()
             cr.new_path()
         bit = H(41, 9)
         circle(cr, bit[0], bit[1], 2.4); fs(cr, "gold", hw * 0.7)
         # little bells on the collar
-        for (bx, by) in ((42, -86), (48, -76)):
-            circle(cr, bx + 5, by, 3); fs(cr, "gold", hw * 0.7)
+        for t in (0.35, 0.7):
+            bx, bb = (ctop[0] + (cbot[0] - ctop[0]) * t + mx * 9, ctop[1] + (cbot[1] - ctop[1]) * t + my * 9)
+            circle(cr, bx, bb, 3); fs(cr, "gold", hw * 0.7)
         if reins_to:
             r = local(reins_to)
-            cr.move_to(*bit); cr.curve_to(bit[0] - 20, bit[1] + 14, 20, -96, 11, -94)
-            cr.curve_to(-20, -92, r[0] * 0.5, r[1] * 0.5 - 10, r[0], r[1])
+            cr.move_to(*bit); cr.curve_to(bit[0] - 20, bit[1] + 14, 20, -98, 11, -96)
+            cr.curve_to(-20, -94, r[0] * 0.5, r[1] * 0.5 - 10, r[0], r[1])
             setc(cr, "ink"); cr.set_line_width(2.4); cr.stroke()
         anchors["bit"] = P(*bit)
     cr.restore()

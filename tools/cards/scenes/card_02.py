@@ -1,78 +1,9 @@
 """A nisse looks after the animals in the stable at night, feeding the horse by lantern light."""
 import math
 from lib import *
+from lib_extra import stool, mouse
 
 NAME = "The elf in the stable"
-
-
-def stable_horse(cr, x, y, s=1.0, body="#9a5a32", mane="#4a2a1a"):
-    """A horse standing in its box facing right, feet at (x, y): the legs are drawn so they stay
-    whole behind the stall boards, the neck arches forward so the head can come over the door.
-    Returns the muzzle point."""
-    dark = shade(body, 0.74)
-    cr.save(); cr.translate(x, y); cr.scale(s, s)
-    lw = 1.9 / s
-    cr.set_line_join(1)
-    # far legs in shadow, then the near ones (only their tops show above the boards)
-    for pts in (((-86, -80), (-96, -40), (-92, 0)), ((40, -80), (44, -40), (42, 0))):
-        limb(cr, pts, 15, dark, lw)
-    # tail, hanging in a loose switch from the dock
-    smooth(cr, [(-108, -148), (-124, -138), (-134, -104), (-138, -70), (-132, -40), (-122, -52),
-                (-120, -84), (-112, -112)]); fs(cr, mane, lw)
-    for k in range(3):
-        smooth(cr, [(-110 - k * 4, -132), (-124 - k * 3, -100), (-126 - k * 2, -60 + k * 5)], close=False)
-        setc(cr, shade(mane, 1.4)); cr.set_line_width(1.1 / s * 1.6); cr.stroke()
-    # neck and head in one outline: crest up to the poll, face down to the muzzle, throat back
-    neck = [(18, -150), (40, -166), (66, -186), (92, -200), (110, -200), (124, -190), (150, -160),
-            (166, -140), (170, -128), (162, -120), (150, -122), (136, -132), (120, -150), (104, -160),
-            (92, -150), (80, -126), (74, -104), (60, -96)]
-    # barrel: chest, belly, stifle, buttock, croup, loin, saddle dip, withers
-    barrel = [(72, -112), (70, -84), (50, -64), (0, -58), (-50, -60), (-84, -70), (-104, -90),
-              (-116, -118), (-112, -144), (-96, -160), (-72, -162), (-50, -152), (-20, -142), (6, -150),
-              (30, -162), (56, -142)]
-    for pts in (((-72, -80), (-70, -40), (-74, 0)), ((58, -80), (60, -40), (58, 0))):
-        limb(cr, pts, 16, body, lw)
-    smooth(cr, barrel); fs(cr, body, lw)
-    smooth(cr, neck); fs(cr, body, lw)
-    # cover the seam where neck meets the shoulder
-    smooth(cr, [(20, -146), (50, -150), (76, -118), (66, -98), (40, -120)]); setc(cr, body); cr.fill()
-    # muscling: shoulder blade, forearm line, hip and gaskin
-    for pts in (((30, -150), (44, -124), (62, -96)), ((-60, -146), (-86, -124), (-92, -96)),
-                ((-30, -70), (10, -66), (40, -72))):
-        smooth(cr, list(pts), close=False); setc(cr, dark); cr.set_line_width(2.2 / s * 1.4); cr.stroke()
-    cr.save(); smooth(cr, barrel); cr.clip()
-    ellipse(cr, -10, -58, 110, 22); setc(cr, dark, 0.55); cr.fill()
-    smooth(cr, [(-96, -156), (-70, -158), (-52, -148), (-74, -150)]); setc(cr, shade(body, 1.2), 0.7); cr.fill()
-    smooth(cr, [(8, -146), (28, -156), (44, -146), (26, -150)]); setc(cr, shade(body, 1.2), 0.7); cr.fill()
-    cr.restore()
-    # cheek, blaze, muzzle, nostril, eye, mouth
-    cr.arc(120, -160, 11, 0.2, 2.6); setc(cr, dark); cr.set_line_width(1.6 / s * 1.3); cr.stroke()
-    smooth(cr, [(116, -196), (126, -188), (152, -156), (160, -140), (152, -144), (134, -166), (118, -186)])
-    fs(cr, "#f4ecdc", 0)
-    smooth(cr, [(156, -148), (170, -134), (166, -121), (152, -122), (146, -134)]); fs(cr, shade(body, 0.62), 0)
-    ellipse(cr, 160, -132, 3, 2.2); fs(cr, "ink", 0)
-    line(cr, 152, -124, 160, -123, "ink", 1.4 / s * 1.2)
-    circle(cr, 112, -184, 4.2); fs(cr, "ink", 0)
-    circle(cr, 113.4, -185.4, 1.3); fs(cr, "white", 0)
-    cr.move_to(106, -189); cr.curve_to(110, -192, 116, -191, 119, -188)
-    setc(cr, "ink"); cr.set_line_width(1.2 / s * 1.2); cr.stroke()
-    # a red halter: cheek strap from behind the ear to a noseband with a brass ring
-    for pts in (((96, -196), (102, -172), (120, -154), (144, -147)), ((151, -160), (144, -147), (138, -134))):
-        smooth(cr, list(pts), close=False); setc(cr, "ink"); cr.set_line_width(5.2); cr.stroke()
-        smooth(cr, list(pts), close=False); setc(cr, "#b23a2e"); cr.set_line_width(3.2); cr.stroke()
-    circle(cr, 144, -147, 3.4); fs(cr, "#e0b040", lw * 0.8)
-    # ears, pricked towards the hay
-    for ex, c in ((96, dark), (104, body)):
-        poly(cr, [(ex - 6, -200), (ex + 2, -224), (ex + 8, -198)]); fs(cr, c, lw)
-    # mane lying along the crest and a forelock between the ears
-    mane_pts = [(16, -152), (36, -170), (62, -190), (90, -204), (100, -200), (84, -188), (82, -178),
-                (66, -174), (64, -164), (46, -160), (42, -150), (28, -148)]
-    smooth(cr, mane_pts); fs(cr, mane, lw)
-    for k in range(4):
-        line(cr, 34 + k * 14, -160 - k * 9, 40 + k * 14, -157 - k * 9, shade(mane, 1.45), 1.0 / s * 1.6)
-    smooth(cr, [(98, -204), (112, -200), (118, -186), (108, -192), (102, -190)]); fs(cr, mane, lw)
-    cr.restore()
-    return x + 168 * s, y - 128 * s
 
 
 def draw(cr, rng):
@@ -112,9 +43,13 @@ def draw(cr, rng):
         t = (500 - y) / 350
         line(cr, 770 + 18 * t, y, 818 + 18 * t, y, "wood_dk", 5)
     # the cow looks over from the next box, behind the ladder
-    cow(cr, 868, 500, 1.12, facing="left")
-    stall(cr, 800, 966, 500, 48)
-    hay_pile(cr, rng, 880, 508, 150, 16)
+    cow(cr, 858, 504, 0.98, facing="left")
+    hay_pile(cr, rng, 872, 512, 130, 16)
+    # her box is only railed, so she stands whole in her straw between the posts
+    for ry in (452, 484):
+        cr.rectangle(796, ry, 152, 12); fs(cr, "#7a4a2a", 1.4)
+    cr.rectangle(936, 380, 16, 134); fs(cr, "#6a4428", 1.6)
+    cr.rectangle(788, 440, 14, 72); fs(cr, "#6a4428", 1.4)
     # the horse's box: hay rack on the back wall, the horse whole behind open rails
     cr.rectangle(40, 250, 130, 16); fs(cr, "#6a4428", 1.6)
     for k in range(9):
@@ -166,33 +101,51 @@ def draw(cr, rng):
     rrect(cr, 478, 322, 30, 22, 4); fs(cr, "#8a8f98", 1.4)
     for k in range(4):
         line(cr, 481, 326 + k * 5, 505, 326 + k * 5, "#5a5e66", 1.0)
-    h = horse(cr, 190, 566, 2.05, head="reach", body="#9a5a32", mane="#4a2a1a")
-    nx, ny = h["nose"]
+    nx, ny = horse(cr, 190, 566, 2.05, head="reach", body="#9a5a32", mane="#4a2a1a")["nose"]
     # open rails of the box front and its door, the horse seen whole between them
     for px, top in ((16, 430), (410, 430), (600, 430)):
         cr.rectangle(px - 9, top, 18, 610 - top); fs(cr, "#6a4428", 1.6)
-    # the horse's box is boarded up to his belly; the planks hide his legs like a real stall front
-    cr.rectangle(-4, 452, 406, 160); fs(cr, "#8a5a34", 1.6)
+    # the horse's box is boarded only to his knees, so his deep chest and belly show over it
+    top = 490
+    cr.rectangle(-4, top + 6, 406, 610 - top); fs(cr, "#8a5a34", 1.6)
     for k in range(1, 12):
         px = -4 + k * 406 / 12
-        line(cr, px, 454, px, 610, shade("#8a5a34", 0.72), 1.4)
-    for k in range(14):
-        kx, ky = rng.uniform(10, 390), rng.uniform(470, 600)
+        line(cr, px, top + 8, px, 610, shade("#8a5a34", 0.72), 1.4)
+    for k in range(10):
+        kx, ky = rng.uniform(10, 390), rng.uniform(top + 20, 600)
         ellipse(cr, kx, ky, 3, 1.6); setc(cr, shade("#8a5a34", 0.7)); cr.fill()
-    poly(cr, [(10, 590), (30, 590), (392, 472), (392, 458), (372, 458), (10, 576)]); fs(cr, "#7a4a2a", 1.4)
-    cr.rectangle(0, 446, 402, 14); fs(cr, "#7a4a2a", 1.4)
+    poly(cr, [(10, 590), (30, 590), (392, top + 18), (392, top + 4), (372, top + 4), (10, 576)]); fs(cr, "#7a4a2a", 1.4)
+    cr.rectangle(0, top, 402, 14); fs(cr, "#7a4a2a", 1.4)
     cr.rectangle(0, 596, 402, 14); fs(cr, "#7a4a2a", 1.4)
+    # the horse's red rug thrown over the top rail, warm for the night
+    smooth(cr, [(150, top - 4), (232, top - 8), (240, top + 10), (236, 560), (220, 572), (186, 566),
+                (160, 572), (146, 560), (150, top + 10)]); fs(cr, "#a8382e", 1.6)
+    for yy in (top + 30, top + 38):
+        line(cr, 150, yy, 237, yy, "#e6c46a", 2.2)
+    for xx in (172, 198, 220):
+        line(cr, xx, top + 12, xx, 560, shade("#a8382e", 0.78), 2.4)
+    for k in range(6):
+        line(cr, 152 + k * 15, 566 + (k % 2) * 3, 152 + k * 15, 578 + (k % 2) * 3, "#e6c46a", 2)
     # a straw heart hung on the box for luck, and the feed scoop on a nail
-    circle(cr, 96, 478, 2.6); fs(cr, "#3a3a42", 0.8)
-    line(cr, 96, 478, 96, 494, "#b23a2e", 1.6)
+    circle(cr, 78, top + 26, 2.6); fs(cr, "#3a3a42", 0.8)
+    line(cr, 78, top + 26, 78, top + 40, "#b23a2e", 1.6)
     for sx in (-1, 1):
-        cr.move_to(96, 540); cr.curve_to(96 + sx * 40, 512, 96 + sx * 24, 484, 96, 500)
+        cr.move_to(78, top + 86); cr.curve_to(78 + sx * 40, top + 58, 78 + sx * 24, top + 30, 78, top + 46)
         setc(cr, "ink"); cr.set_line_width(7); cr.stroke_preserve()
         setc(cr, "#e6c46a"); cr.set_line_width(4.4); cr.stroke()
-    cr.rectangle(90, 496, 12, 7); fs(cr, "#b23a2e", 1.0)
-    circle(cr, 258, 484, 2.6); fs(cr, "#3a3a42", 0.8)
-    poly(cr, [(244, 492), (274, 492), (280, 540), (238, 540)]); fs(cr, "#8a8f98", 1.4)
-    line(cr, 258, 484, 258, 492, "#3a2418", 3)
+    cr.rectangle(72, top + 42, 12, 7); fs(cr, "#b23a2e", 1.0)
+    circle(cr, 318, top + 26, 2.6); fs(cr, "#3a3a42", 0.8)
+    poly(cr, [(304, top + 34), (334, top + 34), (340, top + 80), (298, top + 80)]); fs(cr, "#8a8f98", 1.4)
+    line(cr, 318, top + 26, 318, top + 34, "#3a2418", 3)
+    # the Christmas porridge left out for the nisse on a milking stool, and a sack of oats
+    st = stool(cr, 112, 636, 42, 52, "wood_lt")
+    bowl(cr, st[0], st[1] - 2, 50, "#e8e0cc", "rice", "blue")
+    line(cr, st[0] + 8, st[1] - 22, st[0] + 26, st[1] - 40, "wood_dk", 3)
+    sack(cr, 262, 638, 0.8, col="#c8a878", toys=False)
+    smooth(cr, [(236, 578), (262, 568), (288, 578), (262, 586)]); fs(cr, "#e6c46a", 1.2)
+    for k in range(7):
+        ellipse(cr, 244 + k * 6, 576 + (k % 2) * 3, 2.6, 1.6); fs(cr, "#d9b050", 0.6)
+    mouse(cr, 318, 632, 0.9, facing=-1)
     for ry in (446, 530):
         cr.rectangle(418, ry, 174, 14); fs(cr, "#8a5a34", 1.4)
     poly(cr, [(420, 530), (436, 530), (592, 462), (592, 446), (576, 446), (420, 514)]); fs(cr, "#8a5a34", 1.4)

@@ -105,17 +105,17 @@ def birch(cr, rng):
     for (y, x0, x1) in ((560, 60, 90), (300, 71, 96), (150, 78, 92)):
         poly(cr, [(x0, y), (x1, y - 6), (x1 + 4, y + 16), (x0, y + 22)]); setc(cr, "#2e2622"); cr.fill()
     # the long low branch over the garden
-    low = curve_pts((104, 374), (290, 272), (560, 276), 12)
+    low = curve_pts((104, 376), (236, 296), (392, 262), 12)
     taper(cr, low, 22, 5, BIRCH, 1.7)
     for i in range(3, 12, 2):
         p = low[i]
         ellipse(cr, p[0], p[1] + 1, 5, 1.6); setc(cr, "#2e2622"); cr.fill()
-    tip = curve_pts(low[-1], (600, 280), (636, 300), 4)
+    tip = curve_pts(low[-1], (420, 256), (448, 262), 4)
     taper(cr, tip, 5, 2, TWIG, 1.2)
     twigs(cr, rng, low[4:] + tip, 14, 30)
     twigs(cr, rng, low[6:] + tip, 8, 34, up=False)
     hanging_twigs(cr, rng, low[7:] + tip, 14, 44)
-    side = curve_pts(low[5], (330, 250), (380, 214), 5)
+    side = curve_pts(low[5], (280, 250), (310, 206), 5)
     taper(cr, side, 7, 2.5, TWIG, 1.2)
     twigs(cr, rng, side, 6, 26)
     hanging_twigs(cr, rng, side, 6, 40)
@@ -192,17 +192,23 @@ def draw(cr, rng):
     far_firs(cr, rng, 262, 0, 960, (26, 60), "#8a8aa0", snow=True)
     ground(cr, 296, rng=None, wave=3)
     # the path from the door down through the garden
-    path_track(cr, [(770, 346), (720, 390), (600, 440), (560, 520), (600, 600), (660, 660)], 46)
+    path_track(cr, [(770, 346), (724, 390), (650, 440), (626, 520), (652, 600), (700, 660)], 46)
     snow_texture(cr, rng_for(6000 + 7), 300, 330, 620, 420)
     snow_texture(cr, rng_for(6100 + 7), 640, 470, 960, 560)
     footprints(cr, [(760 - k * 20, 356 + k * 12) for k in range(8)], 0.55)
-    footprints(cr, [(580 + k * 8, 470 + k * 22) for k in range(6)], 0.8)
+    footprints(cr, [(636 + k * 2, 470 + k * 22) for k in range(6)], 0.8)
     tufts(cr, rng_for(7000 + 7), 300, 440, 540, 560, 10)
     footprints(cr, [(330 + k * 22, 640 - k * 9) for k in range(5)], 0.9)
     for k in range(10):
         bx, by = 470 + k * 14, 626 + (k % 2) * 6
         for a in (-0.5, 0, 0.5):
             line(cr, bx, by, bx + 6 * math.sin(a), by - 6 * math.cos(a), "snow_sh", 1.4)
+    # hopping birds have left their little forked tracks all over the snow
+    for (x0, y0, dx, dy, n) in ((700, 548, 16, -5, 9), (196, 500, 14, 6, 6), (880, 470, -15, 4, 5)):
+        for k in range(n):
+            bx, by = x0 + k * dx + (k % 2) * 4, y0 + k * dy + (k % 2) * 5
+            for a in (-0.5, 0, 0.5):
+                line(cr, bx, by, bx + 5 * math.sin(a) * (1 if dx > 0 else -1), by - 5 * math.cos(a), "snow_sh", 1.3)
     # the cottage further back, with firs behind it and a bit of garden fence
     for (fx, fh) in ((905, 150), (948, 120), (640, 96)):
         fir(cr, fx, 318, fh)
@@ -251,6 +257,16 @@ def draw(cr, rng):
     lantern(cr, 850, 444, 0.7, lit=False)
     cr.move_to(*sl["rope"]); cr.curve_to(720, 472, 700, 480, 680, 474)
     setc(cr, "#8a5a34"); cr.set_line_width(1.6); cr.stroke()
+    # the snowman the children built by the path serves the birds too: apples and seed rings on his arms
+    sm = snowman(cr, 556, 516, 0.92, scarf="#3a6a9a", hat="#8a8f98", hat_kind="pot", broom=False, lumpy=0.3,
+                 balls=2, buttons="#3a2a22")
+    for (hx, hy) in (sm["lhand"], sm["rhand"]):
+        line(cr, hx, hy, hx, hy + 22, "ink", 1.1)
+        circle(cr, hx, hy + 28, 7); fs(cr, "#d8b878", 1.2)
+        circle(cr, hx, hy + 28, 2.6); fs(cr, "#f4f0ea", 0.8)
+    bird(cr, sm["top"][0] + 2, sm["top"][1] + 2, 1.05, kind="bluetit", facing="left")
+    bird(cr, sm["rhand"][0] - 12, sm["rhand"][1] + 2, 1.05, kind="sparrow", facing="left")
+
     # the girl elf scattering seed: a fan of grain in the air and birds coming down to it
     seeds(cr, rng, 520, 560, 700, 600, 70)
     gl = elf(cr, 440, 582, 1.2, facing="right", girl=True, coat="#4f8a5a", cap="#d2452f", hair="#b0643a",
@@ -269,7 +285,7 @@ def draw(cr, rng):
                               (520, 612, "dove", "right", 0.45), (730, 606, "bluetit", "left", 0.6)):
         bird_at(cr, bx, by, 1.35, f, k, a)
     for (bx, by, k, f, a) in ((660, 520, "bullfinch", "left", -0.35), (720, 470, "sparrow", "left", -0.2),
-                              (600, 500, "bluetit", "right", 0.2), (770, 520, "dove", "left", -0.4)):
+                              (686, 430, "bluetit", "right", 0.2), (770, 520, "dove", "left", -0.4)):
         bird_at(cr, bx, by, 1.3, f, k, a, flying=True)
     # the birch close to the eye, with its feeder and the elf up the step ladder
     low, crown = birch(cr, rng)
@@ -295,9 +311,9 @@ def draw(cr, rng):
     grip(cr, e, "rhand")
     bird_at(cr, hx + 34, hy + 40, 1.1, "left", "bluetit", -1.1)
     # birds along the low branch, one little penguin among them
-    for (bx, k, f) in ((420, "bullfinch", "left"), (470, "robin", "right"), (520, "bluetit", "left")):
+    for (bx, k, f) in ((262, "bullfinch", "left"), (352, "robin", "right")):
         bird(cr, bx, at(low, bx) - 8, 1.25, kind=k, facing=f)
-    penguin(cr, 555, at(low, 555) - 3, 0.42, facing="left")
+    penguin(cr, 388, at(low, 388) - 3, 0.42, facing="left")
     for (ci, j, k, f) in ((0, 5, "bullfinch", "right"), (1, 6, "sparrow", "left"), (2, 5, "bluetit", "left"),
                           (0, 8, "bullfinch", "left"), (1, 3, "robin", "right")):
         bx, by = crown[ci][j]

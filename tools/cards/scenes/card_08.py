@@ -1,6 +1,6 @@
-"""Mother carries the glazed Christmas ham to the table; Father stands ready with the carving knife,
-Grandpa has tucked in his napkin and holds up knife and fork, little brother claps and the girl at the
-table's end turns with her fork ready."""
+"""Mother carries the glazed Christmas ham to the table; Father pours the julmust, Grandpa has tucked
+in his napkin and holds up knife and fork, little brother claps and the girl at the table's end holds
+out her plate for the first slice."""
 import math
 import cairo
 from lib import *
@@ -52,6 +52,26 @@ def ham(cr, x, y, w=190):
     cr.restore()
 
 
+def pitcher(cr, h, col="#b8693a", glaze="#f0d27a"):
+    """A bellied stoneware julmust pitcher, base centre at the origin, spout to the left and
+    its strap handle on the right."""
+    u = h / 60
+    cr.save(); cr.scale(u, u)
+    cr.move_to(14, -50); cr.curve_to(36, -50, 38, -20, 16, -16)
+    setc(cr, "ink"); cr.set_line_width(9); cr.stroke()
+    cr.move_to(14, -50); cr.curve_to(36, -50, 38, -20, 16, -16)
+    setc(cr, col); cr.set_line_width(5.4); cr.stroke()
+    smooth(cr, [(-12, 0), (-22, -16), (-20, -34), (-12, -46), (-16, -56), (-26, -62), (-10, -60), (12, -60),
+                (12, -46), (20, -34), (22, -16), (12, 0)])
+    fs(cr, col, 2.0)
+    ellipse(cr, -2, -59, 12, 3.2); fs(cr, "#5a1a10", 1.2)
+    cr.save(); smooth(cr, [(-12, 0), (-22, -16), (-20, -34), (20, -34), (22, -16), (12, 0)]); cr.clip()
+    cr.rectangle(-30, -30, 60, 6); setc(cr, glaze); cr.fill()
+    cr.restore()
+    ellipse(cr, -10, -30, 4, 9); setc(cr, "white", 0.35); cr.fill()
+    cr.restore()
+
+
 def cutlery(cr, x, y, kind, ang=-0.25, ln=46):
     """A knife or fork held upright in a fist at (x, y), tilted by ang."""
     tx, ty = x + ln * math.sin(ang), y - ln * math.cos(ang)
@@ -82,13 +102,23 @@ def draw(cr, rng):
               top="straw_star")
     top_far, top_near = 350, 478
     x_end_far, x_end_near = 790, 812
-    # Father stands behind the table with the carving knife and fork ready for the ham
+    # Father stands behind the table and fills Grandma's old crystal glass with julmust, one eye
+    # already on the ham coming in
     fx = 396
-    fa = person(cr, fx, 424, 2.35, facing="left", coat="#7a3a34", hair="#5a3a22", scarf=None, turn="side",
-                lean=6, tilt=-6, mouth="grin", build=1.05, grab=((fx + 20, 306), (fx - 46, 300)))
-    cutlery(cr, fx + 20, 306, "fork", 0.12, 52)
-    cutlery(cr, fx - 46, 300, "knife", -0.3, 58)
-    grip(cr, fa, "lhand"); grip(cr, fa, "rhand")
+    jc, jh, ja = (336, 318), 54, -0.5
+    ca, sa = math.cos(ja), math.sin(ja)
+
+    def jpt(px, py):
+        return (jc[0] + px * ca - py * sa, jc[1] + px * sa + py * ca)
+    handle = jpt(jh * 0.5, -jh * 0.08)
+    fa = person(cr, fx, 424, 2.35, facing="left", coat="#7a3a34", hair="#4a3020", scarf=None, turn="three",
+                lean=14, tilt=-4, mouth="grin", build=1.12, hairstyle="part", garment="buttons",
+                arms="rest", grab=(None, handle))
+    cr.save(); cr.translate(*jc); cr.rotate(ja); cr.translate(0, jh * 0.5); pitcher(cr, jh); cr.restore()
+    spout = jpt(-jh * 0.43, -jh * 0.53)
+    cr.move_to(*spout); cr.curve_to(spout[0] - 3, spout[1] + 10, 306, 340, 306, 358)
+    setc(cr, "#5a1a10", 0.9); cr.set_line_width(3.6); cr.stroke()
+    grip(cr, fa, "rhand")
     # Grandpa on his chair behind the table, napkin tucked in, knife and fork up and waiting
     gx = 640
     chair(cr, gx + 22, 480, 2.1, col="#6a4428", facing="left")
@@ -102,9 +132,9 @@ def draw(cr, rng):
     cutlery(cr, gx - 52, 344, "fork", -0.2, 44)
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
     # little brother up on his chair between them, clapping for the ham
-    chair(cr, 510, 462, 1.9, col="#7a4a2a", facing="left")
-    person(cr, 492, 360, 2.35, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#a8602e",
-           scarf="#e8c25a", arms="clap", tilt=-10, lean=6, mouth="laugh", turn="three")
+    chair(cr, 534, 462, 1.9, col="#7a4a2a", facing="left")
+    person(cr, 516, 360, 2.35, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#a8602e",
+           scarf="#e8c25a", arms="clap", tilt=-10, lean=6, mouth="laugh", turn="three", eyes_closed=True)
     # the table with its cloth; it ends short of the window so the girl can sit at its end
     cloth = [(214, top_near), (x_end_near, top_near), (x_end_near + 2, 566), (214, 566)]
     poly(cr, cloth); fs(cr, "#f6f2ea", 2.0)
@@ -129,32 +159,35 @@ def draw(cr, rng):
     plate(cr, 380, 392, 66)
     bowl(cr, 700, 414, 76, "white", "cabbage", "blue")
     bowl(cr, 470, 470, 90, "white", "potatoes", "blue")
-    glass(cr, 676, 386, 28, "#b02a3a"); glass(cr, 336, 380, 26, "#e89a3a")
+    glass(cr, 676, 386, 28, "#b02a3a"); glass(cr, 306, 382, 28, "#7a2a1a")
     jug(cr, 756, 440, 50, "white", "blue")
     bread(cr, 640, 462, 76)
-    plate(cr, 752, 474, 60)
     glass(cr, 704, 476, 22, "#e89a3a")
     candlestick(cr, 566, 372, 50, candle_h=42); candlestick(cr, 762, 362, 44, candle_h=40)
     # a little pot of mustard with its spoon
     cr.rectangle(676, 448, 24, 22); fs(cr, "#e8c25a", 1.4)
     ellipse(cr, 688, 448, 12, 4); fs(cr, "#c99a2a", 1.2)
     line(cr, 691, 448, 700, 430, "#9a9aa4", 2)
-    # the girl sits at the end of the table on her chair, fork ready, turned to see the ham
+    # the girl sits at the end of the table and holds her plate up for the first slice
     ch = chair(cr, 860, 634, 2.0, col="#7a4a2a", facing="left")
     ellipse(cr, 856, 636, 54, 8); setc(cr, "#1a2438", 0.28); cr.fill()
     cr.save()
     cr.rectangle(0, 0, W, H); poly(cr, cloth); cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); cr.clip()
     gl = person(cr, ch["seat"][0] + 2, ch["seat"][1], 2.6, child=True, facing="left", legs="sit",
-                coat="#d9623a", skirt=True, hair="#e0b860", scarf=None, lean=10, tilt=-8, mouth="o",
-                turn="three", grab=((804, 476), (784, 458)))
+                coat="#d9623a", skirt=True, hair="#e0b860", scarf=None, lean=6, tilt=-12, mouth="laugh",
+                turn="three", grab=((820, 458), (772, 452)))
     cr.restore()
-    cutlery(cr, 784, 458, "fork", -0.45, 36)
+    cr.save(); cr.translate(796, 452); cr.rotate(-0.1)
+    ellipse(cr, 0, 3, 27, 12); setc(cr, "#1a2438", 0.25); cr.fill()
+    ellipse(cr, 0, 0, 28, 12); fs(cr, "white", 1.6)
+    ellipse(cr, 0, -0.5, 18, 7); setc(cr, "#3a6ab0"); cr.set_line_width(1.6); cr.stroke()
+    cr.restore()
     grip(cr, gl, "lhand"); grip(cr, gl, "rhand")
     # Mother carries the ham in, both hands under the platter, close in front of her
     mx = 150
     ham_c = (mx + 118, 432)
     mo = person(cr, mx, 636, 2.6, facing="right", coat="#2f5a8a", skirt=True, apron="white", hair="#7a4a2a",
-                scarf=None, legs="walk", lean=4, tilt=8, mouth="smile",
+                scarf=None, legs="walk", lean=4, tilt=8, mouth="open",
                 grab=((mx + 66, ham_c[1] + 22), (mx + 112, ham_c[1] + 28)))
     ham(cr, ham_c[0], ham_c[1], 180)
     grip(cr, mo, "lhand"); grip(cr, mo, "rhand")

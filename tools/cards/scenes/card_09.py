@@ -139,16 +139,23 @@ def draw(cr, rng):
         ellipse(cr, 818 + math.cos(a) * 16, 218 + math.sin(a) * 14, 9, 6); fs(cr, "green", 1.0)
     for dx, dy in ((-8, -18), (6, -26), (14, -14)):
         circle(cr, 818 + dx, 218 + dy, 6); fs(cr, "red", 1.0)
-    # a plate rack, a clock and drying herbs on the middle wall
-    cr.rectangle(330, 36, 220, 136); fs(cr, "wood_lt", 1.8)
-    for row in range(2):
-        cr.rectangle(336, 42 + row * 64, 208, 56); fs(cr, "#e8d8b8", 1.2)
-        for k in range(5):
-            px = 358 + k * 41
-            circle(cr, px, 70 + row * 64, 17); fs(cr, "white", 1.2)
-            circle(cr, px, 70 + row * 64, 11); setc(cr, "blue"); cr.set_line_width(2); cr.stroke()
-            circle(cr, px, 70 + row * 64, 4); setc(cr, ["blue", "red"][(k + row) % 2]); cr.fill()
-        line(cr, 336, 92 + row * 64, 544, 92 + row * 64, "wood", 4)
+    # the peg rail where the finished wreaths wait for the neighbours to fetch them
+    cr.rectangle(318, 50, 250, 14); fs(cr, "wood", 1.6)
+    for px, r, bow in ((370, 44, "red"), (500, 38, "#e8c25a")):
+        line(cr, px, 64, px, 84, "ink", 2.2)
+        circle(cr, px, 60, 5); fs(cr, "wood_dk", 1.2)
+        cr.move_to(px, 64); cr.line_to(px - 10, 84 + 4); cr.move_to(px, 64); cr.line_to(px + 10, 84 + 4)
+        setc(cr, bow); cr.set_line_width(4); cr.stroke()
+        wreath(cr, px, 84 + r, r, bow=bow, berries=True)
+    # a bare straw ring and a hank of ribbon on the last peg, for the next one
+    circle(cr, 552, 60, 5); fs(cr, "wood_dk", 1.2)
+    cr.arc(552, 104, 26, 0, 2 * math.pi); setc(cr, "ink"); cr.set_line_width(12); cr.stroke()
+    cr.arc(552, 104, 26, 0, 2 * math.pi); setc(cr, "#d9b860"); cr.set_line_width(9); cr.stroke()
+    for k in range(10):
+        t = k / 10 * 2 * math.pi
+        line(cr, 552 + 22 * math.cos(t), 104 + 22 * math.sin(t), 552 + 30 * math.cos(t + 0.3),
+             104 + 30 * math.sin(t + 0.3), "#b8943a", 1.2)
+    line(cr, 552, 64, 552, 78, "ink", 1.6)
     wall_clock(cr, 620, 150, 0.75, style="mantel")
     line(cr, 290, 30, 290, 60, "ink", 1.2)
     for i in range(5):
@@ -162,33 +169,34 @@ def draw(cr, rng):
         cr.rectangle(586 + (k % 4) * 15, 242 + (k // 4) * 16, 12, 12)
         fs(cr, "red" if k < 9 else "#f6efe0", 0.8)
     star(cr, 615, 236, 7, "gold", lw=1.0, shine=False)
+    # the grandson stands behind the table and holds out a fresh spruce bough for her to bind in
+    b = person(cr, 584, 508, 2.7, child=True, facing="left", coat="#3f7a5a", hair="#c07a3a",
+               scarf="#e8c25a", lean=6, tilt=6, legs="stand", grab=((540, 378), (510, 366)),
+               trousers="#3a4a6a", mouth="open", turn="three", garment="knit")
+    spruce_twig(cr, 530, 376, math.pi - 0.42, 136, "fir", 16)
+    spruce_twig(cr, 512, 368, math.pi - 0.2, 96, "green", 15)
+    spruce_twig(cr, 490, 388, math.pi - 0.75, 60, "#4f8a5a", 13)
+    grip(cr, b, "rhand"); grip(cr, b, "lhand")
     # the table in perspective with the wreath being bound
     persp_table(cr, (340, 410), (700, 410), (290, 500), (740, 500), drop=46, leg=64)
-    # Grandma on her chair at the left end, leaning in, both hands on the ring
-    ch = chair(cr, 300, 566, 1.45, col="#8a5a34", facing="right")
-    g = person(cr, ch["seat"][0] + 4, ch["seat"][1], 1.5, facing="right", legs="sit", old=True, skirt=True,
-               apron="white", coat="#4a6a9a", glasses=True, scarf=None, lean=14,
-               grab=((364, 458), (380, 468)))
-    cx, cy = 505, 456
-    wreath_persp(cr, rng, cx, cy, 138, 42)
+    cx, cy = 520, 456
+    wreath_persp(cr, rng, cx, cy, 132, 42)
+    # Grandma on her chair at the left end, leaning in: one hand presses a sprig onto the ring,
+    # the other winds the binding wire round it off its reel
+    ch = chair(cr, 298, 600, 2.05, col="#8a5a34", facing="right")
+    g = person(cr, ch["seat"][0] + 6, ch["seat"][1], 2.15, facing="right", legs="sit", old=True, skirt=True,
+               apron="white", coat="#4a6a9a", glasses=True, scarf=None, lean=18, tilt=10, mouth="smile",
+               grab=((404, 424), (412, 462)), turn="three")
+    spruce_twig(cr, 404, 468, -0.2, 50, "fir")
+    cr.move_to(404, 426); cr.curve_to(420, 440, 396, 452, 408, 458)
+    setc(cr, "#8a8a92"); cr.set_line_width(1.4); cr.stroke()
+    ellipse(cr, 404, 424, 9, 6); fs(cr, "#9a9aa2", 1.2); ellipse(cr, 404, 423, 4, 2); fs(cr, "#6a6a72", 0.8)
     grip(cr, g, "lhand"); grip(cr, g, "rhand")
-    # the twig she is binding in, a wire reel, scissors and loose greenery on the table
-    spruce_twig(cr, 378, 466, -0.25, 48, "fir")
-    ellipse(cr, 650, 486, 14, 8); fs(cr, "#9a9aa2", 1.2); ellipse(cr, 650, 484, 6, 3); fs(cr, "#6a6a72", 0.8)
-    line(cr, 600, 490, 628, 480, "#8a8a92", 3); line(cr, 600, 480, 628, 490, "#8a8a92", 3)
-    circle(cr, 596, 490, 4); fs(cr, "red", 1.2); circle(cr, 596, 480, 4); fs(cr, "red", 1.2)
+    # scissors, a spool of ribbon and loose greenery on the table
+    line(cr, 620, 490, 648, 480, "#8a8a92", 3); line(cr, 620, 480, 648, 490, "#8a8a92", 3)
+    circle(cr, 616, 490, 4); fs(cr, "red", 1.2); circle(cr, 616, 480, 4); fs(cr, "red", 1.2)
     for i in range(4):
-        spruce_twig(cr, 330 + i * 12, 494, -0.15 - i * 0.12, 44, rng.choice(["fir", "green"]))
-    # the grandson at the right end hands her a fresh spruce bough across the table
-    # he perches on the little milking stool pulled up to the table end
-    for lx0, lx1 in ((744, 732), (768, 780), (756, 758)):
-        limb(cr, [(lx0, 542), (lx1, 590)], 6, "#8a5a34", 1.3)
-    ellipse(cr, 756, 540, 30, 8); fs(cr, "#a8743e", 1.6)
-    b = person(cr, 752, 572, 1.8, child=True, facing="left", coat="#3f7a5a", hair="#c07a3a",
-               scarf="#e8c25a", lean=6, tilt=-6, legs="stand", grab=((706, 446), (690, 436)), trousers="#3a4a6a")
-    spruce_twig(cr, 692, 438, math.pi + 0.3, 72, "fir", 12)
-    spruce_twig(cr, 694, 440, math.pi - 0.1, 60, "green", 11)
-    grip(cr, b, "rhand"); grip(cr, b, "lhand")
+        spruce_twig(cr, 668 + i * 10, 470 + i * 6, -0.3 - i * 0.12, 40, rng.choice(["fir", "green"]))
     # a twig broom against the wall and a crate of apples by the window corner
     broom(cr, 936, 500, 150, 0.12)
     from lib_extra import crate

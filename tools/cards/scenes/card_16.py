@@ -167,6 +167,99 @@ def big_cat(cr, x, y, fur="#8e8590"):
         setc(cr, "white", 0.85); cr.set_line_width(3); cr.stroke()
 
 
+def wooden_clog(cr, x, y, s, col="#b07a40"):
+    """The bed: one big wooden clog on its side view, toe to the right. A real clog's profile so
+    it cannot be taken for a boat: a high rounded toe cap over the foot, a squared heel that
+    stands on its own block, a toe pad on the floor and the hollow of the arch between, the
+    carved opening on top, and a painted posy on the toe cap."""
+    P = lambda px, py: (x + px * s, y + py * s)  # noqa: E731
+
+    def outline():
+        cr.move_to(*P(-94, -4))
+        cr.curve_to(*P(-100, -24), *P(-100, -52), *P(-92, -64))     # the heel's back, a little rounded
+        cr.curve_to(*P(-80, -70), *P(-40, -68), *P(-10, -64))       # rim of the opening
+        cr.curve_to(*P(10, -80), *P(50, -86), *P(80, -70))         # up over the instep: the toe cap
+        cr.curve_to(*P(104, -58), *P(112, -30), *P(104, -10))      # the round nose
+        cr.curve_to(*P(100, -2), *P(90, 0), *P(76, 0))
+        cr.line_to(*P(34, 0))                                       # toe pad on the floor
+        cr.curve_to(*P(24, -12), *P(-20, -14), *P(-36, -2))        # the arch lifts off the floor
+        cr.line_to(*P(-38, 0)); cr.line_to(*P(-88, 0))               # the heel block
+        cr.close_path()
+    ellipse(cr, x + 4 * s, y + 2, 106 * s, 7 * s); setc(cr, "#2a1810", 0.3); cr.fill()
+    outline(); fs(cr, col, 2.4)
+    cr.save(); outline(); cr.clip()
+    for k in range(8):
+        o = k * 8.5
+        cr.move_to(*P(-104, -60 + o)); cr.curve_to(*P(-30, -64 + o), *P(30, -78 + o * 1.08), *P(112, -56 + o * 0.85))
+        setc(cr, shade(col, 0.82 if k % 2 else 0.9)); cr.set_line_width(1.6 * s / 2); cr.stroke()
+    # the sole band and heel block, darker and worn
+    cr.move_to(*P(-110, -12)); cr.line_to(*P(-36, -12)); cr.curve_to(*P(-16, -24), *P(22, -22), *P(36, -10))
+    cr.line_to(*P(120, -10)); cr.line_to(*P(120, 10)); cr.line_to(*P(-110, 10)); cr.close_path()
+    setc(cr, shade(col, 0.62)); cr.fill()
+    # the rounded toe cap catches the stove light
+    cr.move_to(*P(8, -74)); cr.curve_to(*P(40, -84), *P(76, -74), *P(98, -48))
+    setc(cr, shade(col, 1.3), 0.75); cr.set_line_width(5 * s); cr.stroke()
+    # shading under the cap where the side curves in
+    cr.move_to(*P(-60, -30)); cr.curve_to(*P(0, -36), *P(60, -34), *P(106, -24))
+    setc(cr, shade(col, 0.85), 0.6); cr.set_line_width(7 * s); cr.stroke()
+    cr.restore()
+    cr.move_to(*P(-90, -12)); cr.line_to(*P(-36, -12)); cr.curve_to(*P(-16, -24), *P(22, -22), *P(36, -10))
+    cr.line_to(*P(98, -10)); setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
+    outline(); fs(cr, None, 2.6)
+    # a painted posy on the toe cap: three flowers and their leaves, and a painted band
+    cr.move_to(*P(-4, -60)); cr.curve_to(*P(30, -72), *P(70, -66), *P(96, -44))
+    setc(cr, "#3a6a9a"); cr.set_line_width(2.2 * s); cr.stroke()
+    for fx, fy, fr, fc in ((44, -50, 7.5, "#c8302c"), (62, -42, 6, "#f0e6d6"), (28, -42, 6, "#e8b23c")):
+        px, py = P(fx, fy)
+        for lx in (-1, 1):
+            ellipse(cr, px + lx * fr * 1.5 * s, py + fr * 1.3 * s, fr * 0.9 * s, fr * 0.4 * s); fs(cr, "#4f7a3a", 1.2)
+        for kk in range(5):
+            a = kk * 2 * math.pi / 5
+            circle(cr, px + math.cos(a) * fr * 0.62 * s, py + math.sin(a) * fr * 0.62 * s, fr * 0.48 * s)
+            fs(cr, fc, 1.2)
+        circle(cr, px, py, fr * 0.32 * s); fs(cr, "#e8b23c" if fc != "#e8b23c" else "#c8302c", 1.0)
+    # the carved opening: a pale cut rim round the dark hollow, seen a little from above
+    cx, cy = P(-50, -66)
+    ellipse(cr, cx, cy, 46 * s, 11 * s); fs(cr, shade(col, 1.4), 2.0)
+    hole = (cx + 2 * s, cy + 1.5 * s, 40 * s, 8 * s)
+    ellipse(cr, *hole); fs(cr, shade(col, 0.3), 1.6)
+    return {"inside": (cx, cy), "hole": hole, "slope": (P(-8, -66), P(40, -82))}
+
+
+def advent_calendar(cr, x, y, w, h):
+    """The paper advent calendar pinned to the wall, as big as a barn door to the nisse: a snowy
+    village, numbered doors, the ones up to today opened on little pictures."""
+    line(cr, x + w / 2, y - 26, x + 8, y, "#c8402e", 2.5); line(cr, x + w / 2, y - 26, x + w - 8, y, "#c8402e", 2.5)
+    circle(cr, x + w / 2, y - 26, 5); fs(cr, "#8a8e98", 1.2)
+    rrect(cr, x, y, w, h, 4); fs(cr, "#243a6a", 2.0)
+    cr.save(); rrect(cr, x, y, w, h, 4); cr.clip()
+    smooth(cr, [(x - 10, y + h * 0.7), (x + w * 0.4, y + h * 0.6), (x + w + 10, y + h * 0.72), (x + w + 10, y + h + 10),
+                (x - 10, y + h + 10)], t=0.3)
+    fs(cr, "snow", 1.2)
+    for hx, hw, col in ((0.08, 0.26, "#c8402e"), (0.4, 0.22, "#e8b23c"), (0.68, 0.26, "#5a8a5a")):
+        bx, bw = x + w * hx, w * hw
+        by = y + h * 0.66
+        cr.rectangle(bx, by - bw * 0.7, bw, bw * 0.7); fs(cr, col, 1.2)
+        poly(cr, [(bx - 4, by - bw * 0.7), (bx + bw / 2, by - bw * 1.15), (bx + bw + 4, by - bw * 0.7)]); fs(cr, "snow", 1.2)
+    star(cr, x + w * 0.8, y + h * 0.14, 9, "gold", lw=1.0)
+    cr.restore()
+    n = 0
+    pics = ("#c8402e", "#e8b23c", "#5a8a5a", "#3a6a9a")
+    for r in range(4):
+        for c in range(4):
+            n += 1
+            dx, dy = x + 10 + c * (w - 20) / 4 + (r % 2) * 4, y + 12 + r * (h - 24) / 4
+            dw, dh = (w - 20) / 4 - 8, (h - 24) / 4 - 10
+            if n <= 11:
+                cr.rectangle(dx, dy, dw, dh); fs(cr, "#fbf5e6", 1.2)
+                circle(cr, dx + dw / 2, dy + dh / 2, min(dw, dh) * 0.28); fs(cr, pics[n % 4], 1.0)
+                poly(cr, [(dx, dy), (dx - dw * 0.45, dy + 3), (dx - dw * 0.45, dy + dh + 3), (dx, dy + dh)])
+                fs(cr, "#e8dcc0", 1.2)
+            else:
+                cr.rectangle(dx, dy, dw, dh); fs(cr, None, 1.0, "#f0e6d6")
+                circle(cr, dx + dw - 5, dy + dh / 2, 2); fs(cr, "#f0e6d6", 0)
+
+
 def draw(cr, rng):
     set_light("right")
     # the wall and the floor from a doll's-eye view: the skirting is as tall as the elf
@@ -178,52 +271,56 @@ def draw(cr, rng):
     line(cr, 0, 428, 960, 428, "wood_dk", 3)
     floor(cr, 430, "#93683f", vanish=430)
     # a straw star hung on the wall on a red ribbon, as big as a cartwheel to the elf
-    line(cr, 560, 0, 560, 40, "#c8402e", 4)
-    straw_star(cr, 560, 136, 90, lw=2.2)
+    line(cr, 392, 0, 392, 40, "#c8402e", 4)
+    straw_star(cr, 392, 136, 90, lw=2.2)
     for sx in (-1, 1):
-        poly(cr, [(560, 40), (560 + sx * 24, 27), (560 + sx * 24, 53)]); fs(cr, "#c8402e", 1.6)
-    circle(cr, 560, 40, 7); fs(cr, "#a02a26", 1.4)
-    # the stove is a black cliff: an iron foot and a glowing door are all that fit on the card
-    stove(cr, 1010, 480, 4.6)
+        poly(cr, [(392, 40), (392 + sx * 24, 27), (392 + sx * 24, 53)]); fs(cr, "#c8402e", 1.6)
+    circle(cr, 392, 40, 7); fs(cr, "#a02a26", 1.4)
+    # the advent calendar pinned to the wall, eleven doors open already
+    advent_calendar(cr, 514, 40, 144, 170)
+    # the stove is a black cliff: its iron foot and the whole glowing door fit on the card
+    stove(cr, 850, 480, 3.0)
     # the log basket by the stove, a wall of birch from down here
-    cr.save(); cr.translate(600, 470); cr.scale(0.78, 0.78)
+    cr.save(); cr.translate(492, 470); cr.scale(0.66, 0.66)
     log_basket(cr, 0, 280, 0, rng)
     cr.restore()
-    # the mouse's own door in the skirting, lamplight inside, and Pibbo peeking out of it
-    cr.move_to(412, 430); cr.line_to(412, 396); cr.arc(438, 396, 26, math.pi, 2 * math.pi); cr.line_to(464, 430)
-    cr.close_path(); fs(cr, "#2a1c16", 2.0)
-    glow(cr, 438, 412, 30, "warm", 0.35)
-    cr.save()
-    cr.move_to(412, 430); cr.line_to(412, 396); cr.arc(438, 396, 26, math.pi, 2 * math.pi); cr.line_to(464, 430)
-    cr.close_path(); cr.clip()
-    penguin(cr, 444, 432, 0.78, facing="left")
-    cr.restore()
     # a brass towel rail across the stove front: the stocking hung to warm, the washing line tied to it
-    for bx in (800, 940):
-        line(cr, bx, 262, bx, 282, "ink", 7); line(cr, bx, 262, bx, 282, "#b8923e", 4)
-    line(cr, 760, 280, 960, 280, "ink", 9); line(cr, 760, 280, 960, 280, "#d9b456", 6)
-    line(cr, 760, 278, 960, 278, "#f4dc8a", 1.5)
+    for bx in (720, 980):
+        line(cr, bx, 212, bx, 232, "ink", 7); line(cr, bx, 212, bx, 232, "#b8923e", 4)
+    line(cr, 690, 230, 1000, 230, "ink", 9); line(cr, 690, 230, 1000, 230, "#d9b456", 6)
+    line(cr, 690, 228, 1000, 228, "#f4dc8a", 1.5)
     # the washing runs to a nail by the star on the wall
-    washing(cr, rng, 96, 30, 770, 276, sag=70)
+    washing(cr, rng, 96, 30, 700, 228, sag=70)
+    # Pibbo has climbed into the stocking hung up to warm and peeps over its cuff
+    penguin(cr, 100, 49, 0.8, facing="right")
     stocking(cr, 96, 34, k=0.62)
     # the other clog of the pair, on its side by the wall: his cupboard, a sock hanging out
     rug(cr, 470, 604, 820, 110, "#5a7fb0", "#f0e6d6")
     # the house cat asleep in the stove's glow, smaller for being further off
-    cr.save(); cr.translate(942, 604); cr.scale(0.66, 0.66); cr.translate(-880, -606)
+    cr.save(); cr.translate(800, 612); cr.scale(0.5, 0.5); cr.translate(-880, -606)
     big_cat(cr, 880, 606, fur="#8e8590")
     cr.restore()
     # a gingerbread heart the mouse has been at, leaning on the skirting
     heart_cookie(cr, 46, 470, 80)
     # the bed clog, close enough to fill the card
-    K = 3.3
-    cg = clog(cr, 404, 622, K)
+    K = 3.0
+    cg = wooden_clog(cr, 420, 622, K)
     ox, oy = cg["inside"]
     hx, hy, hrx, hry = cg["hole"]
     k = K / 2.0
+    # the mouse has climbed over the toe cap and comes down it to him with a crumb in its mouth
+    (ax, ay), (bx2, by2) = cg["slope"]
+    mx, my = ax + (bx2 - ax) * 0.19, ay + (by2 - ay) * 0.19
+    cr.save(); cr.translate(mx, my); cr.rotate(math.atan2(by2 - ay, bx2 - ax) * 0.8)
+    mouse(cr, 0, 2, 2.2, facing=-1)
+    smooth(cr, [(-44, -30), (-34, -36), (-26, -28), (-30, -18), (-42, -20)]); fs(cr, "#c98a4a", 1.5)
+    circle(cr, -37, -29, 2.2); fs(cr, "white", 0)
+    cr.restore()
     cr.save()
     cr.rectangle(0, 0, 960, hy); cr.new_sub_path(); ellipse(cr, hx, hy, hrx, hry); cr.clip()
-    e = elf(cr, ox - 10, oy + 24, 3.2, facing="right", legs="sit", arms=((8, -40), (30, -54)),
-            beard=True, coat="#6d7f96", lean=-10, tilt=18, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c")
+    e = elf(cr, ox - 14, oy + 24, 3.2, facing="right", legs="sit", arms=((6, -34), (32, -46)),
+            beard=True, coat="#6d7f96", lean=14, tilt=10, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c",
+            mouth="o")
     cr.restore()
     # the quilt over his knees, folded over the rim
     cr.save(); cr.translate(ox, oy); cr.scale(k, k)
@@ -237,8 +334,8 @@ def draw(cr, rng):
         cr.rectangle(px + 2, 18 - abs(j - 4) * 1.2, 10, 8)
         setc(cr, ["#3a5a8c", "#f0e6d6", "#e8c25a"][j % 3]); cr.fill()
     cr.restore()
-    # the little book, held open in the left hand while the right turns a page
-    bx, by = e["lhand"][0] + 18, e["lhand"][1] - 8
+    # the little book kept open on the quilt under one hand, while the other reaches for the crumb
+    bx, by = e["lhand"][0] + 6, e["lhand"][1] + 8
     cr.save(); cr.translate(bx, by); cr.scale(k, k)
     poly(cr, [(-20, -12), (0, -6), (20, -12), (20, 10), (0, 16), (-20, 10)])
     fs(cr, "#f4ecd8", 1.4 / k)
@@ -247,13 +344,8 @@ def draw(cr, rng):
         line(cr, -16, -4 + j * 5, -4, -1 + j * 5, "grey", 0.8 / k)
         line(cr, 4, -1 + j * 5, 16, -4 + j * 5, "grey", 0.8 / k)
     cr.restore()
-    rx, ry = e["rhand"]
-    cr.move_to(bx, by - 6 * k); cr.curve_to(bx + 4 * k, by - 20 * k, rx - 6, ry - 6, rx, ry - 2)
-    cr.line_to(rx + 2, ry + 16 * k); cr.curve_to(rx - 6, ry + 10, bx + 4, by + 2, bx, by + 16 * k); cr.close_path()
-    fs(cr, "#fbf5e6", 1.3)
-    grip(cr, e, "rhand")
     grip(cr, e, "lhand")
-    # his spectacles pushed up, a thimble of tea on a cotton reel for a bedside table
+    # a cotton reel for a bedside table, the candle stub on it lighting his page
     sx, sb = 60, 628
     cr.save(); cr.translate(sx, sb); cr.scale(1.4, 1.4); sx = sb = 0
     cr.rectangle(sx - 26, sb - 8, 52, 8); fs(cr, "#c98a4a", 1.3)
@@ -262,22 +354,9 @@ def draw(cr, rng):
         line(cr, sx - 18, sb - 48 + j * 6, sx + 18, sb - 47 + j * 6, "#a02a26", 0.9)
     cr.rectangle(sx - 26, sb - 60, 52, 8); fs(cr, "#c98a4a", 1.3)
     ellipse(cr, sx, sb - 60, 26, 4); fs(cr, "#d9a060", 1.1)
-    poly(cr, [(sx - 11, sb - 61), (sx + 11, sb - 61), (sx + 8, sb - 82), (sx - 8, sb - 82)]); fs(cr, "#c0c4cc", 1.2)
-    for r in range(3):
-        for j in range(3):
-            circle(cr, sx - 5 + j * 5, sb - 77 + r * 5, 1.0); fs(cr, "#8a8e98", 0)
-    for j in range(2):
-        cr.move_to(sx - 3 + j * 6, sb - 86); cr.curve_to(sx - 7 + j * 6, sb - 96, sx + 1 + j * 6, sb - 102, sx - 3 + j * 6, sb - 112)
-        setc(cr, "white", 0.6); cr.set_line_width(1.3); cr.stroke()
     cr.restore()
-    # the candle stub on a saucer by the toe of the clog, lighting his page
-    ellipse(cr, 800, 614, 46, 11); fs(cr, "white", 1.6)
-    candle(cr, 800, 610, 56, 20, "#f6e7c1", True, holder=None, glow_r=170)
-    # the mouse trots in with a crumb of the gingerbread held up for him
-    mouse(cr, 700, 634, 2.2, facing=-1)
-    smooth(cr, [(644, 604), (654, 599), (664, 605), (661, 617), (646, 616)]); fs(cr, "#c98a4a", 1.5)
-    circle(cr, 651, 605, 2.2); fs(cr, "white", 0)
+    candle(cr, 60, 542, 50, 18, "#f6e7c1", True, holder=None, glow_r=170)
     # the room is dim; stove and candle give the light
-    dusk(cr, [(960, 230, 360), (800, 560, 260), (300, 260, 260), (438, 412, 60)], a=0.3)
-    light(cr, 960, 230, 420, "#ffb050", 0.25)
-    light(cr, 760, 540, 260, "warm", 0.25)
+    dusk(cr, [(850, 300, 360), (60, 480, 260), (300, 260, 260), (104, 40, 60)], a=0.3)
+    light(cr, 850, 300, 420, "#ffb050", 0.25)
+    light(cr, 120, 480, 260, "warm", 0.25)

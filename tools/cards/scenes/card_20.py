@@ -4,12 +4,12 @@ pinched a piece of the crackling."""
 import math
 import cairo
 from lib import *
-from lib_extra import stool, fir_garland
+from lib_extra import stool, fir_garland, advent_star
 
 NAME = "The Christmas roast"
 
 # where grandfather's fists are: the fork (back hand) and the knife (front hand)
-FORK_KNIFE = ((396, 418), (346, 446))
+FORK_KNIFE = ((440, 394), (386, 402))
 
 
 def sausage(cr, pts, r):
@@ -143,6 +143,53 @@ def sauce_boat(cr, x, y, w=60, col="white", band="blue_lt"):
     line(cr, x - w * 0.24, y - w * 0.2, x + w * 0.28, y - w * 0.22, band, 2.4)
 
 
+def night_window(cr, rng, x, y, w, h):
+    """The tall dining-room window onto the snowy street: the neighbours' roofs under snow,
+    their windows lit, snow still coming down, the paper star hung in our own pane."""
+    cr.save(); cr.rectangle(x, y, w, h); cr.clip()
+    g = cairo.LinearGradient(0, y, 0, y + h)
+    g.add_color_stop_rgb(0, *hexc("#1e2c52")); g.add_color_stop_rgb(1, *hexc("#4a5f8e"))
+    cr.rectangle(x, y, w, h); cr.set_source(g); cr.fill()
+    # the houses across the street, gable ends to us
+    for hx, hw, hh, col in ((x - 10, 90, 70, "#8a3b34"), (x + 90, 110, 96, "#c9a86a"), (x + 196, 70, 60, "#6a7f5a")):
+        base = y + h - 20
+        cr.rectangle(hx, base - hh, hw, hh); fs(cr, shade(col, 0.7), 1.4)
+        poly(cr, [(hx - 8, base - hh + 2), (hx + hw / 2, base - hh - hw * 0.42), (hx + hw + 8, base - hh + 2)])
+        fs(cr, "snow", 1.4)
+        for wx in (0.28, 0.62):
+            cr.rectangle(hx + hw * wx, base - hh * 0.62, hw * 0.16, hh * 0.24); fs(cr, "#ffd87a", 1.0)
+    cr.rectangle(x, y + h - 24, w, 24); fs(cr, "snow", 0)
+    for k in range(40):
+        circle(cr, x + rng.uniform(0, w), y + rng.uniform(0, h - 24), rng.uniform(1.2, 2.6)); setc(cr, "white", 0.85); cr.fill()
+    cr.restore()
+    # sashes and glazing bars
+    cr.rectangle(x, y, w, h); fs(cr, None, 6, "#f3ead8")
+    for k in (1, 2):
+        line(cr, x, y + h * k / 3, x + w, y + h * k / 3, "#f3ead8", 5)
+    line(cr, x + w / 2, y, x + w / 2, y + h, "#f3ead8", 6)
+    cr.rectangle(x - 5, y - 5, w + 10, h + 10); fs(cr, None, 2.0)
+    cr.rectangle(x + 3, y + 3, w - 6, h - 6); fs(cr, None, 1.2)
+    # the deep sill with a pot of red tulips on it
+    rrect(cr, x - 18, y + h + 2, w + 36, 14, 3); fs(cr, "#f3ead8", 1.6)
+    advent_star(cr, x + w / 2, y + 70, r=30, col="#e8c25a", cord=70)
+    # check curtains drawn back to the frame, tied with a band
+    for sx in (0, 1):
+        px = x - 26 if sx == 0 else x + w + 26
+        d = 60 if sx == 0 else -60
+        smooth(cr, [(px, y - 20), (px + d, y - 20), (px + d * 0.7, y + h * 0.4), (px + d * 0.25, y + h * 0.55),
+                    (px + d * 0.55, y + h + 6), (px, y + h + 6)], t=0.3)
+        fs(cr, "#f3ead8", 1.6)
+        cr.save(); smooth(cr, [(px, y - 20), (px + d, y - 20), (px + d * 0.7, y + h * 0.4), (px + d * 0.25, y + h * 0.55),
+                               (px + d * 0.55, y + h + 6), (px, y + h + 6)], t=0.3); cr.clip()
+        for k in range(0, int(h) + 40, 16):
+            line(cr, px - 80, y - 20 + k, px + 80, y - 20 + k, "#5a7fb0", 4)
+        for k in range(-80, 80, 16):
+            line(cr, px + k, y - 20, px + k, y + h + 10, "#5a7fb0", 4)
+        cr.restore()
+        rrect(cr, px + d * 0.2 - 8, y + h * 0.5, 16 + abs(d) * 0.1, 12, 4); fs(cr, "red", 1.2)
+    rrect(cr, x - 40, y - 28, w + 80, 12, 5); fs(cr, "#6a4630", 1.6)
+
+
 def draw(cr, rng):
     # the dining room: deep red sprigged paper, panelled wainscot, the lamp low over the roast
     wall(cr, rng, 430, "#b8423a", pattern="sprig", accent="#f2c86a", panel=False)
@@ -177,11 +224,10 @@ def draw(cr, rng):
     jug(cr, 876, 244, 34, "white", "blue")
     cr.rectangle(650, 100, 290, 22); fs(cr, "#2c4034", 1.8)
     # the family on the wall above the table
-    frame_picture(cr, rng, 196, 96, 120, 96, kind="ship")
-    frame_picture(cr, rng, 476, 74, 84, 108, kind="grandma")
-    frame_picture(cr, rng, 574, 150, 60, 76, kind="boy")
-    wall_hanging(cr, 80, 230, 0.9, kind="sampler")
-    fir_garland(cr, 150, 30, 630, 30, sag=50)
+    night_window(cr, rng, 86, 56, 200, 226)
+    frame_picture(cr, rng, 474, 70, 84, 108, kind="grandma")
+    frame_picture(cr, rng, 570, 150, 60, 76, kind="boy")
+    wall_clock(cr, 520, 262, 0.9, style="plate")
     lamp_hanging(cr, 380, -10, 1.5, col="#d8a040")
     # grandmother's chair waiting at the far end of the table
     chair(cr, 884, 612, 1.6, col="#6a4630", facing="left")
@@ -240,16 +286,23 @@ def draw(cr, rng):
                 hair="#dcdcdc", hairstyle="bald", build=1.25, mouth="grin", grab=FORK_KNIFE)
     ellipse(cr, 236, 632, 76, 9); setc(cr, "#3a2418", 0.25); cr.fill()
     # the roast on its platter, close under his hands
-    rj = roast_joint(cr, 448, 500, 230)
-    # the carving fork pinning the joint from above, the knife drawing a slice off the cut end
+    rj = roast_joint(cr, 420, 498, 150)
+    # the carving fork stuck down into the crackling to hold the joint still, and the knife's
+    # blade going straight down a slice behind the cut face
     (fx, fy), (kx, ky) = FORK_KNIFE
-    line(cr, fx - 4, fy - 4, fx - 10, fy - 26, "ink", 7); line(cr, fx - 4, fy - 4, fx - 10, fy - 26, "#5a3a26", 4)
-    for dx in (-4, 4):
-        line(cr, fx + dx * 0.5, fy + 4, fx + 10 + dx, fy + 40, "#9aa0aa", 2.6)
-    cr.move_to(kx + 10, ky + 2); cr.line_to(kx + 44, ky + 46); cr.line_to(kx + 50, ky + 58)
-    cr.line_to(kx + 36, ky + 48); cr.line_to(kx + 4, ky + 10); cr.close_path()
-    fs(cr, "#d8dce4", 1.6)
-    line(cr, kx + 6, ky + 4, kx - 14, ky - 18, "ink", 7); line(cr, kx + 6, ky + 4, kx - 14, ky - 18, "#5a3a26", 4.5)
+    line(cr, fx + 2, fy + 4, fx + 12, fy - 22, "ink", 7); line(cr, fx + 2, fy + 4, fx + 12, fy - 22, "#5a3a26", 4)
+    line(cr, fx - 5, fy + 8, fx + 7, fy + 6, "#9aa0aa", 3)
+    for dx in (-4, 5):
+        line(cr, fx + dx, fy + 7, fx + dx + 2, fy + 40, "#9aa0aa", 2.6)
+    cx, cy = rj["cut"]
+    bx = cx + 22
+    # a broad carving blade, spine to the joint, its edge and point toward grandfather
+    cr.move_to(bx - 7, ky + 10); cr.line_to(bx + 6, ky + 10); cr.line_to(bx + 6, cy + 8)
+    cr.curve_to(bx + 5, cy + 22, bx - 2, cy + 30, bx - 8, cy + 32); cr.close_path()
+    fs(cr, "#b9bfca", 1.8)
+    line(cr, bx - 4, ky + 14, bx - 5, cy + 24, "#eef1f6", 2)
+    rrect(cr, bx - 9, ky + 4, 17, 7, 2); fs(cr, "#9a7a3a", 1.4)
+    line(cr, bx - 3, ky + 10, kx - 6, ky - 20, "ink", 8); line(cr, bx - 3, ky + 10, kx - 6, ky - 20, "#5a3a26", 5)
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
     # the near side of the spread: potatoes, the gravy boat, juice and a candle
     bowl(cr, 640, 512, 80, "#f3ead8", "potatoes")

@@ -1,5 +1,6 @@
 """Christmas Eve: Grandma hands the last parcel down to the boy while his sister tears into hers
 under the tree, the paper flying."""
+import math
 from lib import *
 from lib_extra import bell_ribbon, toy_train
 
@@ -61,6 +62,34 @@ def armchair(cr, x, y, col="#3f6a8a"):
     return (x - 40, y - 84)
 
 
+def painted_chest(cr, x0, x1, y, h=112, col="#2f5a6a"):
+    """Grandma's painted chest of drawers against the wall, flowers on its drawer fronts;
+    (x0..x1, y) is where its feet stand on the floor."""
+    w = x1 - x0
+    for fx in (x0 + 8, x1 - 22):
+        rrect(cr, fx, y - 14, 14, 14, 3); fs(cr, "wood_dk", 1.4)
+    cr.rectangle(x0, y - h, w, h - 12); fs(cr, col, 2)
+    rrect(cr, x0 - 8, y - h - 12, w + 16, 14, 4); fs(cr, shade(col, 1.2), 1.8)
+    for k in range(2):
+        dy = y - h + 8 + k * 46
+        rrect(cr, x0 + 10, dy, w - 20, 38, 5); fs(cr, shade(col, 1.12), 1.5)
+        for kx in (x0 + w * 0.3, x0 + w * 0.7):
+            circle(cr, kx, dy + 19, 4); fs(cr, "gold", 1.1)
+        # painted flowers between the knobs
+        cx = x0 + w / 2
+        for a in range(5):
+            ang = a * 1.2566
+            circle(cr, cx + 7 * math.cos(ang), dy + 19 + 7 * math.sin(ang), 4.4)
+            fs(cr, "#d9623a" if k else "#e8c25a", 0.9)
+        circle(cr, cx, dy + 19, 3); fs(cr, "cream", 0.8)
+        for sx in (-1, 1):
+            cr.move_to(cx + sx * 14, dy + 19); cr.curve_to(cx + sx * 24, dy + 8, cx + sx * 34, dy + 28,
+                                                          cx + sx * 44, dy + 18)
+            setc(cr, "#8fb070"); cr.set_line_width(2.2); cr.stroke()
+            ellipse(cr, cx + sx * 30, dy + 14, 5, 2.6); fs(cr, "#8fb070", 0.7)
+    return y - h - 12
+
+
 def draw(cr, rng):
     wall(cr, rng, 430, col="#8a2f36", pattern="sprig", accent="gold")
     floor(cr, 430, "#9a6a40", vanish=480)
@@ -76,6 +105,11 @@ def draw(cr, rng):
         if ln:
             bell_ribbon(cr, bx, 8, ln, 3 if ln > 60 else 2, "#2f6a3c")
     frame_picture(cr, rng, 400, 140, 110, 84, kind="mother")
+    # the painted chest under the portrait, its candles lit for the evening
+    top = painted_chest(cr, 372, 584, 448)
+    candlestick(cr, 398, top, 56, candle_h=34)
+    bowl(cr, 476, top, 64, "white", "apples", "blue")
+    candlestick(cr, 556, top, 56, candle_h=34)
     # the tree, so close its top is out of the picture
     xmas_tree(cr, rng, 150, 470, 600, shape="full", tiers=6, deco=("lights", "tinsel", "baubles", "bows"),
               top=None, col="#2f6a52")
@@ -115,14 +149,26 @@ def draw(cr, rng):
     ribbon_curl(cr, 170, 540, "gold")
     ribbon_curl(cr, 300, 612, "red", 4, 9)
     # the boy on tiptoe reaches up and takes hold of it
-    boy = person(cr, 588, 626, 2.6, child=True, facing="right", legs="walk", coat="#3a5a8c", scarf=None,
-                 tilt=-16, lean=4, mouth="open", grab=((640, 456), (650, 440)))
+    boy = person(cr, 600, 628, 2.6, child=True, facing="right", legs={"back": ((-5, -12), (-9, 0)), "front": ((8, -12), (11, -2)), "drop": -1},
+                 coat="#3a5a8c", scarf=None, tilt=-22, lean=6, mouth="laugh", build=0.95, grab=((646, 462), (656, 440)))
     present(cr, 688, 480, 96, 74, "red", "gold")
     grip(cr, boy, "rhand"); grip(cr, boy, "lhand")
     grip(cr, gm, "rhand"); grip(cr, gm, "lhand")
     # his sister kneels over her box and rips the paper off in one long strip
     gx0, gy = 360, 612
     rrect(cr, gx0, gy - 100, 150, 100, 3); fs(cr, "#c8a070", 1.8)
+    # the lid flaps folded back, the shadow inside, and what the box held peeking over the rim
+    poly(cr, [(gx0, gy - 100), (gx0 - 26, gy - 122), (gx0 - 18, gy - 70), (gx0, gy - 56)])
+    fs(cr, "#b88f5e", 1.6)
+    poly(cr, [(gx0 + 150, gy - 100), (gx0 + 176, gy - 118), (gx0 + 170, gy - 68), (gx0 + 150, gy - 54)])
+    fs(cr, "#b88f5e", 1.6)
+    cr.rectangle(gx0 + 4, gy - 96, 142, 40); setc(cr, shade("#c8a070", 0.72)); cr.fill()
+    for k, (tx, ty, r) in enumerate(((gx0 + 24, gy - 66, 22), (gx0 + 126, gy - 64, 24), (gx0 + 60, gy - 58, 18))):
+        pts = [(tx + r * math.cos(a * 0.785) * (1 + 0.18 * (a % 2)), ty + r * 0.6 * math.sin(a * 0.785))
+               for a in range(8)]
+        smooth(cr, pts); fs(cr, "#f6efe2", 1.3)
+        line(cr, tx - r * 0.4, ty - 2, tx + r * 0.3, ty + 4, "#d8cdb8", 1.2)
+    teddy(cr, gx0 + 92, gy - 44, 1.35, "#c88a4a")
     poly(cr, [(gx0, gy), (gx0, gy - 56), (gx0 + 30, gy - 48), (gx0 + 56, gy - 64), (gx0 + 84, gy - 44),
               (gx0 + 112, gy - 60), (gx0 + 150, gy - 50), (gx0 + 150, gy)])
     fs(cr, "#b8322e", 1.6)
@@ -135,17 +181,19 @@ def draw(cr, rng):
     cr.restore()
     line(cr, gx0 + 60, gy - 100, gx0 + 60, gy - 60, shade("#c8a070", 0.7), 1.4)
     girl = person(cr, 300, 628, 2.7, child=True, facing="right", legs="kneel", coat="#d9623a", skirt=True,
-                  hair="#e0b860", scarf=None, lean=6, tilt=6, mouth="laugh",
-                  grab=((372, 512), (414, 420)))
+                  hair="#e0b860", scarf=None, lean=14, tilt=4, mouth="laugh",
+                  grab=((378, 540), (420, 476)))
     # the strip she tore, fluttering up from the box to her fist, its white back showing as it twists
-    sp = [(gx0 + 18, gy - 100), (gx0 + 4, gy - 150), (400, 474), (406, 414), (428, 422), (420, 470),
-          (gx0 + 52, gy - 142), (gx0 + 50, gy - 100)]
-    cr.move_to(*sp[0]); cr.curve_to(*sp[1], *sp[2], *sp[3]); cr.line_to(*sp[4])
-    cr.curve_to(*sp[5], *sp[6], *sp[7]); cr.close_path()
+    # a long ragged strip: torn edge below, folded edge above, twisting once so its white back shows
+    cr.move_to(gx0 + 4, gy - 56)
+    cr.curve_to(gx0 - 6, gy - 90, 396, 500, 412, 470)
+    cr.line_to(430, 478)
+    cr.curve_to(426, 496, 410, 520, gx0 + 40, gy - 58)
+    cr.close_path()
     fs(cr, "#b8322e", 1.5)
-    for (px, py) in ((gx0 + 30, gy - 120), (gx0 + 36, gy - 146), (404, 452), (414, 434)):
+    for (px, py) in ((gx0 + 10, gy - 72), (gx0 + 22, gy - 88), (gx0 + 34, gy - 100), (404, 500)):
         star(cr, px, py, 3.6, "gold", lw=0, shine=False)
-    poly(cr, [(gx0 + 22, gy - 132), (gx0 + 48, gy - 128), (gx0 + 44, gy - 112), (gx0 + 26, gy - 116)])
+    poly(cr, [(gx0 + 30, gy - 108), (gx0 + 52, gy - 104), (gx0 + 50, gy - 90), (gx0 + 36, gy - 86)])
     fs(cr, "#f6efe2", 1.2)
     grip(cr, girl, "rhand"); grip(cr, girl, "lhand")
     toy_train(cr, 890, 636, 1.0)

@@ -67,6 +67,8 @@ def draw(cr, rng):
     tiled_stove(cr, rng, 60, 470, w=210, h=390)
     glow(cr, 60, 400, 260, "warm", 0.35)
     # the wood for the stove, and the sheepskin where the children sat before the tale began
+    log_pile(cr, 120, 520, 3, w=140, r=16)
+    rug(cr, 560, 590, 980, 150, "#3a5a8c", "cream")
     pts = []
     for i in range(22):
         a = i / 22 * 2 * math.pi
@@ -76,8 +78,17 @@ def draw(cr, rng):
     for i in range(14):
         cx, cy = 110 + rng.uniform(-96, 96), 590 + rng.uniform(-22, 22)
         cr.arc(cx, cy, 6, 3.4, 6.0); setc(cr, "#cfc3a8"); cr.set_line_width(1.2); cr.stroke()
-    log_pile(cr, 120, 520, 3, w=140, r=16)
-    rug(cr, 560, 590, 980, 150, "#3a5a8c", "cream")
+    # the cat has the sheepskin to itself now, curled up asleep, and grandma's knitting basket
+    # stands by with the yarn rolled out over the floor
+    cat(cr, 96, 606, 2.3, facing="right", fur="#6a6470", sleeping=True)
+    cr.move_to(232, 592); cr.curve_to(250, 620, 196, 628, 168, 636)
+    setc(cr, "ink"); cr.set_line_width(3.4); cr.stroke_preserve(); setc(cr, "#d9623a"); cr.set_line_width(1.8); cr.stroke()
+    basket(cr, 232, 606, 80)
+    for k, (yx, col) in enumerate(((210, "#d9623a"), (236, "#e8c25a"), (258, "#3a5a8c"))):
+        circle(cr, yx, 576 - (k % 2) * 4, 13); fs(cr, col, 1.4)
+        cr.arc(yx, 576 - (k % 2) * 4, 8, 3.6, 5.6); setc(cr, shade(col, 0.7)); cr.set_line_width(1.4); cr.stroke()
+    for k in range(2):
+        line(cr, 226 + k * 14, 584, 214 + k * 30, 540, "wood_dk", 3)
     dream_cloud(cr, rng, 420, 170, 480, 280)
     # Grandpa leans forward in his rocker, one hand up to paint the tale in the air,
     # the book open on his knee
@@ -100,15 +111,19 @@ def draw(cr, rng):
     poly(cr, [(bx - 30, by - 2), (bx, by + 6), (bx + 26, by - 6), (bx + 26, by + 2), (bx, by + 12),
               (bx - 30, by + 4)]); fs(cr, "paper", 1.2)
     grip(cr, g, "lhand")
-    # the girl kneels at his knee with both hands on it, looking up at him
-    person(cr, 600, 630, 2.6, child=True, facing="right", legs="kneel", coat="#c8802e", skirt=True,
-           scarf=None, hair="#b0643a", lean=14, tilt=-18, mouth="o", grab=((696, 480), (712, 472)))
+    # the girl has sat back on her heels at his feet, hands folded in her lap, gazing up at him
+    # with her mouth open at the best part
+    ellipse(cr, 580, 628, 70, 10); setc(cr, "ink", 0.16); cr.fill()
+    person(cr, 572, 630, 2.5, child=True, facing="right", legs="kneel", coat="#c8802e", skirt=True,
+           scarf=None, hair="#b0643a", lean=-6, tilt=-24, mouth="o", arms="rest", build=0.9)
+    # her wooden horse, forgotten beside her since the tale began
+    cr.save(); cr.translate(500, 628); cr.rotate(-0.08); toy_horse(cr, 0, 0, 0.9, "red"); cr.restore()
     # the little brother sits hugging his knees on a fat cushion
     ellipse(cr, 330, 600, 80, 16); setc(cr, "ink", 0.18); cr.fill()
     rrect(cr, 260, 548, 140, 52, 22); fs(cr, "#4f8f50", 1.8)
     ellipse(cr, 330, 552, 68, 12); fs(cr, "#6aa866", 1.4)
     b = person(cr, 320, 556, 2.3, child=True, facing="right", legs="sit", coat="#3a5a8c",
-           arms="hold", scarf="red", tilt=-16, mouth="o")
+           arms="hold", scarf="red", tilt=-16, mouth="smile")
     hx, hy = b["rhand"]
     # his cocoa cup, going cold in both hands
     rrect(cr, hx - 10, hy - 22, 24, 28, 5); fs(cr, "white", 1.6)

@@ -9,6 +9,34 @@ from lib_extra import mouse, stool
 NAME = "Rice pudding in the stable"
 
 
+def _where(fn, *args, **kw):
+    """Where a figure's hands and head will land, found by drawing it on a scrap surface first."""
+    import cairo
+    scrap = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 960, 640))
+    return fn(scrap, *args, **kw)
+
+
+def modelled(cr, draw_fn, light_y0, light_y1):
+    """Draw an animal, then model its flat hide: a light across the back, shade under the belly."""
+    cr.push_group()
+    out = draw_fn()
+    shape = cr.pop_group()
+    cr.set_source(shape); cr.paint()
+    g = cairo_lin(light_y0, light_y1)
+    cr.set_source(g); cr.mask(shape)
+    return out
+
+
+def cairo_lin(y0, y1):
+    import cairo
+    g = cairo.LinearGradient(0, y0, 0, y1)
+    g.add_color_stop_rgba(0.0, 1.0, 0.97, 0.88, 0.4)
+    g.add_color_stop_rgba(0.25, 1.0, 0.95, 0.85, 0.0)
+    g.add_color_stop_rgba(0.6, 0.35, 0.2, 0.12, 0.0)
+    g.add_color_stop_rgba(1.0, 0.3, 0.16, 0.1, 0.5)
+    return g
+
+
 def draw(cr, rng):
     # whitewashed walls with fieldstone showing through and a stone plinth
     cr.rectangle(0, 0, 960, 450); setc(cr, "#e6e0d2"); cr.fill()
@@ -49,6 +77,23 @@ def draw(cr, rng):
     for k in range(10):
         x = 880 + k * 4.5
         line(cr, x, 176, x + (k % 3 - 1) * 6, 160 + (k % 2) * 4, ("#ecd080", "#b8954a")[k % 2], 1.6)
+    # a small deep-set stable window with frost in its corners, and the hay rake on its pegs
+    wx, wy, ww, wh = 376, 112, 70, 66
+    cr.rectangle(wx - 8, wy - 8, ww + 16, wh + 16); fs(cr, "#6a4426", 1.6)
+    vgrad(cr, wx, wy, ww, wh, [(0, "#1d2c5a"), (1, "#5a70a8")])
+    cr.rectangle(wx, wy, ww, wh); fs(cr, None, 1.4)
+    moon_x = wx + 52
+    circle(cr, moon_x, wy + 20, 7); setc(cr, "#fbf0c8"); cr.fill()
+    cr.save(); cr.rectangle(wx, wy, ww, wh); cr.clip()
+    for fx, fy in ((wx, wy), (wx + ww, wy), (wx, wy + wh), (wx + ww, wy + wh)):
+        circle(cr, fx, fy, 16); setc(cr, "#eef4fb", 0.7); cr.fill()
+    cr.restore()
+    line(cr, wx + ww / 2, wy, wx + ww / 2, wy + wh, "#6a4426", 4)
+    line(cr, wx, wy + wh / 2, wx + ww, wy + wh / 2, "#6a4426", 4)
+    cr.rectangle(wx - 12, wy + wh + 6, ww + 24, 9); fs(cr, "#7a4e2e", 1.4)
+    smooth(cr, [(wx - 10, wy + wh + 7), (wx + 10, wy + wh + 2), (wx + ww - 10, wy + wh + 3), (wx + ww + 10, wy + wh + 7)],
+           close=False)
+    cr.close_path(); fs(cr, "#f4f6fb", 1.1)
     # halters on pegs
     for i, c in enumerate(("red", "#3a5a8c")):
         px = 560 + i * 40
@@ -98,23 +143,42 @@ def draw(cr, rng):
     # stretches his neck over his partition to sniff at the spoon
     cr.rectangle(630, 98, 16, 356); fs(cr, "#6a4426", 1.6)
     cr.rectangle(346, 230, 14, 224); fs(cr, "#6a4426", 1.6)
-    cw = cow(cr, 432, 414, 1.3, facing="right", body="#c98a4a", patches="#f2ede2")
+    cw = modelled(cr, lambda: cow(cr, 440, 408, 1.42, facing="right", body="#a8582e", patches="#f2ede2"),
+                  272, 372)
     stall(cr, 360, 630, 454, h=92, col="#9a6a40")
     hs = horse(cr, 836, 440, 1.32, facing="left", body="#8a5030", mane="#3a2418", head="reach", blaze=True)
     stall(cr, 646, 960, 454, h=96, col="#9a6a40")
     for px, w_ in ((342, 20), (626, 22), (900, 18)):
         cr.rectangle(px, 340, w_, 116); fs(cr, "#6a4426", 1.6)
-    # the children crowd in at the door: the big sister holds the post and hushes,
-    # her little brother crouches under her arm to see
-    g = person(cr, 176, 600, 2.85, child=True, facing="right", coat="#c8802e", hat="#b23a2e", skirt=True,
-               lean=8, tilt=10, grab=((250, 420), (292, 494)), mouth="o")
-    b = person(cr, 272, 618, 2.25, child=True, facing="right", coat="#3a5a8c", hat="#f3e8cf",
-               legs="crouch", lean=22, tilt=14, grab=(None, (374, 508)), mouth="open")
-    grip(cr, g, "lhand")
+    # snowy boot prints across the straw: the children have crept in from the door
+    for k, (fx, fy) in enumerate([(236, 476), (262, 470), (268, 494), (298, 490), (300, 516), (334, 512),
+                                  (336, 540), (370, 534), (378, 560), (406, 552)]):
+        ellipse(cr, fx, fy, 10 - k * 0.2, 4.4); setc(cr, "#eef2f8", 0.95); cr.fill()
+        ellipse(cr, fx + 1, fy + 1.2, 7, 2.4); setc(cr, "#b8c6da", 0.9); cr.fill()
+    # the wooden milk pail the girl set down to free her hands, a mitten dropped beside it
+    bucket(cr, 322, 612, 1.5, col="#9a6a40", milk=True)
+    for k in (-1, 1):
+        line(cr, 322 + k * 18, 565, 322 + k * 20, 594, "#3a3a42", 1.6)
+    cr.move_to(302, 565); cr.curve_to(304, 530, 340, 530, 342, 565)
+    setc(cr, "#3a3a42"); cr.set_line_width(2); cr.stroke()
+    smooth(cr, [(362, 626), (376, 612), (392, 616), (396, 630), (380, 636)]); fs(cr, "#3a5a8c", 1.2)
+    ellipse(cr, 368, 614, 5, 7); fs(cr, "#3a5a8c", 1.0)
+    # the big sister tiptoes after him, elbows up, hands held ready, biting back a grin
+    gk = dict(child=True, facing="right", coat="#c8802e", hat="#b23a2e", skirt=True, legs="tiptoe",
+              lean=16, tilt=-4, mouth="grin", scarf="#3a6a4a", mittens="skin", hairstyle="plaits",
+              hair="#b8702e")
+    ga = _where(person, 168, 606, 2.7, **gk)
+    hx, hy = ga["head"]
+    g = person(cr, 168, 606, 2.7, grab=((hx - 66, hy + 84), (hx + 52, hy + 74)), **gk)
     # the lantern on the beam lights the feast
     line(cr, 470, 98, 470, 150, "#3a3a42", 2)
     lantern(cr, 470, 150, 1.5, hanging=True)
     glow(cr, 560, 420, 320, "warm", 0.3)
+    # her little brother has got furthest: he crouches behind the end of the bale and peeps
+    # over it at the spoon, not daring to breathe
+    bk = dict(child=True, facing="right", coat="#3a5a8c", hat="#f3e8cf", legs="crouch", lean=30, tilt=-6,
+              mouth="o", scarf="#c0392b", hairstyle="crop", hair="#7a5230")
+    b = person(cr, 452, 540, 1.95, grab=((478, 500), (516, 496)), **bk)
     # the nisse on his hay bale with the bowl in his lap, lifting a heaped spoon
     # the bale, seen a little from above so its top is a seat he sinks into
     BX0, BX1, BT, BB, BD = 420, 670, 522, 622, 30
@@ -135,6 +199,7 @@ def draw(cr, rng):
         y = rng.uniform(BT - BD + 4, BT - 2)
         a = rng.uniform(-0.5, 0.5)
         line(cr, x, y, x + 16 * math.cos(a), y + 4 * math.sin(a), rng.choice(["#e6c46a", "#c9a04a", "#fbe8b0"]), 1.3)
+    grip(cr, b, "lhand"); grip(cr, b, "rhand")
     hay_pile(cr, rng, 470, 640, 150, 30)
     # the nisse sits well back on the bale, boots dangling over its end, bowl in his lap
     DX = 64

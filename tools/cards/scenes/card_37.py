@@ -40,16 +40,34 @@ def carved_sleigh(cr, x, y, s=1.0, body="#d9a23a", trim="#c0392b"):
         line(cr, -148, -26 - k * 15, -18, -26 - k * 15, shade(body, 0.7), 1.2)
     cr.rectangle(-152, -92, 136, 8); fs(cr, trim, 1.6)
     # seat box with the tall scrolled dash
-    smooth(cr, [(-24, -26), (-30, -120), (-12, -132), (0, -112), (10, -72), (70, -72), (100, -100),
-                (112, -138), (136, -146), (142, -124), (126, -118), (120, -92), (104, -46), (80, -26)],
-           t=0.4)
+    # a rounded high back behind the bench, the dash sweeping up in front into a scroll that
+    # curls back towards the driver, as the old carvers did
+    cr.move_to(-24, -26); cr.curve_to(-30, -50, -36, -80, -36, -110)
+    cr.curve_to(-40, -140, -10, -154, 2, -134)
+    cr.curve_to(8, -114, 10, -90, 16, -72); cr.line_to(64, -72)
+    cr.curve_to(92, -74, 112, -96, 120, -122)
+    cr.curve_to(124, -142, 150, -142, 148, -120)
+    cr.curve_to(146, -88, 128, -50, 100, -30); cr.line_to(84, -26); cr.close_path()
     fs(cr, body, 1.8)
+    # the worn red cushions on the bench and against the back
+    rrect(cr, 10, -86, 60, 15, 6); fs(cr, trim, 1.4)
+    cr.move_to(6, -128); cr.curve_to(18, -120, 18, -96, 14, -84); cr.line_to(4, -84)
+    cr.curve_to(6, -100, 4, -118, -2, -130); cr.close_path(); fs(cr, shade(trim, 0.85), 1.4)
+    # carved scrolls on the dash and the back, picked out in gold
+    for cx_, cy_, r_ in ((134, -124, 8), (-18, -134, 8)):
+        cr.move_to(cx_ + r_, cy_)
+        for k in range(1, 30):
+            t = k * 0.36
+            rr = r_ * (1 - k / 34.0)
+            cr.line_to(cx_ + rr * math.cos(t), cy_ + rr * math.sin(t))
+        setc(cr, "gold"); cr.set_line_width(2.6); cr.stroke()
+    cr.move_to(-4, -62); cr.curve_to(30, -58, 90, -62, 118, -86)
+    setc(cr, shade(body, 0.75)); cr.set_line_width(1.6); cr.stroke()
     cr.move_to(-22, -36); cr.curve_to(20, -32, 70, -32, 96, -40)
     setc(cr, "gold"); cr.set_line_width(4); cr.stroke()
-    cr.move_to(116, -136); cr.curve_to(130, -144, 138, -132, 128, -126)
-    setc(cr, "gold"); cr.set_line_width(3); cr.stroke()
+
     rose(cr, 40, -52, 9, trim)
-    rose(cr, 104, -86, 6, "#e8c25a")
+    rose(cr, 104, -58, 7, "#e8c25a")
     rose(cr, -84, -52, 10, trim)
     for px in (-130, -40):
         circle(cr, px, -52, 4); fs(cr, "gold", 1.0)
@@ -104,15 +122,30 @@ def draw(cr, rng):
     bed_l, bed_r, bed_y = 2 * SX - b1x, 2 * SX - b0x, b0y
     seat = (2 * SX - sl["seat"][0], sl["seat"][1])
     hook = (2 * SX - sl["front"][0], sl["front"][1])
-    dash = (SX - 136 * SS, SY - 146 * SS)
+    dash = (SX - 128 * SS, SY - 120 * SS)
 
     # the team stands harnessed in front, facing the road, the far one stamping to be off
-    far = deer(cr, 222, 576, 1.1, facing="left", body="#a8784e", legs="stamp", head="high", style=2,
+    ellipse(cr, 246, 574, 70, 7); setc(cr, "#d9b4a6", 0.6); cr.fill()
+    far = deer(cr, 246, 572, 1.08, facing="left", body="#a8784e", legs="stamp", head="call", style=2,
                antlers=0.9, harness="#2f6a3c", build=0.95)
-    ellipse(cr, 222, 578, 70, 7); setc(cr, "#d9b4a6", 0.6); cr.fill()
-    ellipse(cr, 150, 620, 86, 9); setc(cr, "#d9b4a6", 0.75); cr.fill()
-    near = deer(cr, 150, 618, 1.28, facing="left", body="#7a5030", legs="stand", head="nod", style=1,
-                antlers=1.0, harness="red", build=1.1)
+    ellipse(cr, 140, 620, 86, 9); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    near = deer(cr, 140, 618, 1.22, facing="left", body="#7a5030", legs="walk", head="nod", style=1,
+                antlers=1.0, harness="red", build=1.0)
+    # a tub of reindeer moss set down for the team, some of it already pulled out into the snow
+    ellipse(cr, 312, 634, 40, 6); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    poly(cr, [(282, 596), (342, 596), (336, 632), (288, 632)]); fs(cr, "#8a5a34", 1.6)
+    for yy in (606, 622):
+        line(cr, 284, yy, 340, yy, "#3a3a44", 2.2)
+    smooth(cr, [(282, 598), (290, 584), (304, 578), (322, 580), (338, 588), (344, 598)]); fs(cr, "#b4bf98", 1.2)
+    for k in range(26):
+        mx, my = rng.uniform(288, 338), rng.uniform(582, 596)
+        for j in range(3):
+            a = -math.pi / 2 + (j - 1) * 0.6
+            line(cr, mx, my, mx + 5 * math.cos(a), my + 5 * math.sin(a), ("#dfe6cc", "#8f9f78")[k % 2], 1.1)
+    for (mx, my) in ((246, 628), (364, 630)):
+        smooth(cr, [(mx - 8, my), (mx - 4, my - 6), (mx + 4, my - 7), (mx + 9, my)]); fs(cr, "#b4bf98", 0.9)
+        for j in range(4):
+            line(cr, mx - 5 + j * 3.5, my - 2, mx - 6 + j * 4, my - 8, "#dfe6cc", 1.0)
     # traces from each collar back to the sleigh's hook, reins looped over the dash
     for a, col in ((far, "#2f6a3c"), (near, "#9a2a22")):
         (cx, cy) = a["collar"]
@@ -129,6 +162,21 @@ def draw(cr, rng):
     sack(cr, bed_l + 40, bed_y + 10, 0.7, col="#9a6a3a", toys=True)
     present(cr, bed_l + 96, bed_y + 4, 48, 40, "#3a6aa8", "gold")
     present(cr, bed_l + 86, bed_y - 32, 36, 30, "#5a9a5a", "red")
+
+    # the parcels still waiting on the path, and the youngest elf kneeling in the snow to knot
+    # the string round one that came undone
+    ellipse(cr, 640, 632, 60, 7); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    present(cr, 622, 632, 50, 34, "#3a6aa8", "white")
+    present(cr, 668, 632, 34, 44, "#5a9a5a", "gold")
+    present(cr, 628, 598, 30, 24, "#e8c25a", "red")
+    ellipse(cr, 520, 634, 52, 6); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    kx, ky = 560, 622
+    ek = elf(cr, 500, 636, 1.15, facing="right", legs="kneel", coat="#8a4a7a", cap="#c0392b", girl=False,
+             hair="#7a4a2a", lean=26, tilt=18, mouth="o", grab=((kx - 10, ky - 20), (kx + 16, ky - 22)))
+    present(cr, kx, ky + 12, 48, 30, "white", "red")
+    cr.move_to(kx + 6, ky - 18); cr.curve_to(kx + 22, ky - 30, kx + 30, ky - 10, kx + 40, ky + 6)
+    setc(cr, "ink"); cr.set_line_width(3.4); cr.stroke_preserve(); setc(cr, "red"); cr.set_line_width(1.8); cr.stroke()
+    grip(cr, ek, "lhand"); grip(cr, ek, "rhand")
 
     # the elf girl stands up on the load and takes the parcel from Santa
     px, py = bed_r + 44, 420

@@ -66,7 +66,7 @@ def snowy_roof(cr, rng):
 
         def edge(x):
             warm = math.exp(-((x - 330) / 220.0) ** 2) * 0.45
-            k = 0.72 + 1.9 * wave(x) - warm + top_rows + eave_rows
+            k = 0.72 + 1.9 * wave(x) - warm + top_rows + eave_rows + 0.7 * max(0.0, t - 0.3)
             return y1 - h * max(0.0, min(0.85, 1.0 - k)) + 1.5 * math.sin(0.16 * x + lump)
 
         edge_pts = [(x, edge(x)) for x in xs]
@@ -142,8 +142,9 @@ def sleeping_santa(cr, x, y, s=1.0):
     cr.scale(s, s)
     red, red_dk = "red", shade("red", 0.78)
 
-    # legs: from the hips down the slope towards us; the boots stand up at the ends
-    legs = (((56, -40), (252, -28)), ((6, -16), (232, 20)))
+    # legs: from the hips down the slope towards us, no longer than a seated man's; the boots
+    # stand up on their heels at the ends, out of the rug
+    legs = (((56, -40), (184, -34)), ((6, -16), (172, 10)))
     toes = []
     for i, (hip, ank) in enumerate(legs):
         col = red_dk if i == 0 else red
@@ -151,32 +152,7 @@ def sleeping_santa(cr, x, y, s=1.0):
         setc(cr, "ink"); cr.set_line_width(44 + 2 * lw); cr.set_line_cap(1); cr.stroke()
         cr.move_to(*hip); cr.line_to(*ank)
         setc(cr, col); cr.set_line_width(44); cr.stroke()
-        ang = math.atan2(ank[1] - hip[1], ank[0] - hip[0])
-        cr.save(); cr.translate(*ank); cr.rotate(ang * 0.5); cr.scale(0.74, 0.74)
-        # the boot stands up on its heel, toe to the sky, sole and heel turned to the eave
-        boot = "#3a302e" if i else "#2c2424"
-        toes.append(cr.user_to_device(24, -68))
-        cr.restore()
-        continue
-        smooth(cr, [(24, -64), (36, -62), (44, -50), (42, 18), (34, 30), (26, 20)])
-        fs(cr, "#7a6250", lw * 0.8)
-        rrect(cr, 30, 8, 14, 24, 4); fs(cr, "#5a4636", lw * 0.8)
-        cr.move_to(-56, -22); cr.line_to(-8, -22)
-        cr.curve_to(-2, -28, 0, -38, 4, -46)
-        cr.curve_to(8, -60, 20, -68, 30, -64)
-        cr.curve_to(38, -60, 38, -50, 35, -42)
-        cr.line_to(33, 14)
-        cr.curve_to(32, 26, 20, 30, 8, 28)
-        cr.line_to(-56, 24); cr.close_path()
-        fs(cr, boot, lw)
-        ellipse(cr, 20, -56, 7, 4.5); setc(cr, "white", 0.4); cr.fill()
-        cr.move_to(-40, -12); cr.curve_to(-20, -14, -6, -12, 2, -8)
-        setc(cr, shade(boot, 1.6)); cr.set_line_width(2.2 / s); cr.stroke()
-        cr.move_to(4, -40); cr.curve_to(12, -36, 20, -36, 28, -40)
-        setc(cr, shade(boot, 1.6)); cr.set_line_width(2.2 / s); cr.stroke()
-        rrect(cr, -66, -28, 18, 56, 8); fs(cr, "hair_w", lw)
-        toes.append(cr.user_to_device(24, -68))
-        cr.restore()
+        toes.append((cr.user_to_device(*ank), i))
 
     # body: a big round coat, leaning back a little against the chimney
     cr.save(); cr.rotate(math.radians(-5))
@@ -244,15 +220,37 @@ def sleeping_santa(cr, x, y, s=1.0):
     head = cr.user_to_device(40, -60)
     cr.restore()
     cr.restore()
-    # the rug is tucked right down over his boots; his toes make a tent at its end
+    # the rug lies over his lap and shins; his boots stand up out of its end
     lap = [cr.user_to_device(px, py) for px, py in
-           ((-40, -66), (10, -74), (70, -66), (130, -56), (176, -54), (222, -60), (246, -80), (262, -70),
-            (278, -84), (292, -62), (298, -26), (298, 12), (290, 50), (220, 54), (150, 44), (100, 50), (50, 44), (0, 40),
+           ((-40, -66), (10, -74), (60, -68), (104, -62), (140, -62), (168, -66), (186, -58),
+            (194, -30), (192, 0), (186, 34), (150, 42), (100, 48), (50, 42), (0, 38),
             (-34, 30), (-52, 8), (-54, -40))]
     folds = [(cr.user_to_device(a, b), cr.user_to_device(c, d)) for a, b, c, d in
-             ((120, -40, 126, 46), (50, -50, 46, 42), (170, -40, 176, 46), (232, -56, 214, 50))]
+             ((120, -44, 126, 42), (50, -52, 46, 38), (164, -50, 172, 30))]
     cr.restore()
-    return {"head": head, "lap": lap, "folds": folds, "toes": toes}
+    return {"head": head, "lap": lap, "folds": folds, "toes": toes, "s": s}
+
+
+def boot_up(cr, x, y, s, col):
+    """One of Santa's black boots lying on its heel, toe to the sky, sole turned to the eave;
+    (x, y) is the ankle, the leg comes in from the left."""
+    lw = 2.4 / s
+    cr.save(); cr.translate(x, y); cr.scale(s * 0.86, s * 0.86); cr.rotate(0.3)
+    cr.move_to(-10, -22); cr.line_to(14, -22)
+    cr.curve_to(14, -40, 20, -60, 34, -60)
+    cr.curve_to(46, -60, 48, -50, 46, -40)
+    cr.line_to(44, 16)
+    cr.curve_to(44, 26, 34, 28, 24, 26)
+    cr.line_to(-10, 24); cr.close_path()
+    fs(cr, col, lw)
+    # the sole and the heel, worn pale on their edges
+    poly(cr, [(46, -44), (54, -42), (52, 14), (44, 14)]); fs(cr, "#7a6250", lw * 0.8)
+    rrect(cr, 42, 4, 14, 24, 4); fs(cr, "#5a4636", lw * 0.8)
+    ellipse(cr, 30, -52, 7, 4); setc(cr, "white", 0.45); cr.fill()
+    rrect(cr, -14, -30, 20, 60, 8); fs(cr, "hair_w", lw)
+    cr.move_to(20, -40); cr.curve_to(26, -36, 34, -36, 40, -40)
+    setc(cr, shade(col, 1.7)); cr.set_line_width(2.0 / s); cr.stroke()
+    cr.restore()
 
 
 def blanket(cr, sa, rng):
@@ -280,12 +278,19 @@ def blanket(cr, sa, rng):
     cr.restore()
     smooth(cr, pts); fs(cr, None, 2.4)
     # the fringe on its end
-    for i in range(10, 12):
+    for i in range(6, 9):
         (x0, y0), (x1, y1) = pts[i], pts[i + 1]
         for k in range(5):
             t = (k + 0.5) / 5
             fx, fy = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
             line(cr, fx, fy, fx + 9, fy + rng.uniform(-1.5, 1.5), "#f3e8cf", 2.2)
+    # his boots stand up out of its end, the rug hides their shafts
+    cr.save()
+    cr.rectangle(0, 0, 960, 640); smooth(cr, pts)
+    cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); cr.clip()
+    for (bx, by), i in sa["toes"]:
+        boot_up(cr, bx, by, sa["s"], "#3a302e" if i else "#2c2424")
+    cr.restore()
 
 
 def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red"):
@@ -521,10 +526,8 @@ def draw(cr, rng):
     penguin(cr, cx0 + cw - 24, ctop - 26, 0.55, facing="left")
     # ---------------------------------------------------------------- Santa and his rug
     ellipse(cr, 290, 590, 200, 22); setc(cr, "snow_sh2", 0.55); cr.fill()
-    # the elf leans over his knees from behind to tuck the rug in
+    # the elf has come round to his feet and tucks the rug's end in over the boots
     SX, SY, SS = 190, 552, 0.92
-    e = elf(cr, 352, 528, 1.2, facing="left", coat="#6d7f96", legs="walk", lean=26, tilt=-6,
-            grab=((SX + 104 * SS, SY - 66 * SS), (SX + 126 * SS, SY - 66 * SS)))
     sa = sleeping_santa(cr, SX, SY, SS)
     # a drift banked up against the chimney foot and his coat
     smooth(cr, [(14, 604), (30, 566), (58, 540), (92, 530), (112, 546), (124, 600)])
@@ -532,6 +535,19 @@ def draw(cr, rng):
     cr.move_to(24, 590); cr.curve_to(36, 566, 56, 550, 84, 544)
     setc(cr, "snow_sh", 0.9); cr.set_line_width(5); cr.stroke()
     blanket(cr, sa, rng)
+    # the elf has lifted the rug's corner and is drawing it over the cold boots
+    ellipse(cr, 462, 578, 40, 7); setc(cr, "snow_sh2", 0.6); cr.fill()
+    e = elf(cr, 462, 576, 1.12, facing="left", coat="#6d7f96", legs="walk", lean=16, tilt=-8,
+            grab=((436, 494), (426, 500)), mouth="o")
+    corner = [(362, 476), (390, 470), (430, 492), (424, 506), (398, 500), (368, 506)]
+    smooth(cr, corner); fs(cr, "#2f6a3c", 2.0)
+    cr.save(); smooth(cr, corner); cr.clip()
+    for k in range(4):
+        line(cr, 360 + k * 20, 460, 372 + k * 20, 520, "#1e4a2b", 10)
+        line(cr, 368 + k * 20, 460, 380 + k * 20, 520, "#c62f2b", 3)
+    line(cr, 350, 488, 440, 492, "#c62f2b", 3)
+    cr.restore()
+    smooth(cr, corner); fs(cr, None, 2.0)
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
     # the lantern he brought, warm on the snow, and his mug of cocoa gone cold
     lantern(cr, 36, 614, 1.1, lit=True)
@@ -545,7 +561,7 @@ def draw(cr, rng):
     # his list slipped from his hands and lies open in the snow, a parcel fell off the sleigh
     scroll(cr, 520, 576, 46, 70, angle=1.2)
     present(cr, 586, 596, 34, 28, "#3a5a8c", "gold")
-    # a robin has perched on the tent his toes make in the rug
+    # a robin has perched on the end of the rug, by his boots
     tx, ty = sa["lap"][8]
     bird(cr, tx, ty + 2, 1.2, facing="left", kind="robin")
     snowfall(cr, rng_for(5000 + 44), 70, 0, 0, 960, 360, size=(1.6, 3.0), alpha=(0.6, 0.9))

@@ -63,12 +63,16 @@ def draw(cr, rng):
     for hx, hw, wall in ((880, 40, "#c9a35a"), (930, 32, "#b5442f")):
         house(cr, hx, 370, hw, 16, wall=wall, roof="#5a4a3e", windows=1, lit=False, lw=1.1)
     flock(cr, rng_for(5000 + 49), 610, 210, 6, 9, facing="left")
-    # the run-out at the bottom of the hill, close to us, crossed by old tracks
-    vgrad(cr, 300, 380, 700, 300, [(0, "#e9eff6"), (1, "#f7f9fc")])
+    # the flat below, beyond the hill's flank: a cooler, bluer snow than the sunlit face, with a
+    # line of firs at the hill foot that the flank cuts across, so the hill stands in front
+    vgrad(cr, 300, 372, 700, 300, [(0, "#d6e0ec"), (1, "#e6edf5")])
     snow_texture(cr, rng_for(6100 + 49), 420, 380, 960, 520)
     for k in range(3):
         smooth(cr, [(420, 420 + k * 22), (640, 410 + k * 30), (980, 430 + k * 26)], close=False)
-        setc(cr, "#c6d3e3", 0.9); cr.set_line_width(2.0); cr.stroke()
+        setc(cr, "#b9c8da", 0.9); cr.set_line_width(2.0); cr.stroke()
+    for i, fx in enumerate((330, 372, 420, 456, 505, 540)):
+        fir(cr, fx, 392 + (i % 2) * 6, 46 + (i * 13) % 22, col="#4f7a62")
+    fence(cr, 560, 980, 448, h=28, col="#8a6a48", gap=30)
     # the hill itself, side on: a steep concave face from the summit down to the run-out
     prof = [(-30, 150), (40, 128), (120, 122), (190, 140), (270, 196), (350, 270), (430, 346),
             (510, 416), (600, 478), (720, 528), (860, 552), (990, 560)]
@@ -92,12 +96,19 @@ def draw(cr, rng):
     # the footpath back up the left of the face, trodden into steps
     footprints(cr, [(26 + k * 9, 560 - k * 40 + (k % 2) * 8) for k in range(10)], 1.0)
     cr.restore()
-    # the outline of the face melts into the run-out where the hill flattens
+    # the flank turns away from the sun: a blue band just inside its edge gives it a body
+    cr.save(); smooth(cr, prof + [(990, 700), (-30, 700)]); cr.clip()
+    smooth(cr, [(x - 14, y + 16) for x, y in prof[2:10]], close=False)
+    setc(cr, "snow_sh", 0.6); cr.set_line_width(30); cr.stroke()
+    smooth(cr, [(x - 4, y + 5) for x, y in prof[2:10]], close=False)
+    setc(cr, "#a9bcd3", 0.6); cr.set_line_width(8); cr.stroke()
+    cr.restore()
+    # the outline of the face, strong along the flank, melting into the run-out at its foot
     ink = hexc("ink")
-    fade = cairo.LinearGradient(560, 0, 800, 0)
+    fade = cairo.LinearGradient(640, 0, 880, 0)
     fade.add_color_stop_rgba(0, ink[0], ink[1], ink[2], 1)
     fade.add_color_stop_rgba(1, ink[0], ink[1], ink[2], 0)
-    smooth(cr, prof, close=False); cr.set_source(fade); cr.set_line_width(2.0); cr.stroke()
+    smooth(cr, prof, close=False); cr.set_source(fade); cr.set_line_width(2.8); cr.stroke()
     # firs on the summit and down the far edge of the face
     fir(cr, 22, 132, 150, col="#2f5e40")
     fir(cr, 196, 146, 70, col="#3f6e4e")
@@ -160,6 +171,19 @@ def draw(cr, rng):
         cap="#e8c25a", cap_flop=-0.8, mouth="o", lean=18, build=0.85, tilt=8)
     toboggan(cr, 14, 0, 0, 206)
     cr.restore()
+    # out on the flat, two small ones finishing a snowman, and one trudging over with a sledge
+    ellipse(cr, 880, 482, 48, 5); setc(cr, "snow_sh", 0.5); cr.fill()
+    snowman(cr, 884, 482, 0.42, scarf="#3f7fb0", hat_kind="top", broom=False)
+    person(cr, 926, 484, 0.44, child=True, facing="left", coat="#c62f2b", hat="#e8c25a", scarf="white",
+           arms="reach", mouth="laugh")
+    person(cr, 838, 486, 0.42, child=True, facing="right", coat="#4f8f50", hat="#8a5a9a", scarf="#c62f2b",
+           arms="up", mouth="smile", skirt=True)
+    ellipse(cr, 716, 472, 22, 3.5); setc(cr, "snow_sh", 0.5); cr.fill()
+    w = person(cr, 710, 472, 0.42, child=True, facing="left", coat="#3f7fb0", hat="#c62f2b", pose="haul",
+               scarf="#e8c25a", mouth="smile")
+    s3 = sledge(cr, 752, 476, 0.3, col="#2f6a3c", facing="left")
+    cr.move_to(*w["lhand"]); cr.line_to(*s3["rope"]); setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+    grip(cr, w, "lhand")
     # a grandad has pushed his kicksled out on the run-out to watch, his grandchild in the seat
     kx, ky, ks = 690, 602, 0.9
     ellipse(cr, kx - 6, ky + 2, 96, 7); setc(cr, "snow_sh", 0.5); cr.fill()
@@ -172,7 +196,8 @@ def draw(cr, rng):
            scarf="#b5442f", turn="three", mouth="open")
     cr.restore()
     # at the bottom, the grandmother who came to watch, cheering them in
-    ellipse(cr, 860, 614, 46, 6); setc(cr, "snow_sh", 0.5); cr.fill()
-    person(cr, 862, 614, 1.3, facing="left", old=True, coat="#5a4a7e", hat="#c62f2b", pose="cheer",
+    ellipse(cr, 862, 606, 34, 5); setc(cr, "snow_sh", 0.5); cr.fill()
+    dog(cr, 800, 606, 0.55, facing="left", fur="#3a3a40", patch="#f2e6d2")
+    person(cr, 862, 606, 0.8, facing="left", old=True, coat="#5a4a7e", hat="#c62f2b", pose="cheer",
            scarf="#e8c25a", skirt=True, mouth="open", turn="three")
     snowfall(cr, rng, 90, size=(1.2, 3), alpha=(0.5, 0.9))
