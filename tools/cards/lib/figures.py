@@ -724,7 +724,7 @@ def cow(cr, x, y, s=1.0, facing="right", body="#f2ede2", patches="#3a3030", lyin
         _hoofed_leg(cr, [(26, -50), (27, -26), (27, -8), (28, 0)], (12, 7.5, 7), dark, lw, hoof)
         _hoofed_leg(cr, [(-30, -56), (-38, -28), (-34, -8), (-33, 0)], (16, 7.5, 7), dark, lw, hoof)
     # far horn and ear behind the head
-    _tapered(cr, [H(-2, -2), H(-10, -6), H(-15, -2), H(-16, 3)], 4, 2, shade("#e8dcc0", 0.8), lw * 0.7)
+    _tapered(cr, [H(-3, -5), H(-9, -9), H(-11, -13), H(-9, -16)], 4, 2, shade("#e8dcc0", 0.8), lw * 0.7)
     # tail: hanging from the tail head down past the hock to a dark tuft
     tail_end = (-62, -34 + dy) if not lying else (-50, -8)
     cr.move_to(-52, -82 + dy); cr.curve_to(-60, -76 + dy, -62, -60 + dy, tail_end[0], tail_end[1])
@@ -807,7 +807,8 @@ def cow(cr, x, y, s=1.0, facing="right", body="#f2ede2", patches="#3a3030", lyin
     smooth(cr, [(0, -3), (10, -5), (17, -1), (10, 4), (0, 3)]); fs(cr, body, lw * 0.9)
     smooth(cr, [(3, -1), (10, -2.5), (14, 0), (9, 2)]); setc(cr, pink); cr.fill()
     cr.restore()
-    _tapered(cr, [H(0, -6), H(-6, -12), H(-6, -18), H(-2, -21)], 4.4, 2.2, "#e8dcc0", lw * 0.7)
+    # short smooth horns curving out and up, so they never read as antlers
+    _tapered(cr, [H(0, -6), H(-4, -10), H(-4, -14), H(-1, -16)], 4.4, 2.2, "#e8dcc0", lw * 0.7)
     cr.restore()
     return {"head": P(*H(12, 0)), "back": P(0, -84 + dy)}
 

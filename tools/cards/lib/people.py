@@ -10,7 +10,9 @@ height and hair, chosen from their position, so a group is never a row of clones
 """
 import math
 
-from .core import circle, ellipse, fs, mix, poly, rrect, setc, shade, smooth
+import cairo
+
+from .core import circle, ellipse, fs, hexc, mix, poly, rrect, setc, shade, smooth
 from .rig import (ARM_POSES, ARM_SHAPE, HAIR, LEG_POSES, LEG_SHAPE, POSES, Rig, bone, crease, grip,  # noqa: F401
                   hand, ik, light_sign, rot, set_light, shoe, solve, vary)
 
@@ -346,6 +348,19 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
     # a big face (close to the eye) gets drawn eyes: whites, an iris, a glint, lids; they
     # need a little more room, so the nose sits between them instead of over the near one
     drawn = det >= 2 and J.get("face_px", 0) >= 24
+    # Features are drawn in head units, so close up their lines would swell with the head
+    # and the face turns heavy and doll-like; the ink grows much slower than the head
+    # instead, and the nose and eyes shrink a little, so a face at 350 px reads as the
+    # same light face as one at 60 px.
+    px = math.hypot(*cr.user_to_device_distance(1.0, 0.0))
+    fl = 1.0 if px <= 1.3 else (1.3 + 0.3 * (px - 1.3)) / px
+    near = min(max((px - 1.6) / 1.2, 0.0), 1.0)
+    red_nose = nose_col is None            # elves and Santa; everybody else has a skin nose
+    nose = (nose[0], nose[1], nose[2] * (1.0 - (0.22 if red_nose else 0.36) * near))
+    mk = 1.0 - 0.18 * near                 # mouths stay small
+    if drawn:
+        eye_r *= 0.88
+        spread += 0.6
     if turn == "side":
         xs = (fx_ + 1.5,)
     elif turn == "front":
@@ -358,9 +373,19 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
     ey = hy + dy
     shape = int(v2[0] * 3) if eye_shape is None else eye_shape
     happy = mouth in ("open", "laugh", "grin")
-    # rosy cheeks under everything else
+    # rosy cheeks under everything else; close up a hard pink disc would look painted on,
+    # so the blush fades out at its edge
     for dx in xs:
-        circle(cr, dx + (1.6 if dx >= fx_ else -1.6), ey + 4.8, 2.6); fs(cr, "cheek", 0, a=cheek_a)
+        cx_, cy_ = dx + (1.6 if dx >= fx_ else -1.6), ey + 4.8
+        if drawn:
+            g = cairo.RadialGradient(cx_, cy_, 0.0, cx_, cy_, 3.4)
+            cr_ = hexc("cheek")
+            g.add_color_stop_rgba(0.0, cr_[0], cr_[1], cr_[2], min(1.0, cheek_a * 1.15))
+            g.add_color_stop_rgba(0.55, cr_[0], cr_[1], cr_[2], cheek_a * 0.7)
+            g.add_color_stop_rgba(1.0, cr_[0], cr_[1], cr_[2], 0.0)
+            circle(cr, cx_, cy_, 3.4); cr.set_source(g); cr.fill()
+        else:
+            circle(cr, cx_, cy_, 2.6); fs(cr, "cheek", 0, a=cheek_a)
     beam = mouth == "laugh" or (drawn and mouth == "open" and v2[0] < 0.5 and
                                 (J["arms_name"] in ("up", "clap", "wave") or J["pose"] in ("cheer", "dance")))
     for i, dx in enumerate(xs):
@@ -368,9 +393,9 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
         if closed or (beam and det):
             cr.arc(dx, ey + (0.4 if closed else 0.8), eye_r + 0.3, (0.2 if closed else math.pi + 0.25),
                    (math.pi - 0.2 if closed else 2 * math.pi - 0.25))
-            setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+            setc(cr, "ink"); cr.set_line_width(1.2 * fl); cr.stroke()
         elif drawn:
-            _drawn_eye(cr, dx, ey, eye_r, shape, far, turn, fx_, v2, old or lids)
+            _drawn_eye(cr, dx, ey, eye_r, shape, far, turn, fx_, v2, old or lids, fl)
         else:
             rx = eye_r * (0.85 if shape == 1 else 1.0) * (0.82 if far else 1.0)
             ry = eye_r * (1.3 if shape == 1 else (0.95 if shape == 2 else 1.0))
@@ -380,28 +405,28 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
                 # a lash flick at the outer corner
                 ox = 1 if (dx > fx_ or (turn == "front" and dx > 0)) else -1
                 cr.move_to(dx + ox * rx * 0.9, ey - ry * 0.6); cr.line_to(dx + ox * rx * 1.7, ey - ry * 1.1)
-                setc(cr, "ink"); cr.set_line_width(0.8); cr.stroke()
+                setc(cr, "ink"); cr.set_line_width(0.8 * fl); cr.stroke()
             if det >= 2:
                 circle(cr, dx + rx * 0.35, ey - ry * 0.4, eye_r * 0.36); fs(cr, "white", 0)
         if det:
             # brows: raised a little when the face is happy or the mouth is open
             by = ey - eye_r * (2.1 if not drawn else 2.75) - (0.7 if happy or mouth == "o" else 0.0)
-            w = 2.2 * (0.8 if far else 1.0)
+            w = 2.2 * (0.8 if far else 1.0) * (0.9 if drawn else 1.0)
             cr.move_to(dx - w, by + 0.5)
             cr.curve_to(dx - w * 0.4, by - 0.7, dx + w * 0.4, by - 0.7, dx + w, by + 0.1)
-            setc(cr, brow); cr.set_line_width((1.5 if old else 1.0) * (0.7 if drawn else 1.0))
+            setc(cr, brow); cr.set_line_width((1.5 if old else 1.0) * (0.6 if drawn else 1.0) * fl)
             cr.set_line_cap(1); cr.stroke()
         if old and det >= 2 and not closed:
             # laughter lines at the outer corner
             ox = dx + (eye_r + 1.6) * (1 if (dx > fx_ or turn == "front" and dx > 0) else -1)
             for k in (-1, 1):
                 cr.move_to(ox, ey); cr.line_to(ox + (0.8 if ox > dx else -0.8) * 1.6, ey + k * 1.0)
-            setc(cr, shade("skin", 0.7)); cr.set_line_width(0.6); cr.stroke()
+            setc(cr, shade("skin", 0.7)); cr.set_line_width(0.6 * fl); cr.stroke()
         if glasses:
-            circle(cr, dx, ey, eye_r + 1.7); fs(cr, None, 0.8)
+            circle(cr, dx, ey, eye_r + 1.7); fs(cr, None, 0.8 * max(fl, 0.7))
     if glasses and len(xs) == 2:
         cr.move_to(xs[0] + eye_r + 1.7, ey); cr.line_to(xs[1] - eye_r - 1.7, ey)
-        setc(cr, "ink"); cr.set_line_width(0.8); cr.stroke()
+        setc(cr, "ink"); cr.set_line_width(0.8 * max(fl, 0.7)); cr.stroke()
     # the nose: a button, a round one or a long one, pointing the way the face looks
     nx, ny, nr = nose
     kind = int(v2[1] * 3)
@@ -412,49 +437,52 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
         ellipse(cr, nx, ny - 0.3, nr * 0.8, nr * 1.2)
     else:
         circle(cr, nx, ny, nr * (0.8 if kind == 0 else 1.08))
-    fs(cr, ncol, 0.6 if det else 0.5)
+    # a skin nose close up is outlined in a deeper skin tone, not ink, so it sits in the
+    # face as a shape rather than a button stuck on it
+    fs(cr, ncol, (0.6 if det else 0.5) * fl,
+       ink="ink" if red_nose or not drawn else mix(shade(ncol, 0.55), "ink", 0.35))
     if det >= 2:
-        circle(cr, nx + nr * 0.3, ny - nr * 0.35, nr * 0.28); fs(cr, "white", 0, a=0.6)
+        circle(cr, nx + nr * 0.3, ny - nr * 0.35, nr * 0.28); fs(cr, "white", 0, a=0.6 if red_nose else 0.4)
     mx = nx - (1.0 if turn == "side" else (0.6 if turn == "three" else 0.0))
     my = hy + mouth_y
     if beard:
         # in a beard the lips are hidden: a laugh or a call shows only as a dark opening in
         # the whiskers under the moustache (which the caller lays over its top edge)
         if mouth in ("open", "o", "laugh", "grin") and det:
-            big = 1.3 if mouth == "laugh" else 1.0
+            big = (1.3 if mouth == "laugh" else 1.0) * mk
             ellipse(cr, mx, my + 1.7, 1.9 * big * (0.8 if turn == "side" else 1.0), 1.3 * big)
             setc(cr, "#4a1a18"); cr.fill()
         return
     sx = 0.8 if turn == "side" else (0.9 if turn == "three" else 1.0)
     cr.save()
     cr.translate(mx, my)
-    cr.scale(sx, 1)
+    cr.scale(sx * mk, mk)
     if mouth == "smile" or not det and mouth in ("grin", "laugh"):
         cr.arc(0, 0, 3, 0.4, math.pi - 0.4)
-        setc(cr, "ink"); cr.set_line_width(1.1); cr.set_line_cap(1); cr.stroke()
+        setc(cr, "ink"); cr.set_line_width(1.1 * fl / mk); cr.set_line_cap(1); cr.stroke()
     elif mouth in ("open", "laugh"):
         big = 1.25 if mouth == "laugh" else 1.0
         cr.move_to(-3.2 * big, 1.2)
         cr.curve_to(-2.6 * big, 5.4 * big, 2.6 * big, 5.4 * big, 3.2 * big, 1.2)
         cr.curve_to(1.2, 1.9, -1.2, 1.9, -3.2 * big, 1.2)
         cr.close_path()
-        fs(cr, "#8a2a22", 0.8)
+        fs(cr, "#8a2a22", 0.8 * fl / mk)
         if det >= 1:
             ellipse(cr, 0.3, 3.6 * big, 1.5 * big, 0.9 * big); fs(cr, "#e0736a", 0)
     elif mouth == "grin":
         cr.move_to(-3.6, 1.0)
         cr.curve_to(-2.8, 4.6, 2.8, 4.6, 3.6, 1.0)
         cr.close_path()
-        fs(cr, "white", 0.9)
+        fs(cr, "white", 0.9 * fl / mk)
     elif mouth == "o":
-        ellipse(cr, 0, 2.5, 1.7, 2.1); fs(cr, "#8a2a22", 0.8)
+        ellipse(cr, 0, 2.5, 1.7, 2.1); fs(cr, "#8a2a22", 0.8 * fl / mk)
     cr.restore()
 
 
 IRIS = ("#5a3a24", "#3d6a94", "#4f6a3a", "#6a4a2a", "#4a5a6a")
 
 
-def _drawn_eye(cr, dx, ey, eye_r, shape, far, turn, fx_, v2, lidded):
+def _drawn_eye(cr, dx, ey, eye_r, shape, far, turn, fx_, v2, lidded, fl=1.0):
     """An eye drawn as an eye: an almond (or rounder oval) white, a dark iris looking the
     way the face turns, the pupil, a glint, the upper lid inked heavier than the lower; an
     old or sleepy eye has its lid half down over the iris."""
@@ -487,23 +515,23 @@ def _drawn_eye(cr, dx, ey, eye_r, shape, far, turn, fx_, v2, lidded):
     if lidded:
         ly = ey - up * 0.35
         cr.move_to(dx - rx * 1.02, ey); cr.curve_to(dx - rx * 0.5, ly, dx + rx * 0.5, ly, dx + rx * 1.02, ey)
-        setc(cr, "ink"); cr.set_line_width(1.1); cr.set_line_cap(1); cr.stroke()
+        setc(cr, "ink"); cr.set_line_width(1.1 * fl); cr.set_line_cap(1); cr.stroke()
         cr.move_to(dx - rx * 0.7, ey - up * 0.95); cr.curve_to(dx - rx * 0.2, ey - up * 1.3, dx + rx * 0.3, ey - up * 1.3,
                                                             dx + rx * 0.8, ey - up * 0.95)
-        setc(cr, shade("skin", 0.62)); cr.set_line_width(0.6); cr.stroke()
+        setc(cr, shade("skin", 0.62)); cr.set_line_width(0.6 * fl); cr.stroke()
     else:
         cr.move_to(dx - rx * 1.05, ey + (tilt if out > 0 else -tilt) * eye_r)
         cr.curve_to(dx - rx * 0.5, ey - up * 1.28, dx + rx * 0.5, ey - up * 1.28,
                     dx + rx * 1.05, ey - (tilt if out > 0 else -tilt) * eye_r)
-        setc(cr, "ink"); cr.set_line_width(1.0); cr.set_line_cap(1); cr.stroke()
+        setc(cr, "ink"); cr.set_line_width(1.25 * fl); cr.set_line_cap(1); cr.stroke()
         if shape == 2:
             # a lash flick at the outer corner
             ox = dx + out * rx
             cr.move_to(ox, ey - up * 0.2); cr.line_to(ox + out * eye_r * 0.7, ey - up * 0.75)
-            setc(cr, "ink"); cr.set_line_width(0.8); cr.stroke()
+            setc(cr, "ink"); cr.set_line_width(0.8 * fl); cr.stroke()
     cr.move_to(dx - rx * 0.7, ey + lo * 0.75); cr.curve_to(dx - rx * 0.3, ey + lo * 1.0, dx + rx * 0.3, ey + lo * 1.0,
                                                         dx + rx * 0.7, ey + lo * 0.75)
-    setc(cr, "ink", 0.55); cr.set_line_width(0.55); cr.stroke()
+    setc(cr, "ink", 0.55); cr.set_line_width(0.55 * max(fl, 0.75)); cr.stroke()
 
 
 HAIRSTYLES = ("part", "crop", "fringe", "curls", "bun", "plaits", "ponytail", "bald")
@@ -1036,9 +1064,9 @@ def _head_shape(v, kind):
 
 # Lower half of a head (the top is the round skull the hair is cut for): chin depth, the
 # cheek control and the jaw control, as shares of the radius.
-_JAW = {"round": (1.0, (1.0, 0.552), (0.552, 1.0)), "oval": (1.16, (1.0, 0.64), (0.52, 1.16)),
-        "long": (1.3, (0.96, 0.8), (0.42, 1.3)), "pear": (1.08, (1.1, 0.74), (0.74, 1.1)),
-        "square": (1.1, (1.03, 0.96), (0.78, 1.13))}
+_JAW = {"round": (1.0, (1.0, 0.552), (0.552, 1.0)), "oval": (1.12, (1.0, 0.64), (0.54, 1.12)),
+        "long": (1.18, (0.98, 0.72), (0.5, 1.18)), "pear": (1.06, (1.06, 0.7), (0.66, 1.06)),
+        "square": (1.06, (1.03, 0.78), (0.64, 1.06))}
 
 
 def _head_path(cr, hy, r, shape, fx_=0.0):
@@ -1257,7 +1285,7 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
         _face(cr, J, hy, fx_, turn, eyes_closed, mouth, eye_r=1.5 if not child else 1.65, spread=4.0,
               dy=-1 + fdy, nose=(fx_ * 2, hy + 2 + fdy * 0.8, 2.1 if not child else 1.8),
               mouth_y=5 + fdy * 0.7 + jaw * 0.25, brow=brow,
-              nose_col=mix(skin, "cheek", 0.5), beard=old and not skirt, glasses=glasses, old=old,
+              nose_col=shade(mix(skin, "cheek", 0.22), 0.93), beard=old and not skirt, glasses=glasses, old=old,
               cheek_a=cheek_a, eye_shape=1 if child else None)
         if old and not skirt and det:
             # the moustache, over the mouth

@@ -186,6 +186,23 @@ def contact_shadow(cr, x, y, rx, col="snow_sh", a=0.9):
     ellipse(cr, x, y, rx, rx * 0.2); setc(cr, col, a); cr.fill()
 
 
+def modelled(cr, draw_fn, y0, y1, stops, pad=False):
+    """Draw an animal with draw_fn, then round its flat hide with a vertical gradient masked to
+    its own shape (light along the back, shade under the barrel); stops are (offset, r, g, b, a)
+    from y0 down to y1, and pad carries the end colours beyond them. Returns draw_fn's result."""
+    cr.push_group()
+    out = draw_fn()
+    shape = cr.pop_group()
+    cr.set_source(shape); cr.paint()
+    g = cairo.LinearGradient(0, y0, 0, y1)
+    if not pad:
+        g.set_extend(cairo.EXTEND_NONE)
+    for stop in stops:
+        g.add_color_stop_rgba(*stop)
+    cr.set_source(g); cr.mask(shape)
+    return out
+
+
 def footprints(cr, pts, size=1.0, col="snow_sh"):
     """A line of small footprints in the snow through the points (left, right, left ...)."""
     for i in range(len(pts) - 1):

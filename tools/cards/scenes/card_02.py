@@ -6,6 +6,11 @@ from lib_extra import stool, mouse
 NAME = "The elf in the stable"
 
 
+# lantern light along the horse's back, warm brown shade under his barrel
+LANTERN_HIDE = ((0.0, 1.0, 0.9, 0.65, 0.0), (0.16, 1.0, 0.9, 0.65, 0.3), (0.36, 1.0, 0.9, 0.7, 0.0),
+                (0.62, 0.25, 0.12, 0.06, 0.0), (0.9, 0.25, 0.12, 0.06, 0.4), (1.0, 0.25, 0.12, 0.06, 0.0))
+
+
 def draw(cr, rng):
     wall(cr, rng, 480, col="#9b6b42", pattern="planks", panel=False)
     # the big stable door stands open on the snowy yard behind the aisle
@@ -46,8 +51,7 @@ def draw(cr, rng):
     cow(cr, 858, 504, 0.98, facing="left")
     hay_pile(cr, rng, 872, 512, 130, 16)
     # her box is only railed, so she stands whole in her straw between the posts
-    for ry in (452, 484):
-        cr.rectangle(796, ry, 152, 12); fs(cr, "#7a4a2a", 1.4)
+    cr.rectangle(796, 486, 152, 12); fs(cr, "#7a4a2a", 1.4)
     cr.rectangle(936, 380, 16, 134); fs(cr, "#6a4428", 1.6)
     cr.rectangle(788, 440, 14, 72); fs(cr, "#6a4428", 1.4)
     # the horse's box: hay rack on the back wall, the horse whole behind open rails
@@ -67,8 +71,13 @@ def draw(cr, rng):
         setc(cr, "#e0b040"); cr.set_line_width(4.5); cr.stroke()
     for k in range(3):
         circle(cr, 262 - 24 + k * 24, 206 + (0 if k == 1 else 8), 3.5); fs(cr, "#e0b040", 1)
-    cr.arc(340, 190, 16, math.pi * 0.85, math.pi * 2.15); setc(cr, "ink"); cr.set_line_width(9); cr.stroke()
-    cr.arc(340, 190, 16, math.pi * 0.85, math.pi * 2.15); setc(cr, "#8a8f98"); cr.set_line_width(6); cr.stroke()
+    # the lucky horseshoe nailed over his collar, the tack and the luck hung together by his box
+    cr.arc(262, 172, 15, math.pi * 0.85, math.pi * 2.15); setc(cr, "ink"); cr.set_line_width(9); cr.stroke()
+    cr.arc(262, 172, 15, math.pi * 0.85, math.pi * 2.15); setc(cr, "#8a8f98"); cr.set_line_width(6); cr.stroke()
+    # the bridle on the same peg, its reins looped down beside the collar
+    cr.move_to(266, 198); cr.curve_to(300, 214, 312, 280, 296, 318); cr.curve_to(286, 300, 284, 240, 266, 198)
+    setc(cr, "ink"); cr.set_line_width(5.5); cr.stroke_preserve(); setc(cr, "#5a3420"); cr.set_line_width(3); cr.stroke()
+    circle(cr, 298, 316, 5); fs(cr, None, 1.0); circle(cr, 298, 316, 5); setc(cr, "#c8ccd4"); cr.set_line_width(2); cr.stroke()
     # oat sheaf tied to the post: ears fanning out on top, stalks below a red band
     px, py = 118, 150
     for i in range(26):
@@ -82,7 +91,7 @@ def draw(cr, rng):
     cr.rectangle(px - 8, py + 14, 16, 8); fs(cr, "#b23a2e", 1.2)
     bird(cr, px - 26, py - 24, 1.3, kind="bullfinch", facing="right")
     bird(cr, px + 30, py - 30, 1.3, kind="sparrow", facing="left")
-    mistletoe(cr, 340, 214, 0.8)
+    mistletoe(cr, 216, 206, 0.8)
     # a little four-pane window high in the wall lets the moonlight in over the box
     cr.rectangle(402, 78, 124, 104); fs(cr, "#5a3820", 1.8)
     outside_view(cr, rng, 412, 88, 104, 84, kind="night", view="forest")
@@ -101,50 +110,47 @@ def draw(cr, rng):
     rrect(cr, 478, 322, 30, 22, 4); fs(cr, "#8a8f98", 1.4)
     for k in range(4):
         line(cr, 481, 326 + k * 5, 505, 326 + k * 5, "#5a5e66", 1.0)
-    nx, ny = horse(cr, 190, 566, 2.05, head="reach", body="#9a5a32", mane="#4a2a1a")["nose"]
+    nx, ny = modelled(cr, lambda: horse(cr, 236, 588, 1.95, head="up", body="#9a5a32", mane="#4a2a1a", socks=True),
+                      366, 512, LANTERN_HIDE)["nose"]
     # open rails of the box front and its door, the horse seen whole between them
     for px, top in ((16, 430), (410, 430), (600, 430)):
         cr.rectangle(px - 9, top, 18, 610 - top); fs(cr, "#6a4428", 1.6)
-    # the horse's box is boarded only to his knees, so his deep chest and belly show over it
+    # the box front is only two rails and a brace, so the horse stands whole behind them
     top = 490
-    cr.rectangle(-4, top + 6, 406, 610 - top); fs(cr, "#8a5a34", 1.6)
-    for k in range(1, 12):
-        px = -4 + k * 406 / 12
-        line(cr, px, top + 8, px, 610, shade("#8a5a34", 0.72), 1.4)
-    for k in range(10):
-        kx, ky = rng.uniform(10, 390), rng.uniform(top + 20, 600)
-        ellipse(cr, kx, ky, 3, 1.6); setc(cr, shade("#8a5a34", 0.7)); cr.fill()
+    for ry in (top, 560):
+        cr.rectangle(0, ry, 402, 14); fs(cr, "#7a4a2a", 1.4)
+        for k in range(5):
+            kx = rng.uniform(10, 390)
+            line(cr, kx, ry + 4, kx + 18, ry + 4, shade("#7a4a2a", 0.75), 1.0)
     poly(cr, [(10, 590), (30, 590), (392, top + 18), (392, top + 4), (372, top + 4), (10, 576)]); fs(cr, "#7a4a2a", 1.4)
-    cr.rectangle(0, top, 402, 14); fs(cr, "#7a4a2a", 1.4)
     cr.rectangle(0, 596, 402, 14); fs(cr, "#7a4a2a", 1.4)
-    # the horse's red rug thrown over the top rail, warm for the night
-    smooth(cr, [(150, top - 4), (232, top - 8), (240, top + 10), (236, 560), (220, 572), (186, 566),
-                (160, 572), (146, 560), (150, top + 10)]); fs(cr, "#a8382e", 1.6)
+    # the horse's red rug thrown over the top rail behind him, warm for the night
+    RX = -70
+    smooth(cr, [(150 + RX, top - 4), (232 + RX, top - 8), (240 + RX, top + 10), (236 + RX, 560), (220 + RX, 572),
+                (186 + RX, 566), (160 + RX, 572), (146 + RX, 560), (150 + RX, top + 10)]); fs(cr, "#a8382e", 1.6)
     for yy in (top + 30, top + 38):
-        line(cr, 150, yy, 237, yy, "#e6c46a", 2.2)
+        line(cr, 150 + RX, yy, 237 + RX, yy, "#e6c46a", 2.2)
     for xx in (172, 198, 220):
-        line(cr, xx, top + 12, xx, 560, shade("#a8382e", 0.78), 2.4)
+        line(cr, xx + RX, top + 12, xx + RX, 560, shade("#a8382e", 0.78), 2.4)
     for k in range(6):
-        line(cr, 152 + k * 15, 566 + (k % 2) * 3, 152 + k * 15, 578 + (k % 2) * 3, "#e6c46a", 2)
-    # a straw heart hung on the box for luck, and the feed scoop on a nail
-    circle(cr, 78, top + 26, 2.6); fs(cr, "#3a3a42", 0.8)
-    line(cr, 78, top + 26, 78, top + 40, "#b23a2e", 1.6)
+        line(cr, 152 + RX + k * 15, 566 + (k % 2) * 3, 152 + RX + k * 15, 578 + (k % 2) * 3, "#e6c46a", 2)
+    # a straw heart hung for luck from the rail between his legs
+    HX = 222
+    line(cr, HX, top + 12, HX, top + 22, "#b23a2e", 1.6)
     for sx in (-1, 1):
-        cr.move_to(78, top + 86); cr.curve_to(78 + sx * 40, top + 58, 78 + sx * 24, top + 30, 78, top + 46)
-        setc(cr, "ink"); cr.set_line_width(7); cr.stroke_preserve()
-        setc(cr, "#e6c46a"); cr.set_line_width(4.4); cr.stroke()
-    cr.rectangle(72, top + 42, 12, 7); fs(cr, "#b23a2e", 1.0)
-    circle(cr, 318, top + 26, 2.6); fs(cr, "#3a3a42", 0.8)
-    poly(cr, [(304, top + 34), (334, top + 34), (340, top + 80), (298, top + 80)]); fs(cr, "#8a8f98", 1.4)
-    line(cr, 318, top + 26, 318, top + 34, "#3a2418", 3)
+        cr.move_to(HX, top + 62); cr.curve_to(HX + sx * 30, top + 42, HX + sx * 18, top + 20, HX, top + 32)
+        setc(cr, "ink"); cr.set_line_width(6); cr.stroke_preserve()
+        setc(cr, "#e6c46a"); cr.set_line_width(3.8); cr.stroke()
+    cr.rectangle(HX - 5, top + 28, 10, 6); fs(cr, "#b23a2e", 1.0)
     # the Christmas porridge left out for the nisse on a milking stool, and a sack of oats
-    st = stool(cr, 112, 636, 42, 52, "wood_lt")
+    st = stool(cr, 60, 636, 42, 52, "wood_lt")
     bowl(cr, st[0], st[1] - 2, 50, "#e8e0cc", "rice", "blue")
     line(cr, st[0] + 8, st[1] - 22, st[0] + 26, st[1] - 40, "wood_dk", 3)
-    sack(cr, 262, 638, 0.8, col="#c8a878", toys=False)
-    smooth(cr, [(236, 578), (262, 568), (288, 578), (262, 586)]); fs(cr, "#e6c46a", 1.2)
+    SK = -40
+    sack(cr, 262 + SK, 638, 0.8, col="#c8a878", toys=False)
+    smooth(cr, [(236 + SK, 578), (262 + SK, 568), (288 + SK, 578), (262 + SK, 586)]); fs(cr, "#e6c46a", 1.2)
     for k in range(7):
-        ellipse(cr, 244 + k * 6, 576 + (k % 2) * 3, 2.6, 1.6); fs(cr, "#d9b050", 0.6)
+        ellipse(cr, 244 + SK + k * 6, 576 + (k % 2) * 3, 2.6, 1.6); fs(cr, "#d9b050", 0.6)
     mouse(cr, 318, 632, 0.9, facing=-1)
     for ry in (446, 530):
         cr.rectangle(418, ry, 174, 14); fs(cr, "#8a5a34", 1.4)
@@ -152,8 +158,8 @@ def draw(cr, rng):
     rrect(cr, 418, 486, 26, 8, 3); fs(cr, "#4a4a52", 1.2)
     bucket(cr, 470, 606, 1.2, milk=False)
     # the old nisse sits on the door rail and holds out a fistful of hay; the horse nuzzles it
-    e = elf(cr, 478, 446, 1.45, facing="left", legs="sit", lean=10, tilt=-10, beard=True,
-            coat="#7b8a9a", grab=((500, 448), (nx + 4, ny + 2)), mouth="open")
+    e = elf(cr, 466, 446, 1.45, facing="left", legs="sit", lean=10, tilt=-10, beard=True,
+            coat="#7b8a9a", grab=((488, 448), (nx + 4, ny + 2)), mouth="open")
     hx, hy = e["rhand"]
     for i in range(16):
         a = rng.uniform(-0.9, 0.9)

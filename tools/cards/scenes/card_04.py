@@ -82,10 +82,14 @@ def draw(cr, rng):
     cloud(cr, 880, 110, 140, col="#34406a", a=0.7, rng=rng)
     # the team climbs away up to the left across the moon
     team = [
-        dict(x=300, y=134, s=0.8, legs="stretch", head="call", body="#8a5b36", style=0, red_nose=True, build=0.95),
-        dict(x=414, y=152, s=0.78, legs="tuck", head="high", body="#6a4528", style=1, antlers=0.9, build=1.1),
-        dict(x=530, y=160, s=0.8, legs="leap", head="reach", body="#a57650", style=2, antlers=0.85),
-        dict(x=646, y=192, s=0.82, legs="takeoff", head="nod", body="#7a5030", style=0, antlers=0.95, build=1.05),
+        dict(x=282, y=128, s=0.78, legs="stretch", head="call", body="#8a5b36", style=0, red_nose=True, build=0.9,
+             pitch=-15),
+        dict(x=432, y=180, s=0.76, legs="tuck", head="high", body="#5e3c24", style=1, antlers=0.8, build=1.15,
+             pitch=4, blanket="#2f6a3c"),
+        dict(x=536, y=134, s=0.84, legs="leap", head="reach", body="#b58a5e", style=2, antlers=0.75,
+             pitch=-10),
+        dict(x=662, y=200, s=0.8, legs="fly", head="nod", body="#7a5030", style=0, antlers=1.05, build=1.05,
+             pitch=-4),
     ]
     cr.save(); cr.translate(760, 236); cr.rotate(0.12)
     sl = sleigh(cr, 0, 0, 0.72, facing="left")
@@ -96,7 +100,7 @@ def draw(cr, rng):
             236 + st["lhand"][0] * math.sin(0.12) + st["lhand"][1] * math.cos(0.12))
     front = (760 + sl["front"][0] * math.cos(0.12) - sl["front"][1] * math.sin(0.12),
              236 + sl["front"][0] * math.sin(0.12) + sl["front"][1] * math.cos(0.12))
-    anchors = [deer(cr, facing="left", pitch=-9, harness="red", **d) for d in team]
+    anchors = [deer(cr, facing="left", harness="red", **d) for d in team]
     pts = [front] + [a["collar"] for a in reversed(anchors)]
     cr.move_to(*pts[0])
     for p in pts[1:]:

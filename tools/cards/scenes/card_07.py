@@ -130,6 +130,101 @@ def bird_at(cr, x, y, s, facing, kind, ang=0.0, flying=False):
     cr.restore()
 
 
+# each kind: back, breast, wing, head, cheek, and a mark (None, "cap", "mask", "bib", "crest")
+_BIRDS = {
+    "bullfinch": ("#5a5e6a", "#e0524a", "#2a2a30", "#1e1e24", "#e0524a", "cap"),
+    "robin": ("#8a6a4a", "#ea7c3a", "#5a4030", "#8a6a4a", "#ea7c3a", None),
+    "sparrow": ("#9a7650", "#d9c7a5", "#5b4330", "#7a6a5a", "#e0dccf", "bib"),
+    "bluetit": ("#6f9a5a", "#f0d34a", "#3a64a8", "#4f86c2", "#ffffff", "mask"),
+    "greattit": ("#6f8a4a", "#f2c83a", "#4a5a6a", "#1e1e24", "#ffffff", "stripe"),
+    "waxwing": ("#b89a88", "#d8b8a4", "#6a5a5a", "#b08878", "#b89a88", "crest"),
+    "crow": ("#2b2b33", "#3a3a44", "#1a1a20", "#2b2b33", "#2b2b33", None),
+    "dove": ("#d8d8e0", "#eeeef2", "#9898a8", "#c8c8d4", "#d8d8e0", None),
+}
+
+
+def songbird(cr, x, y, s, facing="right", kind="sparrow", pose="perch"):
+    """A small garden bird, feet at (x, y), about 16*s tall, in a pose of its own: "perch" (upright),
+    "peck" (tipped over the seed, tail up), "hop" (both feet off the snow), "fluff" (puffed round
+    against the cold), "look" (head turned back over its shoulder), "fly" (wings up) or "glide"
+    (wings down and out)."""
+    back, breast, wing, head, cheek, mark = _BIRDS.get(kind, _BIRDS["sparrow"])
+    lw = 1.1
+    cr.save(); cr.translate(x, y); cr.scale(s if facing == "right" else -s, s)
+    flying = pose in ("fly", "glide")
+    rot = {"perch": -0.15, "peck": 0.75, "hop": -0.35, "fluff": 0.0, "look": -0.1, "fly": 0.1,
+           "glide": -0.05}[pose]
+    if pose == "hop":
+        cr.translate(0, -6)
+    cr.rotate(rot)
+    fat = 1.3 if pose == "fluff" else 1.0
+    # feet, tucked when in the air
+    if not flying:
+        for fx in (-1.5, 2):
+            if pose == "hop":
+                cr.move_to(fx, -3); cr.line_to(fx - 3, 1)
+            else:
+                cr.move_to(fx, -3 * fat); cr.line_to(fx, 0); cr.move_to(fx - 2, 0); cr.line_to(fx + 3, 0)
+            setc(cr, "#3a2a20"); cr.set_line_width(0.9); cr.set_line_cap(1); cr.stroke()
+    # far wing when flying
+    if pose == "fly":
+        poly(cr, [(-4, -10), (-8, -26), (2, -14)]); fs(cr, shade(wing, 0.8), lw)
+    # tail
+    tail = {"peck": [(-6, -8), (-15, -16), (-13, -10)], "hop": [(-6, -7), (-15, -6), (-14, -10)],
+            "fluff": [(-8, -6), (-14, -2), (-14, -6)]}.get(pose, [(-6, -7), (-15, -3), (-14, -8)])
+    if kind == "waxwing":
+        poly(cr, tail); fs(cr, "#5a4a4a", lw)
+        line(cr, tail[1][0], tail[1][1], tail[2][0], tail[2][1], "#f2c83a", 1.8)
+    else:
+        poly(cr, tail); fs(cr, wing, lw)
+    # body and breast
+    ellipse(cr, 0, -8 * fat, 8 * fat, 6 * fat); fs(cr, back, lw)
+    ellipse(cr, 2, -6 * fat, 5.5 * fat, 4 * fat); fs(cr, breast, 0)
+    if mark == "stripe":
+        line(cr, 4, -10 * fat, 3, -2 * fat, "#1e1e24", 1.6)
+    # head: sunk into the feathers when fluffed, turned back when looking, low when pecking
+    hx, hy, hr = {"fluff": (6, -15, 4.6), "look": (4, -14.5, 4.4), "peck": (7, -12, 4.4)}.get(pose, (6, -13.5, 4.5))
+    circle(cr, hx, hy, hr); fs(cr, head, lw)
+    d = -1 if pose == "look" else 1
+    if mark in ("mask", "stripe"):
+        circle(cr, hx + 0.5 * d, hy + 1, 2.6); fs(cr, cheek, 0)
+    if mark == "mask":
+        line(cr, hx - 3 * d, hy - 0.5, hx + 4 * d, hy - 1, "#1e2a4a", 1.1)
+        cr.arc(hx, hy, hr, math.pi * 1.15, math.pi * 1.85); setc(cr, "#4f86c2"); cr.set_line_width(2.2); cr.stroke()
+    if mark == "cap":
+        cr.arc(hx, hy, hr, math.pi * 1.0, math.pi * 2.05); fs(cr, "#1e1e24", 0)
+        circle(cr, hx + 1 * d, hy + 1.6, 2.6); fs(cr, cheek, 0)
+    if mark == "bib":
+        circle(cr, hx + 0.5 * d, hy + 1, 2.2); fs(cr, cheek, 0)
+        ellipse(cr, hx + 2 * d, hy + 4, 2, 1.6); fs(cr, "#2a2a30", 0)
+    if mark == "crest":
+        poly(cr, [(hx - 1, hy - 3), (hx - 7, hy - 8), (hx - 3, hy - 2)]); fs(cr, head, lw * 0.8)
+        line(cr, hx - 2 * d, hy - 0.5, hx + 4 * d, hy, "#1e1e24", 1.4)
+    if pose == "fluff":
+        circle(cr, hx + 1.2, hy - 0.5, 0.8); fs(cr, "ink", 0)
+    else:
+        circle(cr, hx + 1.6 * d, hy - 0.5, 1.0); fs(cr, "ink", 0)
+        circle(cr, hx + 1.9 * d, hy - 0.9, 0.35); fs(cr, "white", 0)
+    bx = hx + (hr - 0.5) * d
+    if pose == "peck":
+        poly(cr, [(bx - 1, hy - 1), (bx + 4, hy + 3), (bx - 1, hy + 2)]); fs(cr, "#3a2a20", 0.6)
+    else:
+        poly(cr, [(bx, hy - 1.5), (bx + 3.5 * d, hy + 0.2), (bx, hy + 1.5)]); fs(cr, "#3a2a20", 0.6)
+    # near wing: folded, raised or held out
+    if pose == "fly":
+        poly(cr, [(-4, -9), (-2, -28), (6, -20), (5, -9)]); fs(cr, wing, lw)
+        for k in range(3):
+            line(cr, -1 + k * 2, -12, -2 + k * 3, -22 + k * 2, shade(wing, 0.75), 0.6)
+    elif pose == "glide":
+        poly(cr, [(-5, -9), (-14, 1), (-4, -1), (5, -7)]); fs(cr, wing, lw)
+    elif pose == "hop":
+        poly(cr, [(-6, -9), (-10, -15), (3, -11)]); fs(cr, wing, lw)
+    else:
+        ellipse(cr, -2, -9 * fat, 5 * fat, 3 * fat); fs(cr, wing, lw)
+        line(cr, -5 * fat, -8.5 * fat, 1 * fat, -8 * fat, "#f4f0ea" if kind in ("bullfinch", "bluetit", "greattit") else shade(wing, 0.7), 0.8)
+    cr.restore()
+
+
 def seeds(cr, rng, x0, y0, x1, y1, n, r=1.7):
     for _ in range(n):
         circle(cr, rng.uniform(x0, x1), rng.uniform(y0, y1), r * rng.uniform(0.7, 1.2))
@@ -226,9 +321,9 @@ def draw(cr, rng):
     poly(cr, [(480, 354), (521, 328), (562, 354)]); fs(cr, "red", 1.5)
     roof_snow(cr, [(480, 354), (521, 328), (562, 354)], 6)
     seeds(cr, rng, 494, 376, 548, 381, 20, 1.4)
-    bird(cr, 500, 382, 0.9, kind="bluetit")
-    bird_at(cr, 540, 382, 0.9, "left", "sparrow", 0.5)
-    bird(cr, 521, 327, 0.85, kind="bullfinch", facing="left")
+    songbird(cr, 500, 382, 0.85, "right", "greattit", "perch")
+    songbird(cr, 540, 382, 0.95, "left", "sparrow", "peck")
+    songbird(cr, 521, 328, 0.95, "left", "bullfinch", "fluff")
     bucket(cr, 440, 438, 0.55, "#8a8f98")
     seeds(cr, rng, 432, 418, 448, 422, 8, 1.2)
     g = elf(cr, 468, 440, 0.72, facing="right", beard=True, coat="#7a5a7a", cap="red_dk",
@@ -242,9 +337,9 @@ def draw(cr, rng):
     # the sheaf of oats on its pole by the gable
     line(cr, 922, 408, 922, 300, "wood_dk", 5)
     sheaf(cr, 922, 282, 0.55)
-    for i, (bx, by, k) in enumerate(((902, 256, "sparrow"), (940, 258, "bullfinch"), (922, 244, "bluetit"))):
-        bird(cr, bx, by, 0.9, kind=k, facing="left" if i else "right")
-    bird_at(cr, 870, 226, 0.9, "right", "sparrow", -0.3, flying=True)
+    songbird(cr, 904, 256, 0.8, "right", "sparrow", "peck")
+    songbird(cr, 940, 258, 1.0, "left", "waxwing", "perch")
+    songbird(cr, 870, 224, 0.9, "right", "sparrow", "glide")
     # the sledge that brought the feed out: sacks of grain with a sparrow helping itself
     sl = sledge(cr, 800, 470, 0.95, col="#3f6a8a", facing="left")
     for (sx, c) in ((776, "#d8c0a0"), (822, "#c8a878")):
@@ -252,8 +347,8 @@ def draw(cr, rng):
         fs(cr, c, 1.5)
         line(cr, sx - 10, 406, sx + 10, 406, "#8a5a34", 2.5)
     seeds(cr, rng, 790, 440, 812, 448, 10)
-    bird(cr, 776, 400, 1.0, kind="sparrow", facing="right")
-    bird_at(cr, 822, 400, 1.0, "left", "bullfinch", 0.5)
+    songbird(cr, 776, 400, 1.0, "right", "sparrow", "peck")
+    songbird(cr, 822, 400, 0.9, "left", "bullfinch", "look")
     lantern(cr, 850, 444, 0.7, lit=False)
     cr.move_to(*sl["rope"]); cr.curve_to(720, 472, 700, 480, 680, 474)
     setc(cr, "#8a5a34"); cr.set_line_width(1.6); cr.stroke()
@@ -264,8 +359,7 @@ def draw(cr, rng):
         line(cr, hx, hy, hx, hy + 22, "ink", 1.1)
         circle(cr, hx, hy + 28, 7); fs(cr, "#d8b878", 1.2)
         circle(cr, hx, hy + 28, 2.6); fs(cr, "#f4f0ea", 0.8)
-    bird(cr, sm["top"][0] + 2, sm["top"][1] + 2, 1.05, kind="bluetit", facing="left")
-    bird(cr, sm["rhand"][0] - 12, sm["rhand"][1] + 2, 1.05, kind="sparrow", facing="left")
+    songbird(cr, sm["top"][0] + 2, sm["top"][1] + 2, 1.0, "left", "bluetit", "fluff")
 
     # the girl elf scattering seed: a fan of grain in the air and birds coming down to it
     seeds(cr, rng, 520, 560, 700, 600, 70)
@@ -280,13 +374,15 @@ def draw(cr, rng):
         px = hx + 6 + t * 200 + rng.uniform(-6, 6) * (0.3 + t)
         py = hy - 4 - 90 * t * (1 - t) + t * t * 110 + rng.uniform(-6, 6) * (0.3 + t)
         circle(cr, px, py, 1.6); setc(cr, rng.choice(["#a87a3a", "#6a4a2a", "#d8b060"])); cr.fill()
-    for (bx, by, k, f, a) in ((560, 598, "sparrow", "right", 0.6), (600, 588, "bullfinch", "left", 0.0),
-                              (640, 600, "robin", "left", 0.55), (690, 594, "sparrow", "right", 0.0),
-                              (520, 612, "dove", "right", 0.45), (730, 606, "bluetit", "left", 0.6)):
-        bird_at(cr, bx, by, 1.35, f, k, a)
-    for (bx, by, k, f, a) in ((660, 520, "bullfinch", "left", -0.35), (720, 470, "sparrow", "left", -0.2),
-                              (686, 430, "bluetit", "right", 0.2), (770, 520, "dove", "left", -0.4)):
-        bird_at(cr, bx, by, 1.3, f, k, a, flying=True)
+    for (bx, by, k, f, pz, sz) in ((560, 598, "sparrow", "right", "peck", 1.25),
+                                   (604, 588, "bullfinch", "left", "perch", 1.45),
+                                   (650, 596, "greattit", "right", "hop", 1.15),
+                                   (520, 614, "dove", "right", "peck", 1.7),
+                                   (726, 606, "sparrow", "left", "look", 1.1)):
+        songbird(cr, bx, by, sz, f, k, pz)
+    songbird(cr, 664, 520, 1.3, "left", "bullfinch", "glide")
+    songbird(cr, 720, 468, 1.1, "left", "sparrow", "fly")
+    songbird(cr, 772, 522, 1.55, "left", "dove", "fly")
     # the birch close to the eye, with its feeder and the elf up the step ladder
     low, crown = birch(cr, rng)
     rrect(cr, 76, 452, 44, 56, 3); fs(cr, "#5a8a5a", 1.6)
@@ -294,10 +390,9 @@ def draw(cr, rng):
     roof_snow(cr, [(70, 456), (98, 434), (126, 456)], 6)
     circle(cr, 98, 474, 8); fs(cr, "#2a1a14", 1.2)
     line(cr, 98, 490, 98, 498, "wood_dk", 3)
-    bird(cr, 100, 468, 1.1, kind="bluetit", facing="right")
     hanging_feeder(cr, 196, at(low, 196), 418)
-    bird(cr, 180, 426, 1.1, kind="bluetit")
-    bird(cr, 214, 426, 1.1, kind="sparrow", facing="left")
+    songbird(cr, 180, 426, 1.1, "right", "bluetit", "peck")
+    songbird(cr, 214, 426, 0.95, "left", "sparrow", "perch")
     top = step_ladder(cr, 300, 620, 168)
     e = elf(cr, top[0], top[1] - 2, 1.3, facing="right", coat="#3f5f8a", cap="red", hair="#8a5a34",
             scarf="white", arms=((-14, -34), (18, -70)), lean=-6, tilt=-14, build=1.05)
@@ -309,25 +404,26 @@ def draw(cr, rng):
     line(cr, hx + 1, hy, hx + 3, hy + 18, "ink", 1.2)
     suet_ball(cr, hx + 3, hy + 31)
     grip(cr, e, "rhand")
-    bird_at(cr, hx + 34, hy + 40, 1.1, "left", "bluetit", -1.1)
+    songbird(cr, hx + 34, hy + 40, 1.1, "left", "bluetit", "fly")
     # birds along the low branch, one little penguin among them
     for (bx, k, f) in ((262, "bullfinch", "left"), (352, "robin", "right")):
-        bird(cr, bx, at(low, bx) - 8, 1.25, kind=k, facing=f)
+        songbird(cr, bx, at(low, bx) - 8, 1.3 if k == "bullfinch" else 1.15, f, k,
+                 "perch" if k == "bullfinch" else "fluff")
     penguin(cr, 388, at(low, 388) - 3, 0.42, facing="left")
-    for (ci, j, k, f) in ((0, 5, "bullfinch", "right"), (1, 6, "sparrow", "left"), (2, 5, "bluetit", "left"),
-                          (0, 8, "bullfinch", "left"), (1, 3, "robin", "right")):
+    for (ci, j, k, f, pz, sz) in ((0, 5, "bullfinch", "right", "fluff", 1.2), (2, 5, "waxwing", "left", "perch", 1.25),
+                                  (1, 3, "sparrow", "right", "look", 1.05), (0, 8, "greattit", "left", "perch", 1.0)):
         bx, by = crown[ci][j]
-        bird(cr, bx, by - 4, 1.2, kind=k, facing=f)
-    bird(cr, 330, 150, 1.4, kind="crow", flying=True, facing="left")
+        songbird(cr, bx, by - 4, sz, f, k, pz)
+    songbird(cr, 330, 150, 1.5, "left", "crow", "glide")
     # foreground: a drift with an open seed sack, birds pecking, the cat lying in wait on the right
     fg_snowbank(cr, rng, -20, 280, 598)
     smooth(cr, [(140, 626), (132, 580), (150, 556), (196, 552), (214, 578), (206, 626)]); fs(cr, "#c8a878", 1.6)
     ellipse(cr, 173, 558, 24, 7); fs(cr, "#6a4a2a", 1.0)
     seeds(cr, rng, 154, 552, 192, 560, 16)
-    bird(cr, 196, 556, 1.2, kind="sparrow", facing="left")
+    songbird(cr, 196, 556, 1.2, "left", "sparrow", "peck")
     seeds(cr, rng, 220, 612, 300, 630, 30)
-    bird_at(cr, 240, 628, 1.3, "right", "robin", 0.55)
-    bird_at(cr, 30, 622, 1.2, "right", "sparrow", 0.5)
+    songbird(cr, 242, 626, 1.35, "right", "robin", "hop")
+    songbird(cr, 30, 622, 1.15, "right", "bullfinch", "peck")
     fg_snowbank(cr, rng, 780, 980, 588)
     bush(cr, rng, 924, 562, 80, kind="stump")
     cat(cr, 846, 616, 1.4, fur="#e0a050", facing="left")

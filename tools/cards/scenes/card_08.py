@@ -1,6 +1,6 @@
-"""Mother carries the glazed Christmas ham to the table; Father pours the julmust, Grandpa has tucked
-in his napkin and holds up knife and fork, little brother claps and the girl at the table's end holds
-out her plate for the first slice."""
+"""Mother carries the glazed Christmas ham to the table; Father pours julmust into the glass in his
+hand, Grandpa tucks in his napkin and raises his glass to the ham, little brother claps and the girl
+at the table's end holds out her plate for the first slice."""
 import math
 import cairo
 from lib import *
@@ -102,34 +102,52 @@ def draw(cr, rng):
               top="straw_star")
     top_far, top_near = 350, 478
     x_end_far, x_end_near = 790, 812
-    # Father stands behind the table and fills Grandma's old crystal glass with julmust, one eye
-    # already on the ham coming in
-    fx = 396
-    jc, jh, ja = (336, 318), 54, -0.5
+    # Father stands behind the table and fills Grandma's old crystal glass with julmust, the glass
+    # held up under the spout in his other hand, one eye already on the ham coming in
+    fx = 392
+    jc, jh, ja = (336, 314), 54, -0.55
     ca, sa = math.cos(ja), math.sin(ja)
 
     def jpt(px, py):
         return (jc[0] + px * ca - py * sa, jc[1] + px * sa + py * ca)
     handle = jpt(jh * 0.5, -jh * 0.08)
+    spout = jpt(-jh * 0.43, -jh * 0.53)
+    gbase = (spout[0] - 12, spout[1] + 64)
     fa = person(cr, fx, 424, 2.35, facing="left", coat="#7a3a34", hair="#4a3020", scarf=None, turn="three",
                 lean=14, tilt=-4, mouth="grin", build=1.12, hairstyle="part", garment="buttons",
-                arms="rest", grab=(None, handle))
+                grab=((gbase[0] + 2, gbase[1] - 12), handle))
     cr.save(); cr.translate(*jc); cr.rotate(ja); cr.translate(0, jh * 0.5); pitcher(cr, jh); cr.restore()
-    spout = jpt(-jh * 0.43, -jh * 0.53)
-    cr.move_to(*spout); cr.curve_to(spout[0] - 3, spout[1] + 10, 306, 340, 306, 358)
-    setc(cr, "#5a1a10", 0.9); cr.set_line_width(3.6); cr.stroke()
+    cr.move_to(*spout); cr.curve_to(spout[0] - 8, spout[1] + 4, gbase[0] + 1, gbase[1] - 40, gbase[0], gbase[1] - 16)
+    setc(cr, "#5a1a10", 0.9); cr.set_line_width(3.4); cr.stroke()
+    # the glass is drawn over his fingers: they show through it
+    glass(cr, gbase[0], gbase[1], 36, "#7a2a1a")
     grip(cr, fa, "rhand")
-    # Grandpa on his chair behind the table, napkin tucked in, knife and fork up and waiting
+    # Grandpa on his chair behind the table: one hand still tucking the napkin into his collar, the
+    # other already raising his glass to the ham
     gx = 640
     chair(cr, gx + 22, 480, 2.1, col="#6a4428", facing="left")
-    gp = person(cr, gx, 366, 2.4, facing="left", legs="sit", old=True, coat="#4a4058", glasses=True,
-                scarf=None, turn="three", tilt=-6, mouth="laugh", build=1.1, lean=4,
-                grab=((gx - 8, 340), (gx - 52, 344)))
+    gkw = dict(facing="left", legs="sit", old=True, coat="#4a4058", glasses=True, scarf=None, turn="three",
+               tilt=-8, mouth="laugh", build=1.1, lean=4)
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 4, 4))
+    hd = person(probe, gx, 366, 2.4, **gkw)["head"]
+    collar = (hd[0] + 2, hd[1] + 46)
+    toast = (gx - 84, hd[1] + 4)
+    gp = person(cr, gx, 366, 2.4, grab=((collar[0] + 10, collar[1] + 6), (toast[0], toast[1] + 8)), **gkw)
     hd = gp["head"]
-    poly(cr, [(hd[0] - 30, hd[1] + 50), (hd[0] + 22, hd[1] + 50), (hd[0] - 6, hd[1] + 118)]); fs(cr, "white", 1.6)
-    line(cr, hd[0] - 22, hd[1] + 60, hd[0] + 14, hd[1] + 60, "#c8402e", 2)
-    cutlery(cr, gx - 8, 340, "knife", 0.1, 44)
-    cutlery(cr, gx - 52, 344, "fork", -0.2, 44)
+    cx0, cy0 = hd[0] + 2, hd[1] + 44
+    smooth(cr, [(cx0 - 16, cy0), (cx0 + 14, cy0 - 2), (cx0 + 24, cy0 + 40), (cx0 + 2, cy0 + 58), (cx0 - 22, cy0 + 38)],
+           t=0.3)
+    fs(cr, "white", 1.6)
+    line(cr, cx0 - 18, cy0 + 30, cx0 + 20, cy0 + 30, "#c8402e", 2)
+    line(cr, cx0, cy0 + 2, cx0 + 2, cy0 + 52, "#d8d4cc", 1.2)
+    # his wine glass on its stem, lifted
+    tx, ty = toast
+    line(cr, tx, ty + 14, tx, ty - 2, "ink", 3.6); line(cr, tx, ty + 14, tx, ty - 2, "#e8eef4", 1.6)
+    ellipse(cr, tx, ty + 15, 8, 2.5); fs(cr, "#e8eef4", 1.1)
+    smooth(cr, [(tx - 11, ty - 26), (tx + 11, ty - 26), (tx + 8, ty - 6), (tx, ty - 1), (tx - 8, ty - 6)], t=0.3)
+    setc(cr, "white", 0.45); cr.fill_preserve(); setc(cr, "ink"); cr.set_line_width(1.3); cr.stroke()
+    smooth(cr, [(tx - 9.5, ty - 18), (tx + 9.5, ty - 18), (tx + 7, ty - 6), (tx, ty - 2), (tx - 7, ty - 6)], t=0.3)
+    setc(cr, "#b02a3a", 0.9); cr.fill()
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
     # little brother up on his chair between them, clapping for the ham
     chair(cr, 534, 462, 1.9, col="#7a4a2a", facing="left")
@@ -159,7 +177,7 @@ def draw(cr, rng):
     plate(cr, 380, 392, 66)
     bowl(cr, 700, 414, 76, "white", "cabbage", "blue")
     bowl(cr, 470, 470, 90, "white", "potatoes", "blue")
-    glass(cr, 676, 386, 28, "#b02a3a"); glass(cr, 306, 382, 28, "#7a2a1a")
+    glass(cr, 346, 384, 26, "#e89a3a")
     jug(cr, 756, 440, 50, "white", "blue")
     bread(cr, 640, 462, 76)
     glass(cr, 704, 476, 22, "#e89a3a")
@@ -184,16 +202,16 @@ def draw(cr, rng):
     cr.restore()
     grip(cr, gl, "lhand"); grip(cr, gl, "rhand")
     # Mother carries the ham in, both hands under the platter, close in front of her
-    mx = 150
-    ham_c = (mx + 118, 432)
-    mo = person(cr, mx, 636, 2.6, facing="right", coat="#2f5a8a", skirt=True, apron="white", hair="#7a4a2a",
-                scarf=None, legs="walk", lean=4, tilt=8, mouth="open",
-                grab=((mx + 66, ham_c[1] + 22), (mx + 112, ham_c[1] + 28)))
-    ham(cr, ham_c[0], ham_c[1], 180)
+    mx = 142
+    ham_c = (mx + 104, 420)
+    mo = person(cr, mx, 638, 2.85, facing="right", coat="#2f5a8a", skirt=True, apron="white", hair="#7a4a2a",
+                scarf=None, legs="walk", lean=4, tilt=8, mouth="smile", hairstyle="bun", turn="three",
+                grab=((mx + 58, ham_c[1] + 18), (mx + 98, ham_c[1] + 22)))
+    ham(cr, ham_c[0], ham_c[1], 140)
     grip(cr, mo, "lhand"); grip(cr, mo, "rhand")
     for k in range(3):
-        smooth(cr, [(ham_c[0] - 20 + k * 22, ham_c[1] - 70), (ham_c[0] - 30 + k * 22, ham_c[1] - 96),
-                    (ham_c[0] - 14 + k * 22, ham_c[1] - 122)], close=False)
+        smooth(cr, [(ham_c[0] - 16 + k * 18, ham_c[1] - 56), (ham_c[0] - 24 + k * 18, ham_c[1] - 76),
+                    (ham_c[0] - 12 + k * 18, ham_c[1] - 98)], close=False)
         setc(cr, "white", 0.55); cr.set_line_width(3); cr.stroke()
     lamp_hanging(cr, 500, 0, 1.3, col="#c8902e")
     light(cr, 460, 300, 360, "warm", 0.18)

@@ -167,63 +167,79 @@ def big_cat(cr, x, y, fur="#8e8590"):
         setc(cr, "white", 0.85); cr.set_line_width(3); cr.stroke()
 
 
-def wooden_clog(cr, x, y, s, col="#b07a40"):
-    """The bed: one big wooden clog on its side view, toe to the right. A real clog's profile so
-    it cannot be taken for a boat: a high rounded toe cap over the foot, a squared heel that
-    stands on its own block, a toe pad on the floor and the hollow of the arch between, the
-    carved opening on top, and a painted posy on the toe cap."""
+def wooden_clog(cr, x, y, s, col="#c8924e"):
+    """The bed: one carved wooden clog in side view, toe to the right. A clog's own profile so
+    it reads at a glance: a blunt rounded heel, the opening low over the heel, the instep
+    rising in a dome to a pointed toe that turns up off the floor, a heel block and a toe pad
+    with the arch between. Carved grooves follow the rim and a painted posy sits on the toe."""
     P = lambda px, py: (x + px * s, y + py * s)  # noqa: E731
 
     def outline():
-        cr.move_to(*P(-94, -4))
-        cr.curve_to(*P(-100, -24), *P(-100, -52), *P(-92, -64))     # the heel's back, a little rounded
-        cr.curve_to(*P(-80, -70), *P(-40, -68), *P(-10, -64))       # rim of the opening
-        cr.curve_to(*P(10, -80), *P(50, -86), *P(80, -70))         # up over the instep: the toe cap
-        cr.curve_to(*P(104, -58), *P(112, -30), *P(104, -10))      # the round nose
-        cr.curve_to(*P(100, -2), *P(90, 0), *P(76, 0))
-        cr.line_to(*P(34, 0))                                       # toe pad on the floor
-        cr.curve_to(*P(24, -12), *P(-20, -14), *P(-36, -2))        # the arch lifts off the floor
-        cr.line_to(*P(-38, 0)); cr.line_to(*P(-88, 0))               # the heel block
+        cr.move_to(*P(-90, 0))
+        cr.curve_to(*P(-104, -6), *P(-108, -42), *P(-98, -56))      # the round heel
+        cr.curve_to(*P(-84, -62), *P(-40, -62), *P(-14, -60))       # rim of the opening
+        cr.curve_to(*P(6, -72), *P(40, -76), *P(66, -66))           # up over the instep
+        cr.curve_to(*P(92, -56), *P(114, -40), *P(130, -30))        # down the toe cap
+        cr.curve_to(*P(136, -26), *P(134, -16), *P(124, -12))       # the turned-up point
+        cr.curve_to(*P(110, -4), *P(96, 0), *P(80, 0))
+        cr.line_to(*P(30, 0))                                        # toe pad
+        cr.curve_to(*P(20, -6), *P(-26, -6), *P(-36, 0))            # a shallow arch
         cr.close_path()
-    ellipse(cr, x + 4 * s, y + 2, 106 * s, 7 * s); setc(cr, "#2a1810", 0.3); cr.fill()
+    ellipse(cr, x + 14 * s, y + 1, 122 * s, 6 * s); setc(cr, "#2a1810", 0.35); cr.fill()
     outline(); fs(cr, col, 2.4)
     cr.save(); outline(); cr.clip()
-    for k in range(8):
-        o = k * 8.5
-        cr.move_to(*P(-104, -60 + o)); cr.curve_to(*P(-30, -64 + o), *P(30, -78 + o * 1.08), *P(112, -56 + o * 0.85))
-        setc(cr, shade(col, 0.82 if k % 2 else 0.9)); cr.set_line_width(1.6 * s / 2); cr.stroke()
-    # the sole band and heel block, darker and worn
-    cr.move_to(*P(-110, -12)); cr.line_to(*P(-36, -12)); cr.curve_to(*P(-16, -24), *P(22, -22), *P(36, -10))
-    cr.line_to(*P(120, -10)); cr.line_to(*P(120, 10)); cr.line_to(*P(-110, 10)); cr.close_path()
-    setc(cr, shade(col, 0.62)); cr.fill()
-    # the rounded toe cap catches the stove light
-    cr.move_to(*P(8, -74)); cr.curve_to(*P(40, -84), *P(76, -74), *P(98, -48))
-    setc(cr, shade(col, 1.3), 0.75); cr.set_line_width(5 * s); cr.stroke()
-    # shading under the cap where the side curves in
-    cr.move_to(*P(-60, -30)); cr.curve_to(*P(0, -36), *P(60, -34), *P(106, -24))
-    setc(cr, shade(col, 0.85), 0.6); cr.set_line_width(7 * s); cr.stroke()
+    # the grain runs along the clog, bending up over the toe
+    for k in range(7):
+        o = k * 9
+        cr.move_to(*P(-110, -52 + o)); cr.curve_to(*P(-20, -56 + o), *P(50, -70 + o * 1.1), *P(140, -34 + o * 0.6))
+        setc(cr, shade(col, 0.86 if k % 2 else 0.93)); cr.set_line_width(1.3); cr.stroke()
+    # the side rounds away from the light: darker along the bottom, a sheen on the dome
+    cr.move_to(*P(-120, -14)); cr.line_to(*P(140, -14)); cr.line_to(*P(140, 10)); cr.line_to(*P(-120, 10))
+    cr.close_path(); setc(cr, shade(col, 0.72)); cr.fill()
+    cr.move_to(*P(0, -66)); cr.curve_to(*P(30, -74), *P(64, -68), *P(96, -50))
+    setc(cr, shade(col, 1.32), 0.8); cr.set_line_width(4.5 * s); cr.stroke()
     cr.restore()
-    cr.move_to(*P(-90, -12)); cr.line_to(*P(-36, -12)); cr.curve_to(*P(-16, -24), *P(22, -22), *P(36, -10))
-    cr.line_to(*P(98, -10)); setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
+    # the heel block and the toe pad, cut in with the knife
+    cr.move_to(*P(-100, -14)); cr.line_to(*P(-36, -14)); cr.curve_to(*P(-26, -18), *P(20, -18), *P(30, -14))
+    cr.line_to(*P(118, -14)); setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
+    line(cr, *P(-36, -14), *P(-36, 0), "ink", 1.4); line(cr, *P(30, -14), *P(30, 0), "ink", 1.4)
+    # a carved groove following the rim and the dome, and a row of chip-carved notches
+    cr.move_to(*P(-96, -46)); cr.curve_to(*P(-70, -52), *P(-30, -52), *P(-8, -50))
+    cr.curve_to(*P(16, -60), *P(44, -62), *P(68, -54)); cr.curve_to(*P(90, -46), *P(108, -34), *P(122, -24))
+    setc(cr, shade(col, 0.6)); cr.set_line_width(2.2); cr.stroke()
+    for k in range(9):
+        px, py = P(-92 + k * 9.5, -40)
+        poly(cr, [(px, py), (px + 3.5 * s, py + 4.5 * s), (px + 7 * s, py)]); fs(cr, shade(col, 0.62), 0)
     outline(); fs(cr, None, 2.6)
-    # a painted posy on the toe cap: three flowers and their leaves, and a painted band
-    cr.move_to(*P(-4, -60)); cr.curve_to(*P(30, -72), *P(70, -66), *P(96, -44))
-    setc(cr, "#3a6a9a"); cr.set_line_width(2.2 * s); cr.stroke()
-    for fx, fy, fr, fc in ((44, -50, 7.5, "#c8302c"), (62, -42, 6, "#f0e6d6"), (28, -42, 6, "#e8b23c")):
+    # the painted posy on the toe cap: a red tulip between two daisies on a curling stem
+    cr.move_to(*P(20, -30)); cr.curve_to(*P(40, -22), *P(70, -24), *P(100, -32))
+    setc(cr, "#3f6a3a"); cr.set_line_width(2.2); cr.stroke()
+    for lx, ly, rot in ((36, -24, -0.5), (58, -24, 0.5), (82, -28, -0.4)):
+        cr.save(); cr.translate(*P(lx, ly)); cr.rotate(rot)
+        ellipse(cr, 0, 0, 7 * s, 3 * s); fs(cr, "#4f7a3a", 1.1); cr.restore()
+    tx, ty = P(60, -40)
+    smooth(cr, [(tx - 7 * s, ty - 4 * s), (tx - 4 * s, ty - 12 * s), (tx, ty - 7 * s), (tx + 4 * s, ty - 12 * s),
+                (tx + 7 * s, ty - 4 * s), (tx, ty + 5 * s)], t=0.3)
+    fs(cr, "#c8302c", 1.3)
+    line(cr, tx, ty + 5 * s, tx, ty + 12 * s, "#3f6a3a", 2.0)
+    for fx, fy, fc in ((32, -36, "#f0e6d6"), (90, -40, "#e8b23c")):
         px, py = P(fx, fy)
-        for lx in (-1, 1):
-            ellipse(cr, px + lx * fr * 1.5 * s, py + fr * 1.3 * s, fr * 0.9 * s, fr * 0.4 * s); fs(cr, "#4f7a3a", 1.2)
-        for kk in range(5):
-            a = kk * 2 * math.pi / 5
-            circle(cr, px + math.cos(a) * fr * 0.62 * s, py + math.sin(a) * fr * 0.62 * s, fr * 0.48 * s)
-            fs(cr, fc, 1.2)
-        circle(cr, px, py, fr * 0.32 * s); fs(cr, "#e8b23c" if fc != "#e8b23c" else "#c8302c", 1.0)
-    # the carved opening: a pale cut rim round the dark hollow, seen a little from above
-    cx, cy = P(-50, -66)
-    ellipse(cr, cx, cy, 46 * s, 11 * s); fs(cr, shade(col, 1.4), 2.0)
-    hole = (cx + 2 * s, cy + 1.5 * s, 40 * s, 8 * s)
-    ellipse(cr, *hole); fs(cr, shade(col, 0.3), 1.6)
-    return {"inside": (cx, cy), "hole": hole, "slope": (P(-8, -66), P(40, -82))}
+        for kk in range(6):
+            a = kk * math.pi / 3
+            ellipse(cr, px + math.cos(a) * 4.2 * s, py + math.sin(a) * 4.2 * s, 3.2 * s, 3.2 * s); fs(cr, fc, 1.0)
+        circle(cr, px, py, 2.4 * s); fs(cr, "#c8302c" if fc != "#c8302c" else "#e8b23c", 0.9)
+    for k in range(5):
+        circle(cr, *P(-6 + k * 26, -16 - k * 2.2 if k < 4 else -22), 1.6 * s); fs(cr, "#3a6a9a", 0.8)
+    # the opening, seen a little from above: the cut rim pale, a red painted edge, the hollow dark
+    cx, cy = P(-54, -59)
+    ellipse(cr, cx, cy, 44 * s, 10 * s); fs(cr, shade(col, 1.35), 2.0)
+    hole = (cx + 3 * s, cy + 1.2 * s, 38 * s, 7 * s)
+    ellipse(cr, *hole); fs(cr, shade(col, 0.3), 1.4)
+    cr.arc(cx, cy, 1, 0, 0); cr.new_path()
+    cr.save(); cr.translate(cx, cy); cr.scale(44 * s, 10 * s)
+    cr.arc(0, 0, 1.0, 0.15, math.pi - 0.15); cr.restore()
+    setc(cr, "#c8302c"); cr.set_line_width(2.6); cr.stroke()
+    return {"inside": (cx, cy), "hole": hole, "dome": P(12, -70), "toe": P(128, -22)}
 
 
 def advent_calendar(cr, x, y, w, h):
@@ -302,61 +318,89 @@ def draw(cr, rng):
     cr.restore()
     # a gingerbread heart the mouse has been at, leaning on the skirting
     heart_cookie(cr, 46, 470, 80)
-    # the bed clog, close enough to fill the card
-    K = 3.0
-    cg = wooden_clog(cr, 420, 622, K)
+    # the bed clog, a clog's length from the heart on the skirting to the rug's middle
+    K = 2.1
+    cg = wooden_clog(cr, 322, 604, K)
     ox, oy = cg["inside"]
     hx, hy, hrx, hry = cg["hole"]
     k = K / 2.0
-    # the mouse has climbed over the toe cap and comes down it to him with a crumb in its mouth
-    (ax, ay), (bx2, by2) = cg["slope"]
-    mx, my = ax + (bx2 - ax) * 0.19, ay + (by2 - ay) * 0.19
-    cr.save(); cr.translate(mx, my); cr.rotate(math.atan2(by2 - ay, bx2 - ax) * 0.8)
-    mouse(cr, 0, 2, 2.2, facing=-1)
-    smooth(cr, [(-44, -30), (-34, -36), (-26, -28), (-30, -18), (-42, -20)]); fs(cr, "#c98a4a", 1.5)
-    circle(cr, -37, -29, 2.2); fs(cr, "white", 0)
-    cr.restore()
+    # he is tucked up to the chest, sitting up against the heel with his book held to the light
     cr.save()
     cr.rectangle(0, 0, 960, hy); cr.new_sub_path(); ellipse(cr, hx, hy, hrx, hry); cr.clip()
-    e = elf(cr, ox - 14, oy + 24, 3.2, facing="right", legs="sit", arms=((6, -34), (32, -46)),
-            beard=True, coat="#6d7f96", lean=14, tilt=10, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c",
-            mouth="o")
+    e = elf(cr, ox - 12, oy + 20, 2.3, facing="right", legs="sit", arms=((12, -38), (18, -40)),
+            beard=True, coat="#6d7f96", lean=-6, tilt=8, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c",
+            mouth="smile")
     cr.restore()
-    # the quilt over his knees, folded over the rim
-    cr.save(); cr.translate(ox, oy); cr.scale(k, k)
-    cr.move_to(-76, 4); cr.curve_to(-40, -16, 40, -16, 80, 2)
-    cr.line_to(72, 46); cr.curve_to(30, 30, -30, 32, -74, 46)
+    # the quilt pulled up over his knees and folded over the rim
+    cr.save(); cr.translate(ox + 2, oy + 2); cr.scale(k, k)
+    cr.move_to(-80, 4); cr.curve_to(-40, -20, 40, -20, 82, 2)
+    cr.line_to(76, 40); cr.curve_to(30, 28, -30, 30, -78, 42)
     cr.close_path(); fs(cr, "#c6302c", 1.8 / k)
     for j in range(9):
-        px = -66 + j * 16
-        cr.rectangle(px, -4 + abs(j - 4) * 1.6, 12, 12)
+        px = -70 + j * 16
+        cr.rectangle(px, -6 + abs(j - 4) * 1.8, 12, 12)
         setc(cr, ["#f0e6d6", "#e8c25a", "#5a8a5a"][j % 3]); cr.fill()
-        cr.rectangle(px + 2, 18 - abs(j - 4) * 1.2, 10, 8)
+        cr.rectangle(px + 2, 16 - abs(j - 4) * 1.2, 10, 8)
         setc(cr, ["#3a5a8c", "#f0e6d6", "#e8c25a"][j % 3]); cr.fill()
+    for j in range(8):
+        circle(cr, -62 + j * 17, 38 - abs(j - 3.5) * 1.5, 2.4); fs(cr, "#f0e6d6", 0)
     cr.restore()
-    # the little book kept open on the quilt under one hand, while the other reaches for the crumb
-    bx, by = e["lhand"][0] + 6, e["lhand"][1] + 8
-    cr.save(); cr.translate(bx, by); cr.scale(k, k)
-    poly(cr, [(-20, -12), (0, -6), (20, -12), (20, 10), (0, 16), (-20, 10)])
-    fs(cr, "#f4ecd8", 1.4 / k)
-    line(cr, 0, -6, 0, 16, "ink", 1.2 / k)
+    # the little book held open in both hands over the quilt
+    bx, by = (e["lhand"][0] + e["rhand"][0]) / 2 + 2, (e["lhand"][1] + e["rhand"][1]) / 2 - 4
+    cr.save(); cr.translate(bx, by); cr.rotate(-0.25); cr.scale(k * 1.1, k * 1.1)
+    poly(cr, [(-22, -14), (0, -8), (22, -14), (22, 10), (0, 16), (-22, 10)]); fs(cr, "#8a3a2a", 1.4 / k)
+    poly(cr, [(-20, -12), (0, -6), (20, -12), (20, 8), (0, 14), (-20, 8)]); fs(cr, "#f4ecd8", 1.2 / k)
+    line(cr, 0, -6, 0, 14, "ink", 1.2 / k)
     for j in range(3):
-        line(cr, -16, -4 + j * 5, -4, -1 + j * 5, "grey", 0.8 / k)
-        line(cr, 4, -1 + j * 5, 16, -4 + j * 5, "grey", 0.8 / k)
+        line(cr, -16, -6 + j * 5, -4, -3 + j * 5, "grey", 0.8 / k)
+        line(cr, 4, -3 + j * 5, 16, -6 + j * 5, "grey", 0.8 / k)
     cr.restore()
-    grip(cr, e, "lhand")
-    # a cotton reel for a bedside table, the candle stub on it lighting his page
-    sx, sb = 60, 628
-    cr.save(); cr.translate(sx, sb); cr.scale(1.4, 1.4); sx = sb = 0
+    grip(cr, e, "lhand"); grip(cr, e, "rhand")
+    # his reading light: a candle stub stuck in a thimble, standing on the toe cap before him
+    dx, dy = cg["dome"]
+    tb = dy + 4
+    glow(cr, dx, tb - 60, 150, "warm", 0.5)
+    poly(cr, [(dx - 14, tb), (dx - 11, tb - 24), (dx + 11, tb - 24), (dx + 14, tb)]); fs(cr, "#c9ccd4", 1.5)
+    for r in range(3):
+        for c in range(4):
+            circle(cr, dx - 8 + c * 5.5 + (r % 2) * 2, tb - 6 - r * 6, 1.3); fs(cr, "#8a8e98", 0)
+    ellipse(cr, dx, tb, 14, 3.5); fs(cr, "#b0b4bc", 1.3)
+    candle(cr, dx, tb - 22, 26, 12, "#f6e7c1", True, holder=None, glow_r=90)
+    # his slippers left on the floor by the bed, and a button for a footstool
+    for sx0, rot in ((392, -0.08), (420, 0.12)):
+        cr.save(); cr.translate(sx0, 628); cr.rotate(rot)
+        smooth(cr, [(-14, 0), (-14, -8), (0, -12), (16, -10), (20, -2), (10, 2)], t=0.35); fs(cr, "#3f6a3a", 1.4)
+        ellipse(cr, -4, -8, 8, 3); fs(cr, "#2a3a2a", 1.0)
+        circle(cr, 14, -8, 3); fs(cr, "#e8b23c", 0.8)
+        cr.restore()
+    circle(cr, 470, 624, 14); fs(cr, "#c8402e", 1.6)
+    for bx2, by2 in ((-4, -4), (4, -4), (-4, 4), (4, 4)):
+        circle(cr, 470 + bx2, 624 + by2, 2.2); fs(cr, "#7a2420", 0)
+    # the mouse brings him a crumb of the gingerbread across the rug
+    mouse(cr, 640, 616, 2.0, facing=-1)
+    smooth(cr, [(600, 596), (610, 590), (618, 598), (612, 606), (602, 604)]); fs(cr, "#b8733a", 1.4)
+    # a walnut shell and a hazelnut, his larder
+    ellipse(cr, 686, 618, 20, 12); fs(cr, "#a0703e", 1.6)
+    for j in range(4):
+        cr.arc(686 - 10 + j * 7, 618, 5, 3.3, 6.1); setc(cr, "#7a5030"); cr.set_line_width(1.2); cr.stroke()
+    circle(cr, 714, 626, 8); fs(cr, "#9a5f2e", 1.4)
+    ellipse(cr, 714, 619, 6, 2.5); fs(cr, "#d9b07a", 1.0)
+    # the cotton reel by the heel is his bedside table: a thimble cup of cocoa on it
+    sx, sb = 56, 630
+    cr.save(); cr.translate(sx, sb); cr.scale(1.3, 1.3); sx = sb = 0
     cr.rectangle(sx - 26, sb - 8, 52, 8); fs(cr, "#c98a4a", 1.3)
     cr.rectangle(sx - 19, sb - 52, 38, 44); fs(cr, "#c8402e", 1.3)
     for j in range(7):
         line(cr, sx - 18, sb - 48 + j * 6, sx + 18, sb - 47 + j * 6, "#a02a26", 0.9)
     cr.rectangle(sx - 26, sb - 60, 52, 8); fs(cr, "#c98a4a", 1.3)
     ellipse(cr, sx, sb - 60, 26, 4); fs(cr, "#d9a060", 1.1)
+    poly(cr, [(-10, -60), (-8, -78), (8, -78), (10, -60)]); fs(cr, "#e0c070", 1.2)
+    ellipse(cr, 0, -78, 8, 2.2); fs(cr, "#6a3a22", 1.0)
+    for j in range(3):
+        cr.move_to(-3 + j * 3, -84); cr.curve_to(-7 + j * 3, -90, 1 + j * 3, -94, -3 + j * 3, -100)
+        setc(cr, "white", 0.6); cr.set_line_width(1.4); cr.stroke()
     cr.restore()
-    candle(cr, 60, 542, 50, 18, "#f6e7c1", True, holder=None, glow_r=170)
     # the room is dim; stove and candle give the light
-    dusk(cr, [(850, 300, 360), (60, 480, 260), (300, 260, 260), (104, 40, 60)], a=0.3)
+    dusk(cr, [(850, 300, 360), (330, 420, 280), (300, 260, 260), (104, 40, 60)], a=0.3)
     light(cr, 850, 300, 420, "#ffb050", 0.25)
-    light(cr, 120, 480, 260, "warm", 0.25)
+    light(cr, 330, 420, 240, "warm", 0.25)

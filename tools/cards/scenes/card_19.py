@@ -79,16 +79,41 @@ def _web_foot(cr, x, y, ang, lw, col="#e98a2a"):
     cr.restore()
 
 
-def _leg(cr, pts, col, lw):
-    """A goose leg: thigh feathered into the belly, a jointed orange shank."""
-    setc(cr, "ink"); cr.set_line_cap(1); cr.set_line_join(1)
-    cr.move_to(*pts[0])
-    for p in pts[1:]:
-        cr.line_to(*p)
-    cr.set_line_width(9 + lw * 2); cr.stroke_preserve()
-    setc(cr, col); cr.set_line_width(9); cr.stroke()
-    for p in pts[1:-1]:
-        circle(cr, p[0], p[1], 5.5); fs(cr, col, lw * 0.8)
+def _shank(cr, pts, col, lw):
+    """A goose's bare lower leg: a shank that thins from the feathered knee to the ankle, with the
+    scaled joint of the hock showing."""
+    (x0, y0), (x1, y1), (x2, y2) = pts
+    left, right = [], []
+    for (px, py), (qx, qy), w in (((x0, y0), (x1, y1), 11), ((x1, y1), (x2, y2), 8), ((x2, y2), (x1, y1), 5.5)):
+        dx, dy = qx - px, qy - py
+        d = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / d * w / 2, dx / d * w / 2
+        if (px, py) == (x2, y2):
+            nx, ny = -nx, -ny
+        left.append((px + nx, py + ny)); right.append((px - nx, py - ny))
+    smooth(cr, left + right[::-1], t=0.3); fs(cr, col, lw * 0.8)
+    ellipse(cr, x1, y1, 4.2, 3.8); fs(cr, col, lw * 0.5)
+    for k in (0.45, 0.7):
+        qx, qy = x1 + (x2 - x1) * k, y1 + (y2 - y1) * k
+        line(cr, qx - 3, qy - 1, qx + 3, qy + 1, shade(col, 0.72), lw * 0.45)
+
+
+def _thigh(cr, hip, knee, body, lw):
+    """The feathered thigh: a plump drumstick hanging out of the belly down to the knee, its top
+    melting into the body, soft feather scallops along its lower edge."""
+    hx, hy = hip
+    kx, ky = knee
+    ang = math.atan2(ky - hy, kx - hx)
+    ln = math.hypot(kx - hx, ky - hy)
+    cr.save(); cr.translate(hx, hy); cr.rotate(ang)
+    smooth(cr, [(-6, -15), (ln * 0.5, -13), (ln + 2, -6), (ln + 4, 0), (ln + 2, 6), (ln * 0.5, 12), (-6, 14)], t=0.4)
+    fs(cr, body, lw)
+    for k in range(3):
+        cr.arc(ln * 0.35 + k * ln * 0.22, 8 - k * 2, 5, 0.2, math.pi * 0.9)
+        setc(cr, shade(body, 0.8)); cr.set_line_width(lw * 0.5); cr.stroke()
+    # no seam where it leaves the belly
+    ellipse(cr, -2, 0, 9, 13); setc(cr, body); cr.fill()
+    cr.restore()
 
 
 def big_goose(cr, x, y, s, body="#f6f3ec", cap_col="red"):
@@ -99,9 +124,9 @@ def big_goose(cr, x, y, s, body="#f6f3ec", cap_col="red"):
     # far wing, behind everything, in shadow
     _wing(cr, 16, -100, 40, -186, 1.1, shade(body, 0.84), lw)
     # legs: the back one pushing off, the front one reaching
-    _leg(cr, [(-14, -50), (-30, -26), (-52, -14)], orange, lw)
+    _shank(cr, [(-26, -34), (-38, -24), (-52, -14)], shade(orange, 0.88), lw)
     _web_foot(cr, -52, -14, 0.9, lw)
-    _leg(cr, [(14, -50), (40, -34), (54, -8)], orange, lw)
+    _shank(cr, [(32, -38), (44, -26), (54, -8)], orange, lw)
     _web_foot(cr, 52, -6, 0.05, lw)
     # tail, fanned and cocked up
     for k in range(4):
@@ -132,6 +157,9 @@ def big_goose(cr, x, y, s, body="#f6f3ec", cap_col="red"):
     circle(cr, 150, -164, 3.4); fs(cr, "ink", 0)
     circle(cr, 151, -165, 1.1); setc(cr, "white"); cr.fill()
     line(cr, 143, -170, 156, -171, "ink", 1.8)
+    # the feathered thighs, pushing off behind and reaching forward
+    _thigh(cr, (-10, -56), (-26, -34), shade(body, 0.9), lw)
+    _thigh(cr, (16, -56), (32, -38), body, lw)
     # near wing, raised high and spread
     _wing(cr, -4, -96, -44, -184, 1.25, body, lw)
     cr.restore()
@@ -145,18 +173,45 @@ def big_goose(cr, x, y, s, body="#f6f3ec", cap_col="red"):
     return {"bill": (bx, by)}
 
 
-def hen(cr, x, y, s, col="#b0603a", facing=1):
-    """A hen scattering in a flap: wings up, one foot off the ground."""
+def hen(cr, x, y, s, col="#b0603a", facing=1, pose="flap", speckle=None, comb=1.0, tail="up"):
+    """A farm hen, feet at (x, y): pose "flap" (scattering, wings up, one foot off the ground),
+    "peck" (bent to the grain), "run" (neck stretched, legs going) or "stand" (head up, staring);
+    speckle a colour for a speckled hen, comb a size factor, tail "up" (a cocked fan) or "low"."""
     cr.save(); cr.translate(x, y); cr.scale(s * facing, s)
-    line(cr, -3, -10, -6, 0, "#d9a02a", 2.2); line(cr, 4, -10, 10, -4, "#d9a02a", 2.2)
-    smooth(cr, [(-20, -24), (-14, -34), (-24, -40), (-8, -30), (8, -30), (16, -24), (10, -12), (-12, -10)])
+    leg = "#d9a02a"
+    if pose == "flap":
+        line(cr, -3, -10, -6, 0, leg, 2.2); line(cr, 4, -10, 10, -4, leg, 2.2)
+    elif pose == "run":
+        line(cr, -3, -10, -10, -2, leg, 2.2); line(cr, 4, -10, 8, 0, leg, 2.2)
+        line(cr, 8, 0, 12, 0, leg, 1.6)
+    else:
+        line(cr, -3, -10, -3, 0, leg, 2.2); line(cr, 4, -10, 5, 0, leg, 2.2)
+        line(cr, -7, 0, 1, 0, leg, 1.6); line(cr, 1, 0, 9, 0, leg, 1.6)
+    tail_pts = [(-20, -24), (-14, -34), (-24, -40), (-8, -30)] if tail == "up" else \
+        [(-20, -20), (-24, -28), (-30, -26), (-10, -30)]
+    if pose == "peck":
+        cr.save(); cr.rotate(0.35)
+    smooth(cr, tail_pts + [(8, -30), (16, -24), (10, -12), (-12, -10)])
     fs(cr, col, 1.6)
-    for k in range(3):
-        _feather(cr, -6, -26, -1.9 - k * 0.3, 20 - k * 3, 7, shade(col, 1.12), 1.2)
-    circle(cr, 14, -32, 6); fs(cr, col, 1.4)
-    poly(cr, [(12, -40), (15, -43), (17, -39), (20, -41), (19, -36)]); fs(cr, "#c8302a", 1.0)
-    poly(cr, [(19, -33), (25, -31), (19, -29)]); fs(cr, "gold", 0.8)
-    circle(cr, 15.5, -33, 1.2); fs(cr, "ink", 0)
+    if speckle:
+        for sx, sy in ((-10, -20), (-4, -16), (2, -22), (6, -15), (-14, -26), (-2, -26)):
+            circle(cr, sx, sy, 1.3); setc(cr, speckle); cr.fill()
+    if pose == "flap":
+        for k in range(3):
+            _feather(cr, -6, -26, -1.9 - k * 0.3, 20 - k * 3, 7, shade(col, 1.12), 1.2)
+    else:
+        smooth(cr, [(-12, -24), (4, -26), (8, -19), (-8, -16)]); fs(cr, shade(col, 0.88), 1.2)
+    hx, hy = {"peck": (20, -14), "run": (20, -30), "stand": (12, -36)}.get(pose, (14, -32))
+    if pose == "peck":
+        cr.restore()
+        hx, hy = 18, -8
+    circle(cr, hx, hy, 6); fs(cr, col, 1.4)
+    c = comb
+    poly(cr, [(hx - 2 * c, hy - 8 * c), (hx + 1 * c, hy - 11 * c), (hx + 3 * c, hy - 7 * c),
+              (hx + 6 * c, hy - 9 * c), (hx + 5 * c, hy - 4)]); fs(cr, "#c8302a", 1.0)
+    poly(cr, [(hx + 5, hy - 1), (hx + 11, hy + 1), (hx + 5, hy + 3)]); fs(cr, "gold", 0.8)
+    ellipse(cr, hx + 5, hy + 5, 1.6 * c, 2.4 * c); fs(cr, "#c8302a", 0.6)
+    circle(cr, hx + 1.5, hy - 1, 1.2); fs(cr, "ink", 0)
     cr.restore()
 
 
@@ -202,7 +257,10 @@ def draw(cr, rng):
     footprints(cr, [(300 + 190 * math.cos(t * 0.4), 520 + 50 * math.sin(t * 0.4)) for t in range(16)], 1.3)
     # the hens scatter
     for i, (hx, hy) in enumerate(((606, 452), (650, 440), (690, 464), (566, 432))):
-        hen(cr, hx, hy, 0.55, ("#b0603a", "#e8e0d0", "#7a4a2a", "#c8803a")[i], 1 if i % 2 else -1)
+        hen(cr, hx, hy, (0.55, 0.5, 0.6, 0.48)[i], ("#b0603a", "#e8e0d0", "#3a3a40", "#c8803a")[i],
+            1 if i % 2 else -1, ("run", "flap", "stand", "peck")[i],
+            speckle=(None, None, "#e8e0d0", "#7a4a2a")[i], comb=(1.0, 0.8, 1.2, 0.7)[i],
+            tail=("up", "low", "up", "low")[i])
     # the watchers: one on the fence laughing, one with a basket of eggs
     elf(cr, 150, 440, 1.1, facing="right", legs="sit", arms="up", lean=-10, tilt=-12, coat="#5a8a5a",
         mouth="open", beard=True, eyes_closed=True)
@@ -220,7 +278,7 @@ def draw(cr, rng):
     # the spilled grain, a hen flapping off from it, and the goose family come to eat it
     spilled_bucket(cr, rng, 70, 506)
     hen(cr, 230, 488, 1.0, "#b0603a", 1)
-    hen(cr, 150, 528, 0.85, "#e8e0d0", -1)
+    hen(cr, 150, 528, 0.8, "#e8e0d0", 1, "peck", comb=0.8, tail="low")
     goose(cr, 110, 612, 1.5, facing="right", walk=True)
     for i, (gx, gy, gs) in enumerate(((182, 600, 0.8), (230, 620, 0.72), (262, 592, 0.68))):
         goose(cr, gx, gy, gs, facing="right", body="#f0d860", walk=i % 2 == 0)

@@ -1,6 +1,7 @@
 """Grandfather carves the Christmas ribbe at the corner of the table; the girl kneels up on
 her chair and holds out her plate for the first slice, and a nisse at the far end has already
-pinched a piece of the crackling."""
+pinched a piece of the crackling. Grandmother claps from her chair at the far end and little
+brother carries in the red cabbage."""
 import math
 import cairo
 from lib import *
@@ -229,14 +230,17 @@ def draw(cr, rng):
     frame_picture(cr, rng, 570, 150, 60, 76, kind="boy")
     wall_clock(cr, 520, 262, 0.9, style="plate")
     lamp_hanging(cr, 380, -10, 1.5, col="#d8a040")
-    # grandmother's chair waiting at the far end of the table
-    chair(cr, 884, 612, 1.6, col="#6a4630", facing="left")
+    # grandmother in her chair at the far end of the table, hands together, delighted with the roast
+    gch = chair(cr, 884, 612, 1.6, col="#6a4630", facing="left")
+    person(cr, gch["seat"][0] + 4, gch["seat"][1], 2.15, facing="left", legs="sit", old=True, skirt=True,
+           coat="#7a3a5a", scarf=None, turn="three", hairstyle="bun", lean=8, tilt=-6, mouth="smile",
+           glasses=False, garment="knit", arms="clap", eyes_closed=True)
     # the girl kneeling up on her chair across the table, plate held out for the first slice
     chair(cr, 612, 540, 1.4, col="#6a4630", facing="left")
-    girl = person(cr, 612, 474, 2.2, child=True, facing="left", coat="#3a6a9a", hair="#c8843a",
-                  skirt=True, scarf=None, legs="kneel", lean=18, tilt=10, mouth="laugh",
-                  grab=((560, 426), (548, 430)))
-    plate(cr, 550, 434, 56)
+    girl = person(cr, 604, 474, 2.2, child=True, facing="left", coat="#3a6a9a", hair="#c8843a",
+                  skirt=True, scarf=None, legs="kneel", lean=12, tilt=10, mouth="laugh",
+                  grab=((570, 424), (556, 430)))
+    plate(cr, 556, 434, 56)
     grip(cr, girl, "lhand"); grip(cr, girl, "rhand")
     # the table, its far end in the room and its near corner well inside the card
     BL, BR, FR, FL = (300, 446), (850, 446), (880, 520), (262, 520)
@@ -280,11 +284,11 @@ def draw(cr, rng):
     glass(cr, 620, 462, 28)
     bread(cr, 800, 470, 68)
     # grandfather stands at the head of the table, leaning over the roast to carve it
-    gp = person(cr, 236, 628, 2.7, facing="right", turn="three",
+    gp = person(cr, 256, 628, 2.7, facing="right", turn="three",
                 legs={"back": ((-4, -12), (-9, 0)), "front": ((5, -12), (9, 0))}, coat="#34507a", garment="knit",
-                old=True, glasses=True, scarf=None, apron="#f3ead8", lean=10, tilt=8,
-                hair="#dcdcdc", hairstyle="bald", build=1.25, mouth="grin", grab=FORK_KNIFE)
-    ellipse(cr, 236, 632, 76, 9); setc(cr, "#3a2418", 0.25); cr.fill()
+                old=True, glasses=True, scarf=None, lean=16, tilt=8,
+                hair="#dcdcdc", hairstyle="bald", build=1.05, mouth="grin", grab=FORK_KNIFE)
+    ellipse(cr, 256, 632, 76, 9); setc(cr, "#3a2418", 0.25); cr.fill()
     # the roast on its platter, close under his hands
     rj = roast_joint(cr, 420, 498, 150)
     # the carving fork stuck down into the crackling to hold the joint still, and the knife's
@@ -306,9 +310,9 @@ def draw(cr, rng):
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
     # the near side of the spread: potatoes, the gravy boat, juice and a candle
     bowl(cr, 640, 512, 80, "#f3ead8", "potatoes")
-    sauce_boat(cr, 736, 512, 58)
-    glass(cr, 818, 506, 30, "#6a2a4a")
-    candlestick(cr, 846, 500, 60, candle_col="red", candle_h=40)
+    sauce_boat(cr, 724, 512, 58)
+    glass(cr, 834, 508, 30, "#6a2a4a")
+    candlestick(cr, 790, 502, 60, candle_col="red", candle_h=40)
     # the nisse peeps out from under the cloth, a stolen curl of crackling in his fist
     nis = elf(cr, 560, 628, 1.45, facing="right", coat="#b0703a", cap="red", legs="crouch",
               lean=10, arms="hold", mouth="open", look_back=True)
@@ -316,4 +320,11 @@ def draw(cr, rng):
     hx, hy = nis["rhand"]
     poly(cr, [(hx - 6, hy - 14), (hx + 14, hy - 18), (hx + 14, hy - 4), (hx - 4, hy)]); fs(cr, "#d8903e", 1.3)
     grip(cr, nis, "rhand")
+    # little brother carries the red cabbage in from the kitchen, eyes on the carving
+    boy = person(cr, 104, 632, 2.35, child=True, facing="right", coat="#3f7a4a", hair="#7a4a2a",
+                 scarf=None, hairstyle="crop", legs="walk", lean=6, tilt=-6, mouth="o", turn="three",
+                 garment="buttons", grab=((134, 540), (160, 536)))
+    ellipse(cr, 104, 634, 50, 8); setc(cr, "#3a2418", 0.25); cr.fill()
+    bowl(cr, 150, 540, 60, "white", "cabbage", "blue")
+    grip(cr, boy, "lhand"); grip(cr, boy, "rhand")
     light(cr, 400, 320, 420, "warm", 0.25)

@@ -179,13 +179,13 @@ def draw(cr, rng):
              cap="#e8c25a", tilt=8)
     # the team climbs away in an arc: take-off, leap, tuck, stretch, far away
     team = [
-        dict(x=842, y=112, s=0.58, legs="stretch", head="high", pitch=-8, body="#6a4528", style=2, antlers=0.8,
+        dict(x=846, y=104, s=0.56, legs="fly", head="call", pitch=-2, body="#6a4528", style=2, antlers=0.8,
              harness="#c8402e"),
-        dict(x=748, y=196, s=0.72, legs="stretch", head="high", pitch=-14, body="#9a6a40", style=1,
+        dict(x=744, y=188, s=0.72, legs="stretch", head="reach", pitch=-6, body="#9a6a40", style=1, build=0.9,
              antlers=0.9, harness="#2f6a3c"),
-        dict(x=632, y=292, s=0.86, legs="tuck", head="nod", pitch=-18, body="#7a5030", style=0, antlers=0.8,
+        dict(x=630, y=288, s=0.86, legs="tuck", head="nod", pitch=-24, build=1.15, body="#7a5030", style=0, antlers=0.8,
              harness="red", blanket="#3a6a9a"),
-        dict(x=486, y=396, s=1.02, legs="leap", head="high", pitch=-22, body="#a57650", style=1, antlers=1.0,
+        dict(x=486, y=392, s=1.02, legs="leap", head="up", pitch=-12, body="#a57650", style=1, antlers=1.0,
              harness="red", red_nose=True),
     ]
     # sparkle trails behind each one
@@ -216,13 +216,20 @@ def draw(cr, rng):
     (ax, ay), (bx, by) = anchors[4]["chest"], anchors[3]["rump"]
     cr.move_to(ax, ay); cr.curve_to(ax + 60, ay + 10, bx - 40, by + 16, bx, by)
     setc(cr, "gold", 0.9); cr.set_line_width(2.4); cr.stroke()
-    ellipse(cr, 172, 566, 96, 9); setc(cr, "snow_sh", 0.9); cr.fill()
-    cr.save(); cr.translate(176, 556); cr.rotate(-0.2)
+    # the sleigh has just lifted off behind its team: its shadow stays on the snow, with the runner
+    # tracks ending under it and snow still dropping from the runners
+    ellipse(cr, 176, 584, 84, 8); setc(cr, "snow_sh", 0.8); cr.fill()
+    for k in range(6):
+        ellipse(cr, 30 + k * 18, 592 - k * 1.5, 12, 2.2); setc(cr, "snow_sh", 0.7); cr.fill()
+    for k in range(12):
+        circle(cr, 120 + rng.uniform(0, 140), 522 + rng.uniform(0, 50), 1.4 + rng.uniform(0, 2.4))
+        setc(cr, "white", 0.9); cr.fill()
+    cr.save(); cr.translate(176, 506); cr.rotate(-0.26)
     sl = sleigh(cr, 0, 0, 0.8, col="red", trim="gold", facing="right", sack=True)
     cr.restore()
-    ca, sa_ = math.cos(-0.2), math.sin(-0.2)
+    ca, sa_ = math.cos(-0.26), math.sin(-0.26)
     def rot(p):
-        return (176 + p[0] * ca - p[1] * sa_, 556 + p[0] * sa_ + p[1] * ca)
+        return (176 + p[0] * ca - p[1] * sa_, 506 + p[0] * sa_ + p[1] * ca)
     fx, fy = rot(sl["front"])
     cx, cy = anchors[4]["chest"]
     cr.move_to(fx, fy); cr.curve_to(fx + 50, fy + 6, cx - 50, cy + 20, cx, cy)

@@ -6,6 +6,72 @@ from lib_extra import flour_sack, crate
 NAME = "Elves by the windmill"
 
 
+
+# each sack of its own: outline, tie, cloth and print
+_SACK_SHAPES = {
+    "tall": [(-20, 0), (-24, -30), (-18, -54), (-8, -60), (8, -60), (18, -54), (24, -30), (20, 0)],
+    "squat": [(-28, 0), (-32, -20), (-24, -38), (-10, -44), (10, -44), (24, -38), (32, -20), (28, 0)],
+    "slump": [(-26, 0), (-30, -18), (-22, -40), (-12, -50), (4, -46), (20, -36), (30, -18), (26, 0)],
+    "plump": [(-24, 0), (-30, -24), (-22, -46), (-8, -52), (8, -52), (22, -46), (30, -24), (24, 0)],
+}
+
+
+def sack(cr, x, y, s=1.0, shape="plump", cloth="#e8dcc0", tie="ear", mark="wheat", ink="red", tilt=0.0):
+    """A tied sack standing at (x, y): shape "tall", "squat", "slump" (sagging to one side) or "plump";
+    tie "ear" (a gathered tuft and string), "fold" (the top folded over) or "rope" (a long knotted
+    cord); mark "wheat" (printed ear), "band" (two stripes), "patch" (a darned patch), "stamp"
+    (a round mill stamp) or None."""
+    cr.save(); cr.translate(x, y); cr.rotate(tilt); cr.scale(s, s)
+    lw = 1.8 / s
+    pts = _SACK_SHAPES[shape]
+    top = min(p[1] for p in pts)
+    tx = 4 if shape == "slump" else 0
+    smooth(cr, pts); fs(cr, cloth, lw)
+    # folds of the cloth
+    sh = shade(cloth, 0.82)
+    cr.move_to(-14, -4); cr.curve_to(-18, top * 0.4, -12, top * 0.7, -6, top + 6)
+    setc(cr, sh); cr.set_line_width(1.2 / s); cr.stroke()
+    cr.move_to(16, -6); cr.curve_to(20, top * 0.5, 14, top * 0.8, 8, top + 8)
+    setc(cr, sh); cr.set_line_width(1.0 / s); cr.stroke()
+    if tie == "ear":
+        poly(cr, [(tx - 8, top + 2), (tx - 13, top - 11), (tx, top - 6), (tx + 12, top - 12), (tx + 8, top + 2)])
+        fs(cr, cloth, 1.6 / s)
+        rrect(cr, tx - 9, top - 2, 18, 5, 2); fs(cr, "#a07a4a", 1.2 / s)
+    elif tie == "fold":
+        smooth(cr, [(tx - 14, top + 4), (tx - 12, top - 6), (tx + 14, top - 4), (tx + 16, top + 8), (tx + 2, top + 10)])
+        fs(cr, shade(cloth, 0.92), 1.6 / s)
+    else:
+        poly(cr, [(tx - 7, top + 2), (tx - 9, top - 9), (tx + 7, top - 9), (tx + 7, top + 2)]); fs(cr, cloth, 1.6 / s)
+        rrect(cr, tx - 9, top - 2, 18, 4, 2); fs(cr, "#6a4a2a", 1.0 / s)
+        cr.move_to(tx + 6, top); cr.curve_to(tx + 18, top + 6, tx + 14, top + 18, tx + 20, top + 24)
+        setc(cr, "#6a4a2a"); cr.set_line_width(1.6 / s); cr.stroke()
+    my = top * 0.45
+    if mark == "wheat":
+        line(cr, 0, my + 16, 0, my - 12, ink, 1.6 / s)
+        for k in range(4):
+            for sx in (-1, 1):
+                cr.save(); cr.translate(sx * 3.2, my + 10 - k * 6); cr.rotate(sx * 0.5)
+                ellipse(cr, 0, 0, 2.2, 4.0); setc(cr, ink); cr.fill()
+                cr.restore()
+        ellipse(cr, 0, my - 14, 2, 4); setc(cr, ink); cr.fill()
+    elif mark == "band":
+        for dy in (-6, 2):
+            cr.rectangle(-30, my + dy, 60, 3.2)
+        cr.save(); smooth(cr, pts); cr.clip(); cr.rectangle(-30, my - 6, 60, 3.2); cr.rectangle(-30, my + 2, 60, 3.2)
+        setc(cr, ink); cr.fill(); cr.restore()
+        cr.new_path()
+    elif mark == "patch":
+        rrect(cr, 2, my - 4, 14, 12, 2); fs(cr, shade(cloth, 0.78), 1.0 / s)
+        for k in range(4):
+            line(cr, 3 + k * 4, my - 6, 3 + k * 4, my - 3, "ink", 0.8 / s)
+    elif mark == "stamp":
+        circle(cr, 0, my, 10); setc(cr, ink); cr.set_line_width(1.6 / s); cr.stroke()
+        circle(cr, 0, my, 6.5); setc(cr, ink); cr.set_line_width(0.9 / s); cr.stroke()
+        for k in range(4):
+            a = k * math.pi / 2 + 0.4
+            line(cr, 0, my, 5 * math.cos(a), my + 5 * math.sin(a), ink, 1.2 / s)
+    cr.restore()
+
 def millstone(cr, x, y, r):
     """A worn-out millstone set on edge in the snow, its dressing grooves and the square eye."""
     ellipse(cr, x + 6, y + 2, r * 1.1, 8); setc(cr, "snow_sh", 0.9); cr.fill()
@@ -71,7 +137,7 @@ def draw(cr, rng):
     line(cr, lx, ly - 4, lx + 58, ly - 10, "wood_dk", 6)
     circle(cr, lx + 54, ly - 8, 5); fs(cr, "grey_dk", 1.2)
     line(cr, lx + 56, ly - 4, lx + 56, my - 112, "#d9c8a0", 1.8)
-    flour_sack(cr, lx + 56, my - 72, 0.6, mark="red", tilt=0.08)
+    sack(cr, lx + 56, my - 72, 0.56, "tall", "#e0d2b0", "rope", "band", "#b04a3a", tilt=0.08)
     # the old miller in his floury smock stands in his doorway and calls down the orders
     elf(cr, mx + 4, my + 4, 0.82, facing="right", beard=True, arms="point", coat="#ece6da", cap="#b8b2a6",
         apron="#f6f2ea", trousers="#8a8f98", mouth="open", tilt=-6)
@@ -98,9 +164,10 @@ def draw(cr, rng):
     tufts(cr, rng_for(7000 + 26), 300, 720, 440, 520, 10)
     # elves at the door: one carries a sack on his head, an old one counts them
     e = elf(cr, mx + 96, my + 44, 1.1, facing="right", arms="carry", legs="walk", coat="#6d7f96")
-    flour_sack(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.7, tilt=0.2)
-    for i, (sx, sy) in enumerate(((mx - 80, my + 32), (mx - 50, my + 36), (mx - 66, my + 8))):
-        flour_sack(cr, sx, sy, 0.75, mark="red" if i % 2 else "blue")
+    sack(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.72, "squat", "#ece2c8", "ear", "wheat", "red", tilt=0.2)
+    sack(cr, mx - 82, my + 32, 0.78, "plump", "#c8a878", "fold", "stamp", "#6a3a22", tilt=-0.06)
+    sack(cr, mx - 48, my + 38, 0.62, "slump", "#e8dcc0", "ear", "wheat", "#3a5a9a", tilt=0.22)
+    sack(cr, mx - 68, my + 6, 0.7, "tall", "#ded6c4", "rope", "patch", tilt=0.05)
     # up the slope a little nisse girl scatters grain from her apron for the rest of the flock
     gx, gy = 236, 488
     for i in range(22):
@@ -122,16 +189,18 @@ def draw(cr, rng):
     poly(cr, [(wx - 14, wy - 34), (wx + 40, wy - 40), (wx + 36, wy - 16), (wx - 4, wy - 16)])
     fs(cr, "#5f7f6a", 1.6)
     line(cr, wx - 2, wy - 16, wx - 6, wy - 2, "ink", 2.2)
-    flour_sack(cr, wx + 10, wy - 30, 0.42, mark="blue", tilt=-0.2)
-    flour_sack(cr, wx + 26, wy - 34, 0.4, mark="red", tilt=0.25)
+    sack(cr, wx + 8, wy - 30, 0.44, "squat", "#c8a878", "fold", "band", "#3a5a9a", tilt=-0.25)
+    sack(cr, wx + 28, wy - 34, 0.38, "tall", "#ece2c8", "ear", "wheat", "red", tilt=0.3)
     circle(cr, wx + 30, wy - 9, 10); fs(cr, "wood_dk", 1.6)
     circle(cr, wx + 30, wy - 9, 3); fs(cr, "grey_dk", 1.0)
     grip(cr, wb, "rhand")
     # the loaded sledge on its way down, pulled and pushed
     sl = sledge(cr, 600, 574, 1.3, col="#b5442f")
     for i, dx in enumerate((-36, -4, 28)):
-        flour_sack(cr, 600 + dx, 548, 0.7, mark=("red", "blue", "red")[i], tilt=(-0.1, 0.05, 0.12)[i])
-    flour_sack(cr, 590, 514, 0.6, tilt=-0.1)
+        sack(cr, 600 + dx, 548, (0.74, 0.62, 0.7)[i], ("plump", "tall", "slump")[i],
+             ("#e8dcc0", "#c8a878", "#dcd8cc")[i], ("ear", "rope", "fold")[i], ("wheat", "stamp", "band")[i],
+             ("red", "#6a3a22", "#3a5a9a")[i], tilt=(-0.14, 0.03, 0.2)[i])
+    sack(cr, 588, 512, 0.52, "squat", "#ece2c8", "ear", "patch", tilt=-0.22)
     # Pibbo gets a ride home on top of the flour
     penguin(cr, 624, 512, 0.5, facing="right")
     rx, ry = sl["rope"]
@@ -151,7 +220,7 @@ def draw(cr, rng):
     # foreground: fence, crates of flour, a robin and the penguin
     fence(cr, -10, 200, 640, 40, "#7a5a40")
     crate(cr, 880, 560, 80, 60, snow=True)
-    flour_sack(cr, 900, 508, 0.6, mark="blue")
+    sack(cr, 900, 508, 0.58, "slump", "#c8a878", "rope", "wheat", "#3a5a9a", tilt=-0.08)
     millstone(cr, 70, 600, 62)
     bird(cr, 150, 600, 1.4, kind="robin", facing="right")
     fg_snowbank(cr, rng_for(8800 + 26), 820, 990, 618)

@@ -30,6 +30,60 @@ def tiled_stove(cr, rng, x, y, w=170, h=330):
     cr.rectangle(x - w / 2, y - 20, w, 20); fs(cr, "#d9d2c2", 1.6)
 
 
+def open_hand(cr, p, el, r, col="skin", lw=1.8):
+    """Grandpa's telling hand, turned up and open as if holding the tale out to the children:
+    a palm with the fingers fanned a little and the thumb spread, set on the end of the forearm."""
+    ux, uy = p[0] - el[0], p[1] - el[1]
+    d = math.hypot(ux, uy) or 1.0
+    cr.save(); cr.translate(*p); cr.rotate(math.atan2(uy, ux))
+    # fingers first so the palm covers their roots: four, fanned, the middle longest
+    for k, (ang, ln) in enumerate(((-0.42, 1.25), (-0.14, 1.45), (0.14, 1.4), (0.42, 1.15))):
+        cr.save(); cr.translate(r * 0.55, 0); cr.rotate(ang)
+        rrect(cr, 0, -r * 0.2, r * ln + r * 0.3, r * 0.4, r * 0.2); fs(cr, col, lw * 0.8)
+        cr.restore()
+    # the thumb stands off to the upper side
+    cr.save(); cr.translate(r * 0.1, -r * 0.55); cr.rotate(-1.0)
+    rrect(cr, 0, -r * 0.21, r * 1.0, r * 0.42, r * 0.2); fs(cr, col, lw * 0.8)
+    cr.restore()
+    ellipse(cr, r * 0.25, 0, r * 0.85, r * 0.72); fs(cr, col, lw)
+    cr.arc(r * 0.3, r * 0.1, r * 0.45, 0.5, 2.2); setc(cr, shade(col, 0.8)); cr.set_line_width(lw * 0.6); cr.stroke()
+    cr.restore()
+
+
+def painted_chest(cr, x0, x1, y, h=74, col="#3f6a6a"):
+    """The old painted dowry chest under the window wall, roses on its front."""
+    w = x1 - x0
+    rrect(cr, x0, y - h, w, h, 4); fs(cr, col, 2.0)
+    rrect(cr, x0 - 6, y - h - 14, w + 12, 18, 5); fs(cr, shade(col, 0.85), 1.8)
+    for fx in (x0 + 12, x1 - 26):
+        cr.rectangle(fx, y, 14, 8); fs(cr, "wood_dk", 1.4)
+    rrect(cr, x0 + 14, y - h + 12, w - 28, h - 24, 10); fs(cr, "#e8d6a8", 1.4)
+    cx, cy = (x0 + x1) / 2, y - h / 2
+    for k in range(-2, 3):
+        ellipse(cr, cx + k * 30, cy + (6 if k % 2 else -2), 9, 4.5); fs(cr, "#4f7a3a", 1.0)
+    for k, fc in zip((-1, 0, 1), ("#c8402e", "#c8402e", "#3a5a8c")):
+        fx = cx + k * 40
+        for j in range(6):
+            a = j * math.pi / 3
+            circle(cr, fx + 6 * math.cos(a), cy + 6 * math.sin(a), 5); fs(cr, fc, 1.0)
+        circle(cr, fx, cy, 4); fs(cr, "#e8b23c", 1.0)
+    cr.rectangle(cx - 8, y - h - 2, 16, 16); fs(cr, "gold_dk", 1.2)
+
+
+def oil_lamp(cr, x, y, s=1.0):
+    """A brass paraffin lamp with a glass chimney, lit: the lamp he reads the tale by."""
+    glow(cr, x, y - 60 * s, 120 * s, "warm", 0.45)
+    ellipse(cr, x, y - 4 * s, 22 * s, 6 * s); fs(cr, "gold_dk", 1.4)
+    smooth(cr, [(x - 8 * s, y - 6 * s), (x - 5 * s, y - 22 * s), (x - 20 * s, y - 38 * s), (x, y - 50 * s),
+                (x + 20 * s, y - 38 * s), (x + 5 * s, y - 22 * s), (x + 8 * s, y - 6 * s)], t=0.35)
+    fs(cr, "#d9a83c", 1.5)
+    ellipse(cr, x - 6 * s, y - 40 * s, 4 * s, 6 * s); setc(cr, "#f6e0a0", 0.8); cr.fill()
+    rrect(cr, x - 9 * s, y - 58 * s, 18 * s, 8 * s, 2); fs(cr, "gold_dk", 1.2)
+    smooth(cr, [(x - 7 * s, y - 58 * s), (x - 12 * s, y - 74 * s), (x - 6 * s, y - 100 * s), (x + 6 * s, y - 100 * s),
+                (x + 12 * s, y - 74 * s), (x + 7 * s, y - 58 * s)], t=0.35)
+    fs(cr, "#fff4d6", 1.3, a=0.85)
+    smooth(cr, [(x, y - 62 * s), (x - 5 * s, y - 72 * s), (x, y - 84 * s), (x + 5 * s, y - 72 * s)]); fs(cr, "#ffb43a", 0)
+
 
 def dream_cloud(cr, rng, x, y, w, h):
     """The tale as a soft cloud: elves leading a reindeer past a little farm under the stars."""
@@ -89,6 +143,13 @@ def draw(cr, rng):
         cr.arc(yx, 576 - (k % 2) * 4, 8, 3.6, 5.6); setc(cr, shade(col, 0.7)); cr.set_line_width(1.4); cr.stroke()
     for k in range(2):
         line(cr, 226 + k * 14, 584, 214 + k * 30, 540, "wood_dk", 3)
+    # the painted chest under the wall, with the lamp he reads by and the plate of biscuits
+    painted_chest(cr, 372, 612, 486, h=78)
+    oil_lamp(cr, 536, 394, 0.85)
+    plate(cr, 444, 392, 64)
+    cookies(cr, rng, 444, 388, 50)
+    for k, col in enumerate(("#7a3328", "#3a5a8c", "#5a8a5a")):
+        rrect(cr, 380 + k * 3, 392 - 12 * (k + 1), 48, 12, 2); fs(cr, col, 1.3)
     dream_cloud(cr, rng, 420, 170, 480, 280)
     # Grandpa leans forward in his rocker, one hand up to paint the tale in the air,
     # the book open on his knee
@@ -103,7 +164,14 @@ def draw(cr, rng):
     ch = rocking_chair(cr, 800, 612, 2.3, facing="left", style="slats", cushion="#b23a2e")
     sx, sy = ch["seat"]
     g = person(cr, sx, sy, 2.9, facing="left", legs="sit", old=True, glasses=True, coat="#6a5040",
-               scarf=None, arms=((12, -30), (22, -70)), lean=12, tilt=-12, mouth="open")
+               scarf=None, arms=((12, -30), (27, -58)), lean=12, tilt=-6, mouth="open")
+    # the telling hand: the elbow bent, the palm open and turned up towards the children
+    hb = (g.get("_hand_big") or {}).get("rhand")
+    ax, ay = (hb[1] if hb else (0.4, -1.0))
+    if hb and hb[2]:
+        ax = -ax
+    open_hand(cr, g["rhand"], (g["rhand"][0] - ax, g["rhand"][1] - ay), g["_hand"][1] * 1.05,
+              g["_hand"][0], g["_hand"][2])
     bx, by = g["lhand"]
     # the story book lies open on his knee under his hand
     poly(cr, [(bx - 34, by + 2), (bx, by + 10), (bx + 30, by - 2), (bx + 30, by + 8), (bx, by + 20),
@@ -115,7 +183,7 @@ def draw(cr, rng):
     # with her mouth open at the best part
     ellipse(cr, 580, 628, 70, 10); setc(cr, "ink", 0.16); cr.fill()
     person(cr, 572, 630, 2.5, child=True, facing="right", legs="kneel", coat="#c8802e", skirt=True,
-           scarf=None, hair="#b0643a", lean=-6, tilt=-24, mouth="o", arms="rest", build=0.9)
+           scarf=None, hair="#b0643a", lean=16, tilt=-14, mouth="smile", arms=((7, -47), (11, -48)), build=0.9)
     # her wooden horse, forgotten beside her since the tale began
     cr.save(); cr.translate(500, 628); cr.rotate(-0.08); toy_horse(cr, 0, 0, 0.9, "red"); cr.restore()
     # the little brother sits hugging his knees on a fat cushion
@@ -123,7 +191,7 @@ def draw(cr, rng):
     rrect(cr, 260, 548, 140, 52, 22); fs(cr, "#4f8f50", 1.8)
     ellipse(cr, 330, 552, 68, 12); fs(cr, "#6aa866", 1.4)
     b = person(cr, 320, 556, 2.3, child=True, facing="right", legs="sit", coat="#3a5a8c",
-           arms="hold", scarf="red", tilt=-16, mouth="smile")
+           arms="hold", scarf="red", tilt=-12, lean=10, mouth="o")
     hx, hy = b["rhand"]
     # his cocoa cup, going cold in both hands
     rrect(cr, hx - 10, hy - 22, 24, 28, 5); fs(cr, "white", 1.6)

@@ -120,6 +120,11 @@ def tray(cr, a, w=56):
         heart(cr, hx - w / 2 + 9 + i * 13, hy - 13, 13, "#b87238", 1.0)
 
 
+def D(y):
+    """One scale for every grown-up on the square, from where their feet stand."""
+    return depth(y, 312, 620, 1.08)
+
+
 def draw(cr, rng):
     sky(cr, "night", 0, 300)
     stars(cr, rng, 60, y1=160, big=4)
@@ -158,42 +163,47 @@ def draw(cr, rng):
     for i in range(4):
         mitten(cr, 636 + i * 24, 316, ("#b5442f", "#e8dcc0", "#2f6a3c", "#3a5a8c", "gold")[i], 0.8)
 
-    # middle distance: strollers overlapping around the tree
-    mids = [(560, 436, "right", "#4a6a4a", "bobble", False), (600, 440, "left", "#c8802e", "#3a3a44", True)]
-    for i, (mx, my, fc, co, ht, sk) in enumerate(mids):
-        person(cr, mx, my, 0.55 + 0.02 * i, facing=fc, coat=co, hat=ht, skirt=sk,
-               arms=("wave", "hold", "hips")[i], legs=("walk", "stand")[i % 2],
-               build=0.9 + 0.05 * i)
-    person(cr, 520, 452, 0.4, child=True, facing="right", coat="#b5442f", hat="bobble", arms="up", legs="run")
+    # middle distance, by the tree: two neighbours stop to chat, a grandfather gives a boy a heart
+    person(cr, 556, 438, D(438), facing="right", coat="#4a6a4a", hat="bobble", arms="hold", tilt=6,
+           mouth="laugh", build=0.9)
+    person(cr, 598, 442, D(442), facing="left", coat="#c8802e", hat="#3a3a44", skirt=True, arms="point",
+           mouth="open", turn="three")
+    gp = person(cr, 470, 470, D(470), facing="right", coat="#9a5a3a", old=True, arms="hold", lean=14,
+                grab=(None, (496, 424)), mouth="smile", build=1.15)
+    kid = person(cr, 512, 472, D(472), child=True, facing="left", coat="#b5442f", hat="bobble",
+                 grab=(None, (500, 428)), tilt=-12, mouth="o")
+    heart(cr, 498, 430, 14, "#b87238", 1.0)
+    grip(cr, gp, "rhand"); grip(cr, kid, "rhand")
 
     # right: the hot-almond stand, a plank over two barrels, the copper pot steaming in the middle
-    bx = 830
+    bx, py = 830, 426
     # the almond man stands behind his plank, stirring the sugar as it crackles
-    person(cr, bx + 64, 448, 0.98, facing="left", coat="#2f6a3c", apron="#e8dcc0", hat="#b5442f", old=True,
-           scarf=None, build=1.2, lean=6, grab=(None, (bx + 14, 380)))
-    line(cr, bx + 14, 380, bx - 12, 404, "wood_dk", 3)
-    barrel(cr, bx - 60, 478, 50, 70); barrel(cr, bx + 60, 478, 50, 70)
-    rrect(cr, bx - 100, 400, 200, 12, 2); fs(cr, "wood_lt", 1.6)
-    pot(cr, bx - 24, 400, 60, col="#b0603a", steam=True)
+    person(cr, bx + 34, 448, D(448) * 1.15, facing="left", coat="#2f6a3c", apron="#e8dcc0", hat="#b5442f",
+           old=True, scarf=None, build=1.2, lean=6, grab=(None, (bx + 8, py - 14)), mouth="smile")
+    line(cr, bx + 8, py - 14, bx - 16, py + 4, "wood_dk", 3)
+    barrel(cr, bx - 70, 478, 40, 48); barrel(cr, bx + 70, 478, 40, 48)
+    rrect(cr, bx - 100, py, 200, 10, 2); fs(cr, "wood_lt", 1.6)
+    pot(cr, bx - 28, py, 48, col="#b0603a", steam=True)
     # paper cones of almonds stand ready in a little rack at the near end
-    cr.rectangle(bx - 94, 388, 34, 12); fs(cr, "wood_dk", 1.2)
+    cr.rectangle(bx - 94, py - 10, 30, 10); fs(cr, "wood_dk", 1.2)
     for i in range(3):
-        cx = bx - 88 + i * 11
-        cr.move_to(cx - 5, 390); cr.line_to(cx, 376); cr.line_to(cx + 5, 390); cr.close_path()
+        cx = bx - 88 + i * 10
+        cr.move_to(cx - 4, py - 8); cr.line_to(cx, py - 20); cr.line_to(cx + 4, py - 8); cr.close_path()
         fs(cr, "#f4ece0", 1.0)
-        circle(cr, cx, 376, 2.4); fs(cr, "#a0643a", 0.8)
+        circle(cr, cx, py - 20, 2.2); fs(cr, "#a0643a", 0.8)
 
-    # queueing for hot almonds, and more strollers in the middle of the square
-    person(cr, 735, 482, 0.68, facing="right", coat="#5a3a6a", hat="#e8dcc0", arms="hold", build=1.1)
-    person(cr, 700, 488, 0.5, child=True, facing="right", coat="#3a8a8a", hat="bobble", arms="reach")
-    person(cr, 488, 478, 0.62, facing="right", coat="#9a5a3a", hair="#3a2a22", arms="hold", legs="walk",
-           build=0.9)
-    person(cr, 645, 470, 0.6, facing="left", coat="#4a4a5a", old=True, arms="down", legs="walk", glasses=True)
-    # a boy tugging his mum towards the toy cart
-    person(cr, 400, 466, 0.66, facing="left", coat="#3a5a8c", skirt=True, hat="#b5442f", legs="walk",
-           arms=((-4, -30), (16, -36)))
-    person(cr, 372, 470, 0.6, child=True, facing="left", coat="#c8802e", hat="bobble", legs="run",
-           arms=((-14, -36), (14, -30)), lean=0.25)
+    # buying hot almonds: the almond man leans over with a cone, a woman holds out her coins,
+    # her son tugs at her coat to hurry
+    person(cr, 700, 478, D(478), facing="right", coat="#5a3a6a", hat="#e8dcc0", skirt=True, lean=10,
+           grab=(None, (734, 424)), mouth="smile")
+    circle(cr, 734, 426, 3); fs(cr, "gold", 0.8)
+    person(cr, 668, 482, D(482), child=True, facing="right", coat="#3a8a8a", hat="bobble", legs="walk",
+           grab=(None, (684, 432)), tilt=-10, mouth="open")
+    # a boy pulls his mum by the hand towards the toy cart; she laughs and lets herself be pulled
+    mum = person(cr, 412, 486, D(486), facing="left", coat="#3a5a8c", skirt=True, hat="#b5442f", legs="walk",
+                 lean=-6, grab=(None, (382, 446)), mouth="laugh")
+    boy = person(cr, 366, 488, D(488), child=True, facing="left", coat="#c8802e", hat="bobble", legs="run",
+                 lean=16, grab=((384, 448), None), arms="point", look_back=True, mouth="grin")
 
     # front left: the gingerbread hut, nearest the viewer, with a queue
     top = hut(cr, 150, 525, 220, 200)
@@ -203,43 +213,44 @@ def draw(cr, rng):
         heart(cr, hx, top + 32 + (i % 2) * 12, 24, "#b87238", 1.2)
         cr.move_to(hx - 6, top + 30 + (i % 2) * 12); cr.line_to(hx + 6, top + 30 + (i % 2) * 12)
         setc(cr, "white"); cr.set_line_width(1.4); cr.stroke()
-    elf(cr, 130, 470, 1.0, facing="right", arms="hold", coat="#6d7f96", apron="white")
+    # the gingerbread nisse leans over his counter with a bag of hearts for the lady paying
+    ge = elf(cr, 196, 470, 0.95, facing="right", coat="#6d7f96", apron="white", lean=10,
+             grab=(None, (246, 428)), mouth="smile")
     t1 = counter(cr, 150, 525, 220, 80)
-    cookies(cr, rng, 200, t1, 80)
+    cookies(cr, rng, 190, t1, 60)
     cake(cr, 90, t1, 44, kind="ring")
     hut_roof(cr, 150, top, 220, "#8a4a2e")
-    person(cr, 395, 560, 0.95, facing="left", coat="#4a5a4a", old=True, arms="hold", build=1.2)
-    person(cr, 340, 556, 0.9, facing="left", coat="#7a3a5a", skirt=True, hat="#e8dcc0", arms="hold",
-           scarf="gold", look_back=True)
-    c = person(cr, 288, 560, 0.68, child=True, facing="left", coat="#4f8f50", hat="#b5442f", arms="reach")
+    cr.move_to(238, 428); cr.line_to(254, 428); cr.line_to(252, 452); cr.line_to(240, 452); cr.close_path()
+    fs(cr, "#f4ece0", 1.2)
+    heart(cr, 246, 446, 9, "#b87238", 0.8)
+    grip(cr, ge, "rhand")
+    # she holds out her coins; her little girl on tiptoe points at the biggest heart
+    pay = person(cr, 292, 560, D(560), facing="left", coat="#7a3a5a", skirt=True, hat="#e8dcc0", scarf="gold",
+                 lean=8, grab=(None, (266, 448)), mouth="smile")
+    circle(cr, 264, 450, 3.4); fs(cr, "gold", 0.9)
+    grip(cr, pay, "rhand")
+    person(cr, 338, 580, D(580), child=True, facing="left", coat="#4f8f50", hat="#b5442f", legs="tiptoe",
+           arms="point", tilt=-14, mouth="o")
 
-    # father with his daughter on his shoulders
-    fa = person(cr, 560, 605, 1.1, facing="front", coat="#2f4a6a", hat="#3a3a44", arms=((-12, -68), (12, -68)),
-           build=1.15)
-    # she sits astride his neck: his head stays in front of her, her boots dangle on his chest
-    hx, hy = fa["head"]
-    cr.save()
-    cr.rectangle(0, 0, W, H)
-    ellipse(cr, hx, hy + 4, 22, 26)
-    cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); cr.clip()
-    person(cr, hx, hy - 2, 0.95, child=True, facing="front", coat="#e06a7a", hat="bobble", legs="sit",
-           arms="up", mouth="open")
-    cr.restore()
-    # a couple clinking cups of mulled wine, glasses meeting between them
-    g = person(cr, 672, 600, 1.05, facing="right", coat="#7a3a3a", skirt=True, hat="#e8dcc0", tilt=-6,
-               grab=(None, (704, 500)))
-    h2 = person(cr, 746, 604, 1.12, facing="left", coat="#5a4a3a", legs="stand", scarf="green", tilt=6,
-                grab=(None, (716, 498)))
-    glass(cr, 702, 512, 18, "#8a1a2a"); glass(cr, 718, 510, 18, "#8a1a2a")
-    grip(cr, g, "rhand"); grip(cr, h2, "rhand")
-    # an elf holding his tray of ginger hearts up to the little girl on her father's shoulders
-    e = elf(cr, 446, 626, 1.0, facing="right", coat="#b5442f", cap="green", legs="tiptoe", tilt=-14,
-            grab=((470, 552), (484, 548)))
+    # a father and his daughter at the elf's tray: she chooses a heart, he holds her other hand
+    fa = person(cr, 596, 610, D(610), facing="left", turn="three", coat="#2f4a6a", hat="#3a3a44", build=1.15,
+                grab=(None, (556, 552)), mouth="smile")
+    girl = person(cr, 528, 614, D(614), child=True, facing="left", coat="#e06a7a", hat="bobble",
+                  grab=((554, 552), (494, 548)), tilt=-8, mouth="laugh")
+    e = elf(cr, 442, 628, 1.0, facing="right", coat="#b5442f", cap="green", legs="tiptoe", tilt=-10,
+            grab=((466, 560), (480, 556)), mouth="smile")
     tray(cr, e)
-    grip(cr, e, "rhand")
+    grip(cr, e, "rhand"); grip(cr, girl, "rhand"); grip(cr, fa, "rhand")
+    # a couple clinking cups of mulled wine, glasses meeting between them
+    g = person(cr, 690, 600, D(600), facing="right", coat="#7a3a3a", skirt=True, hat="#e8dcc0", tilt=-6,
+               grab=(None, (718, 506)), mouth="laugh")
+    h2 = person(cr, 762, 604, D(604), facing="left", coat="#5a4a3a", legs="stand", scarf="green", tilt=6,
+                grab=(None, (732, 504)), mouth="open")
+    glass(cr, 716, 518, 18, "#8a1a2a"); glass(cr, 734, 516, 18, "#8a1a2a")
+    grip(cr, g, "rhand"); grip(cr, h2, "rhand")
     # a shopper passing close by with her basket of bread; the dog has found its smell
-    b = person(cr, 104, 632, 1.08, facing="right", coat="#6a3a5a", hat="#2f6a3c", skirt=True, legs="walk",
-               arms="hold", scarf="white", look_back=True)
+    b = person(cr, 104, 632, D(632), facing="right", coat="#6a3a5a", hat="#2f6a3c", skirt=True, legs="walk",
+               arms="hold", scarf="white", look_back=True, mouth="o")
     basket(cr, b["rhand"][0] + 6, b["rhand"][1] + 24, 56, content="bread")
     grip(cr, b, "rhand")
     lamp_post(cr, 30, 630, 190, wreath=True)

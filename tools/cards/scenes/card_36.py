@@ -16,25 +16,9 @@ def _where(fn, *args, **kw):
     return fn(scrap, *args, **kw)
 
 
-def modelled(cr, draw_fn, light_y0, light_y1):
-    """Draw an animal, then model its flat hide: a light across the back, shade under the belly."""
-    cr.push_group()
-    out = draw_fn()
-    shape = cr.pop_group()
-    cr.set_source(shape); cr.paint()
-    g = cairo_lin(light_y0, light_y1)
-    cr.set_source(g); cr.mask(shape)
-    return out
-
-
-def cairo_lin(y0, y1):
-    import cairo
-    g = cairo.LinearGradient(0, y0, 0, y1)
-    g.add_color_stop_rgba(0.0, 1.0, 0.97, 0.88, 0.4)
-    g.add_color_stop_rgba(0.25, 1.0, 0.95, 0.85, 0.0)
-    g.add_color_stop_rgba(0.6, 0.35, 0.2, 0.12, 0.0)
-    g.add_color_stop_rgba(1.0, 0.3, 0.16, 0.1, 0.5)
-    return g
+# a light across the cow's back, shade under her belly
+COW_HIDE = ((0.0, 1.0, 0.97, 0.88, 0.4), (0.25, 1.0, 0.95, 0.85, 0.0), (0.6, 0.35, 0.2, 0.12, 0.0),
+            (1.0, 0.3, 0.16, 0.1, 0.5))
 
 
 def draw(cr, rng):
@@ -143,10 +127,15 @@ def draw(cr, rng):
     # stretches his neck over his partition to sniff at the spoon
     cr.rectangle(630, 98, 16, 356); fs(cr, "#6a4426", 1.6)
     cr.rectangle(346, 230, 14, 224); fs(cr, "#6a4426", 1.6)
-    cw = modelled(cr, lambda: cow(cr, 440, 408, 1.42, facing="right", body="#a8582e", patches="#f2ede2"),
-                  272, 372)
-    stall(cr, 360, 630, 454, h=92, col="#9a6a40")
-    hs = horse(cr, 836, 440, 1.32, facing="left", body="#8a5030", mane="#3a2418", head="reach", blaze=True)
+    CX, CY, CS = 426, 448, 1.3
+    modelled(cr, lambda: cow(cr, CX, CY, CS, facing="right", body="#a8582e", patches="#f2ede2"),
+             CY - 136, CY - 40, COW_HIDE, pad=True)
+    # her stall is fenced by open rails, so she stands square on all four legs behind them
+    cr.rectangle(360, 392, 270, 13); fs(cr, "#9a6a40", 1.5)
+    for k in range(4):
+        kx = rng.uniform(370, 600)
+        line(cr, kx, 398, kx + 20, 398, shade("#9a6a40", 0.75), 1.0)
+    horse(cr, 836, 440, 1.32, facing="left", body="#8a5030", mane="#3a2418", head="reach", blaze=True)
     stall(cr, 646, 960, 454, h=96, col="#9a6a40")
     for px, w_ in ((342, 20), (626, 22), (900, 18)):
         cr.rectangle(px, 340, w_, 116); fs(cr, "#6a4426", 1.6)
@@ -163,13 +152,13 @@ def draw(cr, rng):
     setc(cr, "#3a3a42"); cr.set_line_width(2); cr.stroke()
     smooth(cr, [(362, 626), (376, 612), (392, 616), (396, 630), (380, 636)]); fs(cr, "#3a5a8c", 1.2)
     ellipse(cr, 368, 614, 5, 7); fs(cr, "#3a5a8c", 1.0)
-    # the big sister tiptoes after him, elbows up, hands held ready, biting back a grin
+    # the big sister tiptoes after him, one arm out for balance, a mitten to her lips: shh!
     gk = dict(child=True, facing="right", coat="#c8802e", hat="#b23a2e", skirt=True, legs="tiptoe",
-              lean=16, tilt=-4, mouth="grin", scarf="#3a6a4a", mittens="skin", hairstyle="plaits",
+              lean=16, tilt=-4, mouth="o", scarf="#3a6a4a", mittens="skin", hairstyle="plaits",
               hair="#b8702e")
     ga = _where(person, 168, 606, 2.7, **gk)
     hx, hy = ga["head"]
-    g = person(cr, 168, 606, 2.7, grab=((hx - 66, hy + 84), (hx + 52, hy + 74)), **gk)
+    person(cr, 168, 606, 2.7, grab=((hx - 70, hy + 70), (hx + 20, hy + 30)), **gk)
     # the lantern on the beam lights the feast
     line(cr, 470, 98, 470, 150, "#3a3a42", 2)
     lantern(cr, 470, 150, 1.5, hanging=True)
@@ -178,7 +167,7 @@ def draw(cr, rng):
     # over it at the spoon, not daring to breathe
     bk = dict(child=True, facing="right", coat="#3a5a8c", hat="#f3e8cf", legs="crouch", lean=30, tilt=-6,
               mouth="o", scarf="#c0392b", hairstyle="crop", hair="#7a5230")
-    b = person(cr, 452, 540, 1.95, grab=((478, 500), (516, 496)), **bk)
+    b = person(cr, 472, 540, 1.95, grab=((498, 500), (534, 496)), **bk)
     # the nisse on his hay bale with the bowl in his lap, lifting a heaped spoon
     # the bale, seen a little from above so its top is a seat he sinks into
     BX0, BX1, BT, BB, BD = 420, 670, 522, 622, 30

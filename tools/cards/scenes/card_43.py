@@ -69,10 +69,23 @@ def draw(cr, rng):
     stars(cr, rng, 320, y1=330, big=10)
     far_firs(cr, rng, 300, 0, 960, (90, 170), "#142848")
     ground(cr, 330, "#c8d4e8", "#98a8c8", rng=rng, wave=4)
-    # dark firs ring the clearing
-    for x, y, h in ((60, 420, 320), (200, 360, 220), (760, 360, 230), (900, 430, 330), (330, 340, 150),
-                    (640, 340, 160)):
-        fir(cr, x, y, h, col="#1c3e30")
+    # the snowfield round the clearing has a surface: drift lines, and the fox's trail coming in
+    snow_texture(cr, rng_for(6000 + 43), 0, 380, 960, 640)
+    for k in range(9):
+        px, py = 958 - k * 26, 560 - k * 10 + (k % 2) * 5
+        ellipse(cr, px, py, 3.4, 2.0); setc(cr, "#8a98ba", 0.8); cr.fill()
+    # dark firs ring the clearing, each grown its own way: a tall old spruce, a broad one heavy with
+    # snow, a slim young one, one the wind has shaken bare
+    for x, y, h, tiers, width, col, snow in ((48, 432, 352, 6, 0.58, "#1c3e30", True),
+                                             (206, 366, 196, 4, 0.74, "#24473a", True),
+                                             (292, 336, 118, 3, 0.5, "#18382e", True),
+                                             (352, 330, 84, 3, 0.6, "#1e4034", False),
+                                             (664, 338, 206, 6, 0.44, "#1a3c34", True),
+                                             (790, 376, 250, 4, 0.72, "#20423a", False),
+                                             (930, 446, 286, 5, 0.66, "#1c3e30", True)):
+        fir(cr, x, y, h, col=col, tiers=tiers, width=width, snow=snow)
+    bush(cr, rng_for(4300), 724, 352, 70, kind="sapling")
+    bush(cr, rng_for(4301), 150, 410, 60, kind="juniper")
     # the firelight on the snow
     fx, fy = 480, 500
     glow(cr, fx, fy - 40, 420, "#ffb050", 0.35)
@@ -146,7 +159,11 @@ def draw(cr, rng):
     line(cr, k["lhand"][0] - 14, k["lhand"][1] + 8, 452, 514, "#7a5030", 3.2)
     circle(cr, 454, 513, 4); setc(cr, "#ff9a40"); cr.fill()
     grip(cr, k, "lhand"); grip(cr, k, "rhand")
-    bird(cr, 200, 300, 1.4, kind="robin", facing="right")
+    bird(cr, 212, 306, 1.4, kind="robin", facing="right")
+    # the near snow: lingonberry sprigs and a snowy boulder poking through, dry grass and twigs
+    tufts(cr, rng_for(7000 + 43), 20, 940, 560, 636, 16)
+    bush(cr, rng_for(4302), 52, 636, 120, kind="lingonberry")
+    bush(cr, rng_for(4303), 690, 652, 120, kind="rock")
     for cx, cy in ((552, 624), (566, 628)):   # chestnuts he dropped on the way
         chestnut(cr, cx, cy, 6)
     snowfall(cr, rng, 160, alpha=(0.5, 0.9))

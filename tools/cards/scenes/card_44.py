@@ -66,7 +66,7 @@ def snowy_roof(cr, rng):
 
         def edge(x):
             warm = math.exp(-((x - 330) / 220.0) ** 2) * 0.45
-            k = 0.72 + 1.9 * wave(x) - warm + top_rows + eave_rows + 0.7 * max(0.0, t - 0.3)
+            k = 0.5 + 1.9 * wave(x) - warm + top_rows + eave_rows + 0.45 * max(0.0, t - 0.3)
             return y1 - h * max(0.0, min(0.85, 1.0 - k)) + 1.5 * math.sin(0.16 * x + lump)
 
         edge_pts = [(x, edge(x)) for x in xs]
@@ -119,7 +119,27 @@ def snowy_roof(cr, rng):
             smooth(cr, run, close=False)
             setc(cr, "ink", 0.6); cr.set_line_width(1.2); cr.stroke()
         cr.restore()
+    # the slope in the moonlight: brightest up at the ridge, falling into blue shade towards the
+    # eave, so the roof tips away from us instead of lying flat
+    g = cairo.LinearGradient(0, RIDGE, 0, EAVE)
+    g.add_color_stop_rgba(0.0, 1.0, 1.0, 0.96, 0.28)
+    g.add_color_stop_rgba(0.35, 0.6, 0.66, 0.8, 0.0)
+    g.add_color_stop_rgba(1.0, 0.28, 0.34, 0.55, 0.34)
+    cr.rectangle(-60, RIDGE - 10, 1100, EAVE - RIDGE + 60); cr.set_source(g); cr.fill()
     cr.restore()
+    # the ridge: a capped line of ridge tiles under its own snow crest
+    cr.move_to(GX - 4, RIDGE); cr.line_to(990, RIDGE)
+    setc(cr, "ink"); cr.set_line_width(7); cr.stroke()
+    cr.move_to(GX - 4, RIDGE); cr.line_to(990, RIDGE)
+    setc(cr, shade(ROOF, 0.7)); cr.set_line_width(4.4); cr.stroke()
+    xx = GX + 6
+    while xx < 980:
+        line(cr, xx, RIDGE - 2, xx, RIDGE + 2, "ink", 1.0)
+        xx += 18
+    smooth(cr, [(GX - 6, RIDGE - 1), (GX + 80, RIDGE - 5), (GX + 240, RIDGE - 3), (GX + 420, RIDGE - 6),
+                (GX + 640, RIDGE - 3), (GX + 870, RIDGE - 5), (990, RIDGE - 2), (990, RIDGE + 1),
+                (GX - 6, RIDGE + 1)])
+    fs(cr, "snow", 1.0)
 
 
 def zzz(cr, x, y, size=1.0, col="#3a4a7a"):
@@ -293,7 +313,8 @@ def blanket(cr, sa, rng):
     cr.restore()
 
 
-def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red"):
+def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red", head="up", style=0, build=1.0,
+                   antlers=1.0):
     """A reindeer lying in the snow with its legs folded under, eyes shut: the library
     reindeer sunk to the belly, folded forelegs and a hind hoof tucked in front, a drift round it."""
     f = -1 if facing == "left" else 1
@@ -301,7 +322,8 @@ def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red"
     foot = by + 35 * s
     cr.save()
     cr.rectangle(-50, -50, 1100, by + 2 * s + 50); cr.clip()
-    a = reindeer(cr, x, foot, s, facing=facing, body=body, harness=harness, red_nose=red_nose)
+    a = reindeer(cr, x, foot, s, facing=facing, body=body, harness=harness, red_nose=red_nose, head=head,
+                 antler_style=style, build=build, antlers=antlers)
     cr.restore()
 
     def P(u, v):
@@ -323,9 +345,10 @@ def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red"
     cr.restore()
     limb(cr, [P(30, -40), P(56, -32), P(38, -29)], 8 * s, shade(body, 0.82), 1.6)
     ellipse(cr, *P(36, -29), 4.5 * s, 3 * s); fs(cr, "#3b2a22", 1.2)
-    # shut the eye: the head sits at (62, -100) turned by -0.35 in the reindeer's units
-    hx, hy = 62, -100
-    ex, ey = hx + 2 * math.cos(-0.35) + 2 * math.sin(-0.35), hy + 2 * math.sin(-0.35) - 2 * math.cos(-0.35)
+    # shut the eye: where the head sits and how it is turned, in the reindeer's units
+    hx, hy, ha = {"up": (62, -100, -0.35), "nod": (68, -84, 0.45), "down": (66, -24, 0.9),
+                  "high": (76, -88, -0.15)}[head]
+    ex, ey = hx + 2 * math.cos(ha) + 2 * math.sin(ha), hy + 2 * math.sin(ha) - 2 * math.cos(ha)
     ex, ey = P(ex, ey)
     circle(cr, ex, ey, 3.6 * s); setc(cr, body); cr.fill()
     cr.arc(ex, ey - 0.5 * s, 2.6 * s, 0.3, math.pi - 0.3); setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
@@ -499,7 +522,8 @@ def draw(cr, rng):
     # the sack stands down inside the box, the painted side hides its foot
     sack(cr, sx + 50 * 1.12, sy - 44, 0.62, col="#9a6a3a", toys=True)
     roof_sleigh(cr, sx, sy, 1.12, facing="left")
-    lying_reindeer(cr, *on_roof(884, 430), 0.8, "left", "#8a5b36")
+    lying_reindeer(cr, *on_roof(884, 430), 0.8, "left", "#7a5030", harness="#2f6a3c", head="nod", style=1,
+                   build=1.12, antlers=0.85)
     lying_reindeer(cr, *on_roof(716, 540), 1.0, "right", "#9a6a44", red_nose=True)
     zzz(cr, 914, 404, 0.45, "#5a4a7a")
 
