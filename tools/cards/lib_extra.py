@@ -796,3 +796,52 @@ def paper_snowflake(cr, x, y, r=20, col="white", hang=24, rot=0.0):
     fs(cr, col, 1.1)
     cr.set_fill_rule(cairo.FILL_RULE_WINDING)
     cr.restore()
+
+
+def spruce(cr, rng, x, y, h, col, snow=True, sway=0.0, bare=0.0, wide=1.0):
+    """A wild forest spruce grown its own way: every branch layer droops at its own length on
+    each side, some are broken or thin, the top leans with the wind, snow lies in clumps."""
+    n = max(5, min(13, int(h / 30)))
+    dark = shade(col, 0.75)
+    cr.rectangle(x - h * 0.02, y - h * 0.12, h * 0.04, h * 0.12); fs(cr, "#3a2a20", 1.2)
+    layers = []
+    for i in range(n):
+        t = i / (n - 1)
+        ly = y - h * 0.08 - (1 - t) * h * 0.86
+        cx = x + sway * (1 - t) ** 2 * h * 0.08
+        w = h * 0.34 * wide * (0.12 + 0.88 * t ** 0.9)
+        wl = w * rng.uniform(0.75, 1.2) * (0.55 if rng.random() < bare else 1.0)
+        wr = w * rng.uniform(0.75, 1.2) * (0.55 if rng.random() < bare else 1.0)
+        layers.append((cx, ly, wl, wr, t))
+    for cx, ly, wl, wr, t in reversed(layers):
+        dh = h * 0.11
+        droop = h * 0.05 * (0.6 + t)
+        pts = [(cx, ly - dh)]
+        pts.append((cx - wl * 0.55, ly - dh * 0.2 + droop * 0.2))
+        pts.append((cx - wl, ly + droop))
+        k = 4 + int(t * 3)
+        for m in range(1, k):
+            u = m / k
+            px = cx - wl + u * (wl + wr)
+            pts.append((px, ly + droop * (1 - abs(2 * u - 1)) * 0.2 + (m % 2) * h * 0.028 + rng.uniform(-2, 3)))
+        pts.append((cx + wr, ly + droop))
+        pts.append((cx + wr * 0.55, ly - dh * 0.2 + droop * 0.2))
+        poly(cr, pts); fs(cr, col if rng.random() < 0.6 else dark, 1.5)
+        # needles: a few strokes of darker green along the underside
+        for m in range(3):
+            u = rng.uniform(0.15, 0.85)
+            px = cx - wl + u * (wl + wr)
+            line(cr, px, ly + droop * 0.3, px + rng.uniform(-8, 8), ly - dh * 0.3, dark, 1.6)
+        if snow:
+            for side, ww in ((-1, wl), (1, wr)):
+                if rng.random() < 0.82:
+                    a0, a1 = rng.uniform(0.1, 0.35), rng.uniform(0.65, 0.95)
+                    p0 = (cx + side * ww * a0, ly - dh * (1 - a0) * 0.8 + droop * a0 * 0.5)
+                    p1 = (cx + side * ww * a1, ly - dh * (1 - a1) * 0.75 + droop * a1)
+                    th = rng.uniform(3.5, 7) * (0.6 + t * 0.6)
+                    smooth(cr, [p0, ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2 - th), p1,
+                                ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2 + th * 0.3)])
+                    fs(cr, "#e8eef8", 1.0)
+    tx, ty = layers[0][0], layers[0][1] - h * 0.11
+    limb(cr, [(tx, ty + 6), (tx + sway * 4, ty - h * 0.05)], 3, col, 1.2)
+    return tx, ty

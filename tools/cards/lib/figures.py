@@ -51,10 +51,63 @@ def _tapered(cr, pts, w0, w1, col, lw):
             cr.set_line_cap(1); cr.stroke()
 
 
+def _beam_outline(pts, w0, w1):
+    """Left and right edges of a stroke narrowing from w0 to w1 along pts."""
+    n = len(pts) - 1
+    left, right = [], []
+    for i, (px, py) in enumerate(pts):
+        a = pts[max(i - 1, 0)]
+        b = pts[min(i + 1, n)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        d = math.hypot(dx, dy) or 1
+        nx, ny = -dy / d, dx / d
+        w = (w0 + (w1 - w0) * i / max(n, 1)) / 2
+        left.append((px + nx * w, py + ny * w))
+        right.append((px - nx * w, py - ny * w))
+    return left, right
+
+
+def _antler_piece(cr, pts, w0, w1, col, phase):
+    """One beam or tine with body: a lit front edge, a shaded back edge and a soft round
+    velvet tip. phase 0 = ink pass, 1 = colour and modelling."""
+    left, right = _beam_outline(pts, w0, w1)
+    tx, ty = pts[-1]
+    if phase == 0:
+        return
+    smooth(cr, left + right[::-1], t=0.2); setc(cr, col); cr.fill()
+    circle(cr, tx, ty, w1 * 0.62); setc(cr, col); cr.fill()
+    cr.save()
+    smooth(cr, left + right[::-1], t=0.2); cr.new_sub_path(); circle(cr, tx, ty, w1 * 0.62); cr.clip()
+    # the back of each tine in shade, a thin catch of light down the front
+    sh = [((l[0] + r[0] * 2) / 3, (l[1] + r[1] * 2) / 3) for l, r in zip(left, right)]
+    cr.move_to(*right[0])
+    for q in right[1:]:
+        cr.line_to(*q)
+    for q in sh[::-1]:
+        cr.line_to(*q)
+    cr.close_path(); setc(cr, shade(col, 0.74)); cr.fill()
+    hi = [((l[0] * 3 + r[0]) / 4, (l[1] * 3 + r[1]) / 4) for l, r in zip(left, right)]
+    cr.move_to(*hi[0])
+    for q in hi[1:-1]:
+        cr.line_to(*q)
+    setc(cr, mix(col, "#ffffff", 0.45)); cr.set_line_width(max(w1 * 0.28, 0.6)); cr.set_line_cap(1); cr.stroke()
+    # velvet: the growing tip is soft, round and a shade warmer
+    circle(cr, tx, ty, w1 * 0.62); setc(cr, mix(col, "#7a5a3e", 0.45)); cr.fill()
+    circle(cr, tx - w1 * 0.15, ty - w1 * 0.18, w1 * 0.25); setc(cr, mix(col, "#ffffff", 0.35)); cr.fill()
+    cr.restore()
+
+
+def _antler_ink(cr, pts, w0, w1, lw):
+    left, right = _beam_outline(pts, w0, w1)
+    smooth(cr, left + right[::-1], t=0.2); cr.new_sub_path(); circle(cr, pts[-1][0], pts[-1][1], w1 * 0.62)
+    setc(cr, "ink"); cr.set_line_width(2 * lw); cr.set_line_join(1); cr.stroke()
+
+
 def _antler(cr, col, lw, k=1.0, style=0):
     """One branching antler in the head's frame (base just behind the eye): a beam sweeping
     back and up and hooking forward at the top, a brow tine over the face, bez, back and top tines.
-    style 1 is an old bull's wide crown swept further back, style 2 a yearling's short forks."""
+    style 1 is an old bull's wide crown swept further back, style 2 a yearling's short forks.
+    Beam and tines are drawn with body: lit on the front, shaded behind, soft velvet at the tips."""
     beam = [(-3, -8), (-10, -21), (-16, -34), (-15, -46), (-8, -55), (1, -59)]
     tines = [((-6, -13), (3, -18), (9, -19)),        # brow tine reaching forward over the face
              ((-13, -28), (-5, -36), (-2, -41)),      # bez tine
@@ -72,20 +125,101 @@ def _antler(cr, col, lw, k=1.0, style=0):
         tines = [((-7, -18), (0, -24), (4, -27)),
                  ((-11, -30), (-17, -36), (-18, -40))]
     beam = [(bx * k, by * k) for bx, by in beam]
+    tines = [[(tx * k, ty * k) for tx, ty in t] for t in tines]
+    # each tine starts inside the beam so it grows out of it
+    wb0, wb1 = 5.6 * max(k, 0.7), 3.2 * max(k, 0.7)
+    wt0, wt1 = 3.8 * max(k, 0.7), 2.4 * max(k, 0.7)
     for t in tines:
-        _tapered(cr, [(tx * k, ty * k) for tx, ty in t], 2.8, 2.0, col, lw * 0.7)
-    _tapered(cr, beam, 4.2, 2.4, col, lw * 0.7)
-    # repaint the tine roots over the beam's ink so they grow out of it
+        _antler_ink(cr, t, wt0, wt1, lw * 0.7)
+    _antler_ink(cr, beam, wb0, wb1, lw * 0.7)
     for t in tines:
-        cr.move_to(t[0][0] * k, t[0][1] * k); cr.line_to(t[1][0] * k * 0.6 + t[0][0] * k * 0.4,
-                                                       t[1][1] * k * 0.6 + t[0][1] * k * 0.4)
-        setc(cr, col); cr.set_line_width(2.4); cr.set_line_cap(1); cr.stroke()
+        _antler_piece(cr, t, wt0, wt1, col, 1)
+    _antler_piece(cr, beam, wb0, wb1, col, 1)
+    for t in tines:
+        (ax, ay), (bx, by) = t[0], t[1]
+        _antler_piece(cr, [(ax, ay), (ax + (bx - ax) * 0.45, ay + (by - ay) * 0.45)], wt0 * 1.05, wt0, col, 1)
+
+
+def _deer_leg(cr, pts, widths, col, lw, hoof="#3b2a22", hind=False):
+    """A deer's leg with its joints showing: a muscled forearm or gaskin tapering to a slim
+    cannon, a knobbly knee (a pointed hock behind on the hind leg), the round fetlock with the
+    pair of dew claws hanging off its back, a short pastern and a broad cloven hoof.
+    pts: top, knee/hock, fetlock, ground; widths: at those four points."""
+    (t, j, f, g) = pts
+    w0, w1, w2, w3 = widths
+    pd = math.hypot(g[0] - f[0], g[1] - f[1]) or 1
+    dx, dy = (g[0] - f[0]) / pd, (g[1] - f[1]) / pd
+    bkx, bky = -dy, dx                       # the back of the pastern
+    cd = math.hypot(f[0] - j[0], f[1] - j[1]) or 1
+    cx, cy = (f[0] - j[0]) / cd, (f[1] - j[1]) / cd
+    cbx, cby = -cy, cx                       # the back of the cannon
+    ud = math.hypot(j[0] - t[0], j[1] - t[1]) or 1
+    ux, uy = (j[0] - t[0]) / ud, (j[1] - t[1]) / ud
+    # the upper leg swells with muscle a third of the way down
+    m = (t[0] + (j[0] - t[0]) * 0.35, t[1] + (j[1] - t[1]) * 0.35)
+    hoof_pt = (f[0] + (g[0] - f[0]) * 0.55, f[1] + (g[1] - f[1]) * 0.55)
+    segs = [(t, m, w0, w0 * 0.95), (m, j, w0 * 0.95, w1 * 0.9), (j, f, w1 * 0.68, w2 * 0.7),
+            (f, hoof_pt, w2 * 0.72, w3 * 0.9)]
+
+    def quad(p0, p1, a, b):
+        L = math.hypot(p1[0] - p0[0], p1[1] - p0[1]) or 1
+        nx, ny = -(p1[1] - p0[1]) / L, (p1[0] - p0[0]) / L
+        poly(cr, [(p0[0] + nx * a / 2, p0[1] + ny * a / 2), (p1[0] + nx * b / 2, p1[1] + ny * b / 2),
+                  (p1[0] - nx * b / 2, p1[1] - ny * b / 2), (p0[0] - nx * a / 2, p0[1] - ny * a / 2)])
+
+    def shapes():
+        for p0, p1, a, b in segs:
+            quad(p0, p1, a, b); yield
+        circle(cr, m[0], m[1], w0 * 0.5); yield
+        # knee knob / hock point
+        if hind:
+            kx, ky = j[0] - ux * w1 * 0.2 + cbx * w1 * 0.15, j[1] - uy * w1 * 0.2 + cby * w1 * 0.15
+            poly(cr, [(j[0] - ux * w1 * 1.1 + cbx * w1 * 0.2, j[1] - uy * w1 * 1.1 + cby * w1 * 0.2),
+                      (j[0] + cbx * w1 * 0.78 - ux * w1 * 0.2, j[1] + cby * w1 * 0.78 - uy * w1 * 0.2),
+                      (j[0] + cx * w1 * 0.7 + cbx * w1 * 0.3, j[1] + cy * w1 * 0.7 + cby * w1 * 0.3)])
+            yield
+            circle(cr, j[0], j[1], w1 * 0.55); yield
+        else:
+            circle(cr, j[0] - cbx * w1 * 0.12, j[1] - cby * w1 * 0.12, w1 * 0.66); yield
+        circle(cr, f[0] + bkx * w2 * 0.14, f[1] + bky * w2 * 0.14, w2 * 0.62); yield
+
+    for extra, c in ((2 * lw, "ink"), (0, col)):
+        for _ in shapes():
+            if extra:
+                setc(cr, c); cr.set_line_width(extra); cr.set_line_join(1); cr.stroke_preserve()
+            setc(cr, c); cr.fill()
+    # the cannon's shaded back edge and the tendon line, so the leg is round, not a plank
+    cr.move_to(j[0] + cbx * w1 * 0.2, j[1] + cby * w1 * 0.2)
+    cr.line_to(f[0] + cbx * w2 * 0.15, f[1] + cby * w2 * 0.15)
+    setc(cr, shade(col, 0.72)); cr.set_line_width(w2 * 0.35); cr.set_line_cap(1); cr.stroke()
+    cr.move_to(*m); cr.line_to(*j)
+    setc(cr, mix(col, "#ffffff", 0.18)); cr.set_line_width(max(w1 * 0.18, 0.6)); cr.stroke()
+    # pale winter socks above the hooves
+    circle(cr, f[0] + dx * w2 * 0.4, f[1] + dy * w2 * 0.4, w2 * 0.5); setc(cr, mix(col, "#f3e8cf", 0.55)); cr.fill()
+    # dew claws off the back of the fetlock
+    for k, off in ((0, 0.0), (1, 1.0)):
+        ex = f[0] + bkx * w2 * (0.72 + 0.12 * k) + dx * (w2 * (0.05 + 0.3 * k))
+        ey = f[1] + bky * w2 * (0.72 + 0.12 * k) + dy * (w2 * (0.05 + 0.3 * k))
+        cr.save(); cr.translate(ex, ey); cr.rotate(math.atan2(dy, dx))
+        ellipse(cr, 0, 0, w2 * 0.36, w2 * 0.22); fs(cr, shade(hoof, 0.9 + 0.2 * k), lw * 0.6)
+        cr.restore()
+    # the hoof: two broad toes, flat on the snow when the animal stands
+    ang = math.atan2(dy, dx) - math.pi / 2
+    if g[1] > -1.5:
+        ang = max(-0.3, min(0.3, ang))
+    hs = w3 / 6.6
+    cr.save(); cr.translate(g[0], g[1]); cr.rotate(ang); cr.scale(hs, hs)
+    smooth(cr, [(-5.5, -4.5), (3.5, -4.5), (7.5, 1.5), (6.5, 3.6), (-5.5, 3.6), (-6.5, -1)], t=0.15)
+    fs(cr, hoof, lw * 0.8 / hs)
+    line(cr, 1.2, -3.5, 2.2, 3.6, shade(hoof, 1.7), lw * 0.6 / hs)
+    line(cr, -4.5, -2.5, 4, -2.5, shade(hoof, 1.35), lw * 0.4 / hs)
+    cr.restore()
 
 
 # per gait: near-front, far-front, near-hind, far-hind as (top, knee/hock, fetlock, hoof)
 _DEER_GAITS = {
-    "stand": [[(34, -48), (36, -24), (36, -8), (38, 0)], [(25, -48), (27, -24), (27, -8), (29, 0)],
-              [(-34, -50), (-42, -25), (-38, -8), (-36, 0)], [(-25, -50), (-33, -25), (-29, -8), (-27, 0)]],
+    "stand": [[(34, -48), (37, -24), (35, -8), (39, 0)], [(25, -48), (27, -24), (26, -8), (30, 0)],
+              [(-34, -50), (-44, -26), (-38, -8), (-35, 0)], [(-25, -50), (-34, -26), (-29, -8), (-26, 0)]],
     "walk": [[(34, -48), (44, -27), (42, -11), (47, -4)], [(25, -48), (22, -24), (16, -8), (17, 0)],
              [(-34, -50), (-46, -26), (-48, -8), (-47, 0)], [(-25, -50), (-29, -26), (-18, -9), (-15, 0)]],
     # pawing the snow: the near foreleg lifted and folded at the knee
@@ -184,38 +318,48 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
     P.enter(cr)
     cr.set_line_join(1)
     # far legs in shadow, then the far antler behind the head
-    _hoofed_leg(cr, gait[1], (9, 5.5, 5), dark, lw, hoof, wide=True, dewclaw=True)
-    _hoofed_leg(cr, gait[3], (12, 5.5, 5), dark, lw, hoof, wide=True, dewclaw=True)
+    _deer_leg(cr, gait[1], (11, 6, 5.6, 5), dark, lw, hoof)
+    _deer_leg(cr, gait[3], (14, 6.4, 5.6, 5), dark, lw, hoof, hind=True)
     if ak:
         cr.save(); cr.translate(*H(5, -3)); cr.rotate(ang + 0.38)
-        _antler(cr, shade("#d9c29a", 0.78), lw, 0.92 * ak, antler_style)
+        _antler(cr, shade("#cfae80", 0.8), lw, 0.92 * ak, antler_style)
         cr.restore()
     # far ear
     cr.save(); cr.translate(*H(-3, -5)); cr.rotate(ang - 0.9)
     ellipse(cr, -6, 0, 7, 3); fs(cr, dark, lw * 0.8)
     cr.restore()
     # neck, head and body as one silhouette: ink all outlines first, then fill them together
-    body_pts = B([(46, -58), (42, -70), (30, -77), (14, -71), (-6, -69), (-26, -68), (-40, -64), (-48, -56),
-                  (-49, -46), (-42, -38), (-24, -35), (0, -33), (20, -34), (34, -36), (43, -46)])
+    # a deep chest behind the forelegs, the belly rising to a tucked-up flank before the stifle,
+    # the croup rounding down over a full rump
+    body_pts = B([(47, -58), (42, -71), (30, -78), (14, -72), (-6, -70), (-24, -70), (-38, -67), (-47, -60),
+                  (-51, -52), (-47, -45), (-39, -44), (-30, -50), (-18, -45), (0, -40), (16, -37), (30, -37),
+                  (42, -41), (50, -50)])
     neck = crest + [H(-6, -7), H(-9, 2), H(2, 9), H(6, 10)] + throat
     head_pts = [H(-10, -6), H(0, -9), H(10, -7), H(20, -5), H(25, -2), H(27, 2), H(26, 7), H(19, 9),
                 H(10, 9), H(2, 11), H(-6, 9), H(-11, 2)]
-    thigh = B([(-32, -62), (-46, -60), (-50, -46), (-44, -30), (-36, -38)])
+    thigh = B([(-28, -62), (-44, -62), (-51, -52), (-47, -44), (-38, -40), (-30, -46)])
     shapes = (body_pts, neck, head_pts)
     for pts in shapes:
         smooth(cr, pts)
     setc(cr, "ink"); cr.set_line_width(2 * lw); cr.stroke()
-    _hoofed_leg(cr, gait[0], (10, 6, 5.5), body, lw, hoof, wide=True, dewclaw=True)
-    _hoofed_leg(cr, gait[2], (13, 6, 5.5), body, lw, hoof, wide=True, dewclaw=True)
+    _deer_leg(cr, gait[0], (12.5, 6.6, 6, 5.4), body, lw, hoof)
+    _deer_leg(cr, gait[2], (16, 7, 6, 5.4), body, lw, hoof, hind=True)
     for pts in shapes:
         smooth(cr, pts)
         setc(cr, body); cr.fill()
     # shadow side: the lower flank and under the neck, with the pale belly below it
     cr.save(); smooth(cr, body_pts); cr.clip()
-    smooth(cr, B([(-50, -50), (-20, -44), (10, -43), (40, -48), (50, -40), (40, -20), (-50, -20)]))
+    smooth(cr, B([(-52, -52), (-30, -48), (-8, -46), (14, -44), (34, -46), (52, -44), (52, -20), (-52, -20)]))
     setc(cr, dark, 0.55); cr.fill()
-    smooth(cr, B([(-30, -34), (-12, -40), (14, -40), (32, -37), (20, -30), (-20, -30)]))
+    # the pale flank stripe and belly following the underline up into the flank
+    smooth(cr, B([(-34, -43), (-26, -49), (-10, -47), (8, -44), (26, -42), (36, -43), (28, -35), (4, -37),
+                  (-14, -40), (-28, -43)]))
     setc(cr, pale); cr.fill()
+    # light along the top of the back and over the round of the ribs
+    smooth(cr, B([(28, -75), (10, -69), (-10, -67), (-30, -66), (-38, -62), (-26, -63), (-6, -64), (14, -65)]))
+    setc(cr, shade(body, 1.16), 0.8); cr.fill()
+    smooth(cr, B([(20, -50), (4, -54), (-14, -53), (-20, -48)]), close=False)
+    setc(cr, "ink", 0.3); cr.set_line_width(lw * 0.8); cr.stroke()
     # pale rump patch round the tail
     smooth(cr, B([(-40, -66), (-46, -46), (-52, -52), (-50, -64)])); setc(cr, pale); cr.fill()
     if blanket:
@@ -274,7 +418,7 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
     cr.restore()
     if ak:
         cr.save(); cr.translate(*H(-1, -3)); cr.rotate(ang)
-        _antler(cr, "#d9c29a", lw, ak, antler_style)
+        _antler(cr, "#cfae80", lw, ak, antler_style)
         cr.restore()
     if harness:
         hw = lw * 0.7

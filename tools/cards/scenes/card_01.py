@@ -1,16 +1,82 @@
 """Santa has come to the farmhouse door with his sack; the children open it in the warm light."""
+import math
 from lib import *
 from lib_extra import fir_garland, bell_ribbon
 
 NAME = "Santa at the door"
 
 
+def shooting_star(cr, x0, y0, x1, y1):
+    """A falling star from (x0, y0) to its bright head at (x1, y1): a tail that fades and
+    thins behind it, a few sparks shed along the way."""
+    import cairo
+    n = 24
+    for k in range(n):
+        t0, t1 = k / n, (k + 1) / n
+        cr.move_to(x0 + (x1 - x0) * t0, y0 + (y1 - y0) * t0)
+        cr.line_to(x0 + (x1 - x0) * t1, y0 + (y1 - y0) * t1)
+        setc(cr, "#fff6d0", 0.05 + 0.8 * t1 ** 1.6); cr.set_line_width(0.8 + 4.2 * t1)
+        cr.set_line_cap(1); cr.stroke()
+    for t, off in ((0.35, 6), (0.55, -7), (0.7, 5), (0.82, -4)):
+        circle(cr, x0 + (x1 - x0) * t + off * 0.5, y0 + (y1 - y0) * t + off, 1.3 + t)
+        setc(cr, "#fff6d0", 0.4 + 0.5 * t); cr.fill()
+    glow(cr, x1, y1, 26, "#fff6d0", 0.6)
+    twinkle(cr, x1, y1, 11)
+
+
+def kicksled(cr, x, y, s=1.0, col="#b5442f", facing="left"):
+    """The elves' kicksled: a painted chair on two long steel runners with the push handles
+    rising behind it, a wicker basket of parcels on the seat. Base centre (x, y), about 120*s
+    long and 100*s tall; facing is where the seat (the front) points."""
+    cr.save(); cr.translate(x, y); cr.scale(s if facing == "right" else -s, s)
+    wood, wood_dk = col, shade(col, 0.72)
+    # runners: the far one a touch higher and paler, both curling up at the front
+    for dy, c in ((-5, "#6a6a76"), (0, "#8a8a96")):
+        cr.move_to(-78, dy - 1); cr.line_to(50, dy - 1)
+        cr.curve_to(64, dy - 1, 70, dy - 10, 66, dy - 18)
+        setc(cr, "ink"); cr.set_line_width(5.2); cr.set_line_cap(1); cr.stroke()
+        cr.move_to(-78, dy - 1); cr.line_to(50, dy - 1)
+        cr.curve_to(64, dy - 1, 70, dy - 10, 66, dy - 18)
+        setc(cr, c); cr.set_line_width(2.8); cr.stroke()
+    # the chair: front legs, the handle posts that run down through the back of the seat
+    limb(cr, [(42, -2), (40, -40)], 4.4, wood_dk, 1.2)
+    limb(cr, [(-8, -3), (-14, -104)], 5.2, wood_dk, 1.3)
+    limb(cr, [(4, -2), (-2, -104)], 5.2, wood, 1.3)
+    rrect(cr, -8, -46, 60, 7, 2.5); fs(cr, wood, 1.5)
+    limb(cr, [(48, -2), (46, -40)], 4.4, wood, 1.2)
+    # the backrest board with a painted flower, and the crossbar to push on
+    rrect(cr, -10, -80, 16, 28, 3); fs(cr, wood, 1.4)
+    for k in range(5):
+        a = k * 1.2566
+        circle(cr, -2 + 4 * math.cos(a), -66 + 4 * math.sin(a), 2.6); fs(cr, "#f3d890", 0.8)
+    circle(cr, -2, -66, 1.8); fs(cr, "#3f7ac8", 0.6)
+    limb(cr, [(-24, -106), (8, -106)], 5.4, "#3a3a44", 1.2)
+    # a wicker basket on the front of the seat with the last parcels and a sprig of fir
+    bx = 12
+    present(cr, bx + 5, -66, 18, 22, "#3f9a5a", "gold")
+    present(cr, bx + 23, -62, 16, 18, "red", "white")
+    poly(cr, [(bx, -46), (bx - 2, -68), (bx + 38, -68), (bx + 36, -46)]); fs(cr, "#c8924a", 1.5)
+    for k in range(4):
+        line(cr, bx - 1, -50 - k * 5, bx + 37, -50 - k * 5, "#9a6a34", 1.0)
+    for k in range(7):
+        line(cr, bx + 3 + k * 5, -47, bx + 2 + k * 5.3, -67, "#a8783c", 0.8)
+    rrect(cr, bx - 3, -71, 42, 5, 2); fs(cr, "#b0783a", 1.2)
+    for c, w in (("ink", 4.2), ("#c8924a", 2.2)):
+        cr.move_to(bx, -71); cr.curve_to(bx + 4, -94, bx + 32, -94, bx + 36, -71)
+        setc(cr, c); cr.set_line_width(w); cr.stroke()
+    smooth(cr, [(bx + 28, -72), (bx + 38, -84), (bx + 46, -80), (bx + 38, -70)]); fs(cr, "fir", 1.0)
+    circle(cr, bx + 38, -76, 2.2); fs(cr, "red", 0.6)
+    # snow caught on the seat and the crossbar
+    ellipse(cr, 4, -47, 6, 1.8); setc(cr, "snow"); cr.fill()
+    ellipse(cr, -8, -108, 10, 2.2); setc(cr, "snow"); cr.fill()
+    cr.restore()
+
+
 def draw(cr, rng):
     sky(cr, "night")
     stars(cr, rng, 260, y1=300, big=9)
     moon(cr, 120, 90, 34, crescent=True, sky_col="#15224a")
-    # northern lights over the hills where the sleigh came down, and a rowan by the gate hangs
-    # its berries into the corner
+    # northern lights over the hills where the sleigh came down
     aurora(cr, rng, 272, 980, 290, 230)
     stars(cr, rng, 40, x0=560, y1=160, big=3)
     hills(cr, rng, 300, 40, bumps=3)
@@ -93,11 +159,11 @@ def draw(cr, rng):
     present(cr, (e["lhand"][0] + e["rhand"][0]) / 2 - 4, max(e["lhand"][1], e["rhand"][1]) + 12, 36, 28,
             "blue", "gold")
     grip(cr, e, "rhand")
-    # the elves' sledge, parked by the fence with the last parcels on it
-    ellipse(cr, 800, 607, 58, 5); setc(cr, "#5a6a86", 0.3); cr.fill()
-    sledge(cr, 800, 606, 0.9, col="#3f7ac8", load=["red", "gold", "#3f9a5a"], facing="left")
+    # the elves' kicksled, parked by the fence with the last parcels in its basket
+    ellipse(cr, 800, 607, 64, 5); setc(cr, "#5a6a86", 0.3); cr.fill()
+    kicksled(cr, 800, 606, 0.95, facing="left")
     snowman(cr, 880, 576, 0.86, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
     bush(cr, rng, 118, 606, 104, kind="juniper")
-    corner_branch(cr, rng, 990, -20, length=300, angle=2.55, kind="rowan")
-    bird(cr, 842, 118, 1.2, facing="left", kind="bullfinch")
+    # open sky over the roof: a falling star streaks down towards the hill where the sleigh landed
+    shooting_star(cr, 900, 44, 700, 150)
     snowfall(cr, rng, 160)

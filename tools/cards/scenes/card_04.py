@@ -3,6 +3,7 @@ down in the street, at the windows and on a balcony the town waves up at them.""
 import math
 from lib import *
 from lib_extra import deer
+from lib.figures import _Tilt
 
 NAME = "The sleigh over the town"
 
@@ -80,35 +81,46 @@ def draw(cr, rng):
     moon(cr, 600, 150, 95)
     cloud(cr, 140, 210, 170, col="#34406a", a=0.8, rng=rng)
     cloud(cr, 880, 110, 140, col="#34406a", a=0.7, rng=rng)
-    # the team climbs away up to the left across the moon
+    # the team climbs away up to the left across the moon in one rising line, each deer a step
+    # higher than the one behind it, all leaping in the same rhythm but never in step
     team = [
-        dict(x=282, y=128, s=0.78, legs="stretch", head="call", body="#8a5b36", style=0, red_nose=True, build=0.9,
-             pitch=-15),
-        dict(x=432, y=180, s=0.76, legs="tuck", head="high", body="#5e3c24", style=1, antlers=0.8, build=1.15,
-             pitch=4, blanket="#2f6a3c"),
-        dict(x=536, y=134, s=0.84, legs="leap", head="reach", body="#b58a5e", style=2, antlers=0.75,
-             pitch=-10),
-        dict(x=662, y=200, s=0.8, legs="fly", head="nod", body="#7a5030", style=0, antlers=1.05, build=1.05,
-             pitch=-4),
+        dict(x=212, y=136, s=0.78, legs="stretch", head="high", body="#8a5b36", style=0, red_nose=True, build=0.95,
+             pitch=-9),
+        dict(x=364, y=168, s=0.77, legs="leap", head="reach", body="#5e3c24", style=1, antlers=0.8, build=1.1,
+             pitch=-6, blanket="#2f6a3c"),
+        dict(x=514, y=200, s=0.8, legs="fly", head="high", body="#b58a5e", style=2, antlers=0.8,
+             pitch=-8),
+        dict(x=660, y=232, s=0.8, legs="leap", head="nod", body="#7a5030", style=0, antlers=1.0, build=1.05,
+             pitch=-5),
     ]
-    cr.save(); cr.translate(760, 236); cr.rotate(0.12)
+    SX, SY, SA = 790, 258, 0.1
+    cr.save(); cr.translate(SX, SY); cr.rotate(SA)
     sl = sleigh(cr, 0, 0, 0.72, facing="left")
     st = santa(cr, sl["seat"][0] + 6, sl["seat"][1] + 4, 0.55, facing="left", legs="sit",
                arms=((20, -40), (16, -72)))
     cr.restore()
-    hand = (760 + (st["lhand"][0]) * math.cos(0.12) - st["lhand"][1] * math.sin(0.12),
-            236 + st["lhand"][0] * math.sin(0.12) + st["lhand"][1] * math.cos(0.12))
-    front = (760 + sl["front"][0] * math.cos(0.12) - sl["front"][1] * math.sin(0.12),
-             236 + sl["front"][0] * math.sin(0.12) + sl["front"][1] * math.cos(0.12))
-    anchors = [deer(cr, facing="left", harness="red", **d) for d in team]
-    pts = [front] + [a["collar"] for a in reversed(anchors)]
-    cr.move_to(*pts[0])
-    for p in pts[1:]:
-        cr.line_to(*p)
-    setc(cr, "gold", 0.9); cr.set_line_width(1.6); cr.stroke()
-    cr.move_to(*hand); cr.curve_to(hand[0] - 40, hand[1] - 6, 640, 176, anchors[-1]["head"][0] + 4,
-                                   anchors[-1]["head"][1] + 8)
-    setc(cr, "#5a2a1a", 0.9); cr.set_line_width(1.2); cr.stroke()
+
+    def on_sleigh(p):
+        return (SX + p[0] * math.cos(SA) - p[1] * math.sin(SA), SY + p[0] * math.sin(SA) + p[1] * math.cos(SA))
+
+    hand, front = on_sleigh(st["lhand"]), on_sleigh(sl["front"])
+    # the trace runs from the sleigh's nose to each deer's breast strap in turn and the reins
+    # from Santa's fist to the wheel deer; all of it sits behind the bodies, so the lines meet
+    # the harness instead of crossing the animals
+    rigs = [_Tilt(d["x"], d["y"], d["s"], True, d["pitch"]) for d in team]
+    breast = [P(47, -50) for P in rigs]
+    girth = [P(-18, -40) for P in rigs]
+    cr.move_to(*front)
+    for k in (3, 2, 1, 0):
+        if k < 3:
+            cr.line_to(*girth[k])
+        cr.line_to(*breast[k])
+    setc(cr, "ink", 0.8); cr.set_line_width(3.4); cr.stroke_preserve()
+    setc(cr, "gold"); cr.set_line_width(1.8); cr.stroke()
+    cr.move_to(*hand); cr.curve_to(hand[0] - 40, hand[1] - 4, girth[3][0] + 30, girth[3][1] - 30, *rigs[3](20, -62))
+    setc(cr, "#5a2a1a", 0.95); cr.set_line_width(1.3); cr.stroke()
+    for d in team[::-1]:
+        deer(cr, facing="left", harness="red", **d)
     for i in range(26):
         twinkle(cr, 800 + i * 8 + rng.uniform(-6, 6), 250 + i * 4 + rng.uniform(-10, 10), rng.uniform(2, 4), "#fff2b0")
     # the town: the old quarter behind, then the street's front row

@@ -141,36 +141,36 @@ def draw(cr, rng):
     for k in range(7):
         cr.rectangle(878 + k * 9, 322, 5, 4); setc(cr, "#2f6a3c"); cr.fill()
     shelf(cr, rng, 650, 830, 200, ("cups", "bottle", "plate", "candle"))
-    # the baking table stands out in the room, short end towards the oven, so each elf can
-    # work at it from a different side
-    # behind the table the girl presses heart cutters into the dough
-    cut = elf(cr, 712, 510, 1.42, facing="left", coat="#5a8a5a", apron="white", girl=True, turn="three",
-              tilt=12, lean=14, grab=((716, 474), (668, 470)), mouth="o")
-    top = table(cr, 450, 830, 482, 92, cloth="#f3e8cf", cloth_hem="red", wood="wood_lt", drape=52)
-    tray(cr, rng, 690, top, 150, "heart")
-    rrect(cr, 662, top - 16, 14, 10, 3); fs(cr, "#b8bcc6", 1.2)
-    grip(cr, cut, "rhand"); grip(cr, cut, "lhand")
-    jug(cr, 808, top, 40, "white", "red")
-    poly(cr, [(592, top), (600, top - 40), (628, top - 44), (636, top)]); fs(cr, "#e8dcc0", 1.6)
-    heart(cr, 614, top - 18, 12, "red", 0.9)
-    # Pibbo has climbed up to help and peeks round the flour bag
-    penguin(cr, 646, top + 1, 0.5, facing="left")
-    for i in range(10):
-        circle(cr, 580 + rng.uniform(0, 80), top - 2 - rng.uniform(0, 4), 2); setc(cr, "white", 0.9); cr.fill()
-    # the roller stands on a stool at the near end of the table, leaning into the dough
-    ellipse(cr, 526, top - 4, 56, 11); fs(cr, "#f3ddb0", 1.6)
-    # the stool is pushed right up under the table's near corner, so he works over the dough, not a gap
-    ellipse(cr, 486, 620, 56, 8); setc(cr, "#3a2418", 0.25); cr.fill()
-    for lx in (446, 514):
-        limb(cr, [(lx, 560), (lx + (6 if lx < 480 else -6), 618)], 7, "wood_dk", 1.4)
-    line(cr, 452, 596, 508, 596, "wood_dk", 4)
-    rrect(cr, 434, 550, 92, 12, 4); fs(cr, "wood", 1.6)
-    r1 = elf(cr, 470, 552, 1.6, facing="right", coat="#6d7f96", apron="white", turn="three", lean=18,
-             tilt=8, legs="tiptoe", grab=((502, top - 12), (538, top - 12)), mouth="open", look_back=True)
-    rrect(cr, 494, top - 18, 56, 13, 6.5); fs(cr, "wood_lt", 1.6)
-    for hx in (488, 556):
-        rrect(cr, hx - 7, top - 16, 14, 9, 4); fs(cr, "wood", 1.4)
+    # the baking table stands out in the room, low enough for elves, and each elf works it from
+    # another side: one behind it rolling, one at the near corner cutting, the old one at the oven
+    TX0, TX1, TOP = 492, 800, 480
+    # the roller stands on a step behind the table, leaning his weight into the pin
+    r1 = elf(cr, 652, 494, 1.36, facing="left", coat="#6d7f96", apron="white", turn="three", lean=12,
+             tilt=6, grab=((612, TOP - 12), (680, TOP - 12)), mouth="grin", build=1.15)
+    top = table(cr, TX0, TX1, TOP, 68, cloth="#f3e8cf", cloth_hem="red", wood="wood_lt", drape=40)
+    # the dough he flattens, and the sheet the girl is cutting at the near corner
+    ellipse(cr, 646, top - 4, 64, 11); fs(cr, "#f3ddb0", 1.6)
+    rrect(cr, 610, top - 18, 76, 13, 6.5); fs(cr, "wood_lt", 1.6)
+    for hx in (602, 694):
+        rrect(cr, hx - 8, top - 16, 16, 9, 4); fs(cr, "wood", 1.4)
     grip(cr, r1, "lhand"); grip(cr, r1, "rhand")
+    for i in range(12):
+        circle(cr, 600 + rng.uniform(0, 100), top - 2 - rng.uniform(0, 5), 2); setc(cr, "white", 0.9); cr.fill()
+    # the tray of cut hearts waiting for the oven, the egg bowl, the milk jug
+    tray(cr, rng, 750, top, 84, "heart")
+    jug(cr, 788, top, 38, "white", "red")
+    # the flour bag, and Pibbo climbed up behind it to help
+    penguin(cr, 740, top + 1, 0.42, facing="left")
+    poly(cr, [(700, top), (708, top - 40), (736, top - 44), (744, top)]); fs(cr, "#e8dcc0", 1.6)
+    heart(cr, 722, top - 18, 12, "red", 0.9)
+    # rolled-out sheet at the near corner with hearts already cut from it
+    poly(cr, [(512, top - 2), (530, top - 12), (598, top - 12), (590, top - 1)]); fs(cr, "#f3ddb0", 1.4)
+    for hx in (540, 566):
+        heart(cr, hx, top - 7, 11, "#e6c890", 0.8)
+    cut = elf(cr, 496, 570, 1.55, facing="right", coat="#5a8a5a", apron="white", girl=True, turn="three",
+              tilt=14, lean=14, grab=((540, top - 6), (570, top - 10)), mouth="o", cap="#c8402e")
+    heart(cr, 570, top - 12, 16, None, 2.2)
+    grip(cr, cut, "rhand"); grip(cr, cut, "lhand")
     # the old baker brings the first tray out of the oven, steaming
     e = elf(cr, 290, 630, 1.72, facing="right", legs="walk", beard=True, coat="#8a5a6a", apron="cream",
             mittens="red", lean=6, tilt=-6, grab=((308, 554), (370, 552)))
@@ -180,26 +180,34 @@ def draw(cr, rng):
         sx = 350 + k * 16
         cr.move_to(sx, 536); cr.curve_to(sx - 10, 522, sx + 10, 510, sx, 494)
         setc(cr, "white", 0.75); cr.set_line_width(2.4); cr.stroke()
-    # flour sack; the youngest sits on it licking the spoon, the bowl in his lap
-    D = -40
-    # a second sack still full, leaning in the corner behind him
+    # the youngest sits on the floor against the flour sacks and licks out the mixing bowl
     smooth(cr, [(890, 622), (886, 560), (904, 518), (934, 514), (952, 558), (948, 622)]); fs(cr, "#d8c8a4", 1.6)
-    ellipse(cr, 898 + D, 628, 56, 8); setc(cr, "#3a2418", 0.25); cr.fill()
+    D = 0
     smooth(cr, [(860 + D, 626), (848 + D, 566), (876 + D, 530), (930 + D, 534), (952 + D, 566), (944 + D, 626)])
     fs(cr, "#e8dcc0", 1.8)
-    # the sack's tied neck and a dusting of spilled flour
     poly(cr, [(900 + D, 534), (894 + D, 520), (912 + D, 518), (910 + D, 534)]); fs(cr, "#e8dcc0", 1.4)
     line(cr, 893 + D, 530, 914 + D, 528, "#b03030", 2.2)
-    heart(cr, 904 + D, 596, 26, "red", 1.2)
-    k = elf(cr, 896 + D, 548, 1.28, facing="left", legs="sit", coat="#b0603a", cap="#2f6a8a", tilt=-10,
-            mouth="o", grab=((908 + D, 548), (870 + D, 526)))
-    bowl(cr, 902 + D, 552, 42, "white", "porridge", "red")
-    grip(cr, k, "lhand")
-    line(cr, 870 + D, 526, 880 + D, 508, "wood_lt", 3.5)
-    ellipse(cr, 882 + D, 505, 4, 5.5); fs(cr, "#f3ddb0", 1.0)
-    grip(cr, k, "rhand")
+    heart(cr, 918, 596, 24, "red", 1.2)
+    ellipse(cr, 830, 628, 70, 8); setc(cr, "#3a2418", 0.25); cr.fill()
+    k = elf(cr, 862, 624, 1.34, facing="left", legs="sled", coat="#b0603a", cap="#2f6a8a", tilt=-16,
+            lean=-6, mouth="o", grab=((846, 570), (826, 560)))
+    # the bowl tipped up to his face, the last of the dough scraped with a finger
+    cr.save(); cr.translate(836, 560); cr.rotate(1.05)
+    bowl(cr, 0, 0, 46, "white", "porridge", "red")
+    cr.restore()
+    grip(cr, k, "lhand"); grip(cr, k, "rhand")
     # the cat waits under the tray for a crumb
-    cat(cr, 176, 634, 1.15, fur="#8a8a90", facing="right")
+    cat(cr, 660, 632, 1.1, fur="#8a8a90", facing="left")
+    heart(cr, 618, 626, 14, "#c98a4a", 1.0)
+    ellipse(cr, 176, 630, 36, 6); setc(cr, "#3a2418", 0.2); cr.fill()
+    # the long oven peel and a bucket of ash by the hearth
+    line(cr, 150, 628, 214, 470, "wood_dk", 5); line(cr, 150, 628, 214, 470, "wood_lt", 3)
+    cr.save(); cr.translate(218, 460); cr.rotate(math.atan2(-158, 64) + math.pi / 2)
+    rrect(cr, -17, -44, 34, 46, 10); fs(cr, "wood_lt", 1.6)
+    cr.restore()
+    poly(cr, [(150, 586), (206, 586), (200, 632), (156, 632)]); fs(cr, "#7a7e88", 1.6)
+    ellipse(cr, 178, 586, 28, 6); fs(cr, "#5a5a62", 1.4)
+    cr.arc(178, 590, 30, math.pi * 1.05, math.pi * 1.95); setc(cr, "ink"); cr.set_line_width(1.8); cr.stroke()
     # the first batch already cools on the dresser top; the rest waits in a tin on the table
     cookies(cr, rng, 332, 138, 84)
     # firewood for the oven in a basket by the hearth, a log fallen out
@@ -217,8 +225,5 @@ def draw(cr, rng):
     poly(cr, [(10, 560), (130, 560), (120, 630), (20, 630)]); fs(cr, "#c49a5a", 1.8)
     for k in range(5):
         line(cr, 14 + k * 2, 572 + k * 12, 126 - k * 2, 572 + k * 12, "#8a6a3a", 1.2)
-    # eggs and butter waiting under the table
-    basket(cr, 760, 610, 74, "eggs")
-    rrect(cr, 686, 584, 34, 22, 3); fs(cr, "#f6e6a0", 1.4)
     for i in range(40):
         circle(cr, rng.uniform(300, 880), rng.uniform(500, 640), rng.uniform(1, 2.5)); setc(cr, "white", 0.6); cr.fill()

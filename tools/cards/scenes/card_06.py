@@ -117,6 +117,9 @@ def draw(cr, rng):
     # sundown: a warm low sky behind the wood
     sky(cr, "day", cols=("#7390c0", "#c9bfd6", "#f6d2a2"))
     sun(cr, 130, 150, 42, "#ffe0a0")
+    # opposite the setting sun the full moon is already up, pale in the blue, and the first star
+    moon(cr, 640, 56, 22, col="#f4eee4")
+    twinkle(cr, 905, 28, 7, "#fffbe8")
     tiered_cloud(cr, rng_for(606), 420, 70, 260, "#fff4e0", "#ffd9a8", "#b9a8c8", a=0.9)
     tiered_cloud(cr, rng_for(607), 820, 110, 200, "#fff4e0", "#ffd9a8", "#b9a8c8", a=0.85)
     flock(cr, rng_for(5006), 300, 150, 5, 9, col="#5a4a58", facing="left")
@@ -190,8 +193,7 @@ def draw(cr, rng):
     bells(cr, [(cx - 14 - k * 26, cy + 22 + k * 3.0) for k in range(6)], r=5.5)
     grip(cr, fa, "rhand"); grip(cr, fa, "lhand")
     cr.restore()
-    # close to the eye: a birch branch over the top right, a drift along the bottom
-    corner_branch(cr, rng, 990, -20, 300, 2.6, kind="birch")
+    # close to the eye: a drift along the bottom
     fg_snowbank(cr, rng, -20, 980, 622)
     bush(cr, rng, 40, 660, 170, kind="sapling")
     bird(cr, 150, 628, 1.5, kind="bullfinch", facing="left")

@@ -62,53 +62,44 @@ def draw(cr, rng):
     bush(cr, rng, 292, 462, 46, kind="lingonberry")
     fence(cr, 0, 110, 444, 26, gap=22)
     for k, (nx, ny, c, sk) in enumerate(((122, 452, "#6a3a4a", True), (150, 448, "#3a4a3a", False))):
-        person(cr, nx, ny, depth(ny, 260, 620, 1.2), facing="right", turn="back", coat=c, skirt=sk,
+        person(cr, nx, ny, depth(ny, 260, 620, 1.2), facing="right", turn="three", coat=c, skirt=sk,
                hat=("#e8dcc0", "#3a3a44")[k], legs="walk", arms="down" if k == 0 else "hold")
     lantern(cr, 160, 412, 0.4, hanging=True)
     footprints(cr, [(120 + k * 26, 500 - k * 8 + (k % 2) * 6) for k in range(6)], 0.9)
-    # a couple a little way ahead on the road, arm in arm
-    cp = person(cr, 626, 446, 0.5, facing="right", coat="#3a5a8c", hat="bobble", legs="walk", grab=(None, (632, 404)))
-    person(cr, 608, 450, 0.48, facing="right", coat="#7a3a2e", skirt=True, hat="#e8dcc0", legs="walk",
-           grab=((618, 408), None), tilt=8)
-    lantern(cr, 646, 410, 0.4, hanging=True)
-    # the family walking up the road to the church, backs to us: Father a few steps ahead turns
-    # with the lantern to light their way, Mother leads the skipping boy by the hand, the girl
-    # looks up at Grandma as they talk; a nisse trails behind with his own lantern
-    p1, p2 = (400, 516), (232, 556)
-    fam = [  # x, y, person kw
-        (206, 616, dict(coat="#4a4050", hair="#8e8680", skirt=True, hat="#6a5a80", scarf="red", turn="back", hairstyle="bun",
-                        legs="walk", lean=8, grab=(None, p2))),
-        (252, 612, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", turn="side", look_back=True,
-                        legs="walk", tilt=-14, mouth="open", grab=(p2, None))),
-        (376, 574, dict(coat="#8a3a3a", skirt=True, hat="#e8dcc0", scarf="gold", turn="back", legs="walk",
-                        grab=(None, p1))),
-        (424, 570, dict(coat="#5a8a5a", child=True, hat="bobble", turn="side", look_back=True, legs="jump",
-                        tilt=-10, mouth="laugh", grab=(p1, None))),
-        (520, 532, dict(coat="#2f4a6a", hat="#3a3a44", scarf="red", turn="three", legs="walk", facing="left",
-                        mouth="smile", arms=((-6, -36), (14, -58)))),
+    # the family walking up the road to the church in one chain of hands: Father leads with the
+    # lantern and looks back to see them all follow, the skipping boy between him and Mother,
+    # the girl chatting up at Grandma at the tail; a nisse trails behind with his own lantern
+    fam = [  # x, y, person kw (back to front)
+        (470, 560, dict(coat="#2f4a6a", hat="#3a3a44", scarf="red", turn="three", legs="walk", build=1.1,
+                        look_back=True, mouth="smile", arms=((-6, -36), (20, -60)))),
+        (418, 574, dict(coat="#5a8a5a", child=True, hat="bobble", turn="three", legs="jump", tilt=-10,
+                        mouth="laugh")),
+        (356, 586, dict(coat="#8a3a3a", skirt=True, hat="#e8dcc0", scarf="gold", turn="three", legs="walk",
+                        tilt=-6, mouth="smile")),
+        (290, 598, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", turn="three", legs="walk",
+                        tilt=-16, mouth="open")),
+        (224, 612, dict(coat="#4a4050", old=True, skirt=True, hat="#6a5a80", scarf="#b8626e", turn="three",
+                        legs="walk", lean=6, mouth="smile", glasses=True)),
     ]
-    for i in (4, 2, 3, 0, 1):        # back to front, so the nearer ones overlap
-        x, y, kw = fam[i]
+    # where each pair's hands meet: the one ahead reaches back, the one behind forward
+    hold = []
+    for (xa, ya, ka), (xb, yb, kb) in zip(fam[:-1], fam[1:]):
+        sa, sb = depth(ya, 260, 620, 1.2), depth(yb, 260, 620, 1.2)
+        ha = ya - (52 if ka.get("child") else 68) * sa
+        hb = yb - (52 if kb.get("child") else 68) * sb
+        hold.append(((xa + xb) / 2, (ha + hb) / 2 + 4))
+    for i, (x, y, kw) in enumerate(fam):
         kw.setdefault("facing", "right")
-        a = person(cr, x, y, depth(y, 260, 620, 1.2), **kw)
-        if i == 4:
+        back = hold[i] if i < len(hold) else None
+        front = hold[i - 1] if i > 0 else None
+        if i == 0:
+            a = person(cr, x, y, depth(y, 260, 620, 1.2), grab=(back, None), **kw)
             lantern(cr, a["rhand"][0] - 2, a["rhand"][1] - 2, 0.8, hanging=True)
             grip(cr, a, "rhand")
-            glow(cr, a["rhand"][0] - 2, a["rhand"][1] + 28, 60, "warm", 0.45)
-        if i == 0:
-            # Grandma's fringed church shawl over her hair and down her back
-            hx, hy = a["head"]
-            r = 11.5 * a["s"]
-            smooth(cr, [(hx - r * 1.05, hy - r * 0.2), (hx, hy - r * 0.35), (hx + r * 1.05, hy - r * 0.2),
-                        (hx + r * 1.25, hy + r * 1.1), (hx, hy + r * 2.6), (hx - r * 1.25, hy + r * 1.1)])
-            fs(cr, "#8a3a4a", 1.6)
-            for k in range(9):      # fringe along the lower edges
-                t = (k - 4) / 4.0
-                fx, fy = hx + t * r * 1.15, hy + r * (2.6 - 1.5 * abs(t))
-                line(cr, fx, fy - 1, fx + t * 2, fy + r * 0.35, "#6a2a36", 1.3)
-            for k in range(3):
-                line(cr, hx - r * 0.7, hy + r * (0.3 + k * 0.5), hx + r * 0.7, hy + r * (0.3 + k * 0.5),
-                     "#b8626e", 1.2)
+            glow(cr, a["rhand"][0] - 2, a["rhand"][1] + 28, 70, "warm", 0.45)
+        else:
+            a = person(cr, x, y, depth(y, 260, 620, 1.2), grab=(back, front), **kw)
+            grip(cr, a, "rhand")
     e = elf(cr, 130, 620, 1.2, facing="right", legs="walk", arms="reach", coat="#6d7f96")
     lantern(cr, e["rhand"][0] + 2, e["rhand"][1] - 2, 0.7, hanging=True)
     # bare trees and a lamp along the road
@@ -124,10 +115,28 @@ def draw(cr, rng):
     # a warm blanket over its back while it waits for church to end
     smooth(cr, [(846, 437), (872, 432), (890, 438), (892, 462), (868, 464), (848, 462)]); fs(cr, "#2f4a7a", 1.4)
     line(cr, 850, 458, 890, 458, "gold", 1.6)
-    # church-goers already at the gate, greeting each other
-    for i, (px, c, f) in enumerate(((694, "#8a3a3a", "right"), (740, "#3a5a8c", "left"), (672, "#5a8a5a", "right"))):
-        person(cr, px, 426 + i * 3, 0.56 if i < 2 else 0.42, facing=f, coat=c, hat="bobble", skirt=i == 0,
-               child=i == 2, arms="wave" if i == 1 else "down")
+    # the parish gathered at the churchyard wall before the bells stop: neighbours shake hands,
+    # a mother waves the family on, children run about, an old man leans on his stick
+    goers = [  # x, y, kw (back to front)
+        (604, 428, dict(coat="#3a3a44", hat="#3a3a44", old=True, facing="right", arms="hold", mouth="smile")),
+        (716, 430, dict(coat="#3a5a8c", hat="bobble", facing="left", arms="wave", mouth="open")),
+        (648, 436, dict(coat="#3f6f78", skirt=True, hat="#b8506a", scarf="#e8dcc0", facing="right", arms="down", look_back=True,
+                        mouth="smile")),
+        (756, 438, dict(coat="#6a7a4a", skirt=True, hat="#c8582e", facing="left", old=True, arms="hold",
+                        mouth="smile")),
+        (684, 446, dict(coat="#b8643a", child=True, hat="#d8b040", facing="left", legs="run", arms="up",
+                        mouth="laugh")),
+        (586, 450, dict(coat="#7a4a6a", child=True, skirt=True, hat="#3a6a9a", facing="right", arms="wave",
+                        mouth="open")),
+    ]
+    for k, (px, py, kw) in enumerate(goers):
+        sc = depth(py, 260, 620, 1.2) * 1.12
+        contact_shadow(cr, px, py, 16 * sc / 0.6)
+        a = person(cr, px, py, sc, turn="three", **kw)
+        if k == 3:      # the old man's walking stick
+            hx, hy = a["rhand"]
+            line(cr, hx, hy, hx - 4, py, "ink", 3.4); line(cr, hx, hy, hx - 4, py, "wood_dk", 2)
+            grip(cr, a, "rhand")
     fence(cr, 640, 960, 610, 36)
     bush(cr, rng, 872, 642, 130, kind="rosehip")
     snowfall(cr, rng, 140)

@@ -1,6 +1,6 @@
-"""Christmas Eve in the old farmhouse: the family round the long table under the beams, Mother
-carrying in the roast duck, the rice pudding waiting with its almond, and the nisse on the
-cupboard top with his own bowl of porridge."""
+"""Christmas Eve in the old farmhouse: the family round the rice porridge, the girl who found the
+hidden almond holding it up to win the marzipan pig, and the nisse on the cupboard top with his
+own bowl of porridge."""
 import math
 from lib import *
 from lib_extra import advent_star, paper_snowflake
@@ -64,6 +64,10 @@ def plate_p(cr, x, y, w=54, food=True):
 
 
 def draw(cr, rng):
+    # seen from close by: the room is laid out in its own units and the card shows the table
+    # with the family round it, so the girl with the almond and the faces round her read
+    Z, VX, VY = 1.42, 140, 162
+    cr.save(); cr.scale(Z, Z); cr.translate(-VX, -VY)
     # log walls and a low beamed ceiling
     wall(cr, rng, 380, col="#c8945a", pattern="logs", panel=False)
     floor(cr, 380, "#7a5436", vanish=480)
@@ -74,116 +78,112 @@ def draw(cr, rng):
     for x in range(100, 900, 160):
         rrect(cr, x - 14, 0, 28, 34, 3); fs(cr, "#5e3a20", 1.6)
     # the deep little window on the left with a candle, Pibbo on its sill
-    room_window(cr, rng, 76, 70, 150, 150, kind="deep", curtains="#f3eee2", frame="#f0e6d6", candle=True)
-    advent_star(cr, 186, 122, 21, "#c8302c", cord=52)
-    penguin(cr, 200, 234, 0.48, facing="left", pose="front")
+    room_window(cr, rng, 150, 196, 124, 124, kind="deep", curtains="#f3eee2", frame="#f0e6d6", candle=True)
+    advent_star(cr, 240, 236, 17, "#c8302c", cord=40)
+    penguin(cr, 252, 334, 0.44, facing="left", pose="front")
     # a spruce garland with cut paper snowflakes along the top beam
-    cr.move_to(60, 30); cr.curve_to(300, 80, 660, 80, 900, 30)
+    cr.move_to(100, 184); cr.curve_to(300, 226, 660, 226, 860, 184)
     setc(cr, "green_dk"); cr.set_line_width(10); cr.stroke()
     for k in range(24):
         t = k / 23
-        x = 60 + 840 * t
-        y = 30 + 4 * t * (1 - t) * 42
+        x = 100 + 760 * t
+        y = 184 + 4 * t * (1 - t) * 32
         spruce = rng.choice(["fir", "green", "green_dk"])
         line(cr, x, y, x + rng.uniform(-12, 12), y + rng.uniform(6, 12), spruce, 3)
         if k % 4 == 2:
-            paper_snowflake(cr, x, y + 34, 13 + (k // 4) % 2 * 3, hang=14, rot=k * 0.2)
+            paper_snowflake(cr, x, y + 26, 11 + (k // 4) % 2 * 3, hang=10, rot=k * 0.2)
     # a framed embroidery and a plate rail on the back wall, the painted cupboard on the right
-    frame_picture(cr, rng, 270, 110, 110, 86, kind="sunset", frame="#7a3a22")
-    cr.rectangle(420, 176, 250, 8); fs(cr, "#6a4428", 1.4)
-    for k in range(5):
-        px = 444 + k * 50
-        circle(cr, px, 158, 19); fs(cr, ["white", "#f3e2b0"][k % 2], 1.3)
-        circle(cr, px, 158, 11); setc(cr, ["blue", "red"][k % 2]); cr.set_line_width(2); cr.stroke()
-        heart(cr, px, 158, 9, ["red", "blue"][k % 2], 0)
-    wall_hanging(cr, 700, 130, 0.9, "barometer", col="wood_dk")
-    ctop = cupboard(cr, 820, 392, 150, 250)
+    frame_picture(cr, rng, 300, 226, 84, 64, kind="sunset", frame="#7a3a22")
+    cr.rectangle(420, 264, 170, 7); fs(cr, "#6a4428", 1.4)
+    for k in range(4):
+        px = 444 + k * 40
+        py = 248
+        circle(cr, px, py, 16); fs(cr, ["white", "#f3e2b0"][k % 2], 1.3)
+        circle(cr, px, py, 9); setc(cr, ["blue", "red"][k % 2]); cr.set_line_width(2); cr.stroke()
+        heart(cr, px, py, 7, ["red", "blue"][k % 2], 0)
+    ctop = cupboard(cr, 812, 392, 150, 132)
     # the nisse on the cupboard top with his Christmas porridge and a pat of butter
-    bowl(cr, 784, ctop[1], 40, "#e8c25a", "porridge", "red")
-    n = elf(cr, 838, ctop[1] - 2, 1.0, facing="left", legs="sit", beard=True, coat="#6d7f96",
-            cap="red_dk", grab=((806, ctop[1] - 20), (800, ctop[1] - 26)), mouth="open", tilt=8)
-    line(cr, 800, ctop[1] - 26, 788, ctop[1] - 14, "#c8c8d0", 3)
+    bowl(cr, 742, ctop[1], 40, "#e8c25a", "porridge", "red")
+    n = elf(cr, 786, ctop[1] - 2, 1.0, facing="left", legs="sit", beard=True, coat="#6d7f96",
+            cap="red_dk", grab=((762, ctop[1] - 20), (756, ctop[1] - 26)), mouth="open", tilt=8)
+    line(cr, 756, ctop[1] - 26, 744, ctop[1] - 14, "#c8c8d0", 3)
     grip(cr, n, "rhand")
-    lamp_hanging(cr, 470, 0, 1.15, col="#b23a2e")
-    # Mother carries in the roast duck from the kitchen doorway behind the cupboard's side
+    lamp_hanging(cr, 470, 120, 1.0, col="#b23a2e")
+    # the kitchen door stands open behind Mother: the porridge pot has just come through it
     cr.rectangle(630, 200, 100, 182); fs(cr, "#6a4428", 1.8)
     rrect(cr, 640, 210, 80, 172, 3); fs(cr, "#ffd98a", 1.8)
     poly(cr, [(640, 210), (618, 196), (618, 396), (640, 382)]); fs(cr, "#8a5a34", 1.6)
     circle(cr, 624, 300, 3); fs(cr, "gold", 0.8)
     glow(cr, 680, 300, 110, "warm", 0.35)
-    m = person(cr, 676, 420, 1.22, facing="left", legs="walk", coat="#8a3a4a", skirt=True, apron="white",
-               hair="#6a3a20", scarf=None, grab=((652, 330), (636, 334)), lean=-4)
-    roast(cr, 632, 334, 96, "duck")
-    grip(cr, m, "lhand"); grip(cr, m, "rhand")
-    for k in range(3):
-        x0 = 610 + k * 14
-        cr.move_to(x0, 296); cr.curve_to(x0 - 8, 282, x0 + 8, 270, x0, 256)
-        setc(cr, "white", 0.6); cr.set_line_width(2.4); cr.stroke()
-    # the far side: Grandpa lifts his glass, the girl leans in to look for the almond; both on
-    # chairs pulled up to the cloth
-    bl, br, fr, fl = (232, 412), (640, 412), (700, 474), (168, 474)
-    chair(cr, 318, 468, 1.15, col="#6a4428", facing="right")
-    person(cr, 330, 404, 1.42, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
-           turn="three", grab=(None, (384, 300)), scarf=None, mouth="open")
-    glass(cr, 386, 308, 24, "#b02a3a")
-    chair(cr, 532, 468, 1.15, col="#7a4a2a", facing="left")
-    person(cr, 520, 404, 1.85, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#e2c48e",
-           lean=18, tilt=-10, arms="hold", scarf="#e8c25a", mouth="o")
-    # the table, cloth, runner and candles
-    persp_top(cr, bl, br, fr, fl, drop=46)
-    for t in range(200):
-        x = rng.uniform(210, 660)
-        y = 440 + rng.uniform(-3, 3)
+    shelf(cr, rng, 648, 712, 270, ("jar", "jug"))
+    # a short table seen a little from above, the family drawn close round the rice porridge:
+    # whoever finds the one almond in their bowl wins the marzipan pig
+    bl, br, fr, fl = (336, 396), (616, 396), (668, 492), (284, 492)
+    # the far side: Grandpa bent over his bowl, Mother standing with the ladle
+    rug(cr, 476, 596, 520, 84, col="#3f6a8a", border="cream")
+    person(cr, 404, 404, 1.36, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
+           turn="three", scarf=None, mouth="laugh", lean=14, tilt=6, grab=((416, 412), (436, 406)))
+    m = person(cr, 562, 428, 1.24, facing="left", coat="#8a3a4a", skirt=True, apron="white",
+               hair="#6a3a20", scarf=None, turn="three", lean=10, tilt=-8, mouth="laugh",
+               grab=((540, 412), (506, 398)))
+    persp_top(cr, bl, br, fr, fl, drop=44)
+    # spruce sprigs and lingonberries round the candles at the back of the cloth
+    for t in range(70):
+        x = rng.uniform(360, 590)
+        y = 408 + rng.uniform(-3, 3)
         a = rng.uniform(0, math.pi)
-        line(cr, x, y, x + math.cos(a) * 16, y + math.sin(a) * 5, rng.choice(["fir", "green", "green_dk"]), 2.4)
-    for t in range(16):
-        circle(cr, rng.uniform(214, 656), 440 + rng.uniform(-3, 3), 3.2); fs(cr, "red", 0.8)
-    for (x, y, w) in ((300, 424, 48), (560, 424, 48), (236, 462, 58), (646, 462, 58)):
-        plate_p(cr, x, y, w)
-    candlestick(cr, 430, 422, 34, candle_h=40, candle_col="white")
-    candlestick(cr, 576, 422, 34, candle_h=40, candle_col="white")
-    bowl(cr, 330, 446, 76, "white", "cabbage", "blue")
-    bowl(cr, 540, 446, 64, "#e8c25a", "potatoes", "red")
-    jug(cr, 486, 432, 36, "#b02a3a", "white")
-    bowl(cr, 400, 474, 116, "white", "rice", "blue")
-    marzipan_pig(cr, 588, 472, 1.0)
-    for x, y in ((262, 466), (660, 430)):
-        glass(cr, x, y, 24, "#b02a3a")
-    candlestick(cr, 190, 478, 44, candle_h=48, candle_col="#c8302e")
-    candlestick(cr, 680, 478, 44, candle_h=48, candle_col="#c8302e")
-    # Grandma on her chair at the near-left end of the table, clapping for the duck
-    ch = chair(cr, 118, 586, 1.3, col="#6a4428", facing="right")
-    ellipse(cr, 118, 588, 40, 7); setc(cr, "#2a1a10", 0.3); cr.fill()
-    person(cr, 124, ch["seat"][1], 1.45, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
-           glasses=True, scarf=None, arms="clap", lean=6)
-    # the bench pushed up against our side of the table: the little one kneels up on it to dig
-    # for the almond in the rice pudding, and a nisse climbs onto its end for the marzipan pig
-    bench_top = 536
-    ellipse(cr, 450, 626, 250, 9); setc(cr, "#2a1a10", 0.3); cr.fill()
-    for x in (252, 648):
-        poly(cr, [(x - 7, 552), (x + 7, 552), (x + 10, 626), (x - 10, 626)])
-        fs(cr, "#6a4428", 1.4)
-    poly(cr, [(238, 522), (662, 522), (672, 542), (228, 542)]); fs(cr, "#a06a3e", 1.8)
-    line(cr, 240, 532, 660, 532, "#8a5a34", 1.0)
-    cr.rectangle(228, 542, 444, 12); fs(cr, "#7a4a2a", 1.6)
-    # the cat sits under the bench, waiting for a taste of duck
-    cat(cr, 470, 624, 1.05, fur="#e0a050", facing="right")
-    g = person(cr, 450, 534, 1.7, child=True, facing="left", legs="kneel", coat="#c8402e",
-               hair="#a8602e", turn="back", skirt=True, scarf=None, lean=8, mouth="laugh",
-               grab=((486, 478), (416, 470)))
-    line(cr, 416, 470, 404, 478, "#c8c8d0", 3)
+        line(cr, x, y, x + math.cos(a) * 14, y + math.sin(a) * 4, rng.choice(["fir", "green", "green_dk"]), 2.2)
+    for t in range(8):
+        circle(cr, rng.uniform(364, 586), 408 + rng.uniform(-3, 3), 3.0); fs(cr, "red", 0.8)
+    candlestick(cr, 372, 410, 30, candle_h=38, candle_col="white")
+    candlestick(cr, 588, 410, 30, candle_h=38, candle_col="white")
+    # the big porridge pot in the middle, the ladle still in it, and each one's own bowl
+    pot(cr, 478, 444, 58, "#2f5a7a", steam=True, content="#f4ecd8")
+    line(cr, 500, 410, 510, 394, "#c8c8d0", 3.5)
+    grip(cr, m, "rhand")
+    for (x, y, w) in ((420, 424, 46), (330, 470, 50), (620, 470, 50), (372, 490, 52), (590, 490, 52)):
+        plate_p(cr, x, y + 4, w * 1.2, food=False)
+        bowl(cr, x, y + 4, w, "white", "rice", "blue")
+    jug(cr, 532, 474, 34, "#b02a3a", "white")
+    glass(cr, 552, 486, 20, "#b02a3a")
+    glass(cr, 408, 500, 20, "#b02a3a")
+    # the prize waits on its own little dish in front of the winner
+    ellipse(cr, 632, 498, 24, 6); fs(cr, "#f3e2b0", 1.2)
+    marzipan_pig(cr, 624, 500, 0.95)
+    # Father at the left end, leaning in over his bowl and laughing
+    chair(cr, 232, 560, 1.3, col="#6a4428", facing="right")
+    person(cr, 240, 488, 1.42, facing="right", legs="sit", coat="#3a5a8c", hair="#7a5230",
+           turn="three", build=1.15, scarf=None, mouth="laugh", lean=16, tilt=4,
+           grab=((300, 470), (316, 462)))
+    line(cr, 316, 462, 326, 470, "#c8c8d0", 3)
+    # the winner kneels up on her chair at the right end and holds the almond high
+    gch = chair(cr, 722, 560, 1.3, col="#7a4a2a", facing="left")
+    g = person(cr, gch["seat"][0] - 4, gch["seat"][1], 1.62, child=True, facing="left", legs="kneel", coat="#3f7a5a",
+               hair="#e2c48e", scarf="#e8c25a", mouth="laugh", tilt=-14, turn="three", hairstyle="plaits",
+               grab=((652, 480), (692, 372)))
+    ellipse(cr, 692, 364, 5, 8); fs(cr, "#f3e6c8", 1.2)
     grip(cr, g, "rhand")
-    ellipse(cr, 650, bench_top + 2, 20, 4); setc(cr, "#2a1a10", 0.3); cr.fill()
-    e = elf(cr, 650, bench_top + 1, 1.25, facing="left", legs="tiptoe", turn="three", coat="#4f8f50",
-            cap="#d2452f", grab=((630, 486), (606, 468)), lean=20)
-    grip(cr, e, "rhand")
-    # Father on his chair at the right end, turned up to hail the duck as it comes in
-    ch2 = chair(cr, 768, 596, 1.35, col="#7a4a2a", facing="left")
-    ellipse(cr, 768, 598, 42, 7); setc(cr, "#2a1a10", 0.3); cr.fill()
-    person(cr, 760, ch2["seat"][1], 1.6, facing="left", legs="sit", coat="#3a5a8c", hair="#7a5230",
-           turn="three", build=1.15, arms="wave", scarf=None, mouth="open", tilt=-12)
+    twinkle(cr, 706, 352, 9)
+    twinkle(cr, 678, 350, 6)
+    # the near side, at the corners so the middle stays open: Grandma clapping, the little
+    # brother on his stool looking up at his sister with his spoon still in his mouth
+    ch = chair(cr, 202, 610, 1.35, col="#6a4428", facing="right")
+    ellipse(cr, 202, 612, 40, 6); setc(cr, "#2a1a10", 0.3); cr.fill()
+    person(cr, 210, ch["seat"][1], 1.48, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
+           glasses=True, scarf=None, arms="clap", lean=8, mouth="laugh", turn="three")
+    # the cat sits under the table, waiting for a taste of the porridge
+    cat(cr, 440, 592, 1.05, fur="#e0a050", facing="right")
+    ellipse(cr, 724, 612, 34, 6); setc(cr, "#2a1a10", 0.3); cr.fill()
+    poly(cr, [(694, 566), (754, 566), (748, 610), (700, 610)]); fs(cr, "#7a4a2a", 1.6)
+    ellipse(cr, 724, 566, 32, 7); fs(cr, "#a06a3e", 1.6)
+    b = person(cr, 724, 562, 1.38, child=True, facing="left", legs="sit", coat="#c8402e", hair="#a8602e",
+               scarf=None, turn="three", mouth="o", tilt=-22, grab=((700, 540), (694, 516)))
+    bowl(cr, 698, 542, 30, "white", "rice", "red")
+    grip(cr, b, "lhand")
+    line(cr, 694, 516, 688, 506, "#c8c8d0", 3)
     # the presents wait by the cupboard, the little one's new wooden horse in front of them
     present_pile(cr, rng, 884, 560, 4, 40)
-    toy_horse(cr, 860, 628, 1.0, "red")
+    toy_horse(cr, 560, 606, 0.8, "red")
     light(cr, 470, 420, 300, "warm", 0.2)
-    dusk(cr, [(470, 420, 380), (150, 150, 150), (680, 300, 200)], a=0.18)
+    dusk(cr, [(470, 420, 380), (210, 250, 120), (656, 300, 160)], a=0.18)
+    cr.restore()

@@ -88,6 +88,33 @@ def gate(cr, x0, x1, y, h=46, col="#6a8a9a"):
     line(cr, x0 + 4, y - h * 0.25, x1 - 4, y - h * 0.8, shade(col, 0.9), 3.6)
 
 
+def open_gate(cr, px, y, col="#6a8a9a"):
+    """The garden gate swung open towards the path: a square post at px with the leaf hanging
+    on two iron strap hinges, seen edge-on in perspective as it opens out to us."""
+    cr.rectangle(px - 6, y - 62, 12, 66); fs(cr, shade(col, 0.8), 1.5)
+    ellipse(cr, px, y - 63, 8, 4); setc(cr, "snow"); cr.fill()
+    # the leaf: its hinge edge against the post, the latch edge nearer and lower
+    x0, x1 = px + 6, px + 50
+    top0, bot0, top1, bot1 = y - 50, y - 6, y - 30, y + 30
+    ellipse(cr, (x0 + x1) / 2 + 4, bot1 - 6, 26, 4); setc(cr, "#d2cadb", 0.9); cr.fill()
+    for k in range(4):
+        t = (k + 0.5) / 4
+        x = x0 + (x1 - x0) * t
+        yt, yb = top0 + (top1 - top0) * t, bot0 + (bot1 - bot0) * t
+        poly(cr, [(x - 3.5, yb), (x - 3.5, yt), (x, yt - 5), (x + 3.5, yt), (x + 3.5, yb)]); fs(cr, col, 1.2)
+    for f in (0.22, 0.78):
+        ya, yb = top0 + (bot0 - top0) * f, top1 + (bot1 - top1) * f
+        poly(cr, [(x0, ya - 3), (x1, yb - 3), (x1, yb + 3), (x0, ya + 3)]); fs(cr, shade(col, 0.9), 1.2)
+    ya, yb = top0 + (bot0 - top0) * 0.78, top1 + (bot1 - top1) * 0.22
+    line(cr, x0 + 2, ya, x1 - 2, yb, "ink", 5.5); line(cr, x0 + 2, ya, x1 - 2, yb, shade(col, 0.9), 3.2)
+    # strap hinges bolted through the post, and the latch on the free edge
+    for f in (0.22, 0.78):
+        hy = top0 + (bot0 - top0) * f
+        rrect(cr, px - 4, hy - 3, 24, 6, 2); fs(cr, "#3a3438", 1.0)
+        circle(cr, px, hy, 2.2); fs(cr, "#6a6a72", 0.8)
+    rrect(cr, x1 - 3, top1 + 12, 7, 5, 1.5); fs(cr, "#3a3438", 0.8)
+
+
 def house_front(cr, rng, x1, floor_y):
     """The yellow timber front of the house on the left: plank wall, open door with warm light
     and a stone step, so the meeting happens on its threshold."""
@@ -153,7 +180,7 @@ def draw(cr, rng):
     # garden fence with the gate swung open to the path
     for x0, x1 in ((300, 560), (830, 980)):
         fence(cr, x0, x1, 420, 46, "#8a6a48")
-    poly(cr, [(830, 372), (860, 400), (860, 452), (830, 424)]); fs(cr, "#6a8a9a", 1.4)
+    open_gate(cr, 826, 420)
     bush(cr, rng_for(3100 + 15), 360, 440, 120, kind="juniper")
     house_front(cr, rng, 300, 520)
     # stone steps out of the door
@@ -185,11 +212,11 @@ def draw(cr, rng):
     # down to put the letter into her hands
     ellipse(cr, 566, 604, 70, 9); setc(cr, "#b8b0c8", 0.85); cr.fill()
     pm = person(cr, 566, 604, 2.5, facing="left", turn="three", coat="#b5442f", hat="cap", legs="stand",
-                lean=8, scarf="gold", tilt=12, arms="hips", grab=(None, (474, 422)), build=1.0, mouth="open")
+                lean=8, scarf="gold", tilt=12, arms="down", grab=((646, 450), (474, 422)), build=1.0, mouth="open")
     satchel(cr, pm, (574, 510), 1.2)
     # the letter held between them by its two ends: his fingers on the right, hers on the left
     letter(cr, 446, 420, 66, 44, -0.15, heart_mark=True)
-    grip(cr, pm, "rhand"); grip(cr, girl, "rhand"); grip(cr, girl, "lhand")
+    grip(cr, pm, "rhand"); grip(cr, pm, "lhand"); grip(cr, girl, "rhand"); grip(cr, girl, "lhand")
     bird(cr, 332, 378, 1.4, kind="bullfinch", facing="right")
     bird(cr, 930, 372, 1.2, kind="sparrow", facing="left")
     snowfall(cr, rng, 70, size=(1, 2.6), alpha=(0.5, 0.9))

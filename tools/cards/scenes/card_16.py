@@ -2,6 +2,7 @@
 tucked under a patchwork quilt and reading by a candle stub, while a mouse brings him a crumb
 and the house cat dozes in the glow of the fire."""
 import math
+import cairo
 from lib import *
 from lib_extra import mouse
 
@@ -14,25 +15,6 @@ def yarn(cr, x, y, r, col):
         a = 0.5 + k * 0.5
         cr.arc(x, y - r, r * (0.35 + k * 0.12), a, a + 2.2)
         setc(cr, shade(col, 0.78)); cr.set_line_width(1.6); cr.stroke()
-
-
-def heart_cookie(cr, x, y, w):
-    """A gingerbread heart with white piping, a bite gone from one lobe, leaning at (x, y)."""
-    cr.save(); cr.translate(x, y - w * 0.45); cr.rotate(-0.12)
-    heart(cr, 0, 0, w, col="#b8733a", lw=1.8)
-    cr.new_path()
-    setc(cr, "white"); cr.set_line_width(2.2); cr.set_dash([5, 4])
-    cr.arc(-w * 0.2, -w * 0.12, w * 0.15, 3.3, 6.0); cr.stroke()
-    cr.arc(w * 0.2, -w * 0.12, w * 0.15, 3.4, 6.1); cr.stroke()
-    cr.set_dash([])
-    for k in range(3):
-        circle(cr, (k - 1) * w * 0.14, w * 0.1, 3); fs(cr, "#e03a3a", 0.8)
-    # the bite
-    for bx, by in ((w * 0.4, -w * 0.3), (w * 0.47, -w * 0.14)):
-        circle(cr, bx, by, w * 0.1); setc(cr, "#7d6046"); cr.fill()
-        cr.arc(bx, by, w * 0.1, 1.7, 3.9); setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
-        cr.arc(bx, by, w * 0.1 + 2.5, 2.0, 3.6); setc(cr, "#d9a060"); cr.set_line_width(2); cr.stroke()
-    cr.restore()
 
 
 def log_basket(cr, x0, x1, y, rng):
@@ -168,78 +150,109 @@ def big_cat(cr, x, y, fur="#8e8590"):
 
 
 def wooden_clog(cr, x, y, s, col="#c8924e"):
-    """The bed: one carved wooden clog in side view, toe to the right. A clog's own profile so
-    it reads at a glance: a blunt rounded heel, the opening low over the heel, the instep
-    rising in a dome to a pointed toe that turns up off the floor, a heel block and a toe pad
-    with the arch between. Carved grooves follow the rim and a painted posy sits on the toe."""
-    P = lambda px, py: (x + px * s, y + py * s)  # noqa: E731
+    """The bed: one carved wooden clog seen from above and to the side, heel to the left. The
+    shapes that make it a clog and not a boat: the round heel standing tall with the opening
+    cut into its top, the near side wall in shade, the upper sloping down from the instep to
+    a toe that turns up into a point, and the posy painted on the upper."""
+    cr.save(); cr.translate(x, y); cr.scale(s, s)
+    hcx, hcy, hrx, hry = -96, -146, 104, 38          # the opening, near the heel
 
     def outline():
-        cr.move_to(*P(-90, 0))
-        cr.curve_to(*P(-104, -6), *P(-108, -42), *P(-98, -56))      # the round heel
-        cr.curve_to(*P(-84, -62), *P(-40, -62), *P(-14, -60))       # rim of the opening
-        cr.curve_to(*P(6, -72), *P(40, -76), *P(66, -66))           # up over the instep
-        cr.curve_to(*P(92, -56), *P(114, -40), *P(130, -30))        # down the toe cap
-        cr.curve_to(*P(136, -26), *P(134, -16), *P(124, -12))       # the turned-up point
-        cr.curve_to(*P(110, -4), *P(96, 0), *P(80, 0))
-        cr.line_to(*P(30, 0))                                        # toe pad
-        cr.curve_to(*P(20, -6), *P(-26, -6), *P(-36, 0))            # a shallow arch
+        cr.move_to(-196, 8)
+        cr.curve_to(-226, -14, -238, -86, -212, -132)                # the round heel, standing tall
+        cr.curve_to(-200, -176, -150, -188, hcx, -188)              # over the far rim
+        cr.curve_to(-40, -188, -4, -182, 6, -166)
+        cr.curve_to(30, -176, 70, -176, 110, -160)                  # the instep humps over the foot
+        cr.curve_to(140, -148, 160, -136, 186, -124)                # and slopes down
+        cr.curve_to(222, -108, 250, -106, 266, -116)                # and turns up ...
+        cr.curve_to(276, -122, 286, -132, 290, -128)                # ... to the pointed toe
+        cr.curve_to(288, -106, 266, -64, 236, -30)                  # under the point
+        cr.curve_to(206, 0, 172, 14, 120, 20)
+        cr.curve_to(40, 32, -100, 34, -196, 8)                      # the near edge of the sole
         cr.close_path()
-    ellipse(cr, x + 14 * s, y + 1, 122 * s, 6 * s); setc(cr, "#2a1810", 0.35); cr.fill()
-    outline(); fs(cr, col, 2.4)
+
+    def side():  # the near side wall, below the carved shoulder
+        cr.move_to(-230, -74)
+        cr.curve_to(-150, -56, -40, -54, 60, -58)
+        cr.curve_to(160, -64, 238, -90, 290, -128)
+        cr.line_to(300, 60); cr.line_to(-260, 60); cr.close_path()
+
+    ellipse(cr, 30, 14, 250, 22); setc(cr, "#2a1810", 0.4); cr.fill()
+    outline(); fs(cr, col, 2.6)
     cr.save(); outline(); cr.clip()
-    # the grain runs along the clog, bending up over the toe
-    for k in range(7):
-        o = k * 9
-        cr.move_to(*P(-110, -52 + o)); cr.curve_to(*P(-20, -56 + o), *P(50, -70 + o * 1.1), *P(140, -34 + o * 0.6))
-        setc(cr, shade(col, 0.86 if k % 2 else 0.93)); cr.set_line_width(1.3); cr.stroke()
-    # the side rounds away from the light: darker along the bottom, a sheen on the dome
-    cr.move_to(*P(-120, -14)); cr.line_to(*P(140, -14)); cr.line_to(*P(140, 10)); cr.line_to(*P(-120, 10))
-    cr.close_path(); setc(cr, shade(col, 0.72)); cr.fill()
-    cr.move_to(*P(0, -66)); cr.curve_to(*P(30, -74), *P(64, -68), *P(96, -50))
-    setc(cr, shade(col, 1.32), 0.8); cr.set_line_width(4.5 * s); cr.stroke()
-    cr.restore()
-    # the heel block and the toe pad, cut in with the knife
-    cr.move_to(*P(-100, -14)); cr.line_to(*P(-36, -14)); cr.curve_to(*P(-26, -18), *P(20, -18), *P(30, -14))
-    cr.line_to(*P(118, -14)); setc(cr, "ink"); cr.set_line_width(1.6); cr.stroke()
-    line(cr, *P(-36, -14), *P(-36, 0), "ink", 1.4); line(cr, *P(30, -14), *P(30, 0), "ink", 1.4)
-    # a carved groove following the rim and the dome, and a row of chip-carved notches
-    cr.move_to(*P(-96, -46)); cr.curve_to(*P(-70, -52), *P(-30, -52), *P(-8, -50))
-    cr.curve_to(*P(16, -60), *P(44, -62), *P(68, -54)); cr.curve_to(*P(90, -46), *P(108, -34), *P(122, -24))
-    setc(cr, shade(col, 0.6)); cr.set_line_width(2.2); cr.stroke()
+    side(); setc(cr, shade(col, 0.74)); cr.fill()
+    # the grain follows the clog's length, bending up into the toe
     for k in range(9):
-        px, py = P(-92 + k * 9.5, -40)
-        poly(cr, [(px, py), (px + 3.5 * s, py + 4.5 * s), (px + 7 * s, py)]); fs(cr, shade(col, 0.62), 0)
-    outline(); fs(cr, None, 2.6)
-    # the painted posy on the toe cap: a red tulip between two daisies on a curling stem
-    cr.move_to(*P(20, -30)); cr.curve_to(*P(40, -22), *P(70, -24), *P(100, -32))
-    setc(cr, "#3f6a3a"); cr.set_line_width(2.2); cr.stroke()
-    for lx, ly, rot in ((36, -24, -0.5), (58, -24, 0.5), (82, -28, -0.4)):
-        cr.save(); cr.translate(*P(lx, ly)); cr.rotate(rot)
-        ellipse(cr, 0, 0, 7 * s, 3 * s); fs(cr, "#4f7a3a", 1.1); cr.restore()
-    tx, ty = P(60, -40)
-    smooth(cr, [(tx - 7 * s, ty - 4 * s), (tx - 4 * s, ty - 12 * s), (tx, ty - 7 * s), (tx + 4 * s, ty - 12 * s),
-                (tx + 7 * s, ty - 4 * s), (tx, ty + 5 * s)], t=0.3)
-    fs(cr, "#c8302c", 1.3)
-    line(cr, tx, ty + 5 * s, tx, ty + 12 * s, "#3f6a3a", 2.0)
-    for fx, fy, fc in ((32, -36, "#f0e6d6"), (90, -40, "#e8b23c")):
-        px, py = P(fx, fy)
+        o = k * 13
+        cr.move_to(-240, -150 + o); cr.curve_to(-60, -150 + o * 0.9, 120, -120 + o * 0.7, 280, -118 + o * 0.35)
+        setc(cr, shade(col, 0.84), 0.7); cr.set_line_width(1.4); cr.stroke()
+    # the sole strip and a sheen along the upper's ridge
+    cr.move_to(-220, -6); cr.curve_to(-100, 14, 60, 12, 200, -18); cr.line_to(260, 60); cr.line_to(-260, 60)
+    cr.close_path(); setc(cr, shade(col, 0.55)); cr.fill()
+    cr.move_to(14, -164); cr.curve_to(60, -172, 130, -150, 210, -110)
+    setc(cr, shade(col, 1.3), 0.85); cr.set_line_width(7); cr.stroke()
+    cr.move_to(-214, -118); cr.curve_to(-220, -90, -214, -60, -200, -30)
+    setc(cr, shade(col, 1.22), 0.7); cr.set_line_width(6); cr.stroke()
+    cr.restore()
+    # the carved shoulder groove with a row of chip-cut notches under it
+    cr.move_to(-228, -74); cr.curve_to(-150, -56, -40, -54, 60, -58); cr.curve_to(160, -64, 238, -90, 288, -126)
+    setc(cr, shade(col, 0.5)); cr.set_line_width(2.4); cr.stroke()
+    for k in range(16):
+        t = k / 15
+        px = -200 + t * 420
+        py = -54 - 3 + (t > 0.6) * (t - 0.6) * -60 + 12
+        poly(cr, [(px - 5, py - 3), (px + 5, py - 3), (px, py + 5)]); fs(cr, shade(col, 0.5), 0)
+    # the heel block and the toe pad under the sole, the arch hollowed between them
+    cr.move_to(-120, 27); cr.curve_to(-100, 14, 10, 14, 40, 28)
+    setc(cr, "ink"); cr.set_line_width(1.8); cr.stroke()
+    line(cr, -120, 27, -122, 18, "ink", 1.4); line(cr, 40, 28, 42, 19, "ink", 1.4)
+    # the instep rounds up towards the candle light
+    cr.save(); outline(); cr.clip()
+    cr.save(); cr.translate(70, -136); cr.scale(120, 40)
+    g = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
+    r, gg, b = hexc(shade(col, 1.3)); g.add_color_stop_rgba(0, r, gg, b, 0.55); g.add_color_stop_rgba(1, r, gg, b, 0)
+    cr.set_source(g); cr.arc(0, 0, 1, 0, 2 * math.pi); cr.fill(); cr.restore()
+    cr.restore()
+    # the painted posy on the upper: a red tulip between white and yellow flowers, leafy stems
+    cr.save(); cr.translate(110, -104); cr.scale(1.3, 1.3); cr.translate(-110, 104)
+    cr.move_to(10, -104); cr.curve_to(50, -92, 120, -98, 200, -96)
+    setc(cr, "#3f6a3a"); cr.set_line_width(3); cr.stroke()
+    for lx, ly, rot in ((32, -94, -0.4), (68, -90, 0.5), (112, -98, -0.5), (150, -92, 0.4), (186, -98, -0.3)):
+        cr.save(); cr.translate(lx, ly); cr.rotate(rot)
+        ellipse(cr, 0, 0, 13, 5); fs(cr, "#4f7a3a", 1.2); cr.restore()
+    tx, ty = 92, -120
+    line(cr, tx, ty + 10, tx, ty + 22, "#3f6a3a", 3)
+    smooth(cr, [(tx - 13, ty - 6), (tx - 8, ty - 22), (tx, ty - 12), (tx + 8, ty - 22), (tx + 13, ty - 6),
+                (tx, ty + 10)], t=0.3)
+    fs(cr, "#c8302c", 1.5)
+    line(cr, tx, ty - 10, tx, ty + 4, "#8a1e1c", 1.5)
+    for fx, fy, fc, r in ((40, -116, "#f4ecdc", 9), (146, -112, "#e8b23c", 8), (200, -108, "#f4ecdc", 6)):
         for kk in range(6):
             a = kk * math.pi / 3
-            ellipse(cr, px + math.cos(a) * 4.2 * s, py + math.sin(a) * 4.2 * s, 3.2 * s, 3.2 * s); fs(cr, fc, 1.0)
-        circle(cr, px, py, 2.4 * s); fs(cr, "#c8302c" if fc != "#c8302c" else "#e8b23c", 0.9)
-    for k in range(5):
-        circle(cr, *P(-6 + k * 26, -16 - k * 2.2 if k < 4 else -22), 1.6 * s); fs(cr, "#3a6a9a", 0.8)
-    # the opening, seen a little from above: the cut rim pale, a red painted edge, the hollow dark
-    cx, cy = P(-54, -59)
-    ellipse(cr, cx, cy, 44 * s, 10 * s); fs(cr, shade(col, 1.35), 2.0)
-    hole = (cx + 3 * s, cy + 1.2 * s, 38 * s, 7 * s)
-    ellipse(cr, *hole); fs(cr, shade(col, 0.3), 1.4)
-    cr.arc(cx, cy, 1, 0, 0); cr.new_path()
-    cr.save(); cr.translate(cx, cy); cr.scale(44 * s, 10 * s)
-    cr.arc(0, 0, 1.0, 0.15, math.pi - 0.15); cr.restore()
-    setc(cr, "#c8302c"); cr.set_line_width(2.6); cr.stroke()
-    return {"inside": (cx, cy), "hole": hole, "dome": P(12, -70), "toe": P(128, -22)}
+            ellipse(cr, fx + math.cos(a) * r * 0.75, fy + math.sin(a) * r * 0.55, r * 0.55, r * 0.45); fs(cr, fc, 1.0)
+        circle(cr, fx, fy, r * 0.38); fs(cr, "#c8302c" if fc != "#c8302c" else "#e8b23c", 0.9)
+    cr.restore()
+    for k in range(6):
+        circle(cr, 6 + k * 34, -70 - k * 3.4, 2.6); fs(cr, "#3a6a9a", 0.9)
+    # the opening, seen from above: the pale cut rim, a red painted edge, the dark hollow
+    cr.save(); cr.translate(hcx, hcy); cr.scale(hrx, hry); cr.arc(0, 0, 1, 0, 2 * math.pi); cr.restore()
+    fs(cr, shade(col, 1.38), 2.0)
+    cr.save(); cr.translate(hcx + 2, hcy + 3); cr.scale(hrx - 10, hry - 8); cr.arc(0, 0, 1, 0, 2 * math.pi); cr.restore()
+    fs(cr, "#2e1a10", 1.6)
+    cr.save(); cr.translate(hcx + 4, hcy + 2); cr.scale(hrx + 12, hry + 10)
+    cr.arc(0, 0, 1, -0.1, math.pi + 0.35); cr.restore()
+    setc(cr, shade(col, 0.55)); cr.set_line_width(2.2); cr.stroke()
+    # the far inside wall catches the candle light
+    cr.save(); cr.translate(hcx + 2, hcy + 3); cr.scale(hrx - 10, hry - 8); cr.arc(0, 0, 1, math.pi, 2 * math.pi)
+    cr.restore(); cr.save(); cr.translate(hcx + 2, hcy - 6); cr.scale(hrx - 14, hry - 14)
+    cr.arc_negative(0, 0, 1, 2 * math.pi, math.pi); cr.restore(); cr.close_path()
+    setc(cr, shade(col, 0.62)); cr.fill()
+    cr.save(); cr.translate(hcx, hcy); cr.scale(hrx - 3, hry - 3); cr.arc(0, 0, 1, 0.2, math.pi - 0.2); cr.restore()
+    setc(cr, "#c8302c"); cr.set_line_width(3.2); cr.stroke()
+    cr.restore()
+    T = lambda px, py: (x + px * s, y + py * s)  # noqa: E731
+    return {"inside": T(hcx, hcy), "hole": (*T(hcx + 2, hcy + 3), (hrx - 10) * s, (hry - 8) * s),
+            "rim": (*T(hcx, hcy), hrx * s, hry * s), "dome": T(10, -148), "toe": T(272, -114)}
 
 
 def advent_calendar(cr, x, y, w, h):
@@ -292,6 +305,30 @@ def draw(cr, rng):
     for sx in (-1, 1):
         poly(cr, [(392, 40), (392 + sx * 24, 27), (392 + sx * 24, 53)]); fs(cr, "#c8402e", 1.6)
     circle(cr, 392, 40, 7); fs(cr, "#a02a26", 1.4)
+    # a postage stamp pinned up as his painting, and his knapsack hung on a drawing pin
+    cr.save(); cr.translate(318, 262); cr.rotate(-0.06)
+    cr.rectangle(-34, -40, 68, 80); fs(cr, "#f4ecdc", 0)
+    for k in range(9):
+        for sx, sy in ((-34 + k * 8.5, -40), (-34 + k * 8.5, 40)):
+            circle(cr, sx, sy, 3); setc(cr, "#c9d3c6"); cr.fill()
+    for k in range(10):
+        for sx, sy in ((-34, -40 + k * 8.9), (34, -40 + k * 8.9)):
+            circle(cr, sx, sy, 3); setc(cr, "#c9d3c6"); cr.fill()
+    cr.rectangle(-27, -33, 54, 60); fs(cr, "#6a8fc0", 1.2)
+    smooth(cr, [(-27, 6), (0, -4), (27, 8), (27, 27), (-27, 27)], t=0.3); fs(cr, "#f4f4f0", 0)
+    cr.rectangle(-14, -6, 16, 12); fs(cr, "#c8402e", 1.0)
+    poly(cr, [(-17, -6), (-6, -15), (5, -6)]); fs(cr, "#f4f4f0", 1.0)
+    fir(cr, 14, 10, 24, lw=1.0)
+    circle(cr, 16, -22, 4); fs(cr, "#f4dc8a", 0.8)
+    cr.rectangle(-27, 27, 54, 7); setc(cr, "#c8402e"); cr.fill()
+    circle(cr, 0, -44, 5); fs(cr, "#3a6a9a", 1.2)
+    cr.restore()
+    circle(cr, 452, 250, 6); fs(cr, "#c8402e", 1.4)
+    cr.move_to(436, 284); cr.curve_to(440, 258, 446, 252, 452, 250); cr.curve_to(458, 252, 464, 258, 468, 284)
+    setc(cr, "#5a3a22"); cr.set_line_width(3); cr.stroke()
+    rrect(cr, 428, 280, 48, 50, 14); fs(cr, "#7a8a4a", 1.6)
+    smooth(cr, [(426, 284), (478, 284), (474, 306), (430, 306)], t=0.3); fs(cr, "#5f6e38", 1.4)
+    rrect(cr, 446, 300, 12, 8, 2); fs(cr, "#d9b456", 1.0)
     # the advent calendar pinned to the wall, eleven doors open already
     advent_calendar(cr, 514, 40, 144, 170)
     # the stove is a black cliff: its iron foot and the whole glowing door fit on the card
@@ -310,90 +347,102 @@ def draw(cr, rng):
     # Pibbo has climbed into the stocking hung up to warm and peeps over its cuff
     penguin(cr, 100, 49, 0.8, facing="right")
     stocking(cr, 96, 34, k=0.62)
-    # the other clog of the pair, on its side by the wall: his cupboard, a sock hanging out
+    # a rag rug in front of the stove, his whole garden
     rug(cr, 470, 604, 820, 110, "#5a7fb0", "#f0e6d6")
     # the house cat asleep in the stove's glow, smaller for being further off
     cr.save(); cr.translate(800, 612); cr.scale(0.5, 0.5); cr.translate(-880, -606)
     big_cat(cr, 880, 606, fur="#8e8590")
     cr.restore()
-    # a gingerbread heart the mouse has been at, leaning on the skirting
-    heart_cookie(cr, 46, 470, 80)
-    # the bed clog, a clog's length from the heart on the skirting to the rug's middle
-    K = 2.1
-    cg = wooden_clog(cr, 322, 604, K)
+    # the bed clog, big as a cottage to him, from the heel by the wall to the rug's middle
+    K = 1.0
+    cg = wooden_clog(cr, 330, 606, K)
     ox, oy = cg["inside"]
     hx, hy, hrx, hry = cg["hole"]
-    k = K / 2.0
-    # he is tucked up to the chest, sitting up against the heel with his book held to the light
+    # he sits up in the opening against the heel, his book held to the candle
     cr.save()
     cr.rectangle(0, 0, 960, hy); cr.new_sub_path(); ellipse(cr, hx, hy, hrx, hry); cr.clip()
-    e = elf(cr, ox - 12, oy + 20, 2.3, facing="right", legs="sit", arms=((12, -38), (18, -40)),
-            beard=True, coat="#6d7f96", lean=-6, tilt=8, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c",
-            mouth="smile")
+    e = elf(cr, ox - 6, oy - 8, 3.0, facing="right", legs="sit", arms=((14, -34), (20, -36)),
+            beard=True, coat="#6d7f96", lean=-4, tilt=10, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c",
+            mouth="smile", turn="three")
     cr.restore()
-    # the quilt pulled up over his knees and folded over the rim
-    cr.save(); cr.translate(ox + 2, oy + 2); cr.scale(k, k)
-    cr.move_to(-80, 4); cr.curve_to(-40, -20, 40, -20, 82, 2)
-    cr.line_to(76, 40); cr.curve_to(30, 28, -30, 30, -78, 42)
-    cr.close_path(); fs(cr, "#c6302c", 1.8 / k)
-    for j in range(9):
-        px = -70 + j * 16
-        cr.rectangle(px, -6 + abs(j - 4) * 1.8, 12, 12)
-        setc(cr, ["#f0e6d6", "#e8c25a", "#5a8a5a"][j % 3]); cr.fill()
-        cr.rectangle(px + 2, 16 - abs(j - 4) * 1.2, 10, 8)
-        setc(cr, ["#3a5a8c", "#f0e6d6", "#e8c25a"][j % 3]); cr.fill()
-    for j in range(8):
-        circle(cr, -62 + j * 17, 38 - abs(j - 3.5) * 1.5, 2.4); fs(cr, "#f0e6d6", 0)
+    # the patchwork quilt pulled up to his chest, spilling over the rim and down the side
+    cr.save(); cr.translate(ox + 6, oy + 4)
+    def quilt():
+        cr.move_to(-60, -12); cr.curve_to(-30, -26, 40, -28, 72, -10)
+        cr.curve_to(84, 14, 92, 40, 100, 62)
+        for j in range(6):                                          # the hem hangs in soft waves
+            xa = 100 - (j + 1) * 31
+            cr.curve_to(xa + 22, 70, xa + 10, 58, xa, 64 + (j % 2) * 4)
+        cr.curve_to(-84, 40, -72, 12, -60, -12); cr.close_path()
+    quilt(); fs(cr, "#c6302c", 2.0)
+    cr.save(); quilt(); cr.clip()
+    cols = ["#f0e6d6", "#e8c25a", "#5a8a5a", "#3a5a8c", "#c6302c", "#d98a6a"]
+    for r in range(5):
+        for j in range(9):
+            px, py = -96 + j * 22 + (r % 2) * 6, -28 + r * 20
+            cr.rectangle(px, py, 22, 20); setc(cr, cols[(j * 2 + r * 3) % 6]); cr.fill_preserve()
+            setc(cr, "#f4ecdc", 0.9); cr.set_line_width(1.2); cr.set_dash([3, 2]); cr.stroke(); cr.set_dash([])
+            if (j + r) % 3 == 0:
+                circle(cr, px + 11, py + 10, 3); setc(cr, "#f4ecdc"); cr.fill()
+    cr.move_to(-96, 30); cr.curve_to(-40, 50, 40, 44, 104, 40); cr.line_to(104, 90); cr.line_to(-96, 90)
+    cr.close_path(); setc(cr, "#2a1810", 0.22); cr.fill()
+    cr.restore()
+    quilt(); fs(cr, None, 2.0)
+    # the folds where it hangs over the rim
+    for fx in (-44, 6, 58):
+        cr.move_to(fx, 20); cr.curve_to(fx + 4, 36, fx - 2, 50, fx + fx * 0.15, 64)
+        setc(cr, "ink", 0.7); cr.set_line_width(1.5); cr.stroke()
     cr.restore()
     # the little book held open in both hands over the quilt
-    bx, by = (e["lhand"][0] + e["rhand"][0]) / 2 + 2, (e["lhand"][1] + e["rhand"][1]) / 2 - 4
-    cr.save(); cr.translate(bx, by); cr.rotate(-0.25); cr.scale(k * 1.1, k * 1.1)
-    poly(cr, [(-22, -14), (0, -8), (22, -14), (22, 10), (0, 16), (-22, 10)]); fs(cr, "#8a3a2a", 1.4 / k)
-    poly(cr, [(-20, -12), (0, -6), (20, -12), (20, 8), (0, 14), (-20, 8)]); fs(cr, "#f4ecd8", 1.2 / k)
-    line(cr, 0, -6, 0, 14, "ink", 1.2 / k)
+    bx, by = (e["lhand"][0] + e["rhand"][0]) / 2 + 4, (e["lhand"][1] + e["rhand"][1]) / 2 - 6
+    cr.save(); cr.translate(bx, by); cr.rotate(-0.3); cr.scale(1.7, 1.7)
+    poly(cr, [(-22, -14), (0, -8), (22, -14), (22, 10), (0, 16), (-22, 10)]); fs(cr, "#8a3a2a", 1.2)
+    poly(cr, [(-20, -12), (0, -6), (20, -12), (20, 8), (0, 14), (-20, 8)]); fs(cr, "#f4ecd8", 1.0)
+    line(cr, 0, -6, 0, 14, "ink", 1.0)
     for j in range(3):
-        line(cr, -16, -6 + j * 5, -4, -3 + j * 5, "grey", 0.8 / k)
-        line(cr, 4, -3 + j * 5, 16, -6 + j * 5, "grey", 0.8 / k)
+        line(cr, -16, -6 + j * 5, -4, -3 + j * 5, "grey", 0.7)
+        line(cr, 4, -3 + j * 5, 16, -6 + j * 5, "grey", 0.7)
+    circle(cr, 10, 4, 3); fs(cr, "#5a8a5a", 0.6)
     cr.restore()
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
-    # his reading light: a candle stub stuck in a thimble, standing on the toe cap before him
+    # his reading light: a candle stub stuck in a thimble, standing on the instep before him
     dx, dy = cg["dome"]
-    tb = dy + 4
-    glow(cr, dx, tb - 60, 150, "warm", 0.5)
-    poly(cr, [(dx - 14, tb), (dx - 11, tb - 24), (dx + 11, tb - 24), (dx + 14, tb)]); fs(cr, "#c9ccd4", 1.5)
-    for r in range(3):
+    dx += 40; tb = dy + 14
+    glow(cr, dx, tb - 60, 170, "warm", 0.5)
+    poly(cr, [(dx - 16, tb), (dx - 13, tb - 28), (dx + 13, tb - 28), (dx + 16, tb)]); fs(cr, "#c9ccd4", 1.6)
+    for r in range(4):
         for c in range(4):
-            circle(cr, dx - 8 + c * 5.5 + (r % 2) * 2, tb - 6 - r * 6, 1.3); fs(cr, "#8a8e98", 0)
-    ellipse(cr, dx, tb, 14, 3.5); fs(cr, "#b0b4bc", 1.3)
-    candle(cr, dx, tb - 22, 26, 12, "#f6e7c1", True, holder=None, glow_r=90)
+            circle(cr, dx - 9 + c * 6 + (r % 2) * 2, tb - 6 - r * 6, 1.4); fs(cr, "#8a8e98", 0)
+    ellipse(cr, dx, tb, 16, 4); fs(cr, "#b0b4bc", 1.3)
+    candle(cr, dx, tb - 26, 30, 13, "#f6e7c1", True, holder=None, glow_r=100)
     # his slippers left on the floor by the bed, and a button for a footstool
-    for sx0, rot in ((392, -0.08), (420, 0.12)):
-        cr.save(); cr.translate(sx0, 628); cr.rotate(rot)
+    for sx0, rot in ((628, -0.08), (656, 0.12)):
+        cr.save(); cr.translate(sx0, 612); cr.rotate(rot)
         smooth(cr, [(-14, 0), (-14, -8), (0, -12), (16, -10), (20, -2), (10, 2)], t=0.35); fs(cr, "#3f6a3a", 1.4)
         ellipse(cr, -4, -8, 8, 3); fs(cr, "#2a3a2a", 1.0)
         circle(cr, 14, -8, 3); fs(cr, "#e8b23c", 0.8)
         cr.restore()
-    circle(cr, 470, 624, 14); fs(cr, "#c8402e", 1.6)
+    circle(cr, 604, 630, 12); fs(cr, "#c8402e", 1.6)
     for bx2, by2 in ((-4, -4), (4, -4), (-4, 4), (4, 4)):
-        circle(cr, 470 + bx2, 624 + by2, 2.2); fs(cr, "#7a2420", 0)
-    # the mouse brings him a crumb of the gingerbread across the rug
-    mouse(cr, 640, 616, 2.0, facing=-1)
-    smooth(cr, [(600, 596), (610, 590), (618, 598), (612, 606), (602, 604)]); fs(cr, "#b8733a", 1.4)
+        circle(cr, 604 + bx2, 630 + by2, 2); fs(cr, "#7a2420", 0)
+    # the mouse brings him a crumb of gingerbread across the rug
+    mouse(cr, 700, 626, 2.0, facing=-1)
+    smooth(cr, [(660, 606), (670, 600), (678, 608), (672, 616), (662, 614)]); fs(cr, "#b8733a", 1.4)
     # a walnut shell and a hazelnut, his larder
-    ellipse(cr, 686, 618, 20, 12); fs(cr, "#a0703e", 1.6)
+    ellipse(cr, 682, 516, 20, 12); fs(cr, "#a0703e", 1.6)
     for j in range(4):
-        cr.arc(686 - 10 + j * 7, 618, 5, 3.3, 6.1); setc(cr, "#7a5030"); cr.set_line_width(1.2); cr.stroke()
-    circle(cr, 714, 626, 8); fs(cr, "#9a5f2e", 1.4)
-    ellipse(cr, 714, 619, 6, 2.5); fs(cr, "#d9b07a", 1.0)
+        cr.arc(682 - 10 + j * 7, 516, 5, 3.3, 6.1); setc(cr, "#7a5030"); cr.set_line_width(1.2); cr.stroke()
+    circle(cr, 712, 522, 8); fs(cr, "#9a5f2e", 1.4)
+    ellipse(cr, 712, 515, 6, 2.5); fs(cr, "#d9b07a", 1.0)
     # the cotton reel by the heel is his bedside table: a thimble cup of cocoa on it
-    sx, sb = 56, 630
-    cr.save(); cr.translate(sx, sb); cr.scale(1.3, 1.3); sx = sb = 0
-    cr.rectangle(sx - 26, sb - 8, 52, 8); fs(cr, "#c98a4a", 1.3)
-    cr.rectangle(sx - 19, sb - 52, 38, 44); fs(cr, "#c8402e", 1.3)
+    cr.save(); cr.translate(62, 520); cr.scale(1.3, 1.3)
+    ellipse(cr, 0, 2, 34, 5); setc(cr, "#2a1810", 0.35); cr.fill()
+    cr.rectangle(-26, -8, 52, 8); fs(cr, "#c98a4a", 1.3)
+    cr.rectangle(-19, -52, 38, 44); fs(cr, "#c8402e", 1.3)
     for j in range(7):
-        line(cr, sx - 18, sb - 48 + j * 6, sx + 18, sb - 47 + j * 6, "#a02a26", 0.9)
-    cr.rectangle(sx - 26, sb - 60, 52, 8); fs(cr, "#c98a4a", 1.3)
-    ellipse(cr, sx, sb - 60, 26, 4); fs(cr, "#d9a060", 1.1)
+        line(cr, -18, -48 + j * 6, 18, -47 + j * 6, "#a02a26", 0.9)
+    cr.rectangle(-26, -60, 52, 8); fs(cr, "#c98a4a", 1.3)
+    ellipse(cr, 0, -60, 26, 4); fs(cr, "#d9a060", 1.1)
     poly(cr, [(-10, -60), (-8, -78), (8, -78), (10, -60)]); fs(cr, "#e0c070", 1.2)
     ellipse(cr, 0, -78, 8, 2.2); fs(cr, "#6a3a22", 1.0)
     for j in range(3):
@@ -401,6 +450,6 @@ def draw(cr, rng):
         setc(cr, "white", 0.6); cr.set_line_width(1.4); cr.stroke()
     cr.restore()
     # the room is dim; stove and candle give the light
-    dusk(cr, [(850, 300, 360), (330, 420, 280), (300, 260, 260), (104, 40, 60)], a=0.3)
+    dusk(cr, [(850, 300, 360), (320, 420, 300), (300, 260, 260), (104, 40, 60)], a=0.3)
     light(cr, 850, 300, 420, "#ffb050", 0.25)
-    light(cr, 330, 420, 240, "warm", 0.25)
+    light(cr, 320, 420, 260, "warm", 0.25)

@@ -1,5 +1,5 @@
 """In the parlour with the bay window the family weaves paper hearts: Grandma and Father at the
-round table, a nisse sitting on it sorting strips, a little one cutting paper on the rug, and
+round table, a nisse on a stool beside it handing up a finished one, a little one cutting paper on the rug, and
 the big sister up on the window seat hanging the finished hearts across the bay."""
 import math
 from lib import *
@@ -87,6 +87,10 @@ def bay(cr, rng, x0, x1, top, seat_y, floor_y):
 
 
 def draw(cr, rng):
+    # seen from close by: the parlour is laid out in its own units and the card shows the table
+    # and the bay, so the weavers are big and their hands read
+    Z, VX, VY = 1.15, 0, 86
+    cr.save(); cr.scale(Z, Z); cr.translate(-VX, -VY)
     wall(cr, rng, 420, col="#e4c9b0", pattern="hearts", accent="red", panel=False)
     line(cr, 0, 30, 960, 30, "#8a5a34", 5)              # picture rail
     cr.rectangle(0, 404, 960, 16); fs(cr, "#8a5a34", 1.4)   # skirting board
@@ -109,30 +113,39 @@ def draw(cr, rng):
     rrect(cr, 600, 300, 44, 40, 12); fs(cr, "#e8c25a", 1.4)      # a cushion he hides behind
     heart(cr, 622, 320, 14, "red", 1.0)
     # the left wall: portraits, a mirror and a shelf with candles and paper cones of sweets
-    frame_picture(cr, rng, 40, 60, 90, 110, kind="bride")
-    frame_picture(cr, rng, 160, 74, 120, 84, kind="farm")
-    ellipse(cr, 380, 140, 52, 70); fs(cr, "gold_dk", 2); ellipse(cr, 380, 140, 42, 60); fs(cr, "#c8dce4", 1.4)
-    line(cr, 356, 110, 372, 94, "white", 3, 0.7)
+    frame_picture(cr, rng, 60, 110, 90, 110, kind="bride"); frame_picture(cr, rng, 330, 120, 110, 80, kind="farm")
     shelf(cr, rng, 40, 300, 236, ("candle", "books", "horse", "candle"))
+    wall_hanging(cr, 52, 320, 0.8, "mirror")
     for i, col in enumerate(("red", "gold", "green")):
         cx = 450 + i * 26
         poly(cr, [(cx - 10, 226), (cx + 10, 226), (cx, 256)]); fs(cr, col, 1.2)
         cr.arc(cx, 226, 10, math.pi, 0); setc(cr, "ink"); cr.set_line_width(1); cr.stroke()
     line(cr, 420, 258, 510, 258, "wood", 6)
-    lamp_hanging(cr, 280, 0, 1.0, col="#c8a040")
+    # the first finished hearts already hang in a swag on the wall between the nails
+    for nx in (346, 512):
+        circle(cr, nx, 282, 3); fs(cr, "gold", 0.8)
+    cr.move_to(346, 282); cr.curve_to(390, 340, 470, 340, 512, 282)
+    setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
+    for i, t in enumerate((0.16, 0.38, 0.62, 0.84)):
+        x = 346 + 166 * t
+        y = 282 + 4 * t * (1 - t) * 44
+        c1, c2 = HEARTS[(i + 3) % len(HEARTS)]
+        woven_heart(cr, x, y + 22, 28 + (i % 2) * 4, c1, c2, handle=True, rot=(i - 1.5) * 0.1)
+    line(cr, 280, 80, 280, 150, "ink", 1.4)
+    lamp_hanging(cr, 280, 150, 1.0, col="#c8a040")
     # Father on the far side of the round table, weaving a heart he holds up to check
     f = person(cr, 300, 430, 1.35, facing="left", legs="sit", coat="#5a6a8a", hair="#6a4a2a", turn="three",
-               grab=((270, 398), (256, 392)), scarf=None, glasses=True, tilt=14)
-    half_heart(cr, 250, 384, 40, "blue", "white", rot=0.1)
+               grab=((294, 408), (256, 404)), scarf=None, glasses=True, tilt=18, lean=6)
+    half_heart(cr, 274, 400, 32, "blue", "white", rot=0.1)
     grip(cr, f, "rhand"); grip(cr, f, "lhand")
     # the round table with its long cloth, seen from a little above: the far half of the top
     # in the lamp's light, the near rim and the drape in shade, folds falling to the floor
-    tx, ty, trx, try_ = 290, 466, 192, 58
+    tx, ty, trx, try_ = 290, 466, 140, 54
     cr.move_to(tx - trx, ty); cr.curve_to(tx - trx, ty + 78, tx + trx, ty + 78, tx + trx, ty)
-    cr.line_to(tx + trx + 8, 560); cr.curve_to(tx + 130, 600, tx - 130, 600, tx - trx - 8, 560)
+    cr.line_to(tx + trx + 8, 560); cr.curve_to(tx + trx * 0.68, 596, tx - trx * 0.68, 596, tx - trx - 8, 560)
     cr.close_path(); fs(cr, "#e6d6b8", 2)
-    for k in range(9):
-        t = (k + 0.5) / 9
+    for k in range(7):
+        t = (k + 0.5) / 7
         fx0 = tx - trx + 2 * trx * t
         fy0 = ty + math.sin(t * math.pi) * 40
         fx1 = tx - trx - 8 + (2 * trx + 16) * t
@@ -150,28 +163,34 @@ def draw(cr, rng):
         heart(cr, tx - 43 + 77 * t, ty - try_ + t * 2 * try_, 5 + 5 * t, "#f0d8b0", 0)
     cr.restore()
     ellipse(cr, tx, ty, trx, try_); fs(cr, None, 2)
-    for k in range(16):
-        t = k / 15
+    for k in range(12):
+        t = k / 11
         heart(cr, tx - trx - 2 + t * (2 * trx + 4), 562 + math.sin(t * math.pi) * 32, 9, "red", 0)
     # strips, scissors, a glue pot and finished hearts on the table
-    strip_bundle(cr, 220, 470, "red", 5, 0.08)
-    strip_bundle(cr, 330, 488, "white", 4, -0.12, 60)
-    strip_bundle(cr, 400, 452, "green", 4, 0.3, 56)
-    woven_heart(cr, 170, 488, 34, "gold", "red", handle=False, rot=0.4)
-    woven_heart(cr, 300, 442, 28, "red", "white", handle=False, rot=-0.3)
-    line(cr, 380, 496, 410, 484, "#8a8a92", 3); line(cr, 380, 484, 410, 496, "#8a8a92", 3)
-    circle(cr, 376, 496, 4); fs(cr, "red", 1.2); circle(cr, 376, 484, 4); fs(cr, "red", 1.2)
-    rrect(cr, 246, 426, 22, 22, 4); fs(cr, "white", 1.3); line(cr, 257, 426, 264, 404, "wood_lt", 3)
+    strip_bundle(cr, 236, 492, "red", 5, 0.08, 56)
+    strip_bundle(cr, 336, 494, "white", 4, -0.12, 50)
+    strip_bundle(cr, 372, 456, "green", 4, 0.3, 46)
+    woven_heart(cr, 300, 470, 26, "red", "white", handle=False, rot=-0.3)
+    line(cr, 384, 492, 410, 482, "#8a8a92", 3); line(cr, 384, 482, 410, 492, "#8a8a92", 3)
+    circle(cr, 380, 492, 4); fs(cr, "red", 1.2); circle(cr, 380, 482, 4); fs(cr, "red", 1.2)
+    rrect(cr, 216, 440, 20, 20, 4); fs(cr, "white", 1.3); line(cr, 226, 440, 232, 420, "wood_lt", 3)
     # Grandma on the left, weaving with her glasses on the end of her nose
-    ch = chair(cr, 70, 610, 1.35, col="#7a4a2a", facing="right")
-    g = person(cr, 80, ch["seat"][1], 1.5, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
-               glasses=True, scarf=None, lean=10, grab=((150, 452), (166, 446)), apron="#f3e8cf")
-    half_heart(cr, 168, 436, 42, "red", "white", rot=-0.2)
+    ch = chair(cr, 112, 610, 1.35, col="#7a4a2a", facing="right")
+    g = person(cr, 122, ch["seat"][1], 1.5, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
+               glasses=True, scarf=None, lean=10, tilt=16, grab=((178, 496), (216, 490)), apron="#f3e8cf")
+    half_heart(cr, 198, 484, 34, "red", "white", rot=-0.2)
     grip(cr, g, "lhand"); grip(cr, g, "rhand")
-    # the nisse sitting on the table edge holding up a strip for her
-    n = elf(cr, 432, 470, 1.05, facing="left", legs="sit", coat="#4f8f50", cap="red", beard=True,
-            grab=((406, 436), (394, 426)), mouth="open", tilt=-8)
-    woven_heart(cr, 392, 410, 30, "green", "gold", handle=True, rot=-0.2)
+    # the nisse on a kitchen stool beside the table, handing a finished heart across to Father
+    sx_, sy_ = 470, 512
+    ellipse(cr, sx_, 598, 30, 5); setc(cr, "#2a1a10", 0.3); cr.fill()
+    for dx, fx in ((-18, -26), (18, 26), (0, 4)):
+        limb(cr, [(sx_ + dx, sy_ + 4), (sx_ + fx, 596)], 5, "wood_dk", 1.2)
+    line(cr, sx_ - 22, 560, sx_ + 22, 560, "wood_dk", 3)
+    ellipse(cr, sx_, sy_ + 4, 28, 6); fs(cr, "#6a4428", 1.4)
+    ellipse(cr, sx_, sy_, 28, 7); fs(cr, "#a06a3e", 1.6)
+    n = elf(cr, sx_ + 4, sy_, 1.05, facing="left", legs="sit", coat="#4f8f50", cap="red", beard=True,
+            grab=((448, 474), (436, 462)), mouth="open", tilt=-8)
+    woven_heart(cr, 432, 446, 28, "green", "gold", handle=True, rot=-0.2)
     grip(cr, n, "rhand")
     # a little one on the rug cutting strips out of glossy paper
     k = person(cr, 560, 616, 1.35, child=True, facing="left", legs="kneel", coat="#e8c25a", hair="#e0b860",
@@ -230,3 +249,4 @@ def draw(cr, rng):
                                            (636, 578, 0.6, "red"), (604, 604, 0.9, "#3f7ac8"))):
         cr.save(); cr.translate(ox, oy); cr.rotate(a); rrect(cr, -22, -3, 36, 6, 3); fs(cr, col, 0.9); cr.restore()
     light(cr, 280, 420, 260, "warm", 0.2)
+    cr.restore()

@@ -122,8 +122,10 @@ def draw(cr, rng):
     penguin(cr, hx - 6, hy + 2, 0.56, facing="left", pose="front")
     hay_pile(cr, rng, hx - 6, hy + 10, 46, 9)
     # the sleigh waits unhitched by the fence for tomorrow night
-    sleigh(cr, 584, 404, 0.62, facing="right", sack=True)
-    ellipse(cr, 584, 406, 70, 6); setc(cr, "snow_sh", 0.6); cr.fill()
+    # parked out in the open snow, runners down, so nothing of it hides behind the big deer's back
+    ellipse(cr, 282, 408, 62, 7); setc(cr, "snow_sh", 0.7); cr.fill()
+    sleigh(cr, 282, 406, 0.52, facing="right", sack=True)
+    ellipse(cr, 282, 408, 58, 3); setc(cr, "snow"); cr.fill()
     # a hitching post with a hook arm: the lantern hangs from it
     cr.rectangle(499, 352, 9, 96); fs(cr, "wood_dk", 1.6)
     cr.rectangle(496, 352, 40, 7); fs(cr, "wood_dk", 1.4)
@@ -183,7 +185,7 @@ def draw(cr, rng):
     bird(cr, 470, 560, 0.9, facing="right", kind="sparrow")
     for k in range(4):
         circle(cr, 488 + k * 6, 560 + (k % 2) * 2, 1.4); setc(cr, "#b08a40"); cr.fill()
-    # near the eye: a hay sledge bottom left, a drift bottom right, a weeping birch over the top left
+    # near the eye: a hay sledge bottom left, a drift bottom right
     fir(cr, 30, 470, 160)
     sledge(cr, 92, 634, 1.5, col="#7a4a2a")
     hay_bale(cr, 80, 610, 96, 40)
@@ -197,5 +199,7 @@ def draw(cr, rng):
     bird(cr, 894, 594, 1.1, facing="left", kind="bullfinch")
     for i in range(5):
         carrot(cr, 380 + i * 16, 632 - (i % 2) * 6, rng.uniform(-0.5, 0.5), 0.9)
-    corner_branch(cr, rng, -30, 4, 330, 0.1, kind="birch")
+    # up in the sky a slow night cloud drifts towards the moon, its edge silvered by it
+    from lib_extra import tiered_cloud
+    tiered_cloud(cr, rng_for(2424), 200, 86, 250, "#4a4478", "#e8e2f6", "#2e2a58", a=0.92)
     snowfall(cr, rng, 90)

@@ -1,99 +1,157 @@
-"""Late in the afternoon the children and two elves build a big snowman in the front garden."""
+"""Late in the afternoon the family and two elves build a big snowman in the front garden:
+father and an elf on a crate heave the head on, a girl waits with the carrot nose, a boy rolls
+the next ball across the lawn, the snow balling up on it and a green track left behind."""
+import math
+import cairo
 from lib import *
 from lib_extra import stepladder
 
 NAME = "The snowman"
 
 
-def snowball(cr, x, y, r):
-    """A rolled snowball lying on the ground at (x, y) with a soft shadow side."""
-    ellipse(cr, x, y - 2, r * 1.1, r * 0.25); setc(cr, "snow_sh2", 0.5); cr.fill()
-    circle(cr, x, y - r, r); fs(cr, "snow", 1.8)
-    ellipse(cr, x + r * 0.3, y - r * 0.62, r * 0.6, r * 0.42); setc(cr, "snow_sh", 0.6); cr.fill()
+def rolled_ball(cr, rng, x, y, r, light=-0.6, seams=5):
+    """A rolled snowball resting at (x, y): not a disc but a lumpy wad of packed snow, wound
+    round in layers, with clumps stuck on, bits of grass and leaf rolled in, shaded away from
+    the low sun and sitting in its own blue shadow."""
+    ellipse(cr, x + r * 0.25, y - 2, r * 1.15, r * 0.22); setc(cr, "snow_sh2", 0.6); cr.fill()
+    cx, cy = x, y - r * 0.96
+    pts = []
+    n = 22
+    for k in range(n):
+        a = k / n * 2 * math.pi
+        rr = r * (1 + rng.uniform(-0.035, 0.045))
+        pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.97))
+    smooth(cr, pts, t=0.45)
+    g = cairo.RadialGradient(cx + r * light * 0.45, cy - r * 0.45, r * 0.1, cx, cy, r * 1.05)
+    for t, c in ((0, "#ffffff"), (0.55, "#eef2f8"), (1.0, "#b9c6dc")):
+        rr_, gg, bb = hexc(c); g.add_color_stop_rgb(t, rr_, gg, bb)
+    cr.set_source(g); cr.fill_preserve()
+    setc(cr, "ink"); cr.set_line_width(max(1.6, r * 0.028)); cr.stroke()
+    cr.save(); smooth(cr, pts, t=0.45); cr.clip()
+    # the layers it picked up as it turned: curved seams wound round the ball
+    for k in range(seams):
+        o = -0.7 + k * 1.4 / max(1, seams - 1)
+        cr.save(); cr.translate(cx + o * r * 0.5, cy); cr.scale(r * (0.35 + abs(o) * 0.3), r * 1.02)
+        cr.arc(0, 0, 1, -1.2, 1.2); cr.restore()
+        setc(cr, "#9fb0cc", 0.7); cr.set_line_width(2.2); cr.stroke()
+    # the shadow side
+    cr.save(); cr.translate(cx + r * 0.5, cy + r * 0.45); cr.scale(r * 0.9, r * 0.7)
+    cr.arc(0, 0, 1, 0, 2 * math.pi); cr.restore(); setc(cr, "#9fb0cc", 0.35); cr.fill()
+    # rolled-in grass and a leaf or two, where it went over the lawn
+    for _ in range(int(r / 7)):
+        a = rng.uniform(0, 2 * math.pi); d = rng.uniform(0.2, 0.9) * r
+        px, py = cx + math.cos(a) * d, cy + math.sin(a) * d
+        line(cr, px, py, px + rng.uniform(-6, 6), py - rng.uniform(3, 8), rng.choice(("#7a8a4a", "#8a6a3a")), 1.6)
+    for _ in range(int(r / 25)):
+        a = rng.uniform(0.3, 2.8); d = rng.uniform(0.3, 0.8) * r
+        cr.save(); cr.translate(cx + math.cos(a) * d, cy + math.sin(a) * d); cr.rotate(rng.uniform(0, 3))
+        ellipse(cr, 0, 0, 6, 3); fs(cr, "#a8642e", 1.0); cr.restore()
+    cr.restore()
+    # clumps of fresh snow stuck on the outside, each with a lit top and a blue underside
+    for _ in range(int(r / 9)):
+        a = rng.uniform(0, 2 * math.pi); d = rng.uniform(0.55, 0.98) * r
+        px, py = cx + math.cos(a) * d, cy + math.sin(a) * d
+        cr_ = rng.uniform(0.07, 0.13) * r
+        smooth(cr, [(px - cr_, py + cr_ * 0.3), (px - cr_ * 0.5, py - cr_ * 0.8), (px + cr_ * 0.4, py - cr_),
+                    (px + cr_, py), (px + cr_ * 0.2, py + cr_ * 0.7)], t=0.4)
+        fs(cr, "#f8fbff", 1.3)
+        cr.arc(px, py, cr_ * 0.7, 0.3, 2.6); setc(cr, "#b9c6dc"); cr.set_line_width(2); cr.stroke()
+    return cx, cy
 
 
 def draw(cr, rng):
     sky(cr, "sunset")
-    sun(cr, 180, 250, 40, "#ffd9a0")
-    moon(cr, 420, 70, 18, crescent=True, sky_col=(0.25, 0.25, 0.5))
-    stars(cr, rng, 30, y1=140, big=3)
-    for i, (bx, by) in enumerate(((560, 90), (600, 70), (630, 100), (500, 120))):
-        bird(cr, bx, by, 1.0, kind="crow", flying=True, facing="left")
-    hills(cr, rng, 250, 40, "#f4e6e0", "#d8bcc4", bumps=3)
-    far_firs(cr, rng, 285, 0, 960, (36, 70), "#7a6a8a", snow=True)
-    church(cr, 120, 300, 110, 44, lit=True, style="belltower")
-    hills(cr, rng, 320, 30, "#fbf3ee", "#d9c6d2", bumps=2)
-    # the family's yellow house on the right with the gate open
-    house(cr, 760, 380, 300, 130, "#e8c25a", "#7a3328", windows=3, smoke=True, wreath=True,
+    sun(cr, 150, 232, 42, "#ffd9a0")
+    moon(cr, 430, 64, 20, crescent=True, sky_col=(0.25, 0.25, 0.5))
+    stars(cr, rng, 30, y1=130, big=3)
+    cloud(cr, 620, 70, 170, col="#f4d8d8", a=0.7, rng=rng)
+    flock(cr, rng, 300, 60, n=6, size=11, col="#3a3040", facing="left", spread=1.0)
+    hills(cr, rng, 238, 36, "#f4e6e0", "#d8bcc4", bumps=3)
+    far_firs(cr, rng, 262, 0, 960, (34, 66), "#7a6a8a", snow=True)
+    church(cr, 300, 268, 90, 36, lit=True, style="belltower")
+    hills(cr, rng, 292, 26, "#fbf3ee", "#d9c6d2", bumps=2)
+    # the family's yellow house, close: the gate open and the windows lit
+    house(cr, 790, 370, 330, 150, "#e8c25a", "#7a3328", windows=3, smoke=True, wreath=True,
           curtains="red", candles=True)
-    fir(cr, 570, 390, 150)
-    bare_tree(cr, rng, 300, 385, 190, "#5a4450")
-    ground(cr, 380, rng=rng, wave=4)
-    fence(cr, -10, 420, 420, 34, "#7a5a40")
-    fence(cr, 560, 970, 420, 34, "#7a5a40")
-    # the snowball track that rolled across the lawn
-    path_track(cr, [(980, 600), (800, 580), (660, 560), (560, 548)], 46, "#d4dcea")
-    # the snowman, almost done: an elf on a crate lifts the hat onto his head
-    a = snowman(cr, 450, 580, 1.6, scarf="red", hat=None, broom=False, buttons="#3a2a22")
-    hat_x, hat_y = a["head"][0] - 4, a["head"][1] - 25.6 * 0.85 - 12
-    feet = hat_y + 14 + 80 * 1.4
-    ex = hat_x - 24 - 26 * 1.4
-    stepladder(cr, ex - 4, 600, feet + 4, 70)
-    e = elf(cr, ex, feet, 1.4, facing="right", arms=((14, -80), (26, -80)),
-            coat="#6d7f96", legs="stand")
-    cr.save(); cr.translate(hat_x, hat_y); cr.rotate(0.12)
-    rrect(cr, -22, 0, 44, 7, 3); fs(cr, "black", 1.8)
-    rrect(cr, -14, -27, 28, 29, 3); fs(cr, "black", 1.8)
-    cr.rectangle(-14, -8, 28, 5); fs(cr, "red", 0)
-    cr.restore()
-    sledge(cr, 230, 604, 0.9, col="#2f6a3c")
-    c = person(cr, 545, 590, 1.0, child=True, facing="left", coat="#3a5a8c", hat="#e8c25a",
-               arms="wave", legs="stand", scarf="gold")
-    circle(cr, c["rhand"][0] - 2, c["rhand"][1] - 8, 8); fs(cr, "snow", 1.4)
-    person(cr, 610, 600, 1.05, child=True, facing="left", coat="#c8802e", hat="bobble", skirt=True,
-           arms="up", scarf="green")
-    # a second elf pushes another huge ball for the snowman's little brother
-    elf(cr, 800, 598, 1.3, facing="left", arms="push", legs="walk", coat="#8a5a6a", girl=True,
-        mittens="red", scarf="white")
-    snowball(cr, 720, 606, 48)
-    # Pibbo rides the rolling ball, stepping backwards to stay on top
-    penguin(cr, 722, 512, 0.55, facing="right", pose="walk")
-    # the little brother lies in the snow making an angel, sweeping his arms up and down
-    cr.save(); cr.translate(150, 520)
-    ellipse(cr, 0, 0, 84, 16); setc(cr, "snow_sh", 0.9); cr.fill()
-    for sx in (-1, 1):
-        cr.move_to(-62, -2); cr.curve_to(-80, -44 * sx, -24, -60 * sx, -4, -14 * sx)
-        cr.curve_to(10, -52 * sx, 56, -40 * sx, 36, -2)
-        cr.close_path(); fs(cr, "snow_sh", 1.5, ink="snow_sh2")
-    ellipse(cr, 0, 0, 80, 12); fs(cr, shade("snow_sh", 0.95), 1.2, ink="snow_sh2")
+    fir(cr, 590, 372, 200)
+    bare_tree(cr, rng, 92, 396, 330, "#5a4450", spread=1.1)
+    ground(cr, 368, rng=rng, wave=4)
+    # grandfather comes along the lane behind the fence, pulling the smallest one on the sledge
+    sl = sledge(cr, 330, 390, 0.75, col="#2f6a3c", facing="left")
+    person(cr, sl["seat"][0] + 4, sl["seat"][1], 0.85, child=True, pose="sled", facing="left",
+           coat="#d2452f", hat="#f0e6d6", scarf="#3f7ac8", mouth="laugh")
+    gp = person(cr, 230, 388, 0.95, facing="left", old=True, coat="#5a4a3a", hat="#3f6a3a", scarf="#c8402e",
+                pose="haul", mouth="smile")
+    rx, ry = sl["rope"]
+    cr.move_to(rx, ry); cr.curve_to(rx - 20, ry + 6, gp["lhand"][0] + 20, gp["lhand"][1] + 8, *gp["lhand"])
+    setc(cr, "#7a5a40"); cr.set_line_width(1.6); cr.stroke()
+    grip(cr, gp, "lhand")
+    fence(cr, -10, 560, 404, 40, "#7a5a40")
+    fence(cr, 650, 970, 404, 40, "#7a5a40")
+    bird(cr, 38, 366, 1.5, kind="robin")
+    # the track of the ball that became the snowman's belly, and the one rolling now
+    path_track(cr, [(980, 470), (860, 480), (720, 520), (600, 560)], 60, "#c8d2e2")
+    path_track(cr, [(-30, 460), (30, 490), (90, 540), (150, 600)], 84, "#b8c4da")
+    path_track(cr, [(-30, 466), (30, 496), (90, 546), (150, 604)], 34, "#a9b79a")
+    for px, py in ((20, 478), (70, 512), (120, 552)):        # grass showing where the snow came up
+        for k in range(4):
+            line(cr, px - 14 + k * 9, py + rng.uniform(-6, 6), px - 12 + k * 9, py - 6, "#7a8a4a", 1.6)
+    footprints = [(40, 520), (66, 540), (96, 566), (124, 590)]
+    for fx, fy in footprints:
+        ellipse(cr, fx, fy, 8, 4); setc(cr, "snow_sh2", 0.7); cr.fill()
+    # the snowman: belly and chest stacked, buttons of coal pressed in
+    sx = 478
+    bx, by = rolled_ball(cr, rng, sx, 614, 82, seams=3)
+    mx, my = rolled_ball(cr, rng, sx + 4, by - 82 - 56 * 0.62 + 56 * 0.96, 56, seams=2)
     for k in range(3):
-        cr.arc(-46, -6, 26 + k * 8, -2.4, -1.5); setc(cr, "snow_sh2", 0.9); cr.set_line_width(1.4); cr.stroke()
+        circle(cr, mx - 8 + k * 2, my - 22 + k * 20, 5.5); fs(cr, "#2a2224", 1.0)
+    for ax, d in ((mx - 52, -1), (mx + 54, 1)):
+        limb(cr, [(ax, my - 6), (ax + d * 40, my - 30), (ax + d * 70, my - 44)], 6, "#5a3a22", 1.2)
+        limb(cr, [(ax + d * 42, my - 30), (ax + d * 50, my - 58)], 4, "#5a3a22", 1.0)
+    # father heaves the head up from the left, the elf on the crate steadies it from the right
+    hr = 40
+    hx, hy = mx + 2, my - 56 - hr * 1.05
+    stepladder(cr, 592, 614, 500, 64)
+    e = elf(cr, 588, 500, 1.9, facing="left", coat="#8a5a6a", cap="red", scarf="white",
+            grab=((hx + 34, hy + 16), (hx + 38, hy - 10)), lean=12, mouth="grin", mittens="red")
+    f = person(cr, 396, 628, 2.05, facing="right", coat="#3a5a7c", hat="#c8402e", scarf="#e8b23c",
+               grab=((hx - 30, hy + 30), (hx - 38, hy + 10)), legs="walk", lean=4, mouth="open",
+               turn="front", tilt=-8)
+    # crumbs of snow dropping from under it as it comes down on the chest
+    for k, (cx0, cy0) in enumerate(((hx - 20, hy + hr + 10), (hx + 6, hy + hr + 16), (hx + 24, hy + hr + 6))):
+        circle(cr, cx0, cy0, 3.5 - k * 0.6); fs(cr, "#f8fbff", 1.0)
+    rolled_ball(cr, rng, hx, hy + hr * 0.96, hr, seams=0)
+    grip(cr, f, "rhand"); grip(cr, e, "rhand")
+    # coal eyes already in, a smile of pebbles
+    for ex in (-12, 10):
+        circle(cr, hx + ex, hy - 8, 4.5); fs(cr, "#2a2224", 1.0)
+    for k in range(5):
+        circle(cr, hx - 14 + k * 7, hy + 15 - abs(k - 2) * 2.4, 2.6); fs(cr, "#2a2224", 0.8)
+    # the girl waits with the carrot nose held up, ready
+    g = person(cr, 704, 632, 1.75, child=True, facing="left", coat="#c8802e", hat="bobble", skirt=True,
+               scarf="#3f7a4a", arms="reach", mouth="laugh")
+    cx_, cy_ = g["rhand"]
+    cr.save(); cr.translate(cx_, cy_); cr.rotate(-2.9)
+    poly(cr, [(-4, -7), (42, 0), (-4, 7)]); fs(cr, "#ee8a2a", 1.4)
+    for k in range(3):
+        line(cr, 6 + k * 10, -4, 8 + k * 10, 2, "#b8601e", 1.2)
+    for k in range(3):
+        line(cr, -4, 0, -14, -8 + k * 8, "#4f8a3a", 2.2)
     cr.restore()
-    person(cr, 206, 522, 1.15, child=True, pose="sleep", facing="right", coat="#4f8f50", hat="#d2452f",
-           scarf="white", arms="up")
-    # a boy rolls the snowman's next ball in from the corner of the garden
-    path_track(cr, [(-20, 640), (60, 634), (150, 628)], 40, "#d4dcea")
-    snowball(cr, 172, 628, 38)
-    person(cr, 106, 630, 1.05, child=True, pose="push", facing="right", coat="#8a4a9a", hat="bobble",
-           scarf="#e6b23c", lean=18)
-    limb(cr, [(40, 560), (40, 470)], 5, "wood_dk", 1.4)
-    poly(cr, [(20, 470), (60, 470), (60, 440), (40, 424), (20, 440)]); fs(cr, "barn", 1.6)
-    circle(cr, 40, 452, 6); fs(cr, "ink", 0)
-    poly(cr, [(14, 442), (40, 418), (66, 442), (62, 446), (40, 426), (18, 446)]); fs(cr, "snow", 1.2)
-    bird(cr, 62, 470, 1.0, kind="bluetit", facing="left")
-    # a pile of snowballs, a bucket of coal buttons and the dog
-    bucket(cr, 300, 628, 0.9, "#a83a32")
+    grip(cr, g, "rhand")
+    # the dog wants to help
+    dog(cr, 880, 630, 1.25, facing="left", fur="#3a2e2a", patch="#f2e6d2", collar="red")
+    # the boy rolls the next ball in from the corner of the garden, bent right over it
+    bx2, by2 = rolled_ball(cr, rng, 200, 634, 74)
+    person(cr, 82, 636, 1.7, child=True, facing="right", coat="#8a4a9a", hat="#3f7ac8", scarf="#e6b23c",
+           legs="run", lean=32, grab=((bx2 - 70, by2 - 10), (bx2 - 64, by2 + 20)), mouth="grin")
+    # Pibbo rides on top of the rolling ball, stepping backwards to stay up
+    penguin(cr, bx2 + 6, by2 - 72, 0.6, facing="left", pose="walk")
+    # a bucket of coal and a lost mitten in the snow
+    bucket(cr, 560, 636, 1.0, "#a83a32")
     for i in range(4):
-        circle(cr, 290 + i * 6, 594 - (i % 2) * 3, 4); fs(cr, "#2a2224", 0.8)
-    dog(cr, 900, 630, 1.0, facing="left", fur="#3a2e2a", patch="#f2e6d2", collar="red")
-    bird(cr, a["rhand"][0] - 14, a["rhand"][1] + 8, 1.4, kind="bullfinch", facing="left")
-    bird(cr, 80, 419, 1.3, kind="robin")
-    bird(cr, 260, 419, 1.2, kind="sparrow", facing="left")
-    # carrots waiting in the snow and the penguin admiring the work
-    for cx in (330, 348):
-        poly(cr, [(cx, 630), (cx + 24, 624), (cx + 2, 622)]); fs(cr, "#ee8a2a", 1.2)
-    # a mitten lost in the work
-    cr.save(); cr.translate(486, 626); cr.rotate(0.4)
+        circle(cr, 550 + i * 7, 600 - (i % 2) * 3, 4.5); fs(cr, "#2a2224", 0.8)
+    cr.save(); cr.translate(340, 630); cr.rotate(0.4)
     rrect(cr, -9, -12, 18, 22, 8); fs(cr, "red", 1.4)
     ellipse(cr, -10, -2, 5, 7); fs(cr, "red", 1.2)
     rrect(cr, -10, 8, 20, 6, 2); fs(cr, "white", 1.2)

@@ -105,6 +105,40 @@ def toy_sleigh(cr, x, y, s=1.0, col="#2f6a3c"):
     cr.restore()
 
 
+def toboggan_with_tree(cr, x, y, s=1.0, facing="right"):
+    """A long slatted toboggan with its front rolled up, the family's new Christmas tree lying
+    on it tied down with red cord, its tip poking out over the back. Base centre (x, y),
+    about 170*s long; the curl points to facing."""
+    cr.save(); cr.translate(x, y); cr.scale(s if facing == "right" else -s, s)
+    # the board: three slats and the rolled-up front, a crossbar, the pull rope lying in the snow
+    cr.move_to(-62, -2); cr.line_to(40, -2)
+    cr.curve_to(66, -2, 76, -20, 66, -34); cr.curve_to(60, -42, 50, -36, 54, -28)
+    setc(cr, "ink"); cr.set_line_width(11); cr.set_line_cap(1); cr.set_line_join(1); cr.stroke()
+    cr.move_to(-62, -2); cr.line_to(40, -2)
+    cr.curve_to(66, -2, 76, -20, 66, -34); cr.curve_to(60, -42, 50, -36, 54, -28)
+    setc(cr, "#c8924a"); cr.set_line_width(8); cr.stroke()
+    for dy in (-4.2, 0.2):
+        line(cr, -60, dy, 42, dy, "#9a6a34", 0.9)
+    cr.move_to(62, -30); cr.curve_to(84, -22, 92, -2, 110, 0)
+    setc(cr, "#7a2a22"); cr.set_line_width(1.8); cr.stroke()
+    # the tree lies with its butt at the front, top trailing behind
+    cr.save(); cr.translate(56, -30); cr.rotate(-math.pi / 2 - 0.04)
+    fir(cr, 0, 0, 140, col="#2f6a3c", snow=False, width=0.42, tiers=5)
+    cr.restore()
+    rrect(cr, 46, -34, 14, 8, 2); fs(cr, "#7a5230", 1.2)
+    ellipse(cr, 59, -30, 2.5, 4); fs(cr, "#e8c890", 0.8)
+    # cord pulled tight over the boughs and under the slats, knotted on top
+    for cx, top in ((-20, -46), (26, -55)):
+        for c, w in (("ink", 3.6), ("#c62f2b", 1.8)):
+            cr.move_to(cx - 3, 1); cr.curve_to(cx - 5, top * 0.5, cx - 3, top + 4, cx, top)
+            setc(cr, c); cr.set_line_width(w); cr.stroke()
+        ellipse(cr, cx, top, 3, 2.4); fs(cr, "#c62f2b", 1.0)
+    line(cr, 26, -55, 31, -63, "#c62f2b", 1.6); line(cr, 26, -55, 21, -63, "#c62f2b", 1.6)
+    for ex, ey in ((-52, -44), (-6, -54), (40, -50)):
+        ellipse(cr, ex, ey, 7, 2.2); setc(cr, "snow"); cr.fill()
+    cr.restore()
+
+
 def puppet_theatre(cr, x, y, w=76, h=88):
     """A toy puppet theatre: painted proscenium, red curtains drawn back, a Kasper puppet on stage."""
     x0 = x - w / 2
@@ -256,12 +290,13 @@ def draw(cr, rng):
                  legs={"back": ((-22, -12), (-25, 15)), "front": ((22, -12), (25, 15))})
     grip(cr, dad, "lhand")
     grip(cr, dad, "rhand")
-    # a mother with her shopping stops on the way past, the dog is keener on the sledge
+    # a mother with her shopping stops on the way past, the dog is keener on the tree
+    # the family bought on the way and tied to the toboggan
     m = person(cr, 812, 622, 1.12, facing="left", coat="#7a3a5a", skirt=True, hat="#2f6a3c",
                arms="hold", scarf="cream", legs="walk", tilt=-6)
     present(cr, m["rhand"][0] - 8, m["rhand"][1] + 18, 34, 30, "gold", "red")
     grip(cr, m, "rhand")
-    sledge(cr, 690, 628, 0.9, col="#2f6a3c", load=["red", "blue"])
+    toboggan_with_tree(cr, 682, 628, 0.9, facing="right")
     dog(cr, 905, 632, 1.0, facing="left", fur="#c8a070")
     # the glow of the window on the faces and coats nearest it
     light(cr, 425, 470, 260, "warm", 0.22)

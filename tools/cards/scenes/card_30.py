@@ -1,6 +1,7 @@
 """Under a big moon a team of elves hauls a huge sledge piled with presents through the forest,
 an old nisse riding on top with the lantern to show the way."""
 from lib import *
+from lib_extra import spruce
 
 NAME = "The elves and the sledge"
 
@@ -36,99 +37,158 @@ def owl(cr, x, y, s=1.0):
         cr.arc(x, y - 12 * s + i * 5 * s, 4 * s, 0.5, 2.6); setc(cr, "grey"); cr.set_line_width(1); cr.stroke()
 
 
+def parcel(cr, x, y, w, h, col, ribbon, pattern=None, d=14, rot=0.0, bow=True):
+    """A parcel seen a little from above and to the side (front, top and end faces), base
+    centre (x, y), with its own paper: plain, "stripes", "dots" or "stars"; rot tips it."""
+    cr.save(); cr.translate(x, y); cr.rotate(rot)
+    x0 = -w / 2
+    front = [(x0, 0), (x0 + w, 0), (x0 + w, -h), (x0, -h)]
+    top = [(x0, -h), (x0 + w, -h), (x0 + w + d, -h - d * 0.6), (x0 + d, -h - d * 0.6)]
+    side = [(x0 + w, 0), (x0 + w + d, -d * 0.6), (x0 + w + d, -h - d * 0.6), (x0 + w, -h)]
+    poly(cr, side); fs(cr, shade(col, 0.72), 1.5)
+    poly(cr, top); fs(cr, shade(col, 1.18), 1.5)
+    poly(cr, front); fs(cr, col, 1.5)
+    cr.save(); poly(cr, front); cr.clip()
+    lite = shade(col, 1.35)
+    if pattern == "stripes":
+        for k in range(-6, 12):
+            line(cr, x0 + k * 14, 0, x0 + k * 14 + h * 0.6, -h, lite, 4)
+    elif pattern == "dots":
+        for r_ in range(0, int(h / 12) + 1):
+            for c_ in range(0, int(w / 12) + 1):
+                circle(cr, x0 + 6 + c_ * 12 + (r_ % 2) * 6, -6 - r_ * 12, 2.2); setc(cr, lite); cr.fill()
+    elif pattern == "stars":
+        for r_ in range(0, int(h / 18) + 1):
+            for c_ in range(0, int(w / 18) + 1):
+                star(cr, x0 + 9 + c_ * 18 + (r_ % 2) * 9, -9 - r_ * 18, 3.6, lite, lw=0, shine=False)
+    cr.restore()
+    # the ribbon runs round the front, over the top and down the end
+    cr.rectangle(-w * 0.06, -h, w * 0.12, h); fs(cr, ribbon, 1.0)
+    poly(cr, [(-w * 0.06, -h), (w * 0.06, -h), (w * 0.06 + d, -h - d * 0.6), (-w * 0.06 + d, -h - d * 0.6)])
+    fs(cr, ribbon, 1.0)
+    poly(cr, [(x0 + w, -h * 0.56), (x0 + w + d, -h * 0.56 - d * 0.6), (x0 + w + d, -h * 0.44 - d * 0.6),
+              (x0 + w, -h * 0.44)]); fs(cr, ribbon, 1.0)
+    cr.rectangle(x0, -h * 0.56, w, h * 0.12); fs(cr, ribbon, 1.0)
+    if bow:
+        bx, by = d * 0.5, -h - d * 0.3
+        for sx in (-1, 1):
+            smooth(cr, [(bx, by), (bx + sx * 14, by - 10), (bx + sx * 16, by - 2)]); fs(cr, ribbon, 1.1)
+        for sx in (-1, 1):
+            poly(cr, [(bx, by), (bx + sx * 7, by + 12), (bx + sx * 3, by + 11)]); fs(cr, ribbon, 1.0)
+        circle(cr, bx, by, 3.6); fs(cr, ribbon, 1.1)
+    cr.restore()
+
+
+def hatbox(cr, x, y, w, h, col, band):
+    """A round hatbox with a lid and a band, base centre (x, y)."""
+    ry = w * 0.16
+    cr.move_to(x - w / 2, y - h); cr.line_to(x - w / 2, y)
+    cr.curve_to(x - w / 2, y + ry * 1.3, x + w / 2, y + ry * 1.3, x + w / 2, y)
+    cr.line_to(x + w / 2, y - h); cr.close_path(); fs(cr, col, 1.5)
+    cr.rectangle(x - w / 2, y - h * 0.62, w, h * 0.16); fs(cr, band, 1.0)
+    ellipse(cr, x, y - h, w / 2 + 3, ry); fs(cr, shade(col, 1.2), 1.5)
+    ellipse(cr, x, y - h - 3, w / 2 + 3, ry); fs(cr, shade(col, 1.1), 1.5)
+    for sx in (-1, 1):
+        ellipse(cr, x + sx * 8, y - h - 8, 9, 5); fs(cr, band, 1.1)
+
+
+def soft_parcel(cr, x, y, w, h):
+    """A soft parcel in brown paper tied with red string: a knitted jumper, most likely."""
+    smooth(cr, [(x - w / 2, y), (x - w / 2 - 4, y - h * 0.6), (x - w * 0.3, y - h), (x + w * 0.2, y - h * 1.04),
+                (x + w / 2 + 2, y - h * 0.7), (x + w / 2, y)], t=0.45)
+    fs(cr, "#c9a06a", 1.5)
+    smooth(cr, [(x - w * 0.2, y - h * 0.8), (x, y - h * 0.6), (x + w * 0.25, y - h * 0.75)], close=False)
+    setc(cr, "#a67c48"); cr.set_line_width(1.4); cr.stroke()
+    line(cr, x - w / 2 - 3, y - h * 0.45, x + w / 2 + 1, y - h * 0.5, "#c62f2b", 2.4)
+    line(cr, x + 2, y, x - 2, y - h * 1.02, "#c62f2b", 2.4)
+    for sx in (-1, 1):
+        ellipse(cr, x + sx * 7, y - h - 4, 7, 4); fs(cr, "#c62f2b", 1.0)
+    # a luggage label on a string
+    rrect(cr, x + w * 0.28, y - h * 0.38, 18, 12, 2); fs(cr, "cream", 1.0)
+
+
 def load(cr, rng, x0, x1, y):
-    """Presents stacked two and three high on the deck, the upper tier stepped in, a rope
-    lashed over the lot."""
-    cols = ["red", "green", "blue", "gold", "#8a4a9a", "cream", "#d9623a", "#2f6a8a"]
-    ribbons = ["gold", "white", "red", "green_lt"]
-    tops = []
-    for tier, (a, b, hmin, hmax) in enumerate(((x0, x1, 40, 58), (x0 + 40, x1 - 50, 34, 50),
-                                              (x0 + 110, x1 - 150, 30, 40))):
-        x = a
-        base = y if tier == 0 else None
-        row = []
-        while x < b - 20:
-            w = rng.uniform(38, 62)
-            w = min(w, b - x)
-            h = rng.uniform(hmin, hmax) * (1.25 if tier == 0 and rng.random() < 0.3 else 1.0)
-            yy = y if tier == 0 else min(t for (tx0, tx1, t) in tops if tx1 > x and tx0 < x + w) + 1
-            c = rng.choice(cols)
-            cr.save()
-            if tier:   # the upper tiers sit a little askew after the bumpy road
-                cr.translate(x + w / 2, yy); cr.rotate(rng.uniform(-0.08, 0.08)); cr.translate(-x - w / 2, -yy)
-            present(cr, x + w / 2, yy, w - 3, h, c, rng.choice([r for r in ribbons if r != c]))
-            cr.restore()
-            row.append((x, x + w, yy - h))
-            x += w
-        tops = row
-    return tops
-
-
-def waypost(cr, x, y, h):
-    """A tarred waymark pole with a crossbar, snow cap on top; returns the top point."""
-    limb(cr, [(x, y), (x + 2, y - h)], 12, "#4a3428", 1.6)
-    limb(cr, [(x + 4, y - h + 24), (x + 40, y - h + 30)], 6, "#4a3428", 1.4)
-    ellipse(cr, x + 2, y - h - 2, 9, 4); fs(cr, "snow", 1.2)
-    ellipse(cr, x, y - 2, 22, 6); setc(cr, "#aebfd8", 0.8); cr.fill()
-    return (x + 2, y - h - 4), (x + 34, y - h + 30)
+    """The load heaped as it came out of the workshop: a sack, boxes of every size and paper,
+    a hatbox, a soft parcel, a drum and toys that would not fit, all under a lashing rope;
+    returns the seat height on the big box in the middle."""
+    # back of the heap
+    sack(cr, x0 + 64, y, 1.0, col="#9a6a3a", toys=True)
+    parcel(cr, x0 + 190, y, 78, 96, "#2f6a8a", "gold", "stars", d=16)
+    hatbox(cr, x0 + 300, y - 2, 62, 62, "#d97a9a", "white")
+    parcel(cr, x0 + 360, y, 48, 58, "#3f7a4a", "red", "dots", d=10, rot=0.04)
+    # the middle tier, stepping up to the old nisse's perch
+    parcel(cr, x0 + 250, y - 96, 70, 40, "gold", "red", None, d=12, rot=-0.06, bow=False)
+    toy_horse(cr, x0 + 172, y - 100, 0.7, "red")
+    # the front row, nearest us, leaning every way after the bumpy road
+    parcel(cr, x0 + 46, y, 92, 34, "#8a4a9a", "white", "stripes", d=8, rot=0.02)
+    drum(cr, x0 + 128, y, 0.9, "red")
+    soft_parcel(cr, x0 + 210, y, 70, 44)
+    parcel(cr, x0 + 296, y, 54, 40, "#d9623a", "green_lt", "dots", d=8, rot=-0.05)
+    teddy(cr, x0 + 350, y, 0.6, "#b07a44")
+    # the lashing rope over the heap
+    smooth(cr, [(x0 - 4, y - 4), (x0 + 110, y - 64), (x0 + 240, y - 140), (x0 + 380, y - 60), (x1 + 4, y - 4)],
+           close=False, t=0.4)
+    setc(cr, "ink"); cr.set_line_width(4.5); cr.stroke_preserve()
+    setc(cr, "#d8c08a"); cr.set_line_width(2.6); cr.stroke()
+    return y - 136
 
 
 def draw(cr, rng):
     sky(cr, "deep")
-    stars(cr, rng, 260, y1=330, big=10)
-    moon(cr, 170, 120, 70)
-    far_firs(cr, rng, 300, 0, 960, (70, 140), "#24386a")
+    stars(cr, rng, 220, y1=300, big=8)
+    # the moon over the old nisse's lantern, the road climbing into the forest under it
+    moon(cr, 318, 112, 74)
+    far_firs(cr, rng, 300, 0, 960, (80, 150), "#24386a")
     hills(cr, rng, 330, 22, "#c9d6ea", "#9fb2d0", bumps=3)
     far_firs(cr, rng, 350, 0, 960, (50, 100), "#1c3a4a", snow=True)
     ground(cr, 365, "#dde6f2", "#aebfd8", rng=rng, wave=4)
-    # the forest road climbing away to the right, the team already on the rise
-    path_track(cr, [(-20, 650), (280, 612), (560, 560), (760, 480), (900, 420), (990, 392)], 150, "#c2cfe3")
-    path_track(cr, [(-20, 628), (300, 594), (560, 540), (760, 462), (990, 380)], 5, "#aebfd8")
-    path_track(cr, [(-20, 668), (300, 634), (560, 580), (760, 500), (990, 404)], 5, "#aebfd8")
-    footprints(cr, [(600 + k * 30, 590 - k * 19) for k in range(10)], 0.9)
-    # firs along the roadside, far ones small, and a birch the owl has chosen
-    for x, y, h in ((470, 390, 120), (610, 380, 100), (700, 388, 90), (960, 380, 170)):
-        fir(cr, x, y, h, col="#1f4a34")
-    bare_tree(cr, rng, 800, 400, 200, "#3a3040")
-    owl(cr, 776, 300, 0.9)
-    # the lead elf far up the road with the lantern, calling the way
-    lead = elf(cr, 922, 398, 0.5, facing="right", arms="wave", legs="walk", coat="#c8802e", cap="#2f6a8a",
-               look_back=True, mouth="open")
-    lantern(cr, lead["rhand"][0], lead["rhand"][1] - 2, 0.55, hanging=True)
-    glow(cr, lead["rhand"][0], lead["rhand"][1] + 14, 70, "warm", 0.5)
-    # the freight sledge, big in front of us, heaped with presents
+    path_track(cr, [(-20, 660), (300, 630), (600, 590), (760, 520), (860, 440), (930, 370), (990, 340)], 170,
+               "#c2cfe3")
+    path_track(cr, [(-20, 636), (300, 606), (600, 566), (760, 500), (990, 326)], 5, "#aebfd8")
+    path_track(cr, [(-20, 680), (300, 652), (600, 612), (760, 540), (990, 354)], 5, "#aebfd8")
+    footprints(cr, [(640 + k * 28, 600 - k * 24) for k in range(10)], 1.0)
+    # the forest round the road, every spruce its own: a broad old one and a slim young one in the
+    # distance, the birch the owl has chosen, and two tall ones framing the card close to us
+    tr = rng_for(3030)
+    spruce(cr, tr, 520, 372, 150, "#1f4a34", sway=0.4, wide=1.0)
+    spruce(cr, tr, 612, 366, 110, "#244e3a", sway=-0.5, bare=0.3, wide=0.7)
+    spruce(cr, tr, 440, 380, 96, "#1a4030", sway=0.2, wide=1.2)
+    bare_tree(cr, rng, 740, 420, 300, "#3a3040", spread=0.9)
+    owl(cr, 712, 262, 1.0)
+    spruce(cr, tr, 930, 470, 500, "#1c4432", sway=-0.6, bare=0.2, wide=0.8)
+    spruce(cr, tr, 26, 460, 470, "#1f4a34", sway=0.7, bare=0.1, wide=0.85)
+    # the sledge and its team, a step nearer than the forest
+    cr.save(); cr.translate(440, 650); cr.scale(1.2, 1.2); cr.translate(-400, -650)
     top = big_sledge(cr, 300, 604, 400)
-    tops = load(cr, rng, 108, 492, top + 2)
-    sack(cr, 170, top - 48, 0.85, col="#9a6a3a", toys=True)
-    # the old nisse riding high on the load, swinging his lantern and shouting them on
-    st = min(t for (_, _, t) in tops)
-    e0 = elf(cr, 318, st + 2, 1.2, facing="right", beard=True, arms="wave", legs="sit", coat="#8a5a6a",
-             cap="red_dk", mouth="open", lean=-6)
+    st = load(cr, rng, 108, 492, top + 2)
+    e0 = elf(cr, 358, st + 2, 1.2, facing="right", beard=True, arms="wave", legs="sit", coat="#8a5a6a",
+             cap="red_dk", mouth="laugh", lean=-6)
     lantern(cr, e0["rhand"][0] + 2, e0["rhand"][1] - 2, 0.85, hanging=True)
     glow(cr, e0["rhand"][0], e0["rhand"][1] + 20, 140, "warm", 0.4)
     # Pibbo rides in the mouth of the sack, the only one not working
-    penguin(cr, 206, top - 104, 0.5, facing="right", pose="wave")
+    penguin(cr, 186, top - 64, 0.5, facing="right", pose="wave")
     rope = (506, 556)
-    # the team on the rope, strung out up the rise: each pulls his own way, one has lost his footing
     dig = {"back": (None, (-24, 0)), "front": ((12, -14), (14, 0)), "drop": 4, "lean": 14}
     slip = {"back": ((4, -10), (-8, 0)), "front": ((18, -20), (34, -24)), "drop": 9, "lean": -8}
     stride = {"back": ((-10, -12), (-22, -4)), "front": ((12, -14), (16, 0)), "drop": 2, "lean": 10}
     team = [  # far to near: x, y, scale, coat, legs, lean, extras
-        (812, 466, 0.88, "#3a5a8c", stride, 24, dict(beard=True, scarf="gold", look_back=True,
+        (760, 444, 0.82, "#3a5a8c", stride, 24, dict(beard=True, scarf="gold", look_back=True,
                                                      build=1.15, cap="red_dk", mouth="open")),
-        (742, 500, 1.02, "#b0603a", slip, -12, dict(mouth="open", tilt=12, cap_flop=-1.0, cap="#3f7a4a")),
-        (668, 540, 1.18, "#4f8f50", "walk", 20, dict(girl=True, scarf="white", build=0.9, cap="#c8402e", hair="#b5602a")),
-        (588, 586, 1.38, "#6d7f96", dig, 30, dict(scarf="red", mouth="open")),
+        (708, 488, 0.96, "#b0603a", slip, -12, dict(mouth="o", tilt=12, cap_flop=-1.0, cap="#3f7a4a")),
+        (648, 534, 1.12, "#4f8f50", "walk", 20, dict(girl=True, scarf="white", build=0.9, cap="#c8402e",
+                                                    hair="#b5602a", mouth="laugh")),
+        (580, 584, 1.3, "#6d7f96", dig, 30, dict(scarf="red", mouth="open")),
     ]
     hands = []
     for x, y, sc, coat, legs, lean, extra in team:
         grab = ((x + 8 * sc, y - 34 * sc), (x + 20 * sc, y - 38 * sc))
-        if legs is slip:   # flung back on his heels, arms straight out to the rope
+        if legs is slip:
             grab = ((x + 20 * sc, y - 36 * sc), (x + 29 * sc, y - 39 * sc))
+        contact_shadow(cr, x, y, 22 * sc)
         a = elf(cr, x, y, sc, facing="right", coat=coat, legs=legs, lean=lean, grab=grab, **extra)
         hands.append(a)
         if legs is slip:
-            for k in range(5):   # snow kicked up where his heel skids
+            for k in range(5):
                 circle(cr, x + 30 * sc + k * 7, y - 14 * sc + (k % 2) * 4, 2.4 + k % 3)
                 setc(cr, "white", 0.85); cr.fill()
     order = hands[::-1]
@@ -139,13 +199,9 @@ def draw(cr, rng):
     setc(cr, "ink"); cr.set_line_width(2.8); cr.stroke()
     for a in hands:
         grip(cr, a, "lhand"); grip(cr, a, "rhand")
-    # a pusher at the back, shoulder to the tail of the sledge
-    elf(cr, 62, 640, 1.45, facing="right", pose="push", legs="run", lean=30, coat="#7a3a5a", mittens="red",
-        grab=((104, 560), (110, 556)), cap_flop=-1.2)
-    # the waymark pole by the roadside in front, a spare lantern left on it for the way home
-    tp, arm = waypost(cr, 890, 640, 170)
-    lantern(cr, arm[0], arm[1], 0.7, hanging=True)
-    glow(cr, arm[0], arm[1] + 24, 90, "warm", 0.45)
-    bird(cr, tp[0], tp[1] + 2, 1.3, kind="bullfinch", facing="left")
-    fg_snowbank(cr, rng, 700, 980, 600)
-    snowfall(cr, rng, 200, alpha=(0.5, 0.9))
+    elf(cr, 74, 640, 1.3, facing="right", pose="push", legs="run", lean=30, coat="#7a3a5a", mittens="red",
+        grab=((104, 560), (110, 556)), cap_flop=-1.2, mouth="open")
+    cr.restore()
+    fg_snowbank(cr, rng, 760, 980, 612)
+    bird(cr, 880, 590, 1.3, kind="bullfinch", facing="left")
+    snowfall(cr, rng, 180, alpha=(0.5, 0.9))

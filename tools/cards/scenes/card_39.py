@@ -130,11 +130,15 @@ def wall_cabinet(cr, x, y, w, h, col="#3a5a8c"):
 
 def draw(cr, rng):
     set_light("right")
+    # seen from close by: the room is laid out in its own units and the card shows the part
+    # round the baking table, so the three bakers are big and the wall keeps only what matters
+    Z, VX, VY = 1.3, 60, 150
+    cr.save(); cr.scale(Z, Z); cr.translate(-VX, -VY)
     # blue panelled walls, white tiles behind the range, a black-and-white floor
     wall(cr, rng, 450, col="#a9c2d8", pattern="planks", panel=False)
-    for i in range(6):
+    for i in range(5):
         for j in range(8):
-            cr.rectangle(640 + i * 44, 178 + j * 34, 42, 32); fs(cr, "#f3f1ea", 0.8, ink="#c8d0d8")
+            cr.rectangle(620 + i * 44, 178 + j * 34, 42, 32); fs(cr, "#f3f1ea", 0.8, ink="#c8d0d8")
     cr.rectangle(0, 450, 960, 190); setc(cr, "#e8e2d6"); cr.fill()
     for i in range(-4, 24):
         for j in range(6):
@@ -142,109 +146,97 @@ def draw(cr, rng):
                 x = i * 54 + j * 18
                 poly(cr, [(x, 450 + j * 32), (x + 54, 450 + j * 32), (x + 54 + 18, 482 + j * 32),
                           (x + 18, 482 + j * 32)]); setc(cr, "#8a98ac"); cr.fill()
-    # the window on a sunny winter morning, the calendar and the big clock beside it
-    room_window(cr, rng, 40, 44, 190, 186, kind="day", curtains="#f3e8cf", deco="heart", view="barn")
-    calendar(cr, 58, 282, 60, 80)
-    apple_string(cr, 160, 268, 8)
-    apple_string(cr, 196, 268, 7)
-    wall_hanging(cr, 262, 330, 1.0, "pans")
-    # jars on the top shelf, the plate rack and the copper moulds and ladles on their rail
-    cr.rectangle(396, 92, 214, 10); fs(cr, "wood", 1.6)
-    for i, c in enumerate(("#c0392b", "#e6b23c", "#7a3a5a", "#4f8f50")):
-        jar(cr, 418 + i * 46, 92, 30, 40, c)
-    plate_rack(cr, 404, 602, 196)
-    line(cr, 392, 232, 616, 232, "#8a6a48", 4)
-    copper_mould(cr, 424, 232, 46)
-    ladle(cr, 462, 232, 74, kind="spoon")
-    copper_mould(cr, 508, 232, 54)
-    ladle(cr, 552, 232, 80)
-    ladle(cr, 588, 232, 72, kind="whisk")
-    # the spice shelf over the table end: tins of cinnamon and cardamom, a flour crock
-    shelf(cr, rng, 420, 610, 392, items=("spice", "tin", "bottle", "cups"), col="wood_dk")
-    # a blue cupboard with the good cups above the range, utensils and dried apples on the tiles
-    wall_cabinet(cr, 826, 36, 120, 124)
-    line(cr, 640, 196, 728, 196, "#8a6a48", 3)
-    ladle(cr, 656, 196, 66, col="#b87238")
-    ladle(cr, 684, 196, 58, kind="spoon")
-    ladle(cr, 710, 196, 64, kind="whisk")
-    apple_string(cr, 860, 190, 8)
-    apple_string(cr, 900, 190, 9)
-    # the black range with the oven open
-    st = stove(cr, 770, 456, 1.25, "#2a2a30", fire=True)
-    pot(cr, 750, st["top"][1], 74, steam=True)
-    glow(cr, 770, 360, 170, "warm", 0.3)
+    # the window on a sunny winter morning lights the flour
+    room_window(cr, rng, 84, 168, 168, 160, kind="day", curtains="#f3e8cf", deco="heart", view="barn")
+    # the spice shelf by the table: cinnamon, cardamom and the sugar jars within Grandpa's reach
+    shelf(cr, rng, 470, 606, 300, items=("spice", "tin", "jar"), col="wood_dk")
+    penguin(cr, 590, 300, 0.42, facing="left")
+    plate_rack(cr, 250, 350, 250)
+    jar(cr, 520, 258, 26, 34, "#e6b23c")
+    # the black range with the oven warm, a pot steaming, spoons on the tiles
+    st = stove(cr, 736, 456, 1.2, "#2a2a30", fire=True)
+    pot(cr, 716, st["top"][1], 70, steam=True)
+    line(cr, 624, 196, 690, 196, "#8a6a48", 3)
+    ladle(cr, 638, 196, 62, kind="spoon")
+    ladle(cr, 664, 196, 66, kind="whisk")
+    glow(cr, 736, 380, 150, "warm", 0.3)
     # the lamp over the baking table
-    line(cr, 316, 0, 316, 100, "ink", 1.4)
-    lamp_hanging(cr, 316, 100, 1.4, col="#3a5a8c")
-    beam = cairo.LinearGradient(0, 230, 0, 540)
-    beam.add_color_stop_rgba(0, 1.0, 0.93, 0.7, 0.34)
+    line(cr, 380, 0, 380, 196, "ink", 1.4)
+    lamp_hanging(cr, 380, 196, 1.2, col="#3a5a8c")
+    beam = cairo.LinearGradient(0, 300, 0, 540)
+    beam.add_color_stop_rgba(0, 1.0, 0.93, 0.7, 0.3)
     beam.add_color_stop_rgba(1, 1.0, 0.93, 0.7, 0.0)
-    poly(cr, [(270, 230), (362, 230), (500, 540), (132, 540)]); cr.set_source(beam); cr.fill()
-    # Grandpa behind the floury table rolls out the dough, the buns cooling beside him
-    gx = 318
-    g = person(cr, gx, 598, 2.0, facing="front", old=True, glasses=True, coat="#f3f1ea",
-               apron="#3a5a8c", scarf=None, tilt=12, build=1.6, grab=((gx - 52, 508), (gx + 52, 508)))
-    top = table(cr, 130, 520, 540, 92, cloth=None, wood="wood_lt", legs=False)
+    poly(cr, [(346, 300), (414, 300), (530, 540), (230, 540)]); cr.set_source(beam); cr.fill()
+    # Grandpa behind the floury table leans into the rolling pin, elbows out
+    gx, x0, x1 = 382, 200, 580
+    top = 496
+    g = person(cr, gx, 626, 2.5, facing="front", old=True, glasses=True, coat="#f3f1ea", mouth="smile",
+               apron="#3a5a8c", scarf=None, tilt=10, build=1.5, lean=8, grab=((gx - 50, top - 25), (gx + 50, top - 25)))
+    table(cr, x0, x1, top, 140, cloth=None, wood="wood_lt", legs=False)
     # the baking table is an old closed dresser: drawers under the top, cupboard doors down to
     # the floor, so Grandpa plainly stands behind it
-    cr.rectangle(136, top + 4, 378, 88); fs(cr, "wood", 1.6)
-    cr.rectangle(130, top + 88, 390, 8); fs(cr, "wood_dk", 1.4)
+    cr.rectangle(x0 + 6, top + 4, x1 - x0 - 12, 136); fs(cr, "wood", 1.6)
+    cr.rectangle(x0, top + 136, x1 - x0, 8); fs(cr, "wood_dk", 1.4)
+    cw = (x1 - x0 - 24) / 3
     for i in range(3):
-        x0 = 146 + i * 122
-        cr.rectangle(x0, top + 10, 114, 22); fs(cr, "wood_lt", 1.2)
-        rrect(cr, x0 + 47, top + 18, 20, 6, 3); fs(cr, "wood_dk", 1.0)
-        cr.rectangle(x0, top + 38, 114, 46); fs(cr, shade("wood", 1.08), 1.2)
-        cr.rectangle(x0 + 8, top + 44, 98, 34); fs(cr, None, 1.0, ink="wood_dk")
-        heart(cr, x0 + 57, top + 61, 14, "#c62f2b", 0.9)
-    ellipse(cr, gx, top - 9, 96, 15); fs(cr, "#f3ddb0", 1.6)
-    rrect(cr, gx - 50, top - 40, 100, 18, 9); fs(cr, "wood_lt", 1.4)
-    for x in (gx - 72, gx + 50):
-        rrect(cr, x, top - 37, 22, 12, 5); fs(cr, "wood", 1.2)
+        cx0 = x0 + 12 + i * cw
+        cr.rectangle(cx0, top + 10, cw - 6, 22); fs(cr, "wood_lt", 1.2)
+        rrect(cr, cx0 + cw / 2 - 13, top + 18, 20, 6, 3); fs(cr, "wood_dk", 1.0)
+        cr.rectangle(cx0, top + 38, cw - 6, 92); fs(cr, shade("wood", 1.08), 1.2)
+        cr.rectangle(cx0 + 8, top + 46, cw - 22, 76); fs(cr, None, 1.0, ink="wood_dk")
+        heart(cr, cx0 + cw / 2 - 3, top + 84, 16, "#c62f2b", 0.9)
+    # the dough sheet, pressed thin under the pin, with its rolled edge bulging ahead of it
+    ellipse(cr, gx, top - 10, 104, 17); fs(cr, "#f3ddb0", 1.6)
+    cr.move_to(gx - 90, top - 14); cr.curve_to(gx - 40, top - 24, gx + 40, top - 24, gx + 90, top - 14)
+    setc(cr, "#e2c48e"); cr.set_line_width(2.5); cr.stroke()
+    rrect(cr, gx - 44, top - 34, 88, 18, 9); fs(cr, "wood_lt", 1.4)
+    line(cr, gx - 30, top - 29, gx + 30, top - 29, "white", 2, 0.5)
+    for x in (gx - 62, gx + 42):
+        rrect(cr, x, top - 31, 20, 12, 5); fs(cr, "wood", 1.2)
     grip(cr, g, "lhand"); grip(cr, g, "rhand")
-    for i in range(3):
-        pretzel(cr, 184 + i * 24, top - 8, 0.85)
-    buns(cr, 468, top, 80, 1)
-    for i in range(44):
-        circle(cr, rng.uniform(160, 500), top - rng.uniform(0, 70), rng.uniform(1, 2.8))
+    # a heart cutter and two hearts already cut from the dough
+    heart(cr, gx + 70, top - 12, 16, "#e8c48e", 1.1)
+    heart(cr, gx - 76, top - 10, 14, "#e8c48e", 1.1)
+    rrect(cr, x1 - 64, top - 8, 52, 8, 2); fs(cr, "#8a8f98", 1.3)
+    buns(cr, x1 - 38, top, 56, 1)
+    for i in range(40):
+        circle(cr, rng.uniform(x0 + 20, x1 - 20), top - rng.uniform(0, 70), rng.uniform(1, 2.6))
         setc(cr, "white", 0.8); cr.fill()
-    # the granddaughter on a box at the table's end twists a pretzel of her own
-    # a slatted apple crate standing on the floor right against the dresser's end
-    ellipse(cr, 88, 637, 56, 6); setc(cr, "ink", 0.22); cr.fill()
-    cr.rectangle(42, 574, 92, 62); fs(cr, "wood", 1.6)
+    # the granddaughter on an apple crate at the table's end twists a pretzel of her own
+    ellipse(cr, 152, 637, 56, 6); setc(cr, "ink", 0.22); cr.fill()
+    cr.rectangle(106, 574, 92, 62); fs(cr, "wood", 1.6)
     for sy in (590, 606, 622):
-        line(cr, 44, sy, 132, sy, "wood_dk", 1.1)
-    line(cr, 58, 576, 58, 634, "wood_dk", 1.0); line(cr, 118, 576, 118, 634, "wood_dk", 1.0)
-    rrect(cr, 36, 564, 104, 12, 3); fs(cr, "wood_lt", 1.6)
-    k = person(cr, 100, 566, 1.55, child=True, facing="right", skirt=True, hair="#e0b040", scarf=None,
-               apron="white", coat="#c62f2b", tilt=16, lean=8, grab=((150, top - 8), (170, top - 10)))
-    cr.move_to(144, top - 6); cr.curve_to(156, top - 1, 170, top - 1, 182, top - 8)
+        line(cr, 108, sy, 196, sy, "wood_dk", 1.1)
+    line(cr, 122, 576, 122, 634, "wood_dk", 1.0); line(cr, 182, 576, 182, 634, "wood_dk", 1.0)
+    rrect(cr, 100, 564, 104, 12, 3); fs(cr, "wood_lt", 1.6)
+    for i in range(2):
+        pretzel(cr, 252 + i * 26, top - 8, 0.85)
+    k = person(cr, 164, 566, 1.95, child=True, facing="right", skirt=True, hair="#e0b040", scarf=None,
+               apron="white", coat="#c62f2b", tilt=10, lean=16, mouth="o", grab=((204, top - 6), (228, top - 8)))
+    # the dough rope she is bending into a loop, both ends in her fingers
+    cr.move_to(200, top - 8); cr.curve_to(206, top - 30, 232, top - 30, 230, top - 10)
+    cr.curve_to(220, top - 2, 210, top - 2, 204, top - 10)
     setc(cr, "ink"); cr.set_line_width(7); cr.stroke_preserve()
     setc(cr, "#e8c48e"); cr.set_line_width(4.5); cr.stroke()
     grip(cr, k, "rhand"); grip(cr, k, "lhand")
     # a rag rug, and the bench where the oven tray of buns is cooling
-    rug(cr, 590, 600, 300, 66, "#c62f2b", "cream")
-    seat = bench(cr, 600, 810, 590, 52, "wood")
-    buns(cr, 700, seat - 4, 130, 1)
-    for kk in range(4):
-        sx = 654 + kk * 32
+    rug(cr, 640, 606, 260, 56, "#c62f2b", "cream")
+    seat = bench(cr, 598, 716, 600, 54, "wood")
+    buns(cr, 658, seat - 4, 110, 1)
+    for kk in range(3):
+        sx = 630 + kk * 30
         cr.move_to(sx, seat - 22); cr.curve_to(sx - 6, seat - 36, sx + 8, seat - 42, sx, seat - 56)
         setc(cr, "white", 0.7); cr.set_line_width(1.8); cr.stroke()
-    rrect(cr, 770, seat - 12, 30, 12, 4); fs(cr, "#c62f2b", 1.2)
-    for kk in range(3):
-        line(cr, 775 + kk * 10, seat - 10, 775 + kk * 10, seat - 2, "white", 1.2)
-    # the nisse sneaking a bun behind Grandpa's back
-    top2 = table(cr, 842, 944, 512, 100, cloth="#f3e8cf", cloth_hem="#3a5a8c", drape=30)
-    bread(cr, 872, top2, 46)
-    buns(cr, 916, top2, 50)
-    e = elf(cr, 808, 630, 1.65, facing="right", legs="tiptoe", lean=10, coat="#6d7f96",
-            mouth="open", look_back=True, arms=((-14, -30), (30, -58)))
-    circle(cr, e["rhand"][0] + 2, e["rhand"][1] - 4, 10); fs(cr, "#c98a4a", 1.2)
-    cr.arc(e["rhand"][0] + 2, e["rhand"][1] - 4, 5, 0, 5); setc(cr, "#8a4a1a"); cr.set_line_width(1.2); cr.stroke()
-    dog(cr, 566, 632, 1.1, facing="right", fur="#c8a070")
-    penguin(cr, 596, 92, 0.5, facing="left")
+    # the nisse sneaking a bun off the tray behind Grandpa's back
+    e = elf(cr, 762, 636, 2.1, facing="left", legs="tiptoe", lean=12, coat="#6d7f96", cap_flop=-0.9,
+            mouth="o", look_back=True, grab=(None, (700, seat - 20)))
+    circle(cr, 700, seat - 22, 10); fs(cr, "#c98a4a", 1.2)
+    cr.arc(700, seat - 22, 5, 0, 5); setc(cr, "#8a4a1a"); cr.set_line_width(1.2); cr.stroke()
+    grip(cr, e, "rhand")
+    dog(cr, 560, 640, 1.0, facing="left", fur="#c8a070")
     for i in range(12):
-        circle(cr, 300 + rng.uniform(-30, 30), 610 + rng.uniform(-30, 10), rng.uniform(2, 5))
+        circle(cr, 380 + rng.uniform(-40, 40), 612 + rng.uniform(-30, 10), rng.uniform(2, 5))
         setc(cr, "white", 0.6); cr.fill()
-    basket(cr, 476, 634, 72, "eggs")
     # the lamp's warm pool over the baking table
-    light(cr, 316, 470, 260, "warm", 0.14)
+    light(cr, 380, 470, 240, "warm", 0.14)
+    cr.restore()

@@ -83,27 +83,7 @@ def draw(cr, rng):
             x = rx + k * 5
             line(cr, x, ry, x - 4 + k * 2, ry - 30 - k * 5, "#8a7a5a", 1.6)
         ellipse(cr, rx + 7, ry - 34, 2.5, 7); fs(cr, "#6a4a2a", 0.8)
-    # an upturned rowing boat asleep under snow, and a fence down to the water
-    for tx in (278, 392):   # the trestles it rests on
-        cr.rectangle(tx - 14, 426, 28, 10); fs(cr, "wood_dk", 1.2)
-    hull = [(248, 428), (250, 404), (300, 392), (370, 392), (414, 400), (436, 414), (428, 428)]
-    poly(cr, hull); fs(cr, "#8a3a2a", 1.8)
-    cr.save(); poly(cr, hull); cr.clip()
-    for k in range(3):   # overlapping planks of a clinker-built hull
-        yk = 402 + k * 8
-        cr.move_to(246, yk + 2); cr.curve_to(300, yk - 4, 390, yk - 4, 440, yk + 4 + k * 2)
-        setc(cr, "#5a2018"); cr.set_line_width(1.4); cr.stroke()
-    cr.restore()
-    line(cr, 246, 428, 432, 428, "#e8dcc0", 4)       # the pale gunwale along the ground
-    line(cr, 246, 428, 432, 428, "ink", 1.0)
-    line(cr, 300, 392, 418, 394, "#4a2a1e", 4)       # the keel
-    cr.move_to(414, 398); cr.curve_to(428, 402, 436, 410, 440, 420)  # the stem
-    setc(cr, "#4a2a1e"); cr.set_line_width(4); cr.stroke()
-    smooth(cr, [(262, 400), (300, 388), (372, 386), (410, 394), (370, 396), (300, 398)]); fs(cr, "snow", 1.0)
-    # a pair of oars leaning on it
-    for k in range(2):
-        line(cr, 350 + k * 10, 426, 290 + k * 10, 368, "ink", 5); line(cr, 350 + k * 10, 426, 290 + k * 10, 368, "wood_lt", 3)
-        ellipse(cr, 356 + k * 10, 428, 6, 12); fs(cr, "wood_lt", 1.2)
+    # a fence running down to the water behind the path
     fence(cr, 280, 440, 330, 28, "#6a5a50", rails=1)
     # the little wooden footbridge across the middle
     bx0, bx1, by = 470, 690, 450

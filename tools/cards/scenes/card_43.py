@@ -2,7 +2,7 @@
 chestnuts in a long-handled pan; one plays the fiddle and the forest animals creep closer."""
 import math
 from lib import *
-from lib_extra import log_pile
+from lib_extra import spruce
 
 NAME = "Chestnuts over the fire"
 
@@ -66,26 +66,33 @@ def paper_cone(cr, x, y, ang=0.6, s=1.0):
 
 def draw(cr, rng):
     sky(cr, "deep")
-    stars(cr, rng, 320, y1=330, big=10)
+    stars(cr, rng, 260, y1=330, big=8)
+    # the northern lights hang in rose and green folds over the clearing
+    for k in range(2):
+        aurora(cr, rng, 120, 860, 220 - k * 20, 170, cols=("#8ef0b8", "#e69ad0", "#7ad8c8"))
     far_firs(cr, rng, 300, 0, 960, (90, 170), "#142848")
     ground(cr, 330, "#c8d4e8", "#98a8c8", rng=rng, wave=4)
-    # the snowfield round the clearing has a surface: drift lines, and the fox's trail coming in
     snow_texture(cr, rng_for(6000 + 43), 0, 380, 960, 640)
     for k in range(9):
         px, py = 958 - k * 26, 560 - k * 10 + (k % 2) * 5
         ellipse(cr, px, py, 3.4, 2.0); setc(cr, "#8a98ba", 0.8); cr.fill()
-    # dark firs ring the clearing, each grown its own way: a tall old spruce, a broad one heavy with
-    # snow, a slim young one, one the wind has shaken bare
-    for x, y, h, tiers, width, col, snow in ((48, 432, 352, 6, 0.58, "#1c3e30", True),
-                                             (206, 366, 196, 4, 0.74, "#24473a", True),
-                                             (292, 336, 118, 3, 0.5, "#18382e", True),
-                                             (352, 330, 84, 3, 0.6, "#1e4034", False),
-                                             (664, 338, 206, 6, 0.44, "#1a3c34", True),
-                                             (790, 376, 250, 4, 0.72, "#20423a", False),
-                                             (930, 446, 286, 5, 0.66, "#1c3e30", True)):
-        fir(cr, x, y, h, col=col, tiers=tiers, width=width, snow=snow)
-    bush(cr, rng_for(4300), 724, 352, 70, kind="sapling")
-    bush(cr, rng_for(4301), 150, 410, 60, kind="juniper")
+    # the spruces round the clearing, each grown its own way; the two nearest stand tall at the
+    # card's sides and reach up into the northern lights
+    tr = rng_for(4343)
+    for x, y, h, col, sway, bare, wide in ((300, 338, 130, "#18382e", 0.4, 0.0, 0.9),
+                                           (640, 334, 150, "#1e4034", -0.6, 0.3, 0.8),
+                                           (226, 372, 230, "#24473a", -0.3, 0.0, 1.15),
+                                           (738, 360, 200, "#1a3c34", 0.5, 0.4, 0.75)):
+        spruce(cr, tr, x, y, h, col, sway=sway, bare=bare, wide=wide)
+    bush(cr, rng_for(4300), 690, 352, 70, kind="sapling")
+    spruce(cr, tr, 58, 560, 600, "#1c3e30", sway=0.8, bare=0.15, wide=0.9)
+    spruce(cr, tr, 912, 570, 560, "#20423a", sway=-0.9, bare=0.25, wide=0.95)
+    bird(cr, 150, 290, 1.5, kind="robin", facing="right")
+    # the fox creeps in from under the left-hand spruce towards the smell of the chestnuts
+    fox(cr, 168, 428, 1.25, 1)
+    # the fire circle, drawn a step nearer than the forest
+    cr.save(); cr.translate(480, 640); cr.scale(1.22, 1.22); cr.translate(-480, -640)
+    fx, fy = 480, 500
     # the firelight on the snow
     fx, fy = 480, 500
     glow(cr, fx, fy - 40, 420, "#ffb050", 0.35)
@@ -148,9 +155,6 @@ def draw(cr, rng):
         chestnut(cr, 130 + i * 9, 552 - (i % 2) * 4, 6)
     paper_cone(cr, 790, 590, -0.25)
     pot(cr, 600, 560, 44, steam=True)
-    log_pile(cr, 880, 620, 3, r=12)
-    # forest guests
-    fox(cr, 900, 470, 1.1, -1)
     hedgehog(cr, 250, 628, 1.1, 1)
     # the youngest kneels close to the fire and pokes the embers together with a stick
     k = elf(cr, 386, 630, 1.5, facing="right", legs="kneel", lean=8, tilt=4, coat="#3a6a9a", cap="#e8c25a",
@@ -159,11 +163,11 @@ def draw(cr, rng):
     line(cr, k["lhand"][0] - 14, k["lhand"][1] + 8, 452, 514, "#7a5030", 3.2)
     circle(cr, 454, 513, 4); setc(cr, "#ff9a40"); cr.fill()
     grip(cr, k, "lhand"); grip(cr, k, "rhand")
-    bird(cr, 212, 306, 1.4, kind="robin", facing="right")
     # the near snow: lingonberry sprigs and a snowy boulder poking through, dry grass and twigs
-    tufts(cr, rng_for(7000 + 43), 20, 940, 560, 636, 16)
-    bush(cr, rng_for(4302), 52, 636, 120, kind="lingonberry")
     bush(cr, rng_for(4303), 690, 652, 120, kind="rock")
     for cx, cy in ((552, 624), (566, 628)):   # chestnuts he dropped on the way
         chestnut(cr, cx, cy, 6)
+    cr.restore()
+    tufts(cr, rng_for(7000 + 43), 20, 940, 590, 636, 10)
+    bush(cr, rng_for(4302), 40, 640, 110, kind="lingonberry")
     snowfall(cr, rng, 160, alpha=(0.5, 0.9))

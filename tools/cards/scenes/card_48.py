@@ -186,6 +186,10 @@ def herbs(cr, x, y, col):
             ellipse(cr, x + (ex - x) * t, y + 14 + (ey - y - 14) * t, 4, 2.2); fs(cr, col, 0.8)
 
 def draw(cr, rng):
+    # seen from close by: the kitchen is laid out in its own units and the card shows the part
+    # from the range to the table, so Grandma and the children are big
+    Z, VX, VY = 1.55, 136, 228
+    cr.save(); cr.scale(Z, Z); cr.translate(-VX, -VY)
     wall(cr, rng, 440, col="#efd28a", pattern="stripes", panel=True)
     floor(cr, 440, "#9a5a3a", vanish=420)
     # the chimney breast, the tiles behind the range and its hood
@@ -194,47 +198,20 @@ def draw(cr, rng):
     poly(cr, [(0, 160), (300, 160), (300, 198), (0, 198)]); fs(cr, "#8a4a2a", 1.8)
     line(cr, 0, 164, 300, 164, "#d8a850", 2)
     poly(cr, [(0, 198), (300, 198), (284, 236), (0, 236)]); fs(cr, "#a8603a", 1.6)
-    # Grandma's little ledge of wooden tomtar on the chimney breast
-    rrect(cr, 88, 112, 140, 8, 2); fs(cr, "wood_dk", 1.4)
-    for bx in (100, 216):
-        poly(cr, [(bx - 4, 120), (bx + 4, 120), (bx, 136)]); fs(cr, "wood_dk", 1.2)
-    tomte_row(cr, 92, 224, 112, n=4, h=44, caps=("#c62f2b", "#2f6a3c", "#3a5a8c", "#c62f2b"))
-    for sx_, sy_, c in ((82, 58, "gold"), (230, 48, "#f3efe6")):
-        line(cr, sx_, 0, sx_, sy_ - 12, "ink", 1.0)
-        star(cr, sx_, sy_, 12, col=c, lw=1.2, shine=False)
-    # a spruce garland with red bows swagged along the hood's front
-    for k in range(3):
-        xa, xb = k * 100, k * 100 + 100
-        pts = [(xa + t * 10, 170 + math.sin(t / 10 * math.pi) * 18) for t in range(11)]
-        for i, (px, py) in enumerate(pts):
-            circle(cr, px, py, 7); fs(cr, "#3f6a48" if i % 2 else "#2f5a3a", 1.0)
-        for px, py in pts[2::4]:
-            circle(cr, px, py + 6, 3.5); fs(cr, "#c62f2b", 0.9)
-        if k:
-            poly(cr, [(xa, 170), (xa - 12, 162), (xa - 12, 178)]); fs(cr, "#c62f2b", 1.0)
-            poly(cr, [(xa, 170), (xa + 12, 162), (xa + 12, 178)]); fs(cr, "#c62f2b", 1.0)
-            circle(cr, xa, 170, 4); fs(cr, "#c62f2b", 1.0)
-    # tins on the hood's shelf, Pibbo hiding between them
-    for cx, c, hh in ((36, "#c87a3a", 30), (92, "#3a5a8c", 24), (244, "#c62f2b", 34)):
-        ellipse(cr, cx, 158, 20, 6); fs(cr, c, 1.4)
-        cr.rectangle(cx - 20, 158 - hh, 40, hh); fs(cr, c, 1.4)
-        ellipse(cr, cx, 158 - hh, 20, 6); fs(cr, shade(c, 1.2), 1.4)
-    jug(cr, 196, 160, 34, "white", "blue")
-    penguin(cr, 140, 160, 0.5, facing="right")
-    # the window on the blue evening, gingham curtains
-    room_window(cr, rng, 392, 56, 170, 160, kind="night", curtains="#c62f2b", view="church")
-    advent_star(cr, 520, 114, 22, "#f3e6c4", cord=58)
-    # dried herbs and onions from the pole above the plate rack
-    line(cr, 600, 30, 950, 30, "wood_dk", 6)
-    for i, c in enumerate(("#7a8a4a", "#9a8a5a", "#6a7a4a", "#8a9a5a")):
-        herbs(cr, 630 + i * 52, 30, c)
-    onions(cr, 850, 30, 4)
-    onions(cr, 912, 30, 3)
-    plate_rack(cr, 600, 800, 120, 270)
-    calendar(cr, 836, 150, 84, 112)
-    wall_hanging(cr, 920, 336, 0.6, "mirror")
-    frame_picture(cr, rng, 318, 40, 56, 72, kind="portrait")
-    shelf(cr, rng, 612, 800, 336, ("jar", "cups", "spice", "jar"))
+    # the window on the blue evening with the paper star lit in it
+    room_window(cr, rng, 404, 236, 160, 150, kind="night", curtains="#c62f2b", view="church")
+    advent_star(cr, 520, 282, 20, "#f3e6c4", cord=44)
+    # dried herbs and onions from the pole over the table
+    line(cr, 590, 236, 880, 236, "wood_dk", 6)
+    for i, c in enumerate(("#7a8a4a", "#9a8a5a", "#6a7a4a")):
+        herbs(cr, 612 + i * 48, 236, c)
+    onions(cr, 736, 236, 3)
+    # Grandma's little ledge of wooden tomtar on the tiles, Pibbo hiding at its end
+    rrect(cr, 150, 336, 150, 8, 2); fs(cr, "wood_dk", 1.4)
+    for bx in (162, 288):
+        poly(cr, [(bx - 4, 344), (bx + 4, 344), (bx, 360)]); fs(cr, "wood_dk", 1.2)
+    tomte_row(cr, 156, 250, 336, n=3, h=40, caps=("#c62f2b", "#2f6a3c", "#3a5a8c"))
+    penguin(cr, 276, 336, 0.46, facing="left")
     # spoon, sieve and spatula on hooks under the hood
     for i, hx in enumerate((40, 200, 266)):
         line(cr, hx, 236, hx, 246, "ink", 1.4)
@@ -246,24 +223,8 @@ def draw(cr, rng):
         else:
             line(cr, hx, 246, hx, 280, "wood", 4)
             ellipse(cr, hx, 290, 7 if i == 0 else 9, 11); fs(cr, "wood_lt", 1.4)
-    # a rail of copper pans and ladles on the wall beside the window
-    line(cr, 310, 250, 590, 250, "wood_dk", 5)
-    for i, kind in enumerate(("ladle", "pan", "whisk", "pan", "ladle", "pan")):
-        hx = 330 + i * 50
-        line(cr, hx, 250, hx, 262, "ink", 1.4)
-        if kind == "pan":
-            line(cr, hx, 262, hx, 292, "#b87238", 5)
-            r = 20 if i != 5 else 15
-            circle(cr, hx, 292 + r, r); fs(cr, "#c8803e", 1.6)
-            circle(cr, hx, 292 + r, r * 0.7); fs(cr, "#b06a30", 0.8)
-        elif kind == "ladle":
-            line(cr, hx, 262, hx, 310, "#8a8f98", 3)
-            cr.arc(hx, 310, 9, 0, math.pi); fs(cr, "#9aa0a8", 1.4)
-        else:
-            line(cr, hx, 262, hx, 280, "wood", 4)
-            smooth(cr, [(hx, 280), (hx - 9, 302), (hx, 320), (hx + 9, 302)]); fs(cr, None, 1.4)
-            smooth(cr, [(hx, 280), (hx - 4, 302), (hx, 320), (hx + 4, 302)]); fs(cr, None, 1.0)
-    lamp_hanging(cr, 700, 0, 1.1, "#c62f2b")
+    line(cr, 690, 200, 690, 300, "ink", 1.4)
+    lamp_hanging(cr, 690, 300, 1.0, "#c62f2b")
     glow(cr, 520, 460, 340, "warm", 0.25)
     # the rag rug in the middle of the floor
     rug(cr, 520, 604, 400, 72, "#3a6a8c", "cream")
@@ -300,8 +261,8 @@ def draw(cr, rng):
     grip(cr, g, "lhand")
     top = 512
     # the eldest stands at the far end of the table dusting the puffs with sugar
-    sx_, sy_ = 774, top - 48
-    sg = person(cr, 828, 572, 1.78, child=True, facing="left", turn="three", skirt=True, hair="#b0643a",
+    sx_, sy_ = 688, top - 50
+    sg = person(cr, 732, 574, 1.78, child=True, facing="left", turn="three", skirt=True, hair="#b0643a",
                 coat="#8a4a7a", scarf=None, arms=((-16, -34), (20, -52)), grab=(None, (sx_ + 4, sy_)))
     # the table with its red-checked cloth
     top = table(cr, 596, 936, 512, 90, cloth="#f3e8cf", cloth_hem="#c62f2b", drape=50)
@@ -316,7 +277,7 @@ def draw(cr, rng):
     for k in range(14):
         circle(cr, sx_ - 10 + rng.uniform(-6, 8), sy_ + 10 + rng.uniform(0, 30), 1.1)
         setc(cr, "white", 0.9); cr.fill()
-    for px, n in ((700, 4), (772, 3)):
+    for px, n in ((690, 4), (772, 3)):
         plate(cr, px, top, 66)
         for k in range(n):
             puff(cr, px - 18 + k * 12, top - 10 - (k % 2) * 6, 8)
@@ -340,20 +301,16 @@ def draw(cr, rng):
         puff(cr, 412 + k * 14, 562, 7)
     grip(cr, boy, "rhand"); grip(cr, boy, "lhand")
     # the elf has climbed onto the flour sack with a jammy puff
-    flour_sack(cr, 890, 634, 0.9)
-    e = elf(cr, 896, 584, 1.0, facing="left", legs="sit", coat="#6d7f96", cap_flop=-0.9,
+    flour_sack(cr, 572, 634, 0.9)
+    e = elf(cr, 578, 584, 1.0, facing="left", legs="sit", coat="#6d7f96", cap_flop=-0.9,
             mouth="open", arms=((-10, -36), (12, -52)))
     puff(cr, e["rhand"][0], e["rhand"][1] - 6, 7, False)
     ellipse(cr, e["rhand"][0] - 1, e["rhand"][1] - 12, 5, 2.5); fs(cr, "#a01e2e", 0.8)
     grip(cr, e, "rhand")
     # Grandma's knitting basket; the cat has the yarn out across the rug
-    basket(cr, 540, 640, 64, None)
-    for k, c in enumerate(("#c62f2b", "#3a5a8c", "#f3efe6")):
-        yarn(cr, 522 + k * 18, 618, 9, c)
-    cr.move_to(556, 610); cr.curve_to(580, 640, 560, 600, 590, 626)
-    setc(cr, "#c62f2b"); cr.set_line_width(1.6); cr.stroke()
-    cat(cr, 586, 636, 1.1, facing="right", fur="#e0a050")
-    puff(cr, 380, 634, 8, False)
+    puff(cr, 410, 634, 8, False)
+    cat(cr, 372, 640, 1.0, facing="right", fur="#e0a050")
     # the flour sack and the batter bowl waiting by the table
-    bowl(cr, 800, 632, 58, "#f3efe6", "porridge", "blue")
-    line(cr, 810, 610, 832, 586, "wood_lt", 4)
+    bowl(cr, 720, 634, 58, "#f3efe6", "porridge", "blue")
+    line(cr, 730, 612, 752, 588, "wood_lt", 4)
+    cr.restore()
