@@ -4,6 +4,7 @@ Every figure is placed by its feet (x, y = ground point), scaled by s, and faces
 facing="left" (or "front"). It returns a dict of canvas anchor points ("lhand", "rhand",
 "head", "top", ...) so a scene can put things into hands or onto heads.
 """
+import cairo
 import math
 import os
 import sys
@@ -125,6 +126,9 @@ def _antler(cr, col, lw, k=1.0, style=0):
         tines = [((-7, -18), (0, -24), (4, -27)),
                  ((-11, -30), (-17, -36), (-18, -40))]
     beam = [(bx * k, by * k) for bx, by in beam]
+    # the beam is rooted inside the skull at every size, so no gap opens over the forehead when
+    # the animal is drawn large; the caller clips away the part hidden inside the head
+    beam[0] = (-1.0, 3.0)
     tines = [[(tx * k, ty * k) for tx, ty in t] for t in tines]
     # each tine starts inside the beam so it grows out of it
     wb0, wb1 = 5.6 * max(k, 0.7), 3.2 * max(k, 0.7)
@@ -138,6 +142,27 @@ def _antler(cr, col, lw, k=1.0, style=0):
     for t in tines:
         (ax, ay), (bx, by) = t[0], t[1]
         _antler_piece(cr, [(ax, ay), (ax + (bx - ax) * 0.45, ay + (by - ay) * 0.45)], wt0 * 1.05, wt0, col, 1)
+
+
+def _antler_on_head(cr, head_pts, at, ang, col, lw, k, style):
+    """An antler growing out of the skull: drawn only outside the head's outline, with a knobbly
+    burr where the beam breaks through the hide."""
+    cr.save()
+    cr.rectangle(-4000, -4000, 8000, 8000)
+    smooth(cr, head_pts)
+    cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); cr.clip(); cr.set_fill_rule(cairo.FILL_RULE_WINDING)
+    cr.translate(*at); cr.rotate(ang)
+    _antler(cr, col, lw, k, style)
+    cr.restore()
+    # the burr sits on the crown where the beam leaves the head
+    cr.save(); cr.translate(*at); cr.rotate(ang)
+    wb = 5.6 * max(k, 0.7)
+    bx, by = -1.4 - 0.4 * k, -4.2
+    cr.translate(bx, by); cr.rotate(-0.12)
+    ellipse(cr, 0, 0, wb * 0.62, 1.7); fs(cr, shade(col, 0.82), lw * 0.6)
+    for j in (-1, 0, 1):
+        circle(cr, j * wb * 0.3, -0.6, 0.55); setc(cr, mix(col, "#ffffff", 0.3)); cr.fill()
+    cr.restore()
 
 
 def _deer_leg(cr, pts, widths, col, lw, hoof="#3b2a22", hind=False):
@@ -320,10 +345,10 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
     # far legs in shadow, then the far antler behind the head
     _deer_leg(cr, gait[1], (11, 6, 5.6, 5), dark, lw, hoof)
     _deer_leg(cr, gait[3], (14, 6.4, 5.6, 5), dark, lw, hoof, hind=True)
+    head_pts = [H(-10, -6), H(0, -9), H(10, -7), H(20, -5), H(25, -2), H(27, 2), H(26, 7), H(19, 9),
+                H(10, 9), H(2, 11), H(-6, 9), H(-11, 2)]
     if ak:
-        cr.save(); cr.translate(*H(5, -3)); cr.rotate(ang + 0.38)
-        _antler(cr, shade("#cfae80", 0.8), lw, 0.92 * ak, antler_style)
-        cr.restore()
+        _antler_on_head(cr, head_pts, H(5, -3), ang + 0.38, shade("#cfae80", 0.8), lw, 0.92 * ak, antler_style)
     # far ear
     cr.save(); cr.translate(*H(-3, -5)); cr.rotate(ang - 0.9)
     ellipse(cr, -6, 0, 7, 3); fs(cr, dark, lw * 0.8)
@@ -335,8 +360,6 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
                   (-51, -52), (-47, -45), (-39, -44), (-30, -50), (-18, -45), (0, -40), (16, -37), (30, -37),
                   (42, -41), (50, -50)])
     neck = crest + [H(-6, -7), H(-9, 2), H(2, 9), H(6, 10)] + throat
-    head_pts = [H(-10, -6), H(0, -9), H(10, -7), H(20, -5), H(25, -2), H(27, 2), H(26, 7), H(19, 9),
-                H(10, 9), H(2, 11), H(-6, 9), H(-11, 2)]
     thigh = B([(-28, -62), (-44, -62), (-51, -52), (-47, -44), (-38, -40), (-30, -46)])
     shapes = (body_pts, neck, head_pts)
     for pts in shapes:
@@ -417,9 +440,7 @@ def reindeer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", red_
     smooth(cr, [(-2, 0), (-7, -2), (-12, -1), (-6, 1)]); setc(cr, pale); cr.fill()
     cr.restore()
     if ak:
-        cr.save(); cr.translate(*H(-1, -3)); cr.rotate(ang)
-        _antler(cr, "#cfae80", lw, ak, antler_style)
-        cr.restore()
+        _antler_on_head(cr, head_pts, H(-1, -3), ang, "#cfae80", lw, ak, antler_style)
     if harness:
         hw = lw * 0.7
         # collar round the base of the neck, a belly band behind the shoulders, bells on both

@@ -15,6 +15,26 @@ def tray(cr, rng, x, y, w, kind="heart"):
             circle(cr, cx, y - 11, 7); fs(cr, "#b87238", 1.0)
 
 
+def cutter(cr, x, y, w):
+    """A tin heart cutter standing on the dough (seen from the table's side), a handle bar
+    across its top for the palms to press on; (x, y) is where it cuts."""
+    def band(dy):
+        cr.save(); cr.translate(x, y + dy); cr.scale(1, 0.42)
+        s_ = w / 2
+        cr.move_to(0, s_ * 0.9)
+        cr.curve_to(-s_ * 1.3, -s_ * 0.1, -s_ * 0.7, -s_ * 1.1, 0, -s_ * 0.45)
+        cr.curve_to(s_ * 0.7, -s_ * 1.1, s_ * 1.3, -s_ * 0.1, 0, s_ * 0.9)
+        cr.close_path(); cr.restore()
+    # the cut heart showing as a darker dent round the rim
+    band(0); setc(cr, "#e2c48e"); cr.fill()
+    for dy in (0, -5):
+        band(dy); setc(cr, "ink"); cr.set_line_width(4.4); cr.stroke()
+        band(dy); setc(cr, "#c8ccd4"); cr.set_line_width(2.4); cr.stroke()
+    rrect(cr, x - w * 0.42, y - 14, w * 0.84, 6, 3); fs(cr, "#a8acb6", 1.3)
+    line(cr, x - w * 0.3, y - 8, x - w * 0.3, y - 4, "#8a8e98", 1.8)
+    line(cr, x + w * 0.3, y - 8, x + w * 0.3, y - 4, "#8a8e98", 1.8)
+
+
 def dresser(cr, rng, x0, x1, top, base):
     """The baking dresser: open rack shelves where the trays cool, a drawer and painted doors."""
     w = x1 - x0
@@ -144,6 +164,15 @@ def draw(cr, rng):
     # the baking table stands out in the room, low enough for elves, and each elf works it from
     # another side: one behind it rolling, one at the near corner cutting, the old one at the oven
     TX0, TX1, TOP = 492, 800, 480
+    # a striped rag runner laid along the baking floor, floury where the dough was worked
+    poly(cr, [(330, 566), (700, 566), (728, 636), (306, 636)]); fs(cr, "#3f6a8a", 1.6)
+    for k, c in enumerate(("#f3e2c4", "#c0392b", "#f3e2c4", "#e0b040", "#f3e2c4", "#c0392b", "#f3e2c4")):
+        t0 = 0.08 + k * 0.12
+        xa, xb = 330 + 370 * t0, 330 + 370 * (t0 + 0.05)
+        poly(cr, [(xa, 567), (xb, 567), (xb + (xb - 515) * 0.12, 635), (xa + (xa - 515) * 0.12, 635)])
+        setc(cr, c, 0.9); cr.fill()
+    for fx in range(318, 720, 12):
+        line(cr, fx, 636, fx - 2, 640, "#f3e2c4", 1.4)
     # the roller stands on a step behind the table, leaning his weight into the pin
     r1 = elf(cr, 652, 494, 1.36, facing="left", coat="#6d7f96", apron="white", turn="three", lean=12,
              tilt=6, grab=((612, TOP - 12), (680, TOP - 12)), mouth="grin", build=1.15)
@@ -167,10 +196,20 @@ def draw(cr, rng):
     poly(cr, [(512, top - 2), (530, top - 12), (598, top - 12), (590, top - 1)]); fs(cr, "#f3ddb0", 1.4)
     for hx in (540, 566):
         heart(cr, hx, top - 7, 11, "#e6c890", 0.8)
-    cut = elf(cr, 496, 570, 1.55, facing="right", coat="#5a8a5a", apron="white", girl=True, turn="three",
-              tilt=14, lean=14, grab=((540, top - 6), (570, top - 10)), mouth="o", cap="#c8402e")
-    heart(cr, 570, top - 12, 16, None, 2.2)
-    grip(cr, cut, "rhand"); grip(cr, cut, "lhand")
+    # she stands on a box step at the table's end to reach, both palms on the cutter, her
+    # weight leaning into it
+    SX = 500
+    poly(cr, [(SX - 40, 534), (SX + 38, 534), (SX + 42, 590), (SX - 44, 590)]); fs(cr, "#9a4a34", 1.6)
+    rrect(cr, SX - 46, 526, 92, 10, 3); fs(cr, "#b8563c", 1.6)
+    heart(cr, SX - 1, 564, 18, "#f3e2c4", 1.0)
+    ellipse(cr, SX, 592, 48, 5); setc(cr, "#3a2418", 0.25); cr.fill()
+    cut = elf(cr, SX - 4, 528, 1.5, facing="right", coat="#5a8a5a", apron="white", girl=True, turn="three",
+              tilt=18, lean=20, grab=((537, top - 16), (555, top - 16)), mouth="grin", cap="#c8402e",
+              cap_flop=0.7)
+    cutter(cr, 546, top - 6, 34)
+    grip(cr, cut, "lhand"); grip(cr, cut, "rhand")
+    for k in range(6):
+        circle(cr, 524 + rng.uniform(0, 46), top - 2 - rng.uniform(0, 8), 1.6); setc(cr, "white", 0.9); cr.fill()
     # the old baker brings the first tray out of the oven, steaming
     e = elf(cr, 290, 630, 1.72, facing="right", legs="walk", beard=True, coat="#8a5a6a", apron="cream",
             mittens="red", lean=6, tilt=-6, grab=((308, 554), (370, 552)))
@@ -189,22 +228,27 @@ def draw(cr, rng):
     line(cr, 893 + D, 530, 914 + D, 528, "#b03030", 2.2)
     heart(cr, 918, 596, 24, "red", 1.2)
     ellipse(cr, 830, 628, 70, 8); setc(cr, "#3a2418", 0.25); cr.fill()
-    k = elf(cr, 862, 624, 1.34, facing="left", legs="sled", coat="#b0603a", cap="#2f6a8a", tilt=-16,
-            lean=-6, mouth="o", grab=((846, 570), (826, 560)))
-    # the bowl tipped up to his face, the last of the dough scraped with a finger
-    cr.save(); cr.translate(836, 560); cr.rotate(1.05)
+    k = elf(cr, 862, 624, 1.34, facing="left", legs="sled", coat="#b0603a", cap="#2f6a8a", tilt=8,
+            lean=-8, mouth="o", eyes_closed=True, grab=((822, 598), (851, 584)))
+    # the bowl in his lap tipped towards him, a fingerful of dough licked off with his eyes shut
+    cr.save(); cr.translate(822, 604); cr.rotate(0.3)
     bowl(cr, 0, 0, 46, "white", "porridge", "red")
     cr.restore()
     grip(cr, k, "lhand"); grip(cr, k, "rhand")
+    circle(cr, 853, 578, 3.2); fs(cr, "#f3ddb0", 1.0)
     # the cat waits under the tray for a crumb
     cat(cr, 660, 632, 1.1, fur="#8a8a90", facing="left")
     heart(cr, 618, 626, 14, "#c98a4a", 1.0)
     ellipse(cr, 176, 630, 36, 6); setc(cr, "#3a2418", 0.2); cr.fill()
-    # the long oven peel and a bucket of ash by the hearth
-    line(cr, 150, 628, 214, 470, "wood_dk", 5); line(cr, 150, 628, 214, 470, "wood_lt", 3)
-    cr.save(); cr.translate(218, 460); cr.rotate(math.atan2(-158, 64) + math.pi / 2)
-    rrect(cr, -17, -44, 34, 46, 10); fs(cr, "wood_lt", 1.6)
+    # the long oven peel put by, its blade on the floor and the handle leant against the tiles
+    ellipse(cr, 226, 474, 26, 5); setc(cr, "#3a2418", 0.25); cr.fill()
+    line(cr, 226, 440, 242, 250, "wood_dk", 6); line(cr, 226, 440, 242, 250, "wood_lt", 3.6)
+    circle(cr, 242, 250, 3.5); fs(cr, "wood_lt", 1.2)
+    cr.save(); cr.translate(225, 452); cr.rotate(-0.08)
+    rrect(cr, -19, -26, 38, 50, 12); fs(cr, "wood_lt", 1.6)
+    line(cr, -10, -18, -10, 16, "#b8905a", 1.0); line(cr, 6, -18, 6, 16, "#b8905a", 1.0)
     cr.restore()
+    # and the ash bucket by the hearth
     poly(cr, [(150, 586), (206, 586), (200, 632), (156, 632)]); fs(cr, "#7a7e88", 1.6)
     ellipse(cr, 178, 586, 28, 6); fs(cr, "#5a5a62", 1.4)
     cr.arc(178, 590, 30, math.pi * 1.05, math.pi * 1.95); setc(cr, "ink"); cr.set_line_width(1.8); cr.stroke()

@@ -117,8 +117,8 @@ def draw(cr, rng):
     # sundown: a warm low sky behind the wood
     sky(cr, "day", cols=("#7390c0", "#c9bfd6", "#f6d2a2"))
     sun(cr, 130, 150, 42, "#ffe0a0")
-    # opposite the setting sun the full moon is already up, pale in the blue, and the first star
-    moon(cr, 640, 56, 22, col="#f4eee4")
+    # the first star is out in the blue, and a wisp of sunlit cloud drifts between the big ones
+    tiered_cloud(cr, rng_for(608), 636, 44, 130, "#fff4e0", "#ffd9a8", "#b9a8c8", a=0.8)
     twinkle(cr, 905, 28, 7, "#fffbe8")
     tiered_cloud(cr, rng_for(606), 420, 70, 260, "#fff4e0", "#ffd9a8", "#b9a8c8", a=0.9)
     tiered_cloud(cr, rng_for(607), 820, 110, 200, "#fff4e0", "#ffd9a8", "#b9a8c8", a=0.85)

@@ -54,7 +54,7 @@ def draw(cr, rng):
     # the farm the family set out from, its windows left lit for their return
     house(cr, 150, 356, 110, 46, "#c8583a", "#4a3a40", lit=True, windows=2, chimney_over=True, smoke=True)
     ground(cr, 430, rng=rng, wave=3)
-    path_track(cr, [(-20, 640), (200, 560), (420, 500), (600, 450), (640, 430)], 80, "#d8e0ec")
+    path_track(cr, [(-20, 660), (220, 616), (430, 552), (560, 484), (620, 436)], 90, "#d8e0ec")
     # the family's own path down from the farm, trodden by their boots
     path_track(cr, [(150, 370), (120, 420), (60, 480), (0, 520)], 30, "#d8e0ec")
     # neighbours from the farm coming down their own path, a little behind
@@ -65,47 +65,15 @@ def draw(cr, rng):
         person(cr, nx, ny, depth(ny, 260, 620, 1.2), facing="right", turn="three", coat=c, skirt=sk,
                hat=("#e8dcc0", "#3a3a44")[k], legs="walk", arms="down" if k == 0 else "hold")
     lantern(cr, 160, 412, 0.4, hanging=True)
-    footprints(cr, [(120 + k * 26, 500 - k * 8 + (k % 2) * 6) for k in range(6)], 0.9)
-    # the family walking up the road to the church in one chain of hands: Father leads with the
-    # lantern and looks back to see them all follow, the skipping boy between him and Mother,
-    # the girl chatting up at Grandma at the tail; a nisse trails behind with his own lantern
-    fam = [  # x, y, person kw (back to front)
-        (470, 560, dict(coat="#2f4a6a", hat="#3a3a44", scarf="red", turn="three", legs="walk", build=1.1,
-                        look_back=True, mouth="smile", arms=((-6, -36), (20, -60)))),
-        (418, 574, dict(coat="#5a8a5a", child=True, hat="bobble", turn="three", legs="jump", tilt=-10,
-                        mouth="laugh")),
-        (356, 586, dict(coat="#8a3a3a", skirt=True, hat="#e8dcc0", scarf="gold", turn="three", legs="walk",
-                        tilt=-6, mouth="smile")),
-        (290, 598, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", turn="three", legs="walk",
-                        tilt=-16, mouth="open")),
-        (224, 612, dict(coat="#4a4050", old=True, skirt=True, hat="#6a5a80", scarf="#b8626e", turn="three",
-                        legs="walk", lean=6, mouth="smile", glasses=True)),
-    ]
-    # where each pair's hands meet: the one ahead reaches back, the one behind forward
-    hold = []
-    for (xa, ya, ka), (xb, yb, kb) in zip(fam[:-1], fam[1:]):
-        sa, sb = depth(ya, 260, 620, 1.2), depth(yb, 260, 620, 1.2)
-        ha = ya - (52 if ka.get("child") else 68) * sa
-        hb = yb - (52 if kb.get("child") else 68) * sb
-        hold.append(((xa + xb) / 2, (ha + hb) / 2 + 4))
-    for i, (x, y, kw) in enumerate(fam):
-        kw.setdefault("facing", "right")
-        back = hold[i] if i < len(hold) else None
-        front = hold[i - 1] if i > 0 else None
-        if i == 0:
-            a = person(cr, x, y, depth(y, 260, 620, 1.2), grab=(back, None), **kw)
-            lantern(cr, a["rhand"][0] - 2, a["rhand"][1] - 2, 0.8, hanging=True)
-            grip(cr, a, "rhand")
-            glow(cr, a["rhand"][0] - 2, a["rhand"][1] + 28, 70, "warm", 0.45)
-        else:
-            a = person(cr, x, y, depth(y, 260, 620, 1.2), grab=(back, front), **kw)
-            grip(cr, a, "rhand")
-    e = elf(cr, 130, 620, 1.2, facing="right", legs="walk", arms="reach", coat="#6d7f96")
-    lantern(cr, e["rhand"][0] + 2, e["rhand"][1] - 2, 0.7, hanging=True)
+    # the family climbing the road in twos, seen from behind as they go up to the door: Father
+    # and the boy lead with the lantern, Mother and Grandma follow arm in arm deep in talk,
+    # Grandpa brings up the rear with the girl; a nisse trails them with his own lantern
+    footprints(cr, [(150 + k * 30, 628 - k * 13 + (k % 2) * 8) for k in range(12)], 0.9)
+    bare_tree(cr, rng, 250, 470, 170, "#4a3a40")
+    lamp_post(cr, 352, 540, 150)
+    glow(cr, 352, 404, 60, "warm", 0.4)
     # bare trees and a lamp along the road
     bare_tree(cr, rng, 40, 520, 260, "#4a3a40")
-    bare_tree(cr, rng, 250, 470, 170, "#4a3a40")
-    lamp_post(cr, 660, 612, 140)
     sl = sleigh(cr, 930, 508, 0.45, col="#2f6a3c", sack=False, facing="left")
     # Pibbo keeps the sleigh seat warm; the sleigh is drawn again so he sits inside it
     penguin(cr, sl["seat"][0] + 4, sl["seat"][1] + 6, 0.5, facing="left")
@@ -117,26 +85,95 @@ def draw(cr, rng):
     line(cr, 850, 458, 890, 458, "gold", 1.6)
     # the parish gathered at the churchyard wall before the bells stop: neighbours shake hands,
     # a mother waves the family on, children run about, an old man leans on his stick
-    goers = [  # x, y, kw (back to front)
-        (604, 428, dict(coat="#3a3a44", hat="#3a3a44", old=True, facing="right", arms="hold", mouth="smile")),
-        (716, 430, dict(coat="#3a5a8c", hat="bobble", facing="left", arms="wave", mouth="open")),
-        (648, 436, dict(coat="#3f6f78", skirt=True, hat="#b8506a", scarf="#e8dcc0", facing="right", arms="down", look_back=True,
-                        mouth="smile")),
-        (756, 438, dict(coat="#6a7a4a", skirt=True, hat="#c8582e", facing="left", old=True, arms="hold",
-                        mouth="smile")),
-        (684, 446, dict(coat="#b8643a", child=True, hat="#d8b040", facing="left", legs="run", arms="up",
+    goers = [  # x, y, kw (back to front), in three little knots
+        (716, 428, dict(coat="#3a5a8c", hat="cap", facing="right", arms="hold", mouth="smile", build=0.9)),
+        (748, 430, dict(coat="#6a7a4a", skirt=True, hat="#c8582e", facing="left", arms="hold",
                         mouth="laugh")),
-        (586, 450, dict(coat="#7a4a6a", child=True, skirt=True, hat="#3a6a9a", facing="right", arms="wave",
-                        mouth="open")),
+        (770, 446, dict(coat="#b8643a", child=True, hat="#d8b040", facing="left", legs="run", arms="up",
+                        mouth="laugh")),
+        (646, 440, dict(coat="#3a3a44", hat="#3a3a44", old=True, facing="left", arms="hold", mouth="smile")),
+        (614, 452, dict(coat="#3f6f78", skirt=True, hat="#b8506a", scarf="#e8dcc0", facing="left",
+                        arms="wave", mouth="open")),
+        (676, 462, dict(coat="#7a4a6a", child=True, skirt=True, hat=None, hair="#c8902e", facing="left",
+                        legs="walk", arms="wave", mouth="open")),
     ]
     for k, (px, py, kw) in enumerate(goers):
-        sc = depth(py, 260, 620, 1.2) * 1.12
-        contact_shadow(cr, px, py, 16 * sc / 0.6)
-        a = person(cr, px, py, sc, turn="three", **kw)
+        sc2 = depth(py, 260, 620, 1.2) * 1.12
+        contact_shadow(cr, px, py, 16 * sc2 / 0.6)
+        if k == 1:      # the two neighbours shake hands
+            kw["grab"] = (None, shake)
+        if k == 0:
+            shake = (px + 16, py - 62 * sc2)
+            kw["grab"] = (None, shake)
+        a = person(cr, px, py, sc2, turn="three", **kw)
+        if k == 1:
+            grip(cr, a, "rhand")
         if k == 3:      # the old man's walking stick
             hx, hy = a["rhand"]
             line(cr, hx, hy, hx - 4, py, "ink", 3.4); line(cr, hx, hy, hx - 4, py, "wood_dk", 2)
             grip(cr, a, "rhand")
+    sc = lambda y: depth(y, 260, 620, 1.2)
+    pairs = [  # far pair first
+        (596, 486, dict(coat="#2f4a6a", hat=None, hair="#4a3020", scarf="red", turn="back", legs="walk",
+                        build=1.1, arms=((-6, -36), (22, -64)), hairstyle="crop"), "felt", "#3a3a44"),
+        (552, 500, dict(coat="#5a8a5a", child=True, hat="#d8b040", scarf="#3a6a9a", turn="three",
+                        legs="jump", tilt=-14, mouth="laugh", arms="up"), None, None),
+        (486, 550, dict(coat="#8a3a3a", skirt=True, hat=None, hair="#8a5a30", scarf="gold", turn="three",
+                        legs="walk", look_back=True, mouth="open", arms="hold", hairstyle="bun"), "fur", "#6a4a3a"),
+        (434, 562, dict(coat="#3a5a6a", old=True, skirt=True, hat=None, scarf="#e8dcc0", turn="three",
+                        legs="walk", lean=6, arms="hold", glasses=True, mouth="laugh", tilt=8), "kerchief", "#a04858"),
+        (330, 612, dict(coat="#6a5a3e", old=True, hat="cap", scarf=None, turn="three", legs="walk",
+                        build=1.14, lean=8, mouth="smile", arms="down"), None, None),
+        (278, 622, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", scarf="#e8dcc0",
+                        turn="three", look_back=True, legs="walk", tilt=-16, mouth="open"), None, None),
+    ]
+    for x, y, kw, extra, hc in pairs:
+        contact_shadow(cr, x, y, 18 * sc(y) / 0.6)
+    for i, (x, y, kw, extra, hc) in enumerate(pairs):
+        kw.setdefault("facing", "right")
+        if i == 5:
+            gh = fam_gp["lhand"]
+            kw["grab"] = (None, (gh[0] - 2, gh[1] + 2))
+        a = person(cr, x, y, sc(y), **kw)
+        S = a["s"]
+        hx, hy = a["head"]
+        if extra == "felt":      # Father's black church-going hat
+            ellipse(cr, hx, hy - 6 * S, 17 * S, 4 * S); fs(cr, hc, 1.4)
+            rrect(cr, hx - 10 * S, hy - 22 * S, 20 * S, 17 * S, 5 * S); fs(cr, hc, 1.4)
+            cr.rectangle(hx - 10 * S, hy - 10 * S, 20 * S, 3 * S); setc(cr, "#7a2a22"); cr.fill()
+        elif extra == "fur":     # Mother's round fur hat
+            rrect(cr, hx - 13 * S, hy - 21 * S, 26 * S, 14 * S, 6 * S); fs(cr, hc, 1.4)
+            for k in range(6):
+                circle(cr, hx - 10 * S + k * 4 * S, hy - 9 * S, 2.6 * S); fs(cr, shade(hc, 1.2), 0)
+        elif extra == "kerchief":   # Grandma's woollen shawl over her hair, its point down her back
+            smooth(cr, [(hx + 11 * S, hy - 4 * S), (hx + 6 * S, hy - 14 * S), (hx - 5 * S, hy - 15 * S),
+                        (hx - 13 * S, hy - 7 * S), (hx - 15 * S, hy + 6 * S), (hx - 11 * S, hy + 20 * S),
+                        (hx - 6 * S, hy + 8 * S), (hx - 2 * S, hy - 6 * S), (hx + 8 * S, hy - 5 * S)])
+            fs(cr, hc, 1.4)
+            cr.move_to(hx + 9 * S, hy - 7 * S); cr.curve_to(hx + 2 * S, hy - 10 * S, hx - 6 * S, hy - 10 * S,
+                                                           hx - 11 * S, hy - 3 * S)
+            setc(cr, "#f0e0b0"); cr.set_line_width(max(1.2, 1.4 * S)); cr.stroke()
+            for k in range(3):
+                circle(cr, hx - 9 * S + k * 3 * S, hy + 2 * S + k * 3 * S, 1.4 * S); fs(cr, "#f0e0b0", 0)
+        if i == 0:
+            lantern(cr, a["rhand"][0] - 2, a["rhand"][1] - 2, 0.7, hanging=True)
+            grip(cr, a, "rhand")
+            glow(cr, a["rhand"][0] - 2, a["rhand"][1] + 26, 70, "warm", 0.45)
+        if i == 4:
+            fam_gp = a
+            # his stick, planted ahead on the trodden snow
+            hx2, hy2 = a["rhand"]
+            line(cr, hx2, hy2, hx2 + 8, y, "ink", 3.6); line(cr, hx2, hy2, hx2 + 8, y, "wood_dk", 2.2)
+            grip(cr, a, "rhand")
+        if i == 5:
+            grip(cr, a, "rhand")
+    e = elf(cr, 150, 630, 1.1, facing="right", legs="walk", arms="reach", coat="#6d7f96", mouth="o")
+    lantern(cr, e["rhand"][0] + 2, e["rhand"][1] - 2, 0.7, hanging=True)
+    # the little sledge with the parcels for the poor box, left at the roadside; a robin on it
+    contact_shadow(cr, 560, 628, 60)
+    sledge(cr, 560, 626, 0.95, col="#b8322e", load=["#3a6a9a", "gold", "#2f6a3c"], facing="left")
+    bird(cr, 604, 600, 1.0, kind="robin", facing="left")
+    bush(cr, rng, 470, 652, 80, kind="lingonberry")
     fence(cr, 640, 960, 610, 36)
     bush(cr, rng, 872, 642, 130, kind="rosehip")
     snowfall(cr, rng, 140)

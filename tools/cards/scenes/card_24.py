@@ -166,13 +166,17 @@ def draw(cr, rng):
     grip(cr, e, "rhand")
     # Santa steps in, bends to the lowered head and offers a carrot from his basket
     sx = nx - 112
-    s = santa(cr, sx, 622, 1.62, facing="right", legs="walk", turn="three", lean=4, tilt=6,
-              grab=((sx - 20, 566), (nx - 34, ny + 22)))
+    # his basket stands on the snow in front of him, clear of the old elf behind
+    basket(cr, sx + 66, 628, 60)
+    for i in range(5):
+        carrot(cr, sx + 46 + i * 9, 604 - (i % 2) * 4, -1.1 + i * 0.25, 0.8)
+    s = santa(cr, sx, 622, 1.7, facing="right", legs="walk", turn="three", lean=3, tilt=4, build=0.88,
+              grab=((sx - 4, 560), (nx - 34, ny + 22)))
     carrot(cr, nx - 34, ny + 18, -0.25, 1.3)
     grip(cr, s, "rhand")
-    basket(cr, sx - 20, 608, 68)
-    for i in range(5):
-        carrot(cr, sx - 42 + i * 9, 582 - (i % 2) * 4, -1.1 + i * 0.25, 0.8)
+    # a spare bunch ready in the other mitten
+    for i in range(3):
+        carrot(cr, sx - 8 + i * 5, 556, 1.2 + i * 0.2, 0.75)
     grip(cr, s, "lhand")
     # the old elf trudges over with a full bucket of carrots
     e2 = elf(cr, 196, 590, 1.2, facing="right", legs="walk", lean=12, coat="#8a4a5a", beard=True,

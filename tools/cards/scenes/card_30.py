@@ -125,11 +125,12 @@ def load(cr, rng, x0, x1, y):
     soft_parcel(cr, x0 + 210, y, 70, 44)
     parcel(cr, x0 + 296, y, 54, 40, "#d9623a", "green_lt", "dots", d=8, rot=-0.05)
     teddy(cr, x0 + 350, y, 0.6, "#b07a44")
-    # the lashing rope over the heap
-    smooth(cr, [(x0 - 4, y - 4), (x0 + 110, y - 64), (x0 + 240, y - 140), (x0 + 380, y - 60), (x1 + 4, y - 4)],
-           close=False, t=0.4)
-    setc(cr, "ink"); cr.set_line_width(4.5); cr.stroke_preserve()
-    setc(cr, "#d8c08a"); cr.set_line_width(2.6); cr.stroke()
+    # short lashings knotted to the deck rail hold the front row on, so the only long rope in
+    # sight is the tow line the team is hauling
+    for lx in (x0 + 20, x0 + 168, x0 + 262, x1 - 30):
+        smooth(cr, [(lx - 6, y + 2), (lx, y - 16), (lx + 8, y - 22)], close=False, t=0.4)
+        setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke_preserve()
+        setc(cr, "#d8c08a"); cr.set_line_width(2.4); cr.stroke()
     return y - 136
 
 
@@ -196,11 +197,19 @@ def draw(cr, rng):
     for a in order:
         cr.line_to(*a["lhand"]); cr.line_to(*a["rhand"])
     cr.line_to(order[-1]["rhand"][0] + 16, order[-1]["rhand"][1] - 6)
-    setc(cr, "ink"); cr.set_line_width(2.8); cr.stroke()
+    setc(cr, "ink"); cr.set_line_width(5.2); cr.stroke()
+    cr.move_to(*rope)
+    for a in order:
+        cr.line_to(*a["lhand"]); cr.line_to(*a["rhand"])
+    cr.line_to(order[-1]["rhand"][0] + 16, order[-1]["rhand"][1] - 6)
+    setc(cr, "#d8c08a"); cr.set_line_width(3.0); cr.stroke()
+    # the tow line is made fast to an iron ring in the curl of the runner
+    cr.arc(rope[0], rope[1], 5, 0, 6.3); setc(cr, "ink"); cr.set_line_width(4.4); cr.stroke()
+    cr.arc(rope[0], rope[1], 5, 0, 6.3); setc(cr, "#8a8f98"); cr.set_line_width(2.4); cr.stroke()
     for a in hands:
         grip(cr, a, "lhand"); grip(cr, a, "rhand")
-    elf(cr, 74, 640, 1.3, facing="right", pose="push", legs="run", lean=30, coat="#7a3a5a", mittens="red",
-        grab=((104, 560), (110, 556)), cap_flop=-1.2, mouth="open")
+    elf(cr, 88, 636, 1.3, facing="right", pose="push", legs="run", lean=30, coat="#7a3a5a", mittens="red",
+        grab=((106, 560), (112, 556)), cap_flop=-1.2, mouth="open")
     cr.restore()
     fg_snowbank(cr, rng, 760, 980, 612)
     bird(cr, 880, 590, 1.3, kind="bullfinch", facing="left")

@@ -325,7 +325,8 @@ def draw(cr, rng):
     inside(cr, B)
     # the far oar rests in its rowlock on the far gunwale and reaches out over the far side, its
     # blade dipping into the water beyond the boat
-    far_blade = (bx - 150, by - 104)
+    # (close beside the hull, where the fjord shows just above the far gunwale)
+    far_blade = (bx - 92, by - 84)
     fr = B["far"]
     def cross(p, q, a, b):
         # where the loom a-b crosses the gunwale segment p-q (None if it does not)
@@ -338,10 +339,14 @@ def draw(cr, rng):
     hit = next((c for p, q in zip(fr, fr[1:]) for c in [cross(p, q, hands_far, far_blade)] if c), None)
     fx_, fy_ = hit if hit else (bx - 60, by - 64)
     fy_ += 3
-    splash(cr, far_blade[0], far_blade[1] + 6, 0.6)
     cr.move_to(fx_ - 5, fy_ - 8); cr.line_to(fx_ - 4, fy_ + 1); cr.line_to(fx_ + 4, fy_ + 1); cr.line_to(fx_ + 5, fy_ - 8)
     setc(cr, "ink"); cr.set_line_width(4); cr.stroke()
     oar(cr, hands_far, far_blade, behind=True)
+    # the blade is under the surface: water closes over it, with the ring of its stroke round it
+    ellipse(cr, far_blade[0] - 4, far_blade[1] + 3, 20, 6); setc(cr, "#3f6f98", 0.8); cr.fill()
+    splash(cr, far_blade[0] - 2, far_blade[1] + 2, 0.55)
+    cr.move_to(fx_ - 5, fy_ - 8); cr.line_to(fx_ - 4, fy_ + 1); cr.line_to(fx_ + 4, fy_ + 1); cr.line_to(fx_ + 5, fy_ - 8)
+    setc(cr, "#7a8088"); cr.set_line_width(2.2); cr.stroke()
     # the bow load: a little fir with a star, presents tied up
     fir(cr, bx + 104, by - 50, 84, trunk=False, width=0.58, col="#2f6a46")
     star(cr, bx + 104, by - 138, 8, "gold", lw=1.2)

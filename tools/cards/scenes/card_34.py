@@ -22,26 +22,42 @@ def deco_box(cr, x, y, w=80, h=36, col="#c9664a"):
 
 
 def step_stool(cr, x, y, w, h, col="#b5834f"):
-    """A sturdy wooden kitchen step stool, base centre (x, y): solid splayed side boards with a
-    heart cut-out, a deep top board, and a low step sticking out in front for climbing up."""
-    dk, lt = shade(col, 0.78), shade(col, 1.12)
-    # the far side board peeks out behind the near one
-    poly(cr, [(x - w / 2 + 14, y - h), (x + w / 2 - 2, y - h), (x + w / 2 + 10, y), (x - w / 2 + 24, y)])
-    fs(cr, dk, 1.6)
-    # the low step, out on the near side towards the tree
-    cr.rectangle(x - w / 2 - 34, y - h * 0.46, 48, 11); fs(cr, lt, 1.6)
-    cr.rectangle(x - w / 2 - 30, y - h * 0.46 + 11, 9, h * 0.46 - 11); fs(cr, dk, 1.4)
-    # the near side board: splayed feet and an arched gap between them
-    poly(cr, [(x - w / 2 + 4, y - h), (x + w / 2 - 10, y - h), (x + w / 2 - 2, y), (x + w / 2 - 20, y),
-              (x + w / 2 - 24, y - 26), (x - w / 2 + 26, y - 26), (x - w / 2 + 22, y), (x - w / 2 - 4, y)])
-    fs(cr, col, 1.8)
-    cr.move_to(x - w / 2 + 26, y - 26); cr.curve_to(x - w / 2 + 30, y - 56, x + w / 2 - 28, y - 56, x + w / 2 - 24, y - 26)
-    setc(cr, "ink"); cr.set_line_width(1.4); cr.stroke()
-    heart(cr, x - 3, y - h * 0.62, 20, shade(col, 0.55), lw=1.2)
-    for k in range(3):   # wood grain
-        gx0 = x - w / 2 + 16 + k * 22
-        cr.move_to(gx0, y - h + 18); cr.curve_to(gx0 + 4, y - h * 0.6, gx0 - 3, y - h * 0.4, gx0 + 2, y - 34)
-        setc(cr, dk, 0.7); cr.set_line_width(1.0); cr.stroke()
+    """A sturdy wooden step stool, base centre (x, y): four square legs splayed out at the feet,
+    rails between them, a thick top board with a hand-hole in its apron, and a step board half way
+    up that sticks out on the tree side for climbing. Open between the legs, so the floor and the
+    rug show through it."""
+    dk, lt = shade(col, 0.72), shade(col, 1.12)
+    lw_ = 11
+
+    def leg(tx, bx, top, c):
+        poly(cr, [(tx - lw_ / 2, top), (tx + lw_ / 2, top), (bx + lw_ / 2, y), (bx - lw_ / 2, y)])
+        fs(cr, c, 1.6)
+
+    # the far pair of legs and their rail, in shadow behind the near ones
+    fdx, fdy = 16, -10
+    for tx, bx in ((x - w / 2 + 8, x - w / 2 - 4), (x + w / 2 - 8, x + w / 2 + 4)):
+        cr.save(); cr.translate(fdx, fdy); leg(tx, bx, y - h, dk); cr.restore()
+    cr.rectangle(x - w / 2 + fdx, y - 38 + fdy, w, 8); fs(cr, dk, 1.3)
+    # the step board: through the frame and out towards the tree on a little bracket
+    poly(cr, [(x - w / 2 - 34, y - h * 0.48), (x + w / 2 + 8, y - h * 0.48), (x + w / 2 + 20, y - h * 0.48 - 8),
+              (x - w / 2 - 20, y - h * 0.48 - 8)]); fs(cr, lt, 1.4)
+    cr.rectangle(x - w / 2 - 34, y - h * 0.48, w + 42, 10); fs(cr, col, 1.6)
+    poly(cr, [(x - w / 2 - 26, y - h * 0.48 + 10), (x - w / 2 - 10, y - h * 0.48 + 10), (x - w / 2 - 4, y - h * 0.48 + 26)])
+    fs(cr, dk, 1.2)
+    # the near legs, splayed, with a low rail between them
+    leg(x - w / 2 + 8, x - w / 2 - 4, y - h, col)
+    leg(x + w / 2 - 8, x + w / 2 + 4, y - h, col)
+    cr.rectangle(x - w / 2 + 2, y - 38, w - 4, 9); fs(cr, col, 1.5)
+    for lx in (x - w / 2 - 4, x + w / 2 + 4):       # worn feet
+        line(cr, lx - lw_ / 2, y - 3, lx + lw_ / 2, y - 3, dk, 1.2)
+    for gx0 in (x - w / 2 + 6, x + w / 2 - 10):      # grain down the legs
+        line(cr, gx0, y - h + 24, gx0 - 3, y - 50, dk, 0.9)
+    # the apron under the top, with the hand-hole for carrying it
+    cr.rectangle(x - w / 2 + 2, y - h, w - 4, 20); fs(cr, col, 1.5)
+    rrect(cr, x - 16, y - h + 6, 32, 8, 4); fs(cr, shade(col, 0.45), 1.2)
+    # the thick top board, its end grain towards us
+    poly(cr, [(x - w / 2 - 6, y - h - 14), (x + w / 2 + 6, y - h - 14), (x + w / 2 + 18, y - h - 22),
+              (x - w / 2 + 6, y - h - 22)]); fs(cr, shade(col, 1.22), 1.4)
     rrect(cr, x - w / 2 - 6, y - h - 14, w + 12, 16, 3); fs(cr, lt, 1.8)
     line(cr, x - w / 2 - 2, y - h - 3, x + w / 2 + 2, y - h - 3, dk, 1.0)
 

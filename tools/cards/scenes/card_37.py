@@ -3,7 +3,7 @@ elf brings the parcels out of the door, Santa swings each one up, and the elf gi
 stows it, while the team already stands harnessed in front, stamping to be off."""
 import math
 from lib import *
-from lib_extra import string_lights, log_pile
+from lib_extra import string_lights, log_pile, tiered_cloud
 from lib_extra import deer
 
 NAME = "Santa's sleigh"
@@ -80,8 +80,10 @@ def draw(cr, rng):
     # the last of the polar sun: a huge orange disc sinking behind the fells
     sky(cr, "polar", 0, 420, cols=("#233766", "#c0687a", "#f6c070"))
     stars(cr, rng, 120, y1=200, big=7)
-    aurora(cr, rng, 0, 960, 190, 130, cols=("#7ef0b0", "#c890f0"))
-    aurora(cr, rng, -40, 1000, 150, 110, cols=("#9af8c0", "#6ae0c0", "#b0f0a0"))
+    # long dusk clouds, lit gold and rose from underneath by the sinking sun
+    tiered_cloud(cr, rng_for(3701), 190, 120, 250, "#f6d8c8", "#ffc890", "#8a6a8a", a=0.85)
+    tiered_cloud(cr, rng_for(3702), 640, 70, 210, "#f2d2cc", "#ffc08a", "#7a5e88", a=0.8)
+    tiered_cloud(cr, rng_for(3703), 560, 214, 150, "#fbdcc4", "#ffd08a", "#a8708a", a=0.85)
     sun(cr, 560, 352, 84, "#ffc070")
     for k, (gx, gy) in enumerate([(380, 150), (406, 162), (432, 174), (406, 140), (432, 130)]):
         sz = 10 - k * 0.4
@@ -152,9 +154,18 @@ def draw(cr, rng):
         cr.move_to(cx, cy); cr.curve_to(cx + 60, cy + 20, hook[0] - 50, hook[1] + 10, *hook)
         setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke_preserve()
         setc(cr, col); cr.set_line_width(2.4); cr.stroke()
-        (nx, ny) = a["nose"]
-        cr.move_to(nx + 4, ny + 2); cr.curve_to(nx + 60, ny + 40, dash[0] - 60, dash[1] + 10, dash[0] + 4, dash[1] + 6)
-        setc(cr, "#3a2418"); cr.set_line_width(1.6); cr.stroke()
+    # one rein from each bridle runs back through the ring on its saddle pad and on to the dash,
+    # sagging a little, where it is knotted while Santa loads
+    for a, tie in ((far, 6), (near, 40)):
+        (nx, ny), (bx, by) = a["nose"], a["back"]
+        ry = by - 4
+        tx, ty = dash[0] + 2 + tie * 0.2, dash[1] + tie
+        cr.move_to(nx + 6, ny + 1)
+        cr.curve_to(nx + (bx - nx) * 0.4, ny + (ry - ny) * 0.6 + 6, bx - 20, ry + 2, bx, ry)
+        cr.curve_to(bx + (tx - bx) * 0.35, ry + 8, tx - 30, ty + 6, tx, ty)
+        setc(cr, "ink"); cr.set_line_width(3.4); cr.set_line_cap(1); cr.stroke_preserve()
+        setc(cr, "#7a4a2a"); cr.set_line_width(1.8); cr.stroke()
+        circle(cr, bx, ry, 3.2); fs(cr, "gold", 1.0)
     circle(cr, *hook, 4); fs(cr, "gold", 1.0)
     # Pibbo has claimed the driving bench and peeks over the dash
     penguin(cr, seat[0] - 10, seat[1] + 4, 0.6, facing="left")

@@ -1,9 +1,13 @@
 """In the blue-and-white kitchen Grandpa, flour to his elbows, rolls out the Christmas dough
 under the lamp while a tray of cinnamon buns cools by the range; a grandchild shapes pretzels
 and a nisse pinches a warm bun behind his back."""
+import math
+
 import cairo
 from lib import *
-from lib_extra import jar
+from lib_extra import flour_sack, jar
+from lib.people import PERSON, _figure, _pose, _square_shoulders
+from lib.rig import ik
 
 NAME = "Grandpa is baking"
 
@@ -20,6 +24,34 @@ def buns(cr, x, y, w, rows=1):
             cr.arc(cx, cy, 5, 0, 5); setc(cr, "#8a4a1a"); cr.set_line_width(1.4); cr.stroke()
             for k in range(3):
                 circle(cr, cx - 4 + k * 4, cy - 6, 1); fs(cr, "white", 0)
+
+
+def arm_joints(x, y, s, facing, lean, tilt, build, grab, old=True):
+    """Where the rig puts a standing person's shoulders and elbows for these arguments (canvas
+    points, back arm then front arm), so rolled sleeves and an apron bib can be laid on it."""
+    J = _pose(PERSON, x, y, s * 1.35, facing, None, None, None, lean, tilt, build, 3, grab)
+    _square_shoulders(J, _figure(x, y, old, False, False, build, "plain", False))
+    R, out = J["R"], []
+    for sh, h in ((J["sh_b"], J["bh"]), (J["sh_f"], J["fh"])):
+        el = ik(sh, h, PERSON.upper, PERSON.fore, 1.0)
+        out.append((R(*sh), R(*el), R(*h)))
+    return out, J["s"]
+
+
+def rolled_sleeve(cr, sh, el, h, w, shirt, skin="skin"):
+    """A shirt sleeve pushed up past the elbow: the bare, floury forearm and the fat roll of
+    cloth round the arm just below the elbow."""
+    ex, ey = el[0] + (h[0] - el[0]) * 0.12, el[1] + (h[1] - el[1]) * 0.12
+    limb(cr, [(ex, ey), (h[0] + (ex - h[0]) * 0.08, h[1] + (ey - h[1]) * 0.08)], w * 0.8, skin, 1.8)
+    for k in range(3):
+        fx = ex + (h[0] - ex) * (0.35 + k * 0.2)
+        fy = ey + (h[1] - ey) * (0.35 + k * 0.2)
+        circle(cr, fx + (k - 1) * 3, fy - 3, 1.6); setc(cr, "white", 0.8); cr.fill()
+    a = math.atan2(h[1] - el[1], h[0] - el[0])
+    cr.save(); cr.translate(ex, ey); cr.rotate(a)
+    rrect(cr, -w * 0.32, -w * 0.62, w * 0.64, w * 1.24, w * 0.3); fs(cr, shade(shirt, 0.93), 1.8)
+    line(cr, 0, -w * 0.5, 0, w * 0.5, shade(shirt, 0.7), 1.1)
+    cr.restore()
 
 
 def pretzel(cr, x, y, s=1.0):
@@ -152,6 +184,12 @@ def draw(cr, rng):
     shelf(cr, rng, 470, 606, 300, items=("spice", "tin", "jar"), col="wood_dk")
     penguin(cr, 590, 300, 0.42, facing="left")
     plate_rack(cr, 250, 350, 250)
+    # under the shelf the rail of baking things: the copper moulds for the Christmas pudding and
+    # a string of dried apple rings for the cake
+    rrect(cr, 452, 334, 170, 6, 2); fs(cr, "wood_dk", 1.2)
+    copper_mould(cr, 478, 336, 40)
+    copper_mould(cr, 530, 336, 32)
+    apple_string(cr, 596, 340, 8)
     jar(cr, 520, 258, 26, 34, "#e6b23c")
     # the black range with the oven warm, a pot steaming, spoons on the tiles
     st = stove(cr, 736, 456, 1.2, "#2a2a30", fire=True)
@@ -170,8 +208,27 @@ def draw(cr, rng):
     # Grandpa behind the floury table leans into the rolling pin, elbows out
     gx, x0, x1 = 382, 200, 580
     top = 496
-    g = person(cr, gx, 626, 2.5, facing="front", old=True, glasses=True, coat="#f3f1ea", mouth="smile",
-               apron="#3a5a8c", scarf=None, tilt=10, build=1.5, lean=8, grab=((gx - 50, top - 25), (gx + 50, top - 25)))
+    shirt = "#e8b04a"
+    gy = 588
+    gargs = dict(facing="front", lean=6, tilt=8, build=1.3,
+                 grab=((gx - 52, top - 25), (gx + 52, top - 25)))
+    g = person(cr, gx, gy, 2.5, old=True, glasses=True, coat=shirt, mouth="smile", apron=None,
+               scarf=None, garment="plain", **gargs)
+    (jb, jf), gs = arm_joints(gx, gy, 2.5, gargs["facing"], gargs["lean"], gargs["tilt"], gargs["build"],
+                              gargs["grab"])
+    # the blue apron bib tied over the shirt, its strap round his neck
+    cx, sy = (jb[0][0] + jf[0][0]) / 2, (jb[0][1] + jf[0][1]) / 2
+    bw = 7.5 * gs
+    poly(cr, [(cx - bw, sy + 4 * gs), (cx + bw, sy + 4 * gs), (cx + bw * 1.25, top), (cx - bw * 1.25, top)])
+    fs(cr, "#3a5a8c", 2)
+    rrect(cr, cx - bw * 0.5, sy + 9 * gs, bw, bw * 0.7, 3); fs(cr, "#4f72a6", 1.4)
+    for dx in (-1, 1):
+        cr.move_to(cx + dx * bw * 0.9, sy + 4 * gs); cr.curve_to(cx + dx * bw * 0.9, sy - 2 * gs, cx + dx * 4 * gs, sy - 5 * gs,
+                                                              cx + dx * 2.5 * gs, sy - 5.5 * gs)
+        setc(cr, "ink"); cr.set_line_width(5); cr.stroke_preserve(); setc(cr, "#3a5a8c"); cr.set_line_width(3); cr.stroke()
+    # shirt sleeves rolled past the elbows, the forearms bare and floury
+    for (sh, el, hd) in (jb, jf):
+        rolled_sleeve(cr, sh, el, hd, 7.5 * gs, shirt)
     table(cr, x0, x1, top, 140, cloth=None, wood="wood_lt", legs=False)
     # the baking table is an old closed dresser: drawers under the top, cupboard doors down to
     # the floor, so Grandpa plainly stands behind it
@@ -185,6 +242,21 @@ def draw(cr, rng):
         cr.rectangle(cx0, top + 38, cw - 6, 92); fs(cr, shade("wood", 1.08), 1.2)
         cr.rectangle(cx0 + 8, top + 46, cw - 22, 76); fs(cr, None, 1.0, ink="wood_dk")
         heart(cr, cx0 + cw / 2 - 3, top + 84, 16, "#c62f2b", 0.9)
+    # a checked tea towel over the middle drawer's handle, a basket of eggs against the front
+    tx = x0 + 12 + cw * 1.5 - 3
+    cr.save()
+    poly(cr, [(tx - 22, top + 18), (tx + 22, top + 18), (tx + 26, top + 96), (tx + 6, top + 90), (tx - 24, top + 98)])
+    cr.clip_preserve(); setc(cr, "#f7f2e6"); cr.fill()
+    for k in range(-3, 4):
+        cr.rectangle(tx + k * 9 - 2, top + 10, 4.5, 100); setc(cr, "#c62f2b", 0.55); cr.fill()
+    for k in range(10):
+        cr.rectangle(tx - 30, top + 24 + k * 9, 60, 4.5); setc(cr, "#c62f2b", 0.55); cr.fill()
+    cr.restore()
+    poly(cr, [(tx - 22, top + 18), (tx + 22, top + 18), (tx + 26, top + 96), (tx + 6, top + 90), (tx - 24, top + 98)])
+    fs(cr, None, 1.5)
+    rrect(cr, tx - 24, top + 14, 48, 10, 4); fs(cr, "#f7f2e6", 1.4)
+    ellipse(cr, 296, 638, 46, 5); setc(cr, "ink", 0.22); cr.fill()
+    basket(cr, 296, 636, 86, "eggs")
     # the dough sheet, pressed thin under the pin, with its rolled edge bulging ahead of it
     ellipse(cr, gx, top - 10, 104, 17); fs(cr, "#f3ddb0", 1.6)
     cr.move_to(gx - 90, top - 14); cr.curve_to(gx - 40, top - 24, gx + 40, top - 24, gx + 90, top - 14)
@@ -221,6 +293,12 @@ def draw(cr, rng):
     grip(cr, k, "rhand"); grip(cr, k, "lhand")
     # a rag rug, and the bench where the oven tray of buns is cooling
     rug(cr, 640, 606, 260, 56, "#c62f2b", "cream")
+    # the flour sack Grandpa fills the bowl from, its scoop stuck in the open neck
+    ellipse(cr, 618, 548, 34, 5); setc(cr, "ink", 0.2); cr.fill()
+    flour_sack(cr, 618, 546, 1.05, tilt=-0.06)
+    line(cr, 620, 486, 640, 462, "wood_dk", 4); ellipse(cr, 616, 490, 9, 6); fs(cr, "#c8ccd4", 1.2)
+    for i in range(8):
+        circle(cr, 596 + rng.uniform(0, 46), 548 + rng.uniform(-2, 6), rng.uniform(1.5, 3)); setc(cr, "white", 0.8); cr.fill()
     seat = bench(cr, 598, 716, 600, 54, "wood")
     buns(cr, 658, seat - 4, 110, 1)
     for kk in range(3):

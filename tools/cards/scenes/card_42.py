@@ -103,49 +103,71 @@ def draw(cr, rng):
     setc(cr, "snow"); cr.set_line_width(3); cr.stroke()
     elf(cr, 600, by - 18, 0.8, facing="left", arms="wave", coat="#6d7f96")
     # birches along the bank
-    for x, y, h in ((120, 420, 260), (230, 380, 180), (860, 470, 260), (760, 420, 170)):
+    for x, y, h in ((150, 430, 240), (250, 372, 170), (700, 400, 190), (960, 420, 230)):
         bare_tree(cr, rng, x, y, h, "#e8e4da", spread=0.75)
         for i in range(5):
             yy = y - 20 - i * h * 0.12
             line(cr, x - 3, yy, x + 3, yy - 2, "ink", 2)
-    # the family walking along the left bank towards the bridge: Father lifts the lantern to
-    # show the way, Mother holds the little one's hand, the boy points at the nisse on the bridge
-    path_track(cr, [(-20, 600), (90, 560), (200, 526), (330, 508), (450, 488)], 56, "#c6d2e6")
-    footprints(cr, [(40 + k * 26, 586 - k * 8 + (k % 2) * 6) for k in range(9)], 0.9)
-    for fx, fy, r in ((238, 512, 22), (296, 516, 30), (374, 508, 32), (444, 498, 22)):
-        ellipse(cr, fx, fy + 1, r, 5); setc(cr, "#8e9cbc", 0.45); cr.fill()
-    dog(cr, 444, 498, 0.62, facing="right", fur="#3a2e2a")
-    ch = person(cr, 238, 512, 0.9, child=True, facing="right", coat="#c8802e", hat="bobble", pose="point",
-                legs="walk", mouth="open", tilt=-10)
-    mo = person(cr, 296, 516, 1.0, facing="right", coat="#7a3a5a", skirt=True, hat="#e8dcc0", scarf="gold",
-                legs="walk", arms="down", tilt=6, look_back=True,
-                grab=((ch["rhand"][0] + 2, ch["rhand"][1] + 2), None))
-    grip(cr, ch, "rhand")
-    f = person(cr, 374, 508, 1.06, facing="right", coat="#2f4a6a", hat="#3a3a44", legs="walk", build=1.12,
-               arms=((-4, -22), (26, -76)))
-    lantern(cr, f["rhand"][0] + 2, f["rhand"][1] - 2, 0.7, hanging=True)
-    glow(cr, f["rhand"][0], f["rhand"][1] + 20, 150, "warm", 0.45)
-    # on the right bank, under the lamp, Grandpa has stopped on the bench to feed the
-    # bullfinches from his mitten; Pibbo watches from among the reeds
-    ellipse(cr, 850, 602, 78, 7); setc(cr, "#8e9cbc", 0.45); cr.fill()
-    for i in range(7):
-        tx, ty = 620 + i * 26, 620 - i * 6
-        ellipse(cr, tx, ty, 3, 5); setc(cr, "snow_sh2", 0.8); cr.fill()
-    cr.rectangle(790, 560, 120, 10); fs(cr, "wood", 1.4)
-    for lx in (800, 890):
-        cr.rectangle(lx, 570, 8, 30); fs(cr, "wood_dk", 1.2)
-    rrect(cr, 786, 552, 128, 10, 5); fs(cr, "snow", 1.0)
-    lamp_post(cr, 940, 610, 170)
-    gp = person(cr, 872, 556, 0.78, facing="left", old=True, coat="#6a4a2e", hat="#3f6a48", scarf="#c8802e",
-                legs="sit", arms=((14, -30), (24, -40)), glasses=True, tilt=8)
-    bird(cr, gp["rhand"][0] - 4, gp["rhand"][1] - 2, 1.0, kind="bullfinch", facing="right")
-    bird(cr, 806, 552, 1.1, kind="bullfinch", facing="right")
+    # on the far bank, by the farm's hay rack, two deer have come down to feed in the dusk
+    # a haystack on its pole, snow-capped, nibbled round the bottom
+    line(cr, 850, 458, 850, 360, "ink", 5); line(cr, 850, 458, 850, 360, "wood_dk", 3)
+    smooth(cr, [(800, 460), (806, 420), (826, 392), (850, 384), (874, 392), (894, 420), (900, 460)])
+    fs(cr, "#c8a050", 1.6)
+    for k in range(7):
+        line(cr, 812 + k * 13, 454, 816 + k * 11, 414 + abs(3 - k) * 4, "#a07a36", 1.4)
+    smooth(cr, [(814, 404), (832, 388), (850, 382), (870, 388), (888, 404), (868, 398), (850, 402), (830, 398)])
+    fs(cr, "snow", 1.2)
+    ellipse(cr, 850, 462, 96, 7); setc(cr, "#8e9cbc", 0.45); cr.fill()
+    reindeer(cr, 770, 466, 0.5, facing="right", body="#8a5b36", head="up")
+    reindeer(cr, 912, 472, 0.44, facing="left", body="#7a5030", head="down", antlers=False)
+    # the family walking along the left bank: Grandpa has stopped on the bench under the lamp
+    # to feed the bullfinches from his mitten, the little one pulls Mother back to look, and
+    # Father lifts the lantern and turns to call them on towards the bridge
+    path_track(cr, [(-20, 600), (100, 566), (250, 552), (380, 540), (480, 516)], 64, "#c6d2e6")
+    footprints(cr, [(180 + k * 30, 566 - k * 4 + (k % 2) * 6) for k in range(9)], 0.9)
+    lamp_post(cr, 34, 534, 200)
+    glow(cr, 34, 340, 80, "warm", 0.4)
+    # the bench
+    ellipse(cr, 110, 540, 80, 7); setc(cr, "#8e9cbc", 0.45); cr.fill()
+    cr.rectangle(50, 500, 130, 10); fs(cr, "wood", 1.4)
+    for lx in (60, 162):
+        cr.rectangle(lx, 510, 8, 30); fs(cr, "wood_dk", 1.2)
+    cr.rectangle(56, 468, 120, 8); fs(cr, "wood", 1.4)
+    for lx in (62, 166):
+        cr.rectangle(lx, 468, 6, 34); fs(cr, "wood_dk", 1.0)
+    rrect(cr, 46, 492, 138, 10, 5); fs(cr, "snow", 1.0)
+    gp = person(cr, 128, 500, 0.95, facing="right", old=True, coat="#6a4a2e", hat="#3f6a48", scarf="#c8802e",
+                legs="sit", arms=((12, -30), (26, -44)), glasses=True, tilt=10, mouth="smile", build=1.14)
+    bird(cr, gp["rhand"][0] + 2, gp["rhand"][1] - 4, 1.2, kind="bullfinch", facing="left")
+    bird(cr, 70, 490, 1.2, kind="bullfinch", facing="right")
+    bird(cr, 200, 430, 1.1, kind="bullfinch", facing="left", flying=True)
+    for k in range(6):
+        circle(cr, 60 + k * 14 + rng.uniform(-4, 4), 538 + rng.uniform(-3, 3), 1.6); fs(cr, "#c8a060", 0)
+    for fx, fy, r in ((268, 562, 24), (318, 560, 34), (402, 544, 38), (466, 528, 26)):
+        ellipse(cr, fx, fy + 1, r, 6); setc(cr, "#8e9cbc", 0.45); cr.fill()
+    dog(cr, 466, 528, 0.72, facing="left", fur="#3a2e2a")
+    ch = person(cr, 268, 562, 1.12, child=True, facing="left", coat="#c8802e", hat="bobble", pose="point",
+                legs="walk", mouth="o", tilt=-8)
+    mo = person(cr, 318, 560, 1.18, facing="right", coat="#7a3a5a", skirt=True, hat="#e8dcc0", scarf="gold",
+                legs="walk", arms="down", tilt=6, look_back=True, turn="three", mouth="laugh",
+                grab=((ch["lhand"][0] + 2, ch["lhand"][1] + 2), None))
+    grip(cr, ch, "lhand")
+    f = person(cr, 402, 544, 1.24, facing="right", coat="#2f4a6a", hat=None, hair="#4a3020", legs="walk", build=1.12,
+               turn="three", look_back=True, mouth="open", arms=((-4, -22), (24, -74)))
+    S = f["s"]
+    hx, hy = f["head"]     # Father's fur hat with its flaps tied up
+    rrect(cr, hx - 13 * S, hy - 21 * S, 26 * S, 14 * S, 6 * S); fs(cr, "#5a3e2c", 1.4)
+    for k in range(6):
+        circle(cr, hx - 10 * S + k * 4 * S, hy - 9 * S, 2.6 * S); fs(cr, "#7a5a40", 0)
+    lantern(cr, f["rhand"][0] + 2, f["rhand"][1] - 2, 0.8, hanging=True)
+    glow(cr, f["rhand"][0], f["rhand"][1] + 20, 170, "warm", 0.45)
+    # the near bank: reeds where Pibbo hides, a briar of rose hips with a robin, a stump
     penguin(cr, 772, 616, 0.56, facing="left")
     bush(cr, rng, 720, 642, 130, kind="reeds")
-    # the near bank: a briar of rose hips in the snow, a robin on it
-    bush(cr, rng, 150, 662, 200, kind="rosehip")
-    bird(cr, 176, 590, 1.1, kind="robin", facing="right")
-    bush(cr, rng, 282, 630, 70, kind="stump")
-    bird(cr, 290, 606, 0.9, kind="sparrow", facing="left")
-    fir(cr, 40, 660, 150, col="#2a5a40")
+    bush(cr, rng, 870, 662, 200, kind="rosehip")
+    bird(cr, 884, 588, 1.1, kind="robin", facing="left")
+    bush(cr, rng, 140, 640, 110, kind="stump")
+    bird(cr, 146, 614, 0.9, kind="sparrow", facing="left")
+    bush(cr, rng, 290, 664, 140, kind="lingonberry")
+    fir(cr, 960, 660, 150, col="#2a5a40")
     snowfall(cr, rng, 80, alpha=(0.4, 0.8))

@@ -11,13 +11,14 @@ NAME = "Santa takes a rest"
 ROOF = "#9a3f30"
 RIDGE = 368           # the ridge of our roof
 EAVE = 606            # its near edge, with the snow cornice and icicles
-GX = 118               # where the ridge meets the gable on the left
+GA = 118               # the roof plan is sheared about this x
+GX = -150              # where the ridge meets the gable, out past the left edge
 K = 0.1                # the roof runs away from us to the right: its rows fall by K per px
 
 
 def on_roof(x, y):
     """Where the point (x, y) of the unsloped roof plan lands on the card."""
-    return x, y + K * (x - GX)
+    return x, y + K * (x - GA)
 
 
 def barge_x(y):
@@ -162,16 +163,13 @@ def sleeping_santa(cr, x, y, s=1.0):
     cr.scale(s, s)
     red, red_dk = "red", shade("red", 0.78)
 
-    # legs: from the hips down the slope towards us, no longer than a seated man's; the boots
-    # stand up on their heels at the ends, out of the rug
-    legs = (((56, -40), (184, -34)), ((6, -16), (172, 10)))
+    # legs: from the hips down the slope towards us, knees drawn up a little, a seated man's
+    # length; only the boot tips will show past the rug
+    legs = (((56, -44), (136, -84), (212, -40)), ((10, -20), (120, -60), (206, 6)))
     toes = []
-    for i, (hip, ank) in enumerate(legs):
+    for i, (hip, knee, ank) in enumerate(legs):
         col = red_dk if i == 0 else red
-        cr.move_to(*hip); cr.line_to(*ank)
-        setc(cr, "ink"); cr.set_line_width(44 + 2 * lw); cr.set_line_cap(1); cr.stroke()
-        cr.move_to(*hip); cr.line_to(*ank)
-        setc(cr, col); cr.set_line_width(44); cr.stroke()
+        limb(cr, [hip, knee, ank], 40, col, lw)
         toes.append((cr.user_to_device(*ank), i))
 
     # body: a big round coat, leaning back a little against the chimney
@@ -207,17 +205,20 @@ def sleeping_santa(cr, x, y, s=1.0):
     ellipse(cr, 10, -112, 9, 6); fs(cr, "black", lw * 0.8)
 
     # head: slumped onto the shoulder, beard spread over the chest
-    cr.save(); cr.translate(6, -178); cr.rotate(math.radians(-13)); cr.translate(0, -34)
+    # a head in proportion to the big coat: a little smaller than the rig's jolly one
+    hk = 0.8
+    cr.save(); cr.translate(6, -172); cr.rotate(math.radians(-13)); cr.scale(hk, hk); cr.translate(0, -34)
+    lw = lw / hk
     smooth(cr, [(-44, -6), (-50, 40), (-36, 88), (-14, 104), (8, 96), (28, 108), (48, 90), (58, 44),
                 (52, -4), (0, 16)])
     fs(cr, "hair_w", lw)
     for (bx, by) in ((-30, 60), (-8, 78), (22, 80), (40, 54), (-20, 36), (14, 44)):
-        cr.arc(bx, by, 9, 0.3, 2.6); setc(cr, "#d9dde4"); cr.set_line_width(2.2 / s * 1.0); cr.stroke()
+        cr.arc(bx, by, 9, 0.3, 2.6); setc(cr, "#d9dde4"); cr.set_line_width(lw * 0.85); cr.stroke()
     circle(cr, 4, 0, 40); fs(cr, "skin", lw)
     # cheeks, the closed eye under the bushy brow, the big nose and moustache
     circle(cr, -20, 10, 10); setc(cr, "cheek", 0.5); cr.fill()
     circle(cr, 30, 12, 9); setc(cr, "cheek", 0.45); cr.fill()
-    cr.arc(-12, 0, 7, 0.25, math.pi - 0.25); setc(cr, "ink"); cr.set_line_width(2.6 / s); cr.stroke()
+    cr.arc(-12, 0, 7, 0.25, math.pi - 0.25); setc(cr, "ink"); cr.set_line_width(lw); cr.stroke()
     ellipse(cr, -12, -10, 10, 4); fs(cr, "hair_w", lw * 0.7)
     smooth(cr, [(-34, 28), (-18, 16), (4, 20), (26, 14), (42, 26), (28, 34), (6, 28), (-16, 36)])
     fs(cr, "hair_w", lw)
@@ -233,43 +234,46 @@ def sleeping_santa(cr, x, y, s=1.0):
     cr.close_path()
     fs(cr, red, lw)
     cr.move_to(-10, -50); cr.curve_to(14, -56, 36, -44, 50, -22)
-    setc(cr, red_dk); cr.set_line_width(3.0 / s); cr.stroke()
+    setc(cr, red_dk); cr.set_line_width(lw * 1.15); cr.stroke()
     rrect(cr, -48, -24, 98, 22, 11); fs(cr, "hair_w", lw)
     circle(cr, 66, 60, 15); fs(cr, "white", lw)
     cr.restore()
     head = cr.user_to_device(40, -60)
     cr.restore()
+    lw = lw * hk
     cr.restore()
     # the rug lies over his lap and shins; his boots stand up out of its end
+    # its top edge rides over the lap and the two knees and slopes down the shins to the fringed
+    # end; the near side hangs down to the roof in folds with a wavy hem
     lap = [cr.user_to_device(px, py) for px, py in
-           ((-40, -66), (10, -74), (60, -68), (104, -62), (140, -62), (168, -66), (186, -58),
-            (194, -30), (192, 0), (186, 34), (150, 42), (100, 48), (50, 42), (0, 38),
-            (-34, 30), (-52, 8), (-54, -40))]
+           ((-44, -70), (10, -82), (70, -94), (112, -106), (140, -110), (158, -100), (178, -80),
+            (186, -66), (192, -48), (192, -20), (188, 10), (184, 34), (164, 40), (146, 34), (124, 44),
+            (96, 38), (66, 46), (36, 38), (4, 44), (-30, 34), (-52, 10), (-56, -36))]
     folds = [(cr.user_to_device(a, b), cr.user_to_device(c, d)) for a, b, c, d in
-             ((120, -44, 126, 42), (50, -52, 46, 38), (164, -50, 172, 30))]
+             ((128, -92, 136, 40), (82, -80, 80, 42), (38, -72, 20, 40), (166, -80, 172, 36))]
     cr.restore()
     return {"head": head, "lap": lap, "folds": folds, "toes": toes, "s": s}
 
 
 def boot_up(cr, x, y, s, col):
-    """One of Santa's black boots lying on its heel, toe to the sky, sole turned to the eave;
-    (x, y) is the ankle, the leg comes in from the left."""
+    """One of Santa's black boots resting on its heel, the round toe cap turned up to the sky and
+    the sole to the eave; (x, y) is the ankle, the leg comes in from the left under the rug."""
     lw = 2.4 / s
-    cr.save(); cr.translate(x, y); cr.scale(s * 0.86, s * 0.86); cr.rotate(0.3)
-    cr.move_to(-10, -22); cr.line_to(14, -22)
-    cr.curve_to(14, -40, 20, -60, 34, -60)
-    cr.curve_to(46, -60, 48, -50, 46, -40)
-    cr.line_to(44, 16)
-    cr.curve_to(44, 26, 34, 28, 24, 26)
-    cr.line_to(-10, 24); cr.close_path()
+    cr.save(); cr.translate(x, y); cr.scale(s * 0.86, s * 0.86); cr.rotate(-0.22)
+    cr.move_to(-24, -14); cr.line_to(-4, -14)
+    cr.curve_to(-6, -26, -4, -40, 8, -44)
+    cr.curve_to(20, -48, 27, -38, 25, -28)
+    cr.line_to(23, 10)
+    cr.curve_to(23, 16, 18, 17, 12, 17)
+    cr.line_to(-24, 17); cr.close_path()
     fs(cr, col, lw)
-    # the sole and the heel, worn pale on their edges
-    poly(cr, [(46, -44), (54, -42), (52, 14), (44, 14)]); fs(cr, "#7a6250", lw * 0.8)
-    rrect(cr, 42, 4, 14, 24, 4); fs(cr, "#5a4636", lw * 0.8)
-    ellipse(cr, 30, -52, 7, 4); setc(cr, "white", 0.45); cr.fill()
-    rrect(cr, -14, -30, 20, 60, 8); fs(cr, "hair_w", lw)
-    cr.move_to(20, -40); cr.curve_to(26, -36, 34, -36, 40, -40)
-    setc(cr, shade(col, 1.7)); cr.set_line_width(2.0 / s); cr.stroke()
+    # the sole along the side turned to us and a stout heel
+    cr.move_to(26, -30); cr.line_to(24, 10)
+    setc(cr, "#8a6e58"); cr.set_line_width(4.5); cr.set_line_cap(1); cr.stroke()
+    rrect(cr, 10, 9, 16, 11, 3); fs(cr, "#5a4636", lw * 0.8)
+    # shine on the toe cap, and the white fur cuff peeping from under the rug
+    ellipse(cr, 10, -35, 3.6, 6); setc(cr, "white", 0.5); cr.fill()
+    rrect(cr, -18, -19, 16, 40, 7); fs(cr, "hair_w", lw)
     cr.restore()
 
 
@@ -296,20 +300,31 @@ def blanket(cr, sa, rng):
         poly(cr, [(x0 - 5, y0), (x0 + 5, y0), (x1 + 14, y1 + 6), (x1 - 14, y1 + 6)])
         cr.set_source(g); cr.fill()
     cr.restore()
+    # light over the knees, the hanging side in shade
+    cr.save(); smooth(cr, pts); cr.clip()
+    kx, ky = pts[4]
+    g = cairo.RadialGradient(kx - 10, ky + 14, 4, kx - 10, ky + 14, 110)
+    g.add_color_stop_rgba(0, 1, 0.95, 0.8, 0.22); g.add_color_stop_rgba(1, 1, 0.95, 0.8, 0.0)
+    cr.set_source(g); cr.paint()
+    hx0, hy0 = pts[13]
+    g = cairo.LinearGradient(0, hy0 - 70, 0, hy0 + 6)
+    g.add_color_stop_rgba(0, 0.02, 0.08, 0.12, 0.0); g.add_color_stop_rgba(1, 0.02, 0.08, 0.12, 0.35)
+    cr.set_source(g); cr.paint()
+    cr.restore()
     smooth(cr, pts); fs(cr, None, 2.4)
-    # the fringe on its end
-    for i in range(6, 9):
+    # the fringe along its end
+    for i in range(7, 12):
         (x0, y0), (x1, y1) = pts[i], pts[i + 1]
-        for k in range(5):
-            t = (k + 0.5) / 5
+        for k in range(4):
+            t = (k + 0.5) / 4
             fx, fy = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-            line(cr, fx, fy, fx + 9, fy + rng.uniform(-1.5, 1.5), "#f3e8cf", 2.2)
+            line(cr, fx, fy, fx + 8, fy + 2 + rng.uniform(-1.5, 1.5), "#f3e8cf", 2.2)
     # his boots stand up out of its end, the rug hides their shafts
     cr.save()
     cr.rectangle(0, 0, 960, 640); smooth(cr, pts)
     cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); cr.clip()
     for (bx, by), i in sa["toes"]:
-        boot_up(cr, bx, by, sa["s"], "#3a302e" if i else "#2c2424")
+        boot_up(cr, bx, by, sa["s"], "#3a302e" if i else "#241e1e")
     cr.restore()
 
 
@@ -454,21 +469,8 @@ def draw(cr, rng):
         for i in range(3):
             circle(cr, x + i * 9, y - i * 18, 5 + i * 3); setc(cr, "white", 0.3 - i * 0.07); cr.fill()
 
-    # ---------------------------------------------------------------- the gable end on the left
-    # everything of the roof is drawn on its plan and sheared: verticals stay upright
-    cr.save(); cr.transform(cairo.Matrix(1, K, 0, 1, 0, -K * GX))
-    wall_pts = [(GX, RIDGE), (barge_x(680), 680), (-80, 680), (-80, RIDGE + 52)]
-    poly(cr, wall_pts); fs(cr, "#e2cfa4", 1.8)
-    cr.save(); poly(cr, wall_pts); cr.clip()
-    for k in range(12):
-        line(cr, -80, RIDGE + 30 + k * 26, 200, RIDGE + 30 + k * 26, shade("#e2cfa4", 0.86), 1.4)
-    cr.restore()
-    # the far barge board with its own line of snow
-    limb(cr, [(GX - 4, RIDGE - 4), (-80, RIDGE + 50)], 12, "#6a3a28", 1.6)
-    limb(cr, [(GX - 6, RIDGE - 12), (-80, RIDGE + 40)], 8, "snow", 1.2)
-    window(cr, 14, 430, 40, 50, lit=True, candle=True, curtains="red")
-
-    # ---------------------------------------------------------------- our roof
+    # ---------------------------------------------------------------- our roof, running on past the left edge
+    cr.save(); cr.transform(cairo.Matrix(1, K, 0, 1, 0, -K * GA))
     snowy_roof(cr, rng)
 
     # runner tracks where the sleigh came down and slid to a stop, hoof marks beside them
@@ -560,16 +562,17 @@ def draw(cr, rng):
     setc(cr, "snow_sh", 0.9); cr.set_line_width(5); cr.stroke()
     blanket(cr, sa, rng)
     # the elf has lifted the rug's corner and is drawing it over the cold boots
-    ellipse(cr, 462, 578, 40, 7); setc(cr, "snow_sh2", 0.6); cr.fill()
-    e = elf(cr, 462, 576, 1.12, facing="left", coat="#6d7f96", legs="walk", lean=16, tilt=-8,
-            grab=((436, 494), (426, 500)), mouth="o")
-    corner = [(362, 476), (390, 470), (430, 492), (424, 506), (398, 500), (368, 506)]
+    ellipse(cr, 480, 578, 40, 7); setc(cr, "snow_sh2", 0.6); cr.fill()
+    e = elf(cr, 480, 576, 1.12, facing="left", coat="#6d7f96", legs="walk", lean=16, tilt=-8,
+            grab=((452, 470), (444, 478)), mouth="o")
+    # the corner lifted from the top of the rug's end and drawn on over the boots
+    corner = [(348, 462), (378, 446), (450, 460), (448, 476), (404, 470), (358, 482)]
     smooth(cr, corner); fs(cr, "#2f6a3c", 2.0)
     cr.save(); smooth(cr, corner); cr.clip()
     for k in range(4):
-        line(cr, 360 + k * 20, 460, 372 + k * 20, 520, "#1e4a2b", 10)
-        line(cr, 368 + k * 20, 460, 380 + k * 20, 520, "#c62f2b", 3)
-    line(cr, 350, 488, 440, 492, "#c62f2b", 3)
+        line(cr, 356 + k * 24, 450, 366 + k * 24, 500, "#1e4a2b", 10)
+        line(cr, 364 + k * 24, 450, 374 + k * 24, 500, "#c62f2b", 3)
+    line(cr, 340, 476, 450, 482, "#c62f2b", 3)
     cr.restore()
     smooth(cr, corner); fs(cr, None, 2.0)
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
@@ -583,9 +586,9 @@ def draw(cr, rng):
     hx, hy = sa["head"]
     zzz(cr, hx + 16, hy - 24, 1.0)
     # his list slipped from his hands and lies open in the snow, a parcel fell off the sleigh
-    scroll(cr, 520, 576, 46, 70, angle=1.2)
+    scroll(cr, 548, 580, 46, 70, angle=1.2)
     present(cr, 586, 596, 34, 28, "#3a5a8c", "gold")
-    # a robin has perched on the end of the rug, by his boots
-    tx, ty = sa["lap"][8]
-    bird(cr, tx, ty + 2, 1.2, facing="left", kind="robin")
+    # a robin has perched on the rug over his lap
+    tx, ty = sa["lap"][2]
+    bird(cr, tx, ty + 3, 1.2, facing="right", kind="robin")
     snowfall(cr, rng_for(5000 + 44), 70, 0, 0, 960, 360, size=(1.6, 3.0), alpha=(0.6, 0.9))

@@ -109,7 +109,7 @@ def draw(cr, rng):
         line(cr, sx, 14, sx, 300, "#c9a060", 2.4)
     for k in range(9):
         line(cr, 86, 40 + k * 30, 136, 40 + k * 30, "#8a5a34", 3.5)
-    e = elf(cr, 111, 226, 1.3, facing="front", arms=((-12, -58), (12, -62)), legs="walk",
+    e = elf(cr, 111, 172, 1.3, facing="front", arms=((-12, -58), (12, -62)), legs="walk",
             coat="#9a4a3a", turn="back", cap="green")
     lantern(cr, e["rhand"][0] + 8, e["rhand"][1] - 2, 0.4, hanging=True)
     # the matchbox bunks
@@ -125,17 +125,21 @@ def draw(cr, rng):
     for dx in (-4, 5):
         cr.arc(118 + dx, 248, 2.4, 0.2, 2.9); setc(cr, "ink"); cr.set_line_width(1.2); cr.stroke()
     circle(cr, 122, 254, 2.5); fs(cr, "cheek", 0, a=0.6)
-    poly(cr, [(104, 240), (130, 236), (150, 210), (160, 222)]); fs(cr, "red", 1.2)
-    circle(cr, 160, 222, 5); fs(cr, "white", 1.0)
+    # his cap has slid off and flopped down over the pillow behind his head
+    poly(cr, [(106, 240), (130, 236), (96, 250), (86, 262)]); fs(cr, "red", 1.2)
+    circle(cr, 86, 264, 5); fs(cr, "white", 1.0)
     limb(cr, [(166, 258), (176, 284), (168, 306)], 9, "#9a4a3a", 1.4)  # an arm flopped out of bed
     circle(cr, 168, 310, 5.5); fs(cr, "skin", 1.2)
     quilt(cr, 136, 304, 262, "#e8c25a")
     # one arm flopped out over the edge of the box, a sock half off the foot at the far end
     poly(cr, [(306, 246), (326, 240), (334, 252), (314, 258)]); fs(cr, "#2f6a3c", 1.2)
     line(cr, 312, 246, 318, 256, "white", 2)
-    for k, (zx, zy) in enumerate(((150, 200), (166, 182), (186, 160))):
-        cr.move_to(zx, zy); cr.line_to(zx + 8 + k * 2, zy); cr.line_to(zx, zy + 8 + k * 2); cr.line_to(zx + 8 + k * 2, zy + 8 + k * 2)
-        setc(cr, "white"); cr.set_line_width(1.8); cr.stroke()
+    # the snores rise straight off the sleeper's face, well below the climber's boots
+    for k, (zx, zy) in enumerate(((136, 224), (154, 208), (176, 190))):
+        d = 7 + k * 3
+        for w_, c_ in ((4.2, "ink"), (2.2, "white")):
+            cr.move_to(zx, zy); cr.line_to(zx + d, zy); cr.line_to(zx, zy + d); cr.line_to(zx + d, zy + d)
+            setc(cr, c_); cr.set_line_width(w_); cr.set_line_cap(1); cr.set_line_join(1); cr.stroke()
     # bottom bunk: sitting up, stretching and yawning
     elf(cr, 130, 380, 1.0, facing="right", legs="sit", arms=((-22, -64), (24, -74)), lean=-14, tilt=-20,
         eyes_closed=True, mouth="o", coat="#6d7f96", cap_flop=-1.0, build=1.1)
@@ -234,10 +238,35 @@ def draw(cr, rng):
         candle(cr, 900 + dx, 326 + dy, 8, 3, col="red" if k % 2 else "candle", holder=None, glow_r=16)
     star(cr, 900, 212, 9, "gold", lw=1.0)
     # matchbox dresser with Pibbo peeking round it
-    penguin(cr, 430, 452, 0.62, facing="right")
-    for j in range(3):
-        cr.rectangle(440, 446 - j * 26, 86, 24); fs(cr, "#c8a070", 1.3)
-        rrect(cr, 474, 455 - j * 26 - 12, 18, 5, 2); fs(cr, "wood_dk", 0.8)
+    penguin(cr, 404, 456, 0.62, facing="right")
+    dx0, dw, dh = 414, 122, 30
+    ellipse(cr, dx0 + dw / 2, 472, dw * 0.56, 5); setc(cr, "ink", 0.18); cr.fill()
+    for j in range(4):
+        ty = 470 - (j + 1) * dh
+        cr.rectangle(dx0, ty, dw, dh); fs(cr, ("#d9623a", "#3a6a9a", "#e8c25a", "#4f8f50")[j], 1.4)
+        # each box still wears its striker strip and a little printed label
+        cr.rectangle(dx0, ty + 2, 7, dh - 4); fs(cr, "#6a3a24", 0.8)
+        cr.rectangle(dx0 + dw - 7, ty + 2, 7, dh - 4); fs(cr, "#6a3a24", 0.8)
+        rrect(cr, dx0 + 16, ty + 7, 26, dh - 14, 2); fs(cr, "#f3e8cf", 0.9)
+        star(cr, dx0 + 29, ty + dh / 2, 5, ("red", "gold", "red", "gold")[j], lw=0.6, shine=False)
+        circle(cr, dx0 + dw / 2 + 14, ty + dh / 2, 4); fs(cr, "gold", 1.0)
+    # on top: a button mirror, a cotton reel, a thimble of holly and a folded stocking
+    top_y = 470 - 4 * dh
+    cr.rectangle(dx0 - 4, top_y - 5, dw + 8, 6); fs(cr, "#8a5a34", 1.2)
+    limb(cr, [(dx0 + 26, top_y - 5), (dx0 + 26, top_y - 22)], 3, "#8a5a34", 1.0)
+    circle(cr, dx0 + 26, top_y - 36, 16); fs(cr, "gold", 1.4)
+    circle(cr, dx0 + 26, top_y - 36, 11); fs(cr, "#cfe0ee", 1.0)
+    line(cr, dx0 + 20, top_y - 42, dx0 + 28, top_y - 32, "white", 2.0)
+    spool(cr, dx0 + 62, top_y - 5, 24, 22, thread="#3a6a9a")
+    poly(cr, [(dx0 + 84, top_y - 5), (dx0 + 104, top_y - 5), (dx0 + 101, top_y - 26), (dx0 + 87, top_y - 26)])
+    fs(cr, "#b8bcc4", 1.2)
+    for k in range(3):
+        ellipse(cr, dx0 + 88 + k * 6, top_y - 32 - (k % 2) * 3, 5, 3); fs(cr, "#2f6a3c", 0.8)
+    for k in range(2):
+        circle(cr, dx0 + 92 + k * 5, top_y - 30, 2.2); fs(cr, "red", 0.6)
+    poly(cr, [(dx0 + 104, top_y - 5), (dx0 + 126, top_y - 5), (dx0 + 126, top_y - 12), (dx0 + 106, top_y - 13)])
+    fs(cr, "#c62f2b", 1.1)
+    line(cr, dx0 + 108, top_y - 9, dx0 + 124, top_y - 9, "white", 1.6)
     # a thimble stool with a half-knitted sock, and a walnut-shell cradle with the littlest doll
     poly(cr, [(350, 556), (394, 556), (388, 510), (356, 510)]); fs(cr, "#b8bcc4", 1.5)
     ellipse(cr, 372, 510, 16, 5); fs(cr, "#d0d4da", 1.2)
