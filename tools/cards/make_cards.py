@@ -21,7 +21,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 
-from lib import W, H, finish, rng_for  # noqa: E402
+from lib import W, H, finish, new_card, rng_for  # noqa: E402
 
 
 def scene_path(n):
@@ -42,6 +42,7 @@ def render(n):
     cr = cairo.Context(surf)
     cr.set_source_rgb(1, 1, 1)
     cr.paint()
+    new_card()
     mod.draw(cr, rng_for(1000 + n))
     surf.flush()
     img = Image.frombuffer("RGBA", (W, H), bytes(surf.get_data()), "raw", "BGRA", 0, 1).convert("RGB")

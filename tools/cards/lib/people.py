@@ -8,6 +8,7 @@ POSES), lean (degrees forward), tilt (head, degrees), turn ("front", "three", "s
 "back"), build (width factor), grab (canvas points the hands must hold). Figures that share arguments still differ a little in build,
 height and hair, chosen from their position, so a group is never a row of clones.
 """
+import copy
 import math
 
 import cairo
@@ -667,84 +668,473 @@ def _anchors(J, B, hy_top):
             "s": J["s"]}
 
 
+# What makes one nisse himself and not his neighbour, when the scene leaves it open: his
+# build, the shape and size of his head, how his cap is made, his hair, his beard if he is
+# old, his clothes and his shoes. All of it is seeded from where he stands, like people's.
+ELF_BUILDS = {
+    # width, torso outline (shoulder, chest, hip, hem as (x, y)), limb widths, head size,
+    # neck (a lower head sits into a round body, a longer neck on a thin one)
+    "round": dict(w=1.1, torso=((-10, -50), (10, -50), (15.5, -37), (19, -24), (0, -17.5), (-17.5, -22), (-14.5, -36)),
+                  arm=7.6, leg=8.6, head=1.05, neck=1.6),
+    "thin": dict(w=0.84, torso=((-9.5, -50.5), (9.5, -50.5), (12.5, -35), (14.5, -21), (0, -18.5), (-14.5, -21), (-12.5, -35)),
+                 arm=6.1, leg=6.8, head=0.93, neck=-2.4),
+    "stocky": dict(w=1.06, torso=((-12, -50), (12, -50), (15.5, -35), (16.5, -21), (0, -18.5), (-16.5, -21), (-15.5, -35)),
+                   arm=7.8, leg=9.0, head=1.0, neck=0.6),
+    "plain": dict(w=1.0, torso=((-10, -50), (10, -50), (14, -34), (17, -21), (0, -18), (-17, -21), (-14, -34)),
+                  arm=7.0, leg=8.0, head=1.0, neck=0.0),
+}
+ELF_CAPS = ("long", "point", "knit", "fold")
+ELF_GARMENTS = ("tunic", "waistcoat", "apron", "breeches", "jumper")
+ELF_SHOES = ("felt", "clog", "boot")
+_FELT = ("#8a3a2e", "#3f5a3a", "#5a4a6a", "#6a4a32", "#2f4a6a")
+_SHIRTS = ("#f1e6cf", "#e8dcc0", "#dfe6e8", "#f2e2c4")
+_APRONS = ("#efe6d2", "#d9c8a0", "#c9d6dc", "#e8d2b8")
+
+
+def _pick(seq, u):
+    return seq[int(u * len(seq)) % len(seq)]
+
+
+# The nisser already drawn on the card in hand: how often each build, cap, garment, shoe and
+# haircut has been used, so the next one takes a choice its neighbours have not. Figures a
+# scene draws on layers of its own still count for its card.
+_SEEN = {}
+
+
+def new_card():
+    """Start counting for the next card: call before each scene's draw()."""
+    _SEEN.clear()
+
+
+def _spread(cr, key, options, u, forced=None):
+    """A choice from options, seeded by u but steered to the one least used so far on this
+    card; forced (a scene's explicit choice) is taken as it is and counted."""
+    used = _SEEN.setdefault(key, {})
+    if forced is not None:
+        pick = forced
+    else:
+        n = len(options)
+        start = int(u * n) % n
+        pick = min((options[(start + k) % n] for k in range(n)), key=lambda o: used.get(o, 0))
+    used[pick] = used.get(pick, 0) + 1
+    return pick
+
+
+def _elf_kit(cr, x, y, beard, girl, build, cap_flop, apron, knit, shoes, garment, cap_kind):
+    """The seeded choices for one nisse (explicit arguments win)."""
+    a, b = vary(x, y, 71), vary(x, y, 73)
+    forced = None
+    if build is not None:
+        forced = "round" if build >= 1.1 else ("thin" if build <= 0.9 else _pick(("plain", "stocky"), a[0]))
+    kind = _spread(cr, "build", ("round", "thin", "stocky", "plain"), a[0], forced)
+    garment = _spread(cr, "garment", ELF_GARMENTS, a[1], garment or ("apron" if apron else None))
+    cap_kind = _spread(cr, "cap", ELF_CAPS, a[2], cap_kind or ("fold" if cap_flop is not None else None))
+    if shoes in (None, "wood"):
+        skind = _spread(cr, "shoe", ELF_SHOES, a[3], None if shoes is None else "clog")
+        scol = {"felt": _pick(_FELT, b[0]), "clog": _pick(("#c9965c", "#b07c48", "#d2a66a"), b[0]),
+                "boot": _pick(("#4a3226", "#5a3a28", "#3a2e2a"), b[0])}[skind]
+    else:
+        skind, scol = _spread(cr, "shoe", ELF_SHOES, a[3], "felt"), shoes
+    if beard is True:
+        beard = _spread(cr, "beard", ("full", "short", "forked"), a[4])
+    if beard:
+        hstyle = _pick(("bald", "bald", "tufts"), a[5])
+    elif girl:
+        hstyle = _spread(cr, "plaits", ("plaits", "long_plaits"), a[5])
+    else:
+        hstyle = _spread(cr, "hair", ("tufts", "fringe", "curls", "bob"), a[5])
+    return dict(kind=kind, garment=garment, cap_kind=cap_kind, cap_len=0.84 + b[1] * 0.42,
+                head_shape=_spread(cr, "head", ("round", "pear", "oval", "square"), b[2]),
+                head_size=ELF_BUILDS[kind]["head"] * (0.96 + b[3] * 0.08), shoe=skind, shoe_col=scol,
+                beard=beard, hstyle=hstyle, shirt=_pick(_SHIRTS, b[4]), apron=apron or _pick(_APRONS, b[5]),
+                stripe=b[5] < 0.5, knit=knit if knit is not None else (garment == "jumper" or a[5] < 0.3))
+
+
+def _elf_shoe(cr, ankle, foot, kind, col, lw, k, det):
+    """A nisse's shoe, drawn over the end of the leg: felt shoes with a point curling up,
+    chunky wooden clogs, or short boots with a turned-down top."""
+    ang = 0.0
+    if foot[1] < -1.5:
+        ang = max(-0.9, min(0.9, math.atan2(foot[1] - ankle[1], foot[0] - ankle[0]) - math.pi / 2))
+    if kind == "boot":
+        # the shaft up the shin, then the foot
+        dx, dy = ankle[0] - foot[0], ankle[1] - foot[1]
+        top = (ankle[0] + dx * 0.55, ankle[1] + dy * 0.55 - 3 * k)
+        bone(cr, [(foot[0], foot[1] - 3 * k), top], 7.6 * k, col, lw)
+        if det:
+            bone(cr, [(top[0] + dx * 0.05, top[1] + 0.5), (top[0] - dx * 0.08, top[1] + 2.2 * k)], 8.6 * k,
+                 shade(col, 1.35), lw * 0.7)
+    cr.save()
+    cr.translate(foot[0], foot[1] - 3 * k)
+    cr.rotate(ang)
+    cr.scale(k, k)
+    dark = shade(col, 0.62)
+    if kind == "felt":
+        cr.move_to(-4.5, 3.6)
+        cr.curve_to(-5.5, -1, -3, -4, 1, -4)
+        cr.curve_to(6, -4, 9, -2, 12, -3.5)
+        cr.curve_to(13.5, -4.5, 14.5, -6.5, 13.2, -7.8)    # the point curling up
+        cr.curve_to(15.6, -7.6, 16, -4.4, 14.2, -1.2)
+        cr.curve_to(12.5, 2.6, 8, 3.8, 3, 3.8)
+        cr.close_path()
+        fs(cr, col, lw)
+        if det:
+            cr.move_to(-3.5, 2.4); cr.curve_to(2, 3.2, 8, 3, 13, 0.6)
+            setc(cr, dark); cr.set_line_width(lw * 0.5); cr.stroke()
+            circle(cr, 13.2, -7.9, 1.3); fs(cr, "gold", lw * 0.4)
+    elif kind == "clog":
+        cr.move_to(-5, 4.2)
+        cr.curve_to(-6, -2, -3, -4.8, 2, -4.6)
+        cr.curve_to(7, -4.4, 11.5, -3, 12.5, 0.5)
+        cr.curve_to(13, 3, 11.5, 4.2, 9, 4.2)
+        cr.close_path()
+        fs(cr, col, lw)
+        if det:
+            cr.move_to(-4.6, 2.2); cr.line_to(11.6, 2.2)          # the thick wooden sole
+            setc(cr, dark); cr.set_line_width(lw * 0.55); cr.stroke()
+            ellipse(cr, 7.5, -2.4, 2.4, 0.9); setc(cr, shade(col, 1.4), 0.8); cr.fill()
+    else:
+        ellipse(cr, 3.5, 0.4, 7.6, 4.2)
+        fs(cr, col, lw)
+        if det:
+            cr.move_to(-3.8, 2.6); cr.line_to(10.6, 2.6)
+            setc(cr, dark); cr.set_line_width(lw * 0.55); cr.stroke()
+    cr.restore()
+
+
+def _elf_hair(cr, hy, style, hair, turn, fx_, lw, det):
+    """The hair that shows below the cap: tufts sticking out behind the ear, a fringe over
+    the brow, curls or a straight bob at the nape, or an old nisse's white fringe round a
+    bald crown."""
+    dark = shade(hair, 0.68)
+    if style == "bald":
+        for sx in ((-1, 1) if turn == "front" else (-1,)):
+            smooth(cr, [(sx * 10, hy - 6), (sx * 15.5, hy - 5), (sx * 17, hy + 1), (sx * 14, hy + 5.5),
+                        (sx * 11, hy + 3)])
+            fs(cr, hair, lw * 0.7)
+            if det:
+                _strand(cr, [(sx * 12, hy - 3), (sx * 14, hy - 1), (sx * 14.5, hy + 1), (sx * 14, hy + 3)], dark, 0.7)
+        return
+    if style == "tufts":
+        pts = [(-8, hy - 8), (-17.5, hy - 9), (-13.5, hy - 4.5), (-19, hy - 2), (-13.5, hy + 0.5),
+               (-17, hy + 5), (-10, hy + 2)]
+        poly(cr, pts); fs(cr, hair, lw * 0.7)
+        if turn == "front":
+            cr.save(); cr.scale(-1, 1); poly(cr, pts); fs(cr, hair, lw * 0.7); cr.restore()
+        else:
+            poly(cr, [(fx_ + 3, hy - 9), (fx_ + 10, hy - 9.5), (fx_ + 8, hy - 5.5), (fx_ + 5.5, hy - 7.4),
+                      (fx_ + 3.5, hy - 5)])
+            fs(cr, hair, lw * 0.6)
+        return
+    if style == "fringe":
+        cx = fx_ * 0.8 if turn != "front" else 0.0
+        smooth(cr, [(cx - 9, hy - 10), (cx + 9, hy - 10), (cx + 8.5, hy - 5.5), (cx + 5.5, hy - 6.8),
+                    (cx + 3, hy - 4.8), (cx, hy - 6.8), (cx - 3, hy - 4.8), (cx - 5.5, hy - 6.8), (cx - 8.5, hy - 5.5)])
+        fs(cr, hair, lw * 0.6)
+        ellipse(cr, -10.5, hy - 4, 4, 4.5); fs(cr, hair, lw * 0.7)
+        return
+    if style == "curls":
+        for (cx, cy) in ((-10, hy - 6), (-13, hy - 2), (-12.5, hy + 2.5), (-9.5, hy + 5)):
+            circle(cr, cx, cy, 3.2); fs(cr, hair, lw * 0.6)
+            if det >= 2:
+                cr.arc(cx, cy, 1.4, 0.4, 3.6); setc(cr, dark); cr.set_line_width(0.7); cr.stroke()
+        if turn == "front":
+            for (cx, cy) in ((10, hy - 6), (13, hy - 2), (12.5, hy + 2.5)):
+                circle(cr, cx, cy, 3.2); fs(cr, hair, lw * 0.6)
+        return
+    # "bob": straight hair to the nape, cut blunt
+    for sx in ((-1, 1) if turn == "front" else (-1,)):
+        smooth(cr, [(sx * 7, hy - 8), (sx * 14, hy - 7), (sx * 14.5, hy + 4), (sx * 13.5, hy + 7.5),
+                    (sx * 8.5, hy + 6.5), (sx * 9, hy)])
+        fs(cr, hair, lw * 0.7)
+        if det:
+            _strand(cr, [(sx * 11, hy - 6), (sx * 12.5, hy - 1), (sx * 12.5, hy + 3), (sx * 12, hy + 6)], dark, 0.7)
+
+
+def _elf_beard(cr, hy, kind, fx_, lw, det):
+    """An old nisse's beard: full to the chest, short and trimmed, or forked in two points."""
+    if kind == "short":
+        pts = [(-10 + fx_ * 0.6, hy + 1), (-4 + fx_, hy + 4), (5 + fx_, hy + 3), (11.5, hy + 1),
+               (9 + fx_ * 0.3, hy + 9), (2 + fx_, hy + 14), (-6 + fx_, hy + 10)]
+        rows = (hy + 7, hy + 11)
+    elif kind == "forked":
+        pts = [(-11 + fx_ * 0.6, hy + 1), (-4 + fx_, hy + 4), (5 + fx_, hy + 3), (12, hy + 1),
+               (9 + fx_ * 0.3, hy + 13), (5 + fx_, hy + 24), (2 + fx_, hy + 15), (-2 + fx_, hy + 23),
+               (-7 + fx_, hy + 13)]
+        rows = (hy + 8, hy + 16)
+    else:
+        pts = [(-11 + fx_ * 0.6, hy + 1), (-4 + fx_, hy + 4), (5 + fx_, hy + 3), (12, hy + 1),
+               (9 + fx_ * 0.3, hy + 13), (2 + fx_, hy + 22), (-7 + fx_, hy + 14)]
+        rows = (hy + 7, hy + 17)
+    if kind == "forked":
+        poly(cr, pts)
+    else:
+        smooth(cr, pts)
+    fs(cr, "hair_w", lw)
+    if det:
+        for dx in (-4, 0.5, 5):
+            _strand(cr, [(dx + fx_, rows[0]), (dx + fx_ + 0.3, rows[0] + 3), (dx * 0.7 + fx_, rows[1] - 3),
+                         (dx * 0.5 + fx_, rows[1])], "#cfc8bc", 0.9)
+
+
+def _elf_cap_kind(cr, hy, cap, kind, L, lw, det, pompom, knit_col):
+    """The caps other than the folded cone: "long" (a long sock whose tip hangs down the
+    back), "point" (short and stiff), "knit" (a knitted cap with a turned-up ribbed band and
+    a short flopping top). Returns how far above the head centre the cap reaches."""
+    dark, light = shade(cap, 0.8), shade(cap, 1.25)
+    if kind == "long":
+        h = 27 * L
+
+        def path():
+            cr.move_to(14, hy - 4)
+            cr.curve_to(12, hy - h * 0.6, 6, hy - h, -4, hy - h - 1)
+            cr.curve_to(-15, hy - h - 1, -22, hy - h * 0.6, -23.5, hy - h * 0.2)
+            cr.curve_to(-25, hy + 2, -24.5, hy + 12 * L, -23, hy + 17 * L)
+            cr.curve_to(-20, hy + 15 * L, -18.5, hy + 4, -17, hy - 5)
+            cr.curve_to(-16, hy - 8, -15, hy - 5, -14, hy - 3)
+            cr.curve_to(-6, hy - 9, 6, hy - 9, 14, hy - 4)
+            cr.close_path()
+        path(); fs(cr, cap, lw)
+        if det:
+            cr.save(); path(); cr.clip()
+            cr.move_to(-14, hy - 3); cr.curve_to(-14, hy - h * 0.5, -10, hy - h * 0.8, -4, hy - h * 0.85)
+            cr.curve_to(-16, hy - h * 0.7, -21, hy - h * 0.3, -22, hy + 17 * L)
+            cr.line_to(-30, hy + 17 * L); cr.line_to(-30, hy - 3); cr.close_path()
+            setc(cr, dark); cr.fill()
+            cr.restore()
+            cr.move_to(-12.5, hy - 6); cr.curve_to(-13, hy - h * 0.55, -9, hy - h * 0.8, -4, hy - h * 0.85)
+            setc(cr, shade(cap, 0.6)); cr.set_line_width(lw * 0.55); cr.stroke()
+        cr.move_to(-2, hy - 14); cr.curve_to(2, hy - h * 0.7, 2, hy - h * 0.9, -4, hy - h + 2.5)
+        setc(cr, light); cr.set_line_width(2.0); cr.stroke()
+        _cap_brim(cr, hy, cap, lw, det)
+        if pompom:
+            circle(cr, -21.5, hy + 19 * L, 3.8); fs(cr, "white", lw)
+            if det >= 2:
+                _fur(cr, -21.5, hy + 19 * L, 3.6, 3)
+        return h + 2
+    if kind == "point":
+        h = 29 * L
+        tipx = -3 - 3 * L
+
+        def path():
+            cr.move_to(-14, hy - 3)
+            cr.curve_to(-13, hy - h * 0.45, -6, hy - h * 0.85, tipx, hy - h)
+            cr.curve_to(tipx + 4, hy - h * 0.8, 11, hy - h * 0.45, 14, hy - 4)
+            cr.curve_to(6, hy - 9, -6, hy - 9, -14, hy - 3)
+            cr.close_path()
+        path(); fs(cr, cap, lw)
+        if det:
+            cr.save(); path(); cr.clip()
+            cr.move_to(tipx, hy - h); cr.curve_to(tipx + 4, hy - h * 0.6, 8, hy - h * 0.3, 9, hy)
+            cr.line_to(20, hy); cr.line_to(20, hy - h); cr.close_path()
+            setc(cr, dark); cr.fill()
+            cr.restore()
+        cr.move_to(-7, hy - 12); cr.curve_to(-6, hy - h * 0.55, -4, hy - h * 0.8, tipx - 0.5, hy - h + 3)
+        setc(cr, light); cr.set_line_width(2.0); cr.stroke()
+        _cap_brim(cr, hy, cap, lw, det)
+        if pompom:
+            # a small woollen tassel on the stiff point
+            for dx in (-1.6, 0, 1.6):
+                cr.move_to(tipx, hy - h); cr.line_to(tipx + dx - 1.5, hy - h - 4.2)
+            setc(cr, "white"); cr.set_line_width(1.6); cr.set_line_cap(1); cr.stroke()
+        return h + 3
+    # "knit"
+    h = 22 * L
+
+    def path():
+        cr.move_to(-14.5, hy - 3)
+        cr.curve_to(-15, hy - h * 0.7, -8, hy - h, 1, hy - h)
+        cr.curve_to(8, hy - h, 13, hy - h * 0.9, 17, hy - h * 0.62)
+        cr.curve_to(15, hy - h * 0.5, 13, hy - h * 0.45, 14.5, hy - 4)
+        cr.curve_to(6, hy - 9, -6, hy - 9, -14.5, hy - 3)
+        cr.close_path()
+    path(); fs(cr, cap, lw)
+    if det:
+        cr.save(); path(); cr.clip()
+        cr.move_to(4, hy - h); cr.curve_to(10, hy - h * 0.6, 12, hy - h * 0.3, 12, hy)
+        cr.line_to(22, hy); cr.line_to(22, hy - h); cr.close_path()
+        setc(cr, dark); cr.fill()
+        # knitted ribs running up the crown
+        for i in range(-4, 5):
+            cr.move_to(i * 3.2, hy - 8); cr.curve_to(i * 3.0, hy - h * 0.5, i * 2.2, hy - h * 0.8, i * 1.2, hy - h)
+        setc(cr, shade(cap, 0.72)); cr.set_line_width(0.6); cr.stroke()
+        cr.restore()
+    # the turned-up ribbed band in a contrast yarn
+    cr.move_to(-16, hy - 1.5); cr.curve_to(-14, hy - 11, 14, hy - 11, 16, hy - 2.5)
+    cr.curve_to(8, hy - 5.5, -8, hy - 5.5, -16, hy - 1.5)
+    cr.close_path(); fs(cr, knit_col, lw * 0.8)
+    if det:
+        for i in range(11):
+            t = -13 + i * 2.6
+            cr.move_to(t, hy - 8.2 + abs(t) * 0.12); cr.line_to(t * 1.04, hy - 4.2 + abs(t) * 0.08)
+        setc(cr, shade(knit_col, 0.72)); cr.set_line_width(0.7); cr.stroke()
+    if pompom:
+        circle(cr, 17, hy - h * 0.6, 4.4); fs(cr, "white", lw)
+        if det >= 2:
+            _fur(cr, 17, hy - h * 0.6, 4.2, 3)
+    return h + 1
+
+
+def _cap_brim(cr, hy, cap, lw, det):
+    """The turned-up edge of a cloth cap round the brow."""
+    cr.move_to(-15, hy - 2); cr.curve_to(-6, hy - 10.5, 6, hy - 10.5, 15, hy - 3.5)
+    cr.curve_to(7, hy - 6.5, -7, hy - 6.5, -15, hy - 2)
+    cr.close_path(); fs(cr, shade(cap, 0.88), lw * 0.7)
+    if det:
+        cr.move_to(-10, hy - 6.5); cr.curve_to(-3, hy - 8.6, 4, hy - 8.6, 11, hy - 6.8)
+        setc(cr, shade(cap, 1.2)); cr.set_line_width(0.8); cr.stroke()
+
+
 def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, skin="skin",
-        beard=False, hair=None, arms=None, legs=None, shoes="wood", pompom=True,
-        cap_flop=None, apron=None, scarf=None, belt="brown", girl=False, mittens=None,
+        beard=False, hair=None, arms=None, legs=None, shoes=None, pompom=True,
+        cap_flop=None, apron=None, scarf=None, belt=None, girl=False, mittens=None,
         eyes_closed=False, mouth=None, pose=None, lean=None, tilt=None, turn=None,
-        build=None, skates=False, look_back=False, grab=None, knit=None):
+        build=None, skates=False, look_back=False, grab=None, knit=None, garment=None,
+        cap_kind=None, cap_len=None, hairstyle=None):
     """A nisse, about 110*s tall with his cap. arms: a name in ARM_POSES or ((bx,by),(fx,fy))
     in local units; legs: a name in LEG_POSES; pose: a whole-body action in POSES ("skate",
     "run", "chase", "dance", "doze", "row", "carry", "haul", "kneel", "sleep" ...).
-    beard=True makes an old nisse with a white beard; girl=True gives plaits. turn="back"
-    shows the back of the head. Returns anchors lhand/rhand (back/front hand), head, top,
-    seat, and s (the scale actually used). mouth: "smile", "open", "o", "grin", "laugh" (default:
-    from the pose); knit: True/False for a knitted band on the jumper's yoke (default: seeded)."""
-    B = ELF
+    beard=True makes an old nisse with a white beard ("full", "short" or "forked" picks
+    its cut); girl=True gives plaits. turn="back" shows the back of the head. Returns anchors
+    lhand/rhand (back/front hand), head, top, seat, and s (the scale actually used). mouth:
+    "smile", "open", "o", "grin", "laugh" (default: from the pose); knit: True/False for a
+    knitted band on the yoke. What the scene leaves open is seeded from where the nisse
+    stands, so no two in a card are alike: build (ELF_BUILDS; build= >= 1.1 round, <= 0.9
+    thin), head shape and size, cap_kind (ELF_CAPS: "long" hanging down the back, "point",
+    "knit", "fold" - the folded cone, the one an explicit cap_flop asks for) and cap_len,
+    hairstyle ("tufts", "fringe", "curls", "bob"; "plaits"/"long_plaits" for girls, "bald"
+    for old ones), garment (ELF_GARMENTS: "tunic", "waistcoat", "apron", "breeches" with
+    striped stockings, "jumper"; an apron= colour keeps its apron) and shoes (a colour for
+    felt shoes, "wood" for clogs, or seeded felt shoes, clogs or boots)."""
+    K = _elf_kit(cr, x, y, beard, girl, build, cap_flop, apron, knit, shoes, garment, cap_kind)
+    if hairstyle:
+        K["hstyle"] = hairstyle
+    if isinstance(beard, str):
+        K["beard"] = beard
+    if skates:
+        K["shoe"] = "boot"
+    bk = ELF_BUILDS[K["kind"]]
+    B = copy.copy(ELF)
+    B.arm_w, B.leg_w, B.head = bk["arm"], bk["leg"], ELF.head + bk["neck"]
+    if build is None:
+        build = bk["w"] * (0.97 + vary(x, y, 79)[0] * 0.06)
     J = _pose(B, x, y, s, facing, arms, legs, pose, lean, tilt, build, 1, grab)
     J["sd"] *= light_sign(cr)
-    J.update(skin=skin, big=13 * J["s"] > 14, face_px=13 * J["s"])
+    J.update(skin=skin, big=13 * J["s"] > 14, face_px=13 * J["s"] * K["head_size"])
     R, v, v2, det = J["R"], J["v"], J["v2"], J["det"]
     lw = _lw(J["s"])
     turn = _turn(facing, turn)
     mouth = _expression(J, mouth, eyes_closed)
-    if knit is None:
-        knit = v2[3] < 0.45
+    garment = K["garment"]
+    knit = K["knit"]
     knit_col = mix(coat, "#fbf3e0", 0.78)
     trousers = trousers or shade(coat, 0.7)
     mittens = mittens or skin
-    hair = hair or HAIR[int(v[2] * 4) if beard is False else 0]
+    hair = hair or (HAIR[int(v[2] * 4)] if not beard else "#ebe5da")
     if cap_flop is None:
-        cap_flop = 0.8 + v[3] * 0.5
-    shoe_col = shoes if shoes != "wood" else "#c9965c"
+        cap_flop = (0.8 + v[3] * 0.5) * (-1 if v2[0] < 0.3 else 1)
+    shoe_col = K["shoe_col"]
+    sleeve = K["shirt"] if garment == "waistcoat" else coat
+    cuffs = shade(coat, 0.8) if garment == "jumper" and mittens == skin else None
     R.enter(cr)
     back_first = turn == "back"
     mcuff = shade(mittens, 0.82) if mittens != skin else None
-    _arm(cr, B, J, "back", shade(coat, 0.85), mittens, lw, mitten_cuff=mcuff)
+    _arm(cr, B, J, "back", shade(sleeve, 0.85), mittens, lw, mitten_cuff=mcuff, band=cuffs)
     if back_first:
-        _arm(cr, B, J, "front", coat, mittens, lw, mitten_cuff=mcuff)
-    _legs(cr, B, J, trousers, shoe_col, lw, skates=skates)
+        _arm(cr, B, J, "front", sleeve, mittens, lw, mitten_cuff=mcuff, band=cuffs)
+    breeches = garment == "breeches"
+    stripe_col = mix(cap or "red", "#5a2a2a", 0.15) if K["stripe"] else shade(coat, 0.8)
+    leg_no = [0]
+
+    def footwear(foot, ankle):
+        root, kn, an, ft = J["legs"][leg_no[0]]
+        leg_no[0] += 1
+        if breeches:
+            # striped stockings below knee breeches that button under the knee
+            dx, dy = an[0] - kn[0], an[1] - kn[1]
+            dd = math.hypot(dx, dy) or 1.0
+            nx, ny = -dy / dd, dx / dd
+            if det:
+                for t in (0.3, 0.5, 0.7, 0.88):
+                    px, py = kn[0] + dx * t, kn[1] + dy * t
+                    hw = B.leg_w * (0.44 - 0.1 * t)
+                    cr.move_to(px - nx * hw, py - ny * hw); cr.line_to(px + nx * hw, py + ny * hw)
+                setc(cr, stripe_col); cr.set_line_width(1.7); cr.set_line_cap(0); cr.stroke()
+            kb = (kn[0] + dx * 0.16, kn[1] + dy * 0.16)
+            col = shade(trousers, 0.88) if leg_no[0] == 1 else trousers
+            bone(cr, [root, kn, kb], B.leg_w * 1.16, col, lw, shadow=shade(col, 0.8) if det else None,
+                 sd=(J["sd"], 0.2))
+            if det:
+                bone(cr, [(kn[0] + dx * 0.12, kn[1] + dy * 0.12), kb], B.leg_w * 1.2, shade(col, 0.85), lw * 0.7)
+        _elf_shoe(cr, ankle, foot, K["shoe"], shoe_col, lw, 0.95, det)
+    _legs(cr, B, J, "#f0e8d8" if breeches else trousers, shoe_col, lw, boot=footwear, skates=skates)
     _torso_frame(cr, J)
+    tp = list(bk["torso"])
+    if garment in ("tunic", "apron"):
+        # a tunic reaches a little lower and flares over the hips
+        tp[3] = (tp[3][0] + 1, tp[3][1] + 2); tp[4] = (0, tp[4][1] + 2.5); tp[5] = (tp[5][0] - 1, tp[5][1] + 2)
 
     def torso():
-        smooth(cr, [(-10, -50), (10, -50), (14, -34), (17, -21), (0, -18), (-17, -21), (-14, -34)])
+        smooth(cr, tp)
     torso(); fs(cr, coat, lw)
     _volume(cr, torso, coat, J, lw, dx=2.4, dy=2.0)
+    cx = 1.5 + _face_x(turn) * 0.3
     if det:
         _clip_to(cr, torso)
         if knit:
-            _knit_band(cr, -18, 18, -49.5, 5, knit_col, coat, v2[5], lw, det)
-        # the jumper's hem below the belt
-        cr.move_to(-17, -23.5); cr.curve_to(-6, -21, 6, -21, 17, -23.5)
-        setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.55); cr.stroke()
-        if turn != "back" and not knit and not apron:
+            _knit_band(cr, -20, 20, -49.5, 5, knit_col, coat, v2[5], lw, det)
+        if garment == "jumper":
+            # the ribbed welt at the jumper's hem
+            cr.rectangle(-22, tp[4][1] - 5.5, 44, 8); setc(cr, shade(coat, 0.84)); cr.fill()
+            for i in range(-10, 11):
+                cr.move_to(i * 2.2, tp[4][1] - 5.2); cr.line_to(i * 2.2, tp[4][1] + 2)
+            setc(cr, shade(coat, 0.66)); cr.set_line_width(0.6); cr.stroke()
+        else:
+            # the hem below the belt
+            cr.move_to(-17, -23.5); cr.curve_to(-6, -21, 6, -21, 17, -23.5)
+            setc(cr, shade(coat, 0.62)); cr.set_line_width(lw * 0.55); cr.stroke()
+        if turn != "back" and not knit and garment not in ("apron", "waistcoat") and not apron:
             for by in (-44, -38):
-                circle(cr, 1.5 + _face_x(turn) * 0.3, by, 1.2); fs(cr, shade(coat, 0.55), lw * 0.35)
+                circle(cr, cx, by, 1.2); fs(cr, shade(coat, 0.55), lw * 0.35)
         cr.restore()
-    if apron and turn != "back":
-        poly(cr, [(-9, -40), (11, -40), (14, -20), (-7, -20)]); fs(cr, apron, lw)
+    if garment == "waistcoat" and turn != "back":
+        # the shirt showing in the open front of the waistcoat, with its collar
+        poly(cr, [(cx - 5, -50.6), (cx + 5, -50.6), (cx + 0.8, -33)]); fs(cr, K["shirt"], lw * 0.7)
         if det:
-            cr.move_to(-6.7, -23); cr.line_to(13.6, -23)
-            setc(cr, shade(apron, 0.7)); cr.set_line_width(lw * 0.6); cr.stroke()
-    cr.rectangle(-15.5, -31, 31, 4.5); fs(cr, belt, lw * 0.8)
-    if turn != "back":
-        cr.rectangle(-2, -31.5, 5, 5.5); fs(cr, "gold", lw * 0.6)
-        if det >= 2:
-            cr.rectangle(-0.6, -30.2, 2.2, 2.9); fs(cr, belt, 0.4)
+            for by in (-45, -40, -35.5):
+                circle(cr, cx + 3.8 - (by + 50) * 0.12, by, 1.1); fs(cr, "gold", lw * 0.3)
+            cr.move_to(cx - 5, -46); cr.line_to(cx - 1, -47); cr.line_to(cx - 5, -50)
+            setc(cr, shade(K["shirt"], 0.75)); cr.set_line_width(lw * 0.5); cr.stroke()
+    ap = apron or (K["apron"] if garment == "apron" else None)
+    if ap and turn != "back":
+        poly(cr, [(-9, -40), (11, -40), (14, -18), (-7, -18)]); fs(cr, ap, lw)
+        if det:
+            cr.move_to(-6.7, -21.5); cr.line_to(13.7, -21.5)
+            setc(cr, shade(ap, 0.7)); cr.set_line_width(lw * 0.6); cr.stroke()
+    if belt or garment in ("tunic", "apron", "breeches"):
+        belt = belt or "brown"
+        cr.rectangle(-16.5, -31, 33, 4.5); fs(cr, belt, lw * 0.8)
+        if turn != "back":
+            cr.rectangle(-2, -31.5, 5, 5.5); fs(cr, "gold", lw * 0.6)
+            if det >= 2:
+                cr.rectangle(-0.6, -30.2, 2.2, 2.9); fs(cr, belt, 0.4)
     cr.restore()
     hy = -62
-    _head_frame(cr, J, hy, look_back)
+    hs = K["head_size"]
+    _head_frame(cr, J, hy, look_back, big=hs)
     if scarf:
         ellipse(cr, 0, hy + 13, 12, 4.5); fs(cr, scarf, lw)
         poly(cr, [(-6, hy + 15), (-1, hy + 15), (-3, hy + 30), (-9, hy + 28)]); fs(cr, scarf, lw)
     fx_ = _face_x(turn)
     if girl:
+        plen = 24 if K["hstyle"] == "long_plaits" else 17
         for sx in (-1, 1):
             if turn in ("front", "back") or sx < 0:
                 if det:
-                    _plait(cr, sx * 11 + fx_ * 0.3, hy + 2, sx * 14, hy + 17, hair, lw, det)
+                    _plait(cr, sx * 11 + fx_ * 0.3, hy + 2, sx * 14, hy + plen, hair, lw, det)
                 else:
-                    bone(cr, [(sx * 11 + fx_ * 0.3, hy + 2), (sx * 14, hy + 16)], 5, hair, lw)
-                    circle(cr, sx * 14, hy + 18, 2.5); fs(cr, "red", lw * 0.6)
+                    bone(cr, [(sx * 11 + fx_ * 0.3, hy + 2), (sx * 14, hy + plen - 1)], 5, hair, lw)
+                    circle(cr, sx * 14, hy + plen + 1, 2.5); fs(cr, "red", lw * 0.6)
     if turn == "back":
         # ears and, for an old nisse, the beard's tips showing either side of the head
         for sx in (-1, 1):
@@ -753,7 +1143,11 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
             ellipse(cr, sx * 13, hy + 1, 3.6, 4.6); fs(cr, skin, lw * 0.8)
     if turn == "front" and not beard:
         _ears(cr, hy, 13, turn, skin, lw, "before")
-    circle(cr, 0, hy, 13); fs(cr, skin, lw)
+    if turn == "back":
+        circle(cr, 0, hy, 13)
+    else:
+        _head_path(cr, hy, 13, K["head_shape"], fx_)
+    fs(cr, skin, lw)
     if turn not in ("back", "front") and not beard:
         _ears(cr, hy, 13, turn, skin, lw, "after")
     if turn == "back":
@@ -768,13 +1162,7 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
         cr.arc(0, hy + 11, 6, 0.15 * math.pi, 0.85 * math.pi); setc(cr, shade(skin, 0.85)); cr.set_line_width(2.2); cr.stroke()
     else:
         if beard:
-            smooth(cr, [(-11 + fx_ * 0.6, hy + 1), (-4 + fx_, hy + 4), (5 + fx_, hy + 3), (12, hy + 1),
-                        (9 + fx_ * 0.3, hy + 13), (2 + fx_, hy + 22), (-7 + fx_, hy + 14)])
-            fs(cr, "hair_w", lw)
-            if det:
-                for dx in (-4, 0.5, 5):
-                    _strand(cr, [(dx + fx_, hy + 7), (dx + fx_ + 0.3, hy + 10), (dx * 0.7 + fx_, hy + 14),
-                                 (dx * 0.5 + fx_, hy + 17)], "#cfc8bc", 0.9)
+            _elf_beard(cr, hy, K["beard"] if isinstance(K["beard"], str) else "full", fx_, lw, det)
         brow = shade(hair, 0.55) if not beard else "#bdb6aa"
         _face(cr, J, hy, fx_, turn, eyes_closed, mouth, eye_r=1.7, spread=4.0, dy=-1,
               nose=(fx_ * (2.2 if turn != "side" else 1.9), hy + 2.5, 2.4 + v[4] * 0.7), mouth_y=5.5,
@@ -782,19 +1170,33 @@ def elf(cr, x, y, s=1.0, facing="right", cap="red", coat="grey", trousers=None, 
         if beard and det:
             for sx in (-1, 1):
                 ellipse(cr, fx_ * 2.2 + sx * 3, hy + 5.4, 3.2, 1.4); fs(cr, "hair_w", lw * 0.5)
-        ellipse(cr, -9, hy - 6, 5, 4); fs(cr, hair, lw * 0.7)
+        if girl:
+            ellipse(cr, -9, hy - 6, 5, 4); fs(cr, hair, lw * 0.7)
+        else:
+            _elf_hair(cr, hy, K["hstyle"], hair, turn, fx_, lw, det)
+    top = 40
     if cap:
-        _elf_cap(cr, hy, cap, cap_flop, pompom, lw, det)
+        if K["cap_kind"] == "fold":
+            L = cap_len or K["cap_len"]
+            _elf_cap(cr, hy, cap, cap_flop, pompom, lw, det, L=0.85 + (L - 0.84) * 0.7)
+            top = 4 + 36 * (0.85 + (L - 0.84) * 0.7)
+        else:
+            top = _elf_cap_kind(cr, hy, cap, K["cap_kind"], cap_len or K["cap_len"], lw, det, pompom,
+                                mix(cap, "#fbf3e0", 0.72))
+    elif K["hstyle"] == "bald":
+        ellipse(cr, -2, hy - 8.5, 3.4, 1.6); fs(cr, "white", 0, a=0.45)
+        top = 14
     else:
         # bare-headed: a tousled crown of hair
         smooth(cr, [(-13, hy - 2), (-12, hy - 10), (-6, hy - 15), (0, hy - 12), (5, hy - 16),
                     (10, hy - 11), (13, hy - 4), (6, hy - 8), (-4, hy - 8)])
         fs(cr, hair, lw * 0.8)
+        top = 16
     cr.restore()
     if not back_first:
-        _arm(cr, B, J, "front", coat, mittens, lw, mitten_cuff=mcuff)
+        _arm(cr, B, J, "front", sleeve, mittens, lw, mitten_cuff=mcuff, band=cuffs)
     cr.restore()
-    a = _anchors(J, B, 40)
+    a = _anchors(J, B, top * hs)
     a["_hand"] = (mittens, B.hand_r * J["s"], lw * J["s"])
     a["_hand_big"] = J.get("hands", {})
     return a
@@ -807,26 +1209,26 @@ def elf_cap(cr, x, y, s=1.0, angle=0.0, col="red"):
     cr.restore()
 
 
-def _elf_cap(cr, hy, cap, cap_flop, pompom, lw, det=1):
+def _elf_cap(cr, hy, cap, cap_flop, pompom, lw, det=1, L=1.0):
     """A tall cone whose tip flops forward (or back) and ends in a pompom; up close it has
     a turned-up brim, a crease where the tip folds over and a woolly pompom."""
     f = abs(cap_flop)
     if cap_flop < 0:
         cr.save(); cr.scale(-1, 1)
-    tip = (10 * f + 4, hy - 36)
+    tip = (10 * f + 4, hy - 36 * L)
     cr.move_to(-14, hy - 3)
-    cr.curve_to(-14, hy - 22, -6, hy - 38, tip[0] - 4, tip[1] - 4)
+    cr.curve_to(-14, hy - 22 * L, -6, hy - 38 * L, tip[0] - 4, tip[1] - 4)
     cr.curve_to(tip[0] + 6 * f, tip[1] - 4, tip[0] + 10 * f, tip[1] + 6, tip[0] + 12 * f, tip[1] + 14)
-    cr.curve_to(tip[0] + 6 * f, tip[1] + 8, 4, hy - 22, 14, hy - 4)
+    cr.curve_to(tip[0] + 6 * f, tip[1] + 8, 4, hy - 22 * L, 14, hy - 4)
     cr.curve_to(6, hy - 9, -6, hy - 9, -14, hy - 3)
     cr.close_path()
     fs(cr, cap, lw)
     if det:
         cr.save()
         cr.move_to(-14, hy - 3)
-        cr.curve_to(-14, hy - 22, -6, hy - 38, tip[0] - 4, tip[1] - 4)
+        cr.curve_to(-14, hy - 22 * L, -6, hy - 38 * L, tip[0] - 4, tip[1] - 4)
         cr.curve_to(tip[0] + 6 * f, tip[1] - 4, tip[0] + 10 * f, tip[1] + 6, tip[0] + 12 * f, tip[1] + 14)
-        cr.curve_to(tip[0] + 6 * f, tip[1] + 8, 4, hy - 22, 14, hy - 4)
+        cr.curve_to(tip[0] + 6 * f, tip[1] + 8, 4, hy - 22 * L, 14, hy - 4)
         cr.curve_to(6, hy - 9, -6, hy - 9, -14, hy - 3)
         cr.close_path(); cr.clip()
         # shadow under the fold and on the far side of the cone
@@ -1081,6 +1483,331 @@ def _head_path(cr, hy, r, shape, fx_=0.0):
     cr.close_path()
 
 
+# A child's winter things, seeded from where the child stands, so a crowd of children in
+# "a bobble hat" each wear a hat their own family knitted: a kind of hat, a way of wearing
+# the scarf and something about the coat.
+KID_HATS = ("bobble", "flaps", "pixie", "furhood", "headband", "beret", "stocking")
+KID_SCARVES = ("striped", "plain", "long", "collar")
+KID_COATS = ("toggles", "hood", "belted", "cape")
+
+
+def _kid_kit(x, y, skirt):
+    kv = vary(x, y, 71)
+    hats = KID_HATS if skirt else ("bobble", "flaps", "pixie", "furhood", "stocking", "bobble")
+    coats = KID_COATS if skirt else KID_COATS[:3]
+    return dict(hat=_pick(hats, kv[0]), scarf=_pick(KID_SCARVES, kv[1]), coat=_pick(coats, kv[2]),
+                stripe=kv[3] < 0.5, flip=kv[4])
+
+
+def _crown_and_band(cr, hy, col, lw, crown):
+    """A knitted hat's turned-up band above the brow at hy, with the knit lines running up the
+    crown to its top when crown is set."""
+    if crown:
+        for i in range(-3, 4):
+            cr.move_to(i * 3.2, hy - 6); cr.curve_to(i * 3.0, hy - 10, i * 2.6, hy - 13, i * 1.6, hy - 16)
+        setc(cr, shade(col, 0.78)); cr.set_line_width(0.7); cr.stroke()
+    rrect(cr, -13, hy - 7, 26, 5, 2); fs(cr, shade(col, 0.8), lw * 0.8)
+
+
+def _knit_ribs(cr, x0, x1, y0, y1, col, n=8):
+    for i in range(n + 1):
+        xi = x0 + (x1 - x0) * i / n
+        cr.move_to(xi, y0); cr.line_to(xi, y1)
+    setc(cr, shade(col, 0.62)); cr.set_line_width(0.7); cr.stroke()
+
+
+def _pompom(cr, x, y, r, col, lw, det):
+    circle(cr, x, y, r); fs(cr, col, lw)
+    if det >= 2:
+        _fur(cr, x, y, r * 0.9, 3, col=shade(col, 0.86) if col != "white" else "#d8d2c8")
+
+
+def _hood_path(cr, hy, outer, fx_):
+    """A hood round the face: its outline with the face's opening cut out (even-odd)."""
+    smooth(cr, outer)
+    cr.new_sub_path()
+    ellipse(cr, fx_ * 0.45, hy + 1.5, 10.2 - abs(fx_) * 0.25, 11.2)
+
+
+def _kid_hat(cr, hy, kind, col, turn, fx_, J, lw, det):
+    """The knitted things a child wears on the head (drawn over hair and face)."""
+    fx = fx_ if turn != "back" else 0.0
+    if kind in ("pixie", "furhood"):
+        if kind == "pixie":
+            outer = [(-13.4, hy + 10), (-14.8, hy - 3), (-12, hy - 13), (-15, hy - 24), (-2, hy - 17.5),
+                     (9.5, hy - 13), (14, hy - 3), (13.6, hy + 10), (0, hy + 13.5)]
+        else:
+            outer = [(-14.6, hy + 10), (-16, hy - 4), (-10, hy - 16), (0, hy - 18.5), (10, hy - 16),
+                     (16, hy - 4), (14.6, hy + 10), (0, hy + 14)]
+        if turn == "back":
+            smooth(cr, outer); fs(cr, col, lw)
+        else:
+            cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+            _hood_path(cr, hy, outer, fx); fs(cr, col, lw)
+            cr.set_fill_rule(cairo.FILL_RULE_WINDING)
+        if det >= 2 and kind == "pixie":
+            # the seam running up to the point and a tassel hanging from it
+            cr.move_to(fx * 0.45, hy - 10); cr.curve_to(-3, hy - 15, -9, hy - 19, -14, hy - 23)
+            setc(cr, shade(col, 0.7)); cr.set_line_width(0.8); cr.stroke()
+        if kind == "pixie":
+            for i in (-1, 0, 1):
+                cr.move_to(-14.6, hy - 23.5); cr.line_to(-16 + i * 1.6, hy - 17)
+            setc(cr, shade(col, 0.7)); cr.set_line_width(1.1); cr.stroke()
+            circle(cr, -14.8, hy - 23.6, 1.6); fs(cr, shade(col, 0.8), lw * 0.5)
+            if turn != "back":
+                # the ties knotted under the chin
+                for sx in (-1, 1):
+                    cr.move_to(fx * 0.45 + sx * 5, hy + 11); cr.curve_to(sx * 2, hy + 15, sx * 3, hy + 17, sx * 2.5, hy + 19)
+                setc(cr, shade(col, 0.75)); cr.set_line_width(1.3); cr.stroke()
+        elif turn != "back":
+            # the fur round the face
+            ox, oy = fx * 0.45, hy + 1.5
+            rx, ry = 10.2 - abs(fx) * 0.25, 11.2
+            for i in range(16):
+                t = math.pi * 2 * i / 16
+                circle(cr, ox + math.cos(t) * (rx + 1.2), oy + math.sin(t) * (ry + 1.2), 2.6)
+            setc(cr, "#efe6d6"); cr.fill()
+            for i in range(16):
+                t = math.pi * 2 * i / 16 + 0.2
+                circle(cr, ox + math.cos(t) * (rx + 1.6), oy + math.sin(t) * (ry + 1.6), 2.4)
+            setc(cr, "#fbf6ec"); cr.fill()
+            if det >= 2:
+                _fur(cr, ox - rx, oy - 2, 2.2, 3)
+                _fur(cr, ox + rx * 0.7, oy - ry * 0.7, 2.2, 3)
+        else:
+            smooth(cr, [(-9, hy - 14), (0, hy - 17), (9, hy - 14), (0, hy - 15)]); fs(cr, "#f3ecdf", lw * 0.5)
+        return
+    if kind == "headband":
+        pts = [(-12.9, hy - 10), (-6, hy - 12.2), (6, hy - 12.2), (12.9, hy - 10),
+               (13.3, hy - 3.4), (6, hy - 5.6), (-6, hy - 5.6), (-13.3, hy - 3.4)]
+        smooth(cr, pts); fs(cr, col, lw * 0.9)
+        if det >= 1:
+            _clip_to(cr, lambda: smooth(cr, pts))
+            _knit_ribs(cr, -13, 13, hy - 13, hy - 3, col, 10)
+            cr.restore()
+        # a knitted bow over one ear
+        bx, by = (-8.5, hy - 10) if turn != "front" else (-9, hy - 10.5)
+        for sx in (-1, 1):
+            poly(cr, [(bx, by), (bx + sx * 4.6, by - 3), (bx + sx * 4.6, by + 2.6)]); fs(cr, shade(col, 0.92), lw * 0.6)
+        circle(cr, bx, by, 1.5); fs(cr, shade(col, 0.8), lw * 0.5)
+        return
+    if kind == "beret":
+        cr.save(); cr.translate(1.5, hy - 11); cr.rotate(math.radians(-9 if turn != "back" else 0))
+
+        def top():
+            cr.move_to(-15, 1.5); cr.curve_to(-16, -7, 15, -9, 15.5, 0.5)
+            cr.curve_to(12, 4.2, -12, 4.6, -15, 1.5); cr.close_path()
+        top(); fs(cr, col, lw)
+        _volume(cr, top, col, J, lw, dx=1.6, dy=1.0, f=0.84)
+        cr.move_to(-1, -6); cr.line_to(0.5, -9.5); setc(cr, "ink"); cr.set_line_width(lw * 1.4); cr.stroke()
+        cr.restore()
+        rrect(cr, -12, hy - 9.4, 24, 3.4, 1.6); fs(cr, shade(col, 0.8), lw * 0.7)
+        return
+    # a knitted cap: ribbed band, crown, and what sits on top of it
+    if kind == "flaps":
+        for sx in ((-1, 1) if turn in ("front", "back") else (-1,)):
+            ex = sx * 11.2 if turn in ("front", "back") else (-7.4 if turn == "three" else -2.0)
+            smooth(cr, [(ex - 4.2, hy - 5), (ex + 4.2, hy - 5), (ex + 3.6, hy + 5), (ex, hy + 9.5), (ex - 3.6, hy + 5)])
+            fs(cr, col, lw * 0.9)
+            if det >= 1:
+                cr.move_to(ex - 2.8, hy + 4.5); cr.line_to(ex, hy + 7.6); cr.line_to(ex + 2.8, hy + 4.5)
+                setc(cr, shade(col, 0.65)); cr.set_line_width(0.7); cr.stroke()
+            cr.move_to(ex, hy + 9.5); cr.curve_to(ex + 0.8, hy + 13, ex - 0.6, hy + 16, ex + 0.4, hy + 19)
+            setc(cr, shade(col, 0.7)); cr.set_line_width(1.1); cr.stroke()
+            _pompom(cr, ex + 0.4, hy + 20, 1.7, "white", lw * 0.5, 0)
+
+    if kind == "stocking":
+        def hat_path():
+            smooth(cr, [(-12.5, hy - 4), (-11, hy - 14), (-4, hy - 19), (-12, hy - 22), (-21, hy - 18),
+                        (-23, hy - 8), (-20, hy - 5), (-19, hy - 14), (-13, hy - 13.5), (2, hy - 15),
+                        (10, hy - 12), (12.5, hy - 4)])
+        tip = (-21.5, hy - 3.5)
+    else:
+        def hat_path():
+            smooth(cr, [(-12.5, hy - 4), (-10, hy - 14), (0, hy - 18), (10, hy - 14), (12.5, hy - 4)])
+        tip = (0, hy - 19)
+    hat_path(); fs(cr, col, lw)
+    _volume(cr, hat_path, col, J, lw, dx=2, dy=1.2, f=0.84)
+    if det >= 1 and kind == "stocking":
+        # knitted rings round the long end
+        _clip_to(cr, hat_path)
+        for i in range(4):
+            cr.move_to(-9 - i * 3.6, hy - 26); cr.line_to(-3 - i * 4.6, hy - 2)
+            cr.line_to(-5 - i * 4.6, hy - 2); cr.line_to(-11 - i * 3.6, hy - 26); cr.close_path()
+        setc(cr, mix(col, "#fbf3e0", 0.75)); cr.fill()
+        cr.restore()
+        hat_path(); fs(cr, None, lw)
+    _crown_and_band(cr, hy, col, lw, kind != "stocking" and det >= 2)
+    if det >= 1:
+        _knit_ribs(cr, -11, 11, hy - 6.2, hy - 2.8, col, 8)
+    if kind == "bobble":
+        _pompom(cr, tip[0], tip[1], 4, "white", lw, det)
+    elif kind == "stocking":
+        _pompom(cr, tip[0], tip[1], 3.2, "white", lw, det)
+    elif kind == "flaps":
+        _pompom(cr, tip[0], tip[1] + 0.5, 3, shade(col, 0.85), lw, 0)
+
+
+def _kid_scarf(cr, hy, kind, col, coat, stripe, turn, lw, det):
+    """A child's scarf, worn the family's way, or a high knitted collar instead."""
+    if kind == "collar":
+        rrect(cr, -9, hy + 9, 18, 7.5, 3); fs(cr, col, lw)
+        if det >= 1:
+            _knit_ribs(cr, -7.5, 7.5, hy + 10, hy + 15.5, col, 7)
+        return
+    ellipse(cr, 0, hy + 13, 10, 4); fs(cr, col, lw)
+    if turn == "back":
+        return
+    ends = [[(-5, hy + 15), (0, hy + 15), (-2, hy + 28), (-8, hy + 26)]]
+    if kind == "long":
+        ends = [[(-5, hy + 15), (0, hy + 15), (-1, hy + 38), (-7, hy + 37)],
+                [(1, hy + 14), (5, hy + 15), (7, hy + 33), (2, hy + 33)]]
+    for e in ends:
+        poly(cr, e); fs(cr, col, lw)
+    if not det:
+        return
+    band = "white" if col not in ("white", "#ffffff", "#e8dcc0", "#fbf3e0") else "#c0392b"
+    for e in ends:
+        (x0, y0), (x1, _), (x2, y2), (x3, y3) = e
+        if kind == "striped" or (kind == "long" and stripe):
+            for t in (0.3, 0.55, 0.8):
+                a = (x0 + (x3 - x0) * t, y0 + (y3 - y0) * t)
+                b = (x1 + (x2 - x1) * t, y0 + (y2 - y0) * t)
+                cr.move_to(*a); cr.line_to(*b)
+            setc(cr, mix(col, band, 0.7)); cr.set_line_width(2.0); cr.stroke()
+        elif kind == "plain":
+            cr.move_to(x0 + 1, y0 + 2); cr.line_to(x3 + 1.5, y3 - 2)
+            setc(cr, shade(col, 0.75)); cr.set_line_width(0.7); cr.stroke()
+        for i in range(4):
+            f0 = x3 + 0.4 + i * (x2 - x3 - 0.8) / 3.0
+            fy = y3 + (y2 - y3) * i / 3.0
+            cr.move_to(f0, fy + 0.4); cr.line_to(f0 - 0.3, fy + 3.6)
+        setc(cr, shade(col, 0.6)); cr.set_line_width(0.9); cr.stroke()
+
+
+def _kid_coat(cr, kind, coat, F, turn, cf, lw, det, skirt):
+    """What makes a child's coat its own: toggles, a belt, a cape over the shoulders (a hood
+    lying on the back is drawn with the head)."""
+    if turn == "back" or not det:
+        return
+    wy, ww = F["waist"]
+    if kind == "toggles":
+        for by in (-53, -46, -39):
+            rrect(cr, cf - 1.2, by - 1, 6, 2, 1); fs(cr, "#e8d6b0", lw * 0.35)
+            cr.move_to(cf - 3, by); cr.line_to(cf + 6.5, by)
+            setc(cr, shade(coat, 0.5)); cr.set_line_width(0.6); cr.stroke()
+    elif kind == "belted":
+        cr.rectangle(-26, wy - 2, 52, 3.4); fs(cr, shade(coat, 0.72), lw * 0.5)
+        rrect(cr, cf - 1, wy - 2.6, 4.4, 4.6, 0.8); fs(cr, "#d9c48a", lw * 0.4)
+    elif kind == "cape":
+        smooth(cr, [(-F["sw"] - 2.5, -54), (-8, -59.5), (8, -59.5), (F["sw"] + 2.5, -54),
+                    (F["sw"] + 3, -44), (0, -41.5), (-F["sw"] - 3, -44)])
+        fs(cr, shade(coat, 1.08), lw * 0.8)
+        cr.move_to(-F["sw"] - 2, -46.5); cr.curve_to(-4, -44, 4, -44, F["sw"] + 2, -46.5)
+        setc(cr, shade(coat, 0.7)); cr.set_line_width(0.7); cr.stroke()
+        circle(cr, cf + 1, -55.5, 1.4); fs(cr, "#e8d6b0", lw * 0.35)
+
+
+_APRON_CHECK = ("#b8322e", "#3a5a8c", "#2f6a3c")
+
+
+def _apron_kit(x, y):
+    av = vary(x, y, 73)
+    return dict(bib=av[0] < 0.5, cloth=_pick(("plain", "checked", "striped", "plain"), av[1]),
+                hem=_pick(("straight", "frill", "scallop", "round"), av[2]),
+                pocket=_pick(("none", "pocket", "heart", "pocket"), av[3]),
+                accent=_pick(_APRON_CHECK, av[4]))
+
+
+def _heart(cr, x, y, r):
+    cr.move_to(x, y + r * 0.9)
+    cr.curve_to(x - r * 1.4, y - r * 0.1, x - r * 0.7, y - r * 1.2, x, y - r * 0.4)
+    cr.curve_to(x + r * 0.7, y - r * 1.2, x + r * 1.4, y - r * 0.1, x, y + r * 0.9)
+    cr.close_path()
+
+
+def _apron(cr, col, K, at, ab, wy, skirt, torso, lw, det):
+    """An apron tied over the clothes, cut and sewn its own way (see _apron_kit): a bib on
+    straps or just a skirt, checked or striped cloth, a frilled, scalloped or rounded hem and
+    a pocket, some with a heart stitched on it."""
+    hem = K["hem"] if det else "straight"
+    acc = mix(col, K["accent"], 0.5)
+    if K["bib"]:
+        for x0, x1 in ((-3.6, -7.2), (7.6, 7.0)):
+            cr.move_to(x0, -56.4); cr.line_to(x1, -59.6)
+            setc(cr, "ink"); cr.set_line_width(2.6 + lw); cr.stroke()
+            cr.move_to(x0, -56.4); cr.line_to(x1, -59.6)
+            setc(cr, col); cr.set_line_width(2.6); cr.stroke()
+
+    def body():
+        top = -57 if K["bib"] else at
+        cr.move_to(-4.5 if K["bib"] else -8, top)
+        cr.line_to(8.5 if K["bib"] else 11, top)
+        if K["bib"]:
+            cr.line_to(9.5, at); cr.line_to(11, at)
+        if hem == "round":
+            cr.line_to(14.4, ab - 5)
+            cr.curve_to(15, ab + 0.5, 9, ab + 1.5, 4.5, ab + 1.5)
+            cr.curve_to(0, ab + 1.5, -5.6, ab + 0.5, -6.3, ab - 5)
+        elif hem == "scallop":
+            cr.line_to(15, ab)
+            n = 5
+            for i in range(n):
+                xa = 15 - 21.0 * i / n
+                xb = 15 - 21.0 * (i + 1) / n
+                cr.curve_to(xa - 0.5, ab + 3, xb + 0.5, ab + 3, xb, ab)
+        else:
+            cr.line_to(15, ab); cr.line_to(-6, ab)
+        if K["bib"]:
+            cr.line_to(-8, at); cr.line_to(-6.5, at)
+        cr.close_path()
+    body(); fs(cr, col, lw)
+    if det and K["cloth"] != "plain":
+        _clip_to(cr, body)
+        if K["cloth"] == "checked":
+            for i in range(-3, 6):
+                cr.rectangle(-9 + i * 4.4, -60, 2.2, 70)
+            setc(cr, acc, 0.45); cr.fill()
+            yy = -60
+            while yy < ab + 4:
+                cr.rectangle(-10, yy, 28, 2.2); yy += 4.4
+            setc(cr, acc, 0.45); cr.fill()
+        else:
+            for i in range(-3, 7):
+                cr.rectangle(-9 + i * 3.6, -60, 1.3, 70)
+            setc(cr, acc, 0.7); cr.fill()
+        cr.restore()
+        body(); fs(cr, None, lw)
+    if hem == "frill":
+        fr = [(-6.3, ab - 1)]
+        for i in range(7):
+            fr.append((-6.8 - 0.2 * i + 23.0 * (i + 0.5) / 7, ab + 4.2 + (0.8 if i % 2 else 0)))
+        fr.append((15.6, ab - 1))
+        smooth(cr, fr); fs(cr, shade(col, 1.05) if K["cloth"] != "plain" else col, lw * 0.8)
+        if det >= 2:
+            for i in range(1, 7):
+                xf = -6 + 21.5 * i / 7
+                cr.move_to(xf, ab); cr.line_to(xf + 0.3, ab + 3.4)
+            setc(cr, shade(col, 0.72)); cr.set_line_width(0.6); cr.stroke()
+    if det:
+        # its hem stitched across and the waist tie
+        if hem in ("straight", "frill"):
+            cr.move_to(-6.4 + 0.25, ab - 3); cr.line_to(14.6 - 0.25, ab - 3)
+            setc(cr, shade(col, 0.7)); cr.set_line_width(lw * 0.6); cr.set_dash([1.4, 1.0]); cr.stroke()
+            cr.set_dash([])
+        _clip_to(cr, torso)
+        cr.rectangle(-26, wy - 2.5 if skirt else -44.5, 52, 2.6); fs(cr, col, lw * 0.5)
+        cr.restore()
+        if K["pocket"] != "none":
+            py = at + (ab - at) * 0.3
+            rrect(cr, 1.5, py, 8.5, 6.6, 1.4); fs(cr, col, lw * 0.55)
+            if K["pocket"] == "heart":
+                _heart(cr, 5.75, py + 3.3, 1.7); fs(cr, K["accent"], 0)
+        if det >= 2:
+            cr.move_to(2, ab); cr.curve_to(1.5, ab - 10, 3, at + 10, 2.5, at + 4)
+            setc(cr, shade(col, 0.8)); cr.set_line_width(lw * 0.5); cr.stroke()
+
+
 def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
            hat=None, scarf="red", arms=None, legs=None, old=False, skirt=False,
            child=False, glasses=False, apron=None, pose=None, lean=None, tilt=None, turn=None,
@@ -1109,10 +1836,16 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
     hair = hair or HAIR[2 + int(v[2] * 6)]
     style = hairstyle or _hairstyle(v2[2], child, skirt, old)
     mouth = _expression(J, mouth, eyes_closed)
-    if garment is None:
+    if garment is None and not (child and hat and hat != "cap"):
         garment = ("knit", "buttons", "belt", "knit", "plain")[int(v2[3] * 5)]
     if mittens is None and hat:
         mittens = scarf if scarf and v2[4] < 0.7 else None
+    # a child dressed for outdoors wears the family's own knitting (_kid_kit), over a coat
+    kid = _kid_kit(x, y, skirt) if child and hat and hat != "cap" else None
+    if kid and garment is None:
+        garment = "plain"
+    if kid and kid["coat"] == "hood" and kid["hat"] in ("pixie", "furhood"):
+        kid["coat"] = "toggles"
     F = _figure(x, y, old, skirt, child, build, garment, J["sitting"])
     cheek_a = 0.45 if child or skirt else 0.12 + 0.3 * vary(x, y, 59)[0]
     _square_shoulders(J, F)
@@ -1202,23 +1935,18 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
                     cr.move_to(x0, -33); cr.curve_to(x0, -29, x0 * 1.2, -25, x0 * 1.45, ey + 0.5)
                 setc(cr, shade(coat, 0.66)); cr.set_line_width(lw * 0.5); cr.stroke()
         cr.restore()
+    if kid:
+        _kid_coat(cr, kid["coat"], coat, F, turn, cf, lw, det, skirt)
+        if kid["coat"] == "hood":
+            # the coat's hood lying back on the shoulders, behind the head
+            hx = 0.0 if turn in ("front", "back") else (-4.0 if turn == "three" else -7.0)
+            smooth(cr, [(hx - 12.5, -57), (hx - 12, -66), (hx - 5, -69.5), (hx + 5, -69.5), (hx + 12, -66),
+                        (hx + 12.5, -57), (hx, -55.5)])
+            fs(cr, shade(coat, 0.88), lw * 0.9)
     if apron and turn != "back":
         ab = (ey - 2) if skirt else -28
         at = wy - 6 if skirt else -46
-
-        def apron_path():
-            poly(cr, [(-8, at), (11, at), (15, ab), (-6, ab)])
-        apron_path(); fs(cr, apron, lw)
-        if det:
-            # its hem stitched across and the waist tie
-            cr.move_to(-6.4 + 0.25, ab - 3); cr.line_to(14.6 - 0.25, ab - 3)
-            setc(cr, shade(apron, 0.7)); cr.set_line_width(lw * 0.6); cr.stroke()
-            _clip_to(cr, torso)
-            cr.rectangle(-26, wy - 2.5 if skirt else -44.5, 52, 2.6); fs(cr, apron, lw * 0.5)
-            cr.restore()
-            if det >= 2:
-                cr.move_to(2, ab); cr.curve_to(1.5, ab - 10, 3, at + 10, 2.5, at + 4)
-                setc(cr, shade(apron, 0.8)); cr.set_line_width(lw * 0.5); cr.stroke()
+        _apron(cr, apron, _apron_kit(x, y), at, ab, wy, skirt, torso, lw, det)
     cr.restore()
     hy = -72
     # children carry a big head on a small body (the lines stay as thick as the body's)
@@ -1291,7 +2019,9 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
             # the moustache, over the mouth
             for sx in (-1, 1):
                 ellipse(cr, fx_ * 2 + sx * 2.6, hy + 5, 2.8, 1.3); fs(cr, hair, lw * 0.5)
-    if scarf:
+    if scarf and kid:
+        _kid_scarf(cr, hy, kid["scarf"], scarf, coat, kid["stripe"], turn, lw, det)
+    elif scarf:
         ellipse(cr, 0, hy + 13, 10, 4); fs(cr, scarf, lw)
         poly(cr, [(-5, hy + 15), (0, hy + 15), (-2, hy + 28), (-8, hy + 26)]); fs(cr, scarf, lw)
         if det:
@@ -1302,7 +2032,9 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
                 fx0 = -7.6 + i * 1.8
                 cr.move_to(fx0, hy + 26.4 + i * 0.5); cr.line_to(fx0 - 0.3, hy + 29.6 + i * 0.5)
             setc(cr, shade(scarf, 0.6)); cr.set_line_width(0.9); cr.stroke()
-    if hat == "cap":
+    if kid:
+        _kid_hat(cr, hy, kid["hat"], "red" if hat == "bobble" else hat, turn, fx_, J, lw, det)
+    elif hat == "cap":
         smooth(cr, [(-12, hy - 6), (-10, hy - 15), (8, hy - 16), (13, hy - 7)]); fs(cr, coat, lw)
         poly(cr, [(6, hy - 7), (19, hy - 5), (13, hy - 9)]); fs(cr, "black", lw)
         if det:
@@ -1316,11 +2048,7 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
             smooth(cr, [(-12.5, hy - 4), (-10, hy - 14), (0, hy - 18), (10, hy - 14), (12.5, hy - 4)])
         hat_path(); fs(cr, col, lw)
         _volume(cr, hat_path, col, J, lw, dx=2, dy=1.2, f=0.84)
-        if det >= 2:
-            for i in range(-3, 4):
-                cr.move_to(i * 3.2, hy - 6); cr.curve_to(i * 3.0, hy - 10, i * 2.6, hy - 13, i * 1.6, hy - 16)
-            setc(cr, shade(col, 0.78)); cr.set_line_width(0.7); cr.stroke()
-        rrect(cr, -13, hy - 7, 26, 5, 2); fs(cr, shade(col, 0.8), lw * 0.8)
+        _crown_and_band(cr, hy, col, lw, det >= 2)
         if det >= 1:
             for i in range(9):
                 cr.move_to(-11 + i * 2.75, hy - 6.2); cr.line_to(-11 + i * 2.75, hy - 2.8)
@@ -1347,10 +2075,13 @@ def look(rng, kind="elf", **fixed):
              "coat": rng.choice(["grey", "#6f7f9a", "#8a6a4a", "green", "#9a4a3a", "#5a6e5a",
                                  "blue", "#b08a52", "#7a5a7a"]),
              "hair": rng.choice(HAIR), "beard": rng.random() < 0.2,
-             "girl": rng.random() < 0.35, "cap_flop": rng.choice([1.0, 1.2, 0.8, -0.9]),
-             "build": 0.9 + rng.random() * 0.25,
+             "girl": rng.random() < 0.35}
+        # drawn (so a scene's later draws stay where they were) but left to the elf's own
+        # seeded build and cap
+        rng.choice([1.0, 1.2, 0.8, -0.9]); rng.random()
+        d.update({
              "scarf": rng.choice([None, None, "red", "#e6b23c", "white", "green"]),
-             "apron": None}
+             "apron": None})
         if d["beard"]:
             d["girl"] = False
     else:

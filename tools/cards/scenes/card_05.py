@@ -1,18 +1,94 @@
 """Elves bake Christmas biscuits: rolling dough, cutting hearts and taking trays from the oven."""
 import math
+import cairo
+import numpy as np
 from lib import *
+
+KEY = "#ff00ff"
+
+
+def aproned_elf(cr, pattern, x, y, s, **kw):
+    """An elf whose apron is cloth of its own: the figure is drawn on a layer with a key-coloured
+    apron, and the cloth (pattern(c, bx0, by0, bx1, by1) in card units) is let in where the key shows,
+    so the ink outlines and the arms over it stay as the figure drew them."""
+    lay = cairo.ImageSurface(cairo.FORMAT_ARGB32, W, H)
+    lc = cairo.Context(lay); lc.set_matrix(cr.get_matrix())
+    a = elf(lc, x, y, s, apron=KEY, **kw)
+    cloth = cairo.ImageSurface(cairo.FORMAT_ARGB32, W, H)
+    cc = cairo.Context(cloth); cc.set_matrix(cr.get_matrix())
+    pattern(cc, x - 140 * s, y - 130 * s, x + 140 * s, y)
+    lay.flush(); cloth.flush()
+    L = np.ndarray((H, lay.get_stride() // 4, 4), np.uint8, lay.get_data())[:, :W].astype(np.float32)
+    C = np.ndarray((H, cloth.get_stride() // 4, 4), np.uint8, cloth.get_data())[:, :W].astype(np.float32)
+    # premultiplied BGRA: the key is full red and blue with no green
+    t = np.clip((np.minimum(L[..., 0], L[..., 2]) - L[..., 1]) / 255.0, 0, 1)[..., None]
+    key = np.array([255, 0, 255, 0], np.float32) * t
+    out = L - key + C * t
+    out[..., 3] = L[..., 3]
+    np.ndarray((H, lay.get_stride() // 4, 4), np.uint8, lay.get_data())[:, :W] = np.clip(out, 0, 255).astype(np.uint8)
+    lay.mark_dirty()
+    cr.save(); cr.identity_matrix(); cr.set_source_surface(lay, 0, 0); cr.paint(); cr.restore()
+    return a
+
+
+def cloth_stripes(base, stripe, step=7, w=3):
+    def pat(c, x0, y0, x1, y1):
+        c.rectangle(x0, y0, x1 - x0, y1 - y0); setc(c, base); c.fill()
+        x = x0
+        while x < x1:
+            c.rectangle(x, y0, w, y1 - y0); setc(c, stripe); c.fill()
+            x += step
+    return pat
+
+
+def cloth_gingham(base, check, step=8):
+    def pat(c, x0, y0, x1, y1):
+        c.rectangle(x0, y0, x1 - x0, y1 - y0); setc(c, base); c.fill()
+        for k in range(int((x1 - x0) / step) + 1):
+            c.rectangle(x0 + k * step, y0, step / 2, y1 - y0); setc(c, check, 0.55); c.fill()
+        for k in range(int((y1 - y0) / step) + 1):
+            c.rectangle(x0, y0 + k * step, x1 - x0, step / 2); setc(c, check, 0.55); c.fill()
+    return pat
+
+
+def cloth_dots(base, dot, step=9, r=1.8):
+    def pat(c, x0, y0, x1, y1):
+        c.rectangle(x0, y0, x1 - x0, y1 - y0); setc(c, base); c.fill()
+        j = 0
+        y = y0
+        while y < y1:
+            x = x0 + (step / 2 if j % 2 else 0)
+            while x < x1:
+                circle(c, x, y, r); setc(c, dot); c.fill()
+                x += step
+            y += step * 0.8; j += 1
+    return pat
 
 NAME = "The elves are baking"
 
 
 def tray(cr, rng, x, y, w, kind="heart"):
-    rrect(cr, x - w / 2, y - 6, w, 8, 2); fs(cr, "#9a9aa2", 1.4)
-    for i in range(int(w / 26)):
-        cx = x - w / 2 + 16 + i * 26
-        if kind == "heart":
-            heart(cr, cx, y - 12, 18, "#c98a4a", 1.0)
-        else:
-            circle(cr, cx, y - 11, 7); fs(cr, "#b87238", 1.0)
+    """A baking sheet seen a little from above, its rim turned up, the biscuits set out in rows;
+    (x, y) is the middle of its front edge."""
+    d, sk = 20, 7
+    rows = 3 if kind == "round" else 2
+    poly(cr, [(x - w / 2, y), (x + w / 2, y), (x + w / 2 + sk, y - d), (x - w / 2 + sk, y - d)])
+    fs(cr, "#5a5a62", 1.6)
+    poly(cr, [(x - w / 2 + 4, y - 3), (x + w / 2 - 4, y - 3), (x + w / 2 + sk - 3, y - d + 3),
+              (x - w / 2 + sk + 3, y - d + 3)])
+    setc(cr, "#7a7a84"); cr.fill()
+    rrect(cr, x - w / 2 - 1, y - 1, w + 2, 4, 1.5); fs(cr, "#8a8a94", 1.2)
+    n = max(3, int(w / 20))
+    for r in range(rows):
+        t = (r + 0.6) / (rows + 0.2)
+        yy = y - 4 - t * (d - 6)
+        for i in range(n):
+            cx = x - w / 2 + 10 + sk * t + i * (w - 20) / (n - 1)
+            if kind == "heart":
+                heart(cr, cx, yy - 3, 13, "#c98a4a", 0.9)
+            else:
+                ellipse(cr, cx, yy, 6.5, 3.6); fs(cr, "#c07a3c", 0.9)
+                ellipse(cr, cx - 1, yy - 0.8, 3.2, 1.4); setc(cr, "#e0aa66"); cr.fill()
 
 
 def cutter(cr, x, y, w):
@@ -71,14 +147,38 @@ def dresser(cr, rng, x0, x1, top, base):
     cr.rectangle(x0 - 4, base - 6, w + 8, 8); fs(cr, "#8a3a2a", 1.4)
 
 
+def step_stool(cr, x, y):
+    """A painted wooden step stool pushed up against the table's end: the high tread she stands on
+    and a lower one on the near side to climb by, one stepped side board carrying both; (x, y) is
+    the floor under the high tread's middle."""
+    top, st = 528, 552
+    x1, xm, x0 = x + 48, x - 40, x - 88
+    ellipse(cr, x - 20, y + 2, 80, 6); setc(cr, "#3a2418", 0.3); cr.fill()
+    # the far side board peeping out behind
+    poly(cr, [(x1 + 6, top - 4), (x1 + 6, y - 8), (x1, y - 8), (x1, top)]); fs(cr, "#7a3a2a", 1.2)
+    # the near side board, stepped, with an arch cut out between its feet
+    cr.move_to(x0, y); cr.line_to(x0, st); cr.line_to(xm, st); cr.line_to(xm, top); cr.line_to(x1, top)
+    cr.line_to(x1, y); cr.line_to(x1 - 16, y)
+    cr.curve_to(x1 - 16, y - 30, x0 + 16, y - 30, x0 + 16, y); cr.close_path()
+    fs(cr, "#b8563c", 1.7)
+    heart(cr, x + 4, top + 14, 13, "#f3e2c4", 0.9)
+    circle(cr, x0 + 22, st + 10, 3.2); fs(cr, "#f3e2c4", 0.8)
+    # the treads seen a little from above, the high one worn pale where feet go
+    for tx0, tx1, ty in ((xm - 2, x1 + 2, top), (x0 - 2, xm, st)):
+        poly(cr, [(tx0, ty + 3), (tx1, ty + 3), (tx1 + 6, ty - 7), (tx0 + 6, ty - 7)]); fs(cr, "#c8704e", 1.5)
+        rrect(cr, tx0, ty + 1, tx1 - tx0, 5, 2); fs(cr, "#9a4a34", 1.2)
+    ellipse(cr, x + 6, top - 2, 24, 3); setc(cr, "#e0a07a", 0.7); cr.fill()
+
+
 def utensils(cr, x0, x1, y):
     """A rail of hooks with the baking tools: whisk, ladle, cutters and a sieve."""
     cr.rectangle(x0, y - 4, x1 - x0, 7); fs(cr, "wood_dk", 1.2)
-    n = 5
+    kinds = (0, 3, 4)
+    n = len(kinds)
     for k in range(n):
-        hx = x0 + 16 + k * (x1 - x0 - 32) / (n - 1)
+        hx = x0 + 24 + k * (x1 - x0 - 48) / (n - 1)
         line(cr, hx, y + 2, hx, y + 12, "#6a6e78", 2)
-        kind = k % 5
+        kind = kinds[k]
         if kind == 0:      # whisk
             line(cr, hx, y + 12, hx, y + 34, "wood", 4)
             for d in (-6, -2, 2, 6):
@@ -147,7 +247,7 @@ def draw(cr, rng):
             star(cr, hx, hy + drop + 10, 11, "#c98a4a", lw=1.2, shine=False)
             circle(cr, hx, hy + drop + 10, 2.5); setc(cr, "white"); cr.fill()
     dresser(cr, rng, 262, 402, 150, 446)
-    utensils(cr, 640, 840, 262)
+    utensils(cr, 660, 820, 236)
     wall_clock(cr, 880, 120, 0.9, style="kitchen")
     # a cross-stitched sampler on a nail by the clock: a heart in a wreath of stars
     line(cr, 906, 224, 884, 244, "#7a5a3a", 1.2); line(cr, 906, 224, 928, 244, "#7a5a3a", 1.2)
@@ -160,7 +260,6 @@ def draw(cr, rng):
         star(cr, 906 + 24 * math.cos(a_), 290 + 30 * math.sin(a_), 4.5, "#2f6a8a", lw=0.8, shine=False)
     for k in range(7):
         cr.rectangle(878 + k * 9, 322, 5, 4); setc(cr, "#2f6a3c"); cr.fill()
-    shelf(cr, rng, 650, 830, 200, ("cups", "bottle", "plate", "candle"))
     # the baking table stands out in the room, low enough for elves, and each elf works it from
     # another side: one behind it rolling, one at the near corner cutting, the old one at the oven
     TX0, TX1, TOP = 492, 800, 480
@@ -174,7 +273,7 @@ def draw(cr, rng):
     for fx in range(318, 720, 12):
         line(cr, fx, 636, fx - 2, 640, "#f3e2c4", 1.4)
     # the roller stands on a step behind the table, leaning his weight into the pin
-    r1 = elf(cr, 652, 494, 1.36, facing="left", coat="#6d7f96", apron="white", turn="three", lean=12,
+    r1 = aproned_elf(cr, cloth_gingham("#f4ecd8", "#c0392b"), 652, 494, 1.36, facing="left", coat="#6d7f96", turn="three", lean=12,
              tilt=6, grab=((612, TOP - 12), (680, TOP - 12)), mouth="grin", build=1.15)
     top = table(cr, TX0, TX1, TOP, 68, cloth="#f3e8cf", cloth_hem="red", wood="wood_lt", drape=40)
     # the dough he flattens, and the sheet the girl is cutting at the near corner
@@ -199,11 +298,8 @@ def draw(cr, rng):
     # she stands on a box step at the table's end to reach, both palms on the cutter, her
     # weight leaning into it
     SX = 500
-    poly(cr, [(SX - 40, 534), (SX + 38, 534), (SX + 42, 590), (SX - 44, 590)]); fs(cr, "#9a4a34", 1.6)
-    rrect(cr, SX - 46, 526, 92, 10, 3); fs(cr, "#b8563c", 1.6)
-    heart(cr, SX - 1, 564, 18, "#f3e2c4", 1.0)
-    ellipse(cr, SX, 592, 48, 5); setc(cr, "#3a2418", 0.25); cr.fill()
-    cut = elf(cr, SX - 4, 528, 1.5, facing="right", coat="#5a8a5a", apron="white", girl=True, turn="three",
+    step_stool(cr, SX - 2, 576)
+    cut = aproned_elf(cr, cloth_dots("#f0c84a", "#b8342a"), SX - 4, 528, 1.5, facing="right", coat="#5a8a5a", girl=True, turn="three",
               tilt=18, lean=20, grab=((537, top - 16), (555, top - 16)), mouth="grin", cap="#c8402e",
               cap_flop=0.7)
     cutter(cr, 546, top - 6, 34)
@@ -211,9 +307,10 @@ def draw(cr, rng):
     for k in range(6):
         circle(cr, 524 + rng.uniform(0, 46), top - 2 - rng.uniform(0, 8), 1.6); setc(cr, "white", 0.9); cr.fill()
     # the old baker brings the first tray out of the oven, steaming
-    e = elf(cr, 290, 630, 1.72, facing="right", legs="walk", beard=True, coat="#8a5a6a", apron="cream",
-            mittens="red", lean=6, tilt=-6, grab=((308, 554), (370, 552)))
-    tray(cr, rng, 340, 558, 88, "round")
+    e = aproned_elf(cr, cloth_stripes("#e8eef4", "#3a5a8a"), 290, 630, 1.72, facing="right", legs="walk", beard=True,
+                   coat="#8a5a6a",
+            mittens="red", lean=6, tilt=-6, grab=((306, 562), (372, 560)))
+    tray(cr, rng, 342, 566, 96, "round")
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
     for k in range(3):
         sx = 350 + k * 16

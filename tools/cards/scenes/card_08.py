@@ -83,6 +83,84 @@ def cutlery(cr, x, y, kind, ang=-0.25, ln=46):
             line(cr, tx + ox, ty, tx + ox + 9 * math.sin(ang), ty - 9 * math.cos(ang), "#9a9ea8", 1.6)
 
 
+def _xstar(cr, x, y, r, col):
+    """A cross-stitched eight-point star: short stitches radiating, the way the band is worked."""
+    for k in range(8):
+        a = k * math.pi / 4
+        cr.move_to(x + r * 0.25 * math.cos(a), y + r * 0.25 * math.sin(a))
+        cr.line_to(x + r * math.cos(a), y + r * math.sin(a))
+    setc(cr, col); cr.set_line_width(1.8); cr.set_line_cap(1); cr.stroke()
+
+
+def cloth_front(cr, x0, x1, y0, y1):
+    """The hanging front of the Christmas cloth: soft folds from the table edge, a cross-stitch
+    border of stars and hearts on a vine, and crocheted lace along the hem."""
+    w = x1 - x0
+    n = 11
+    fw = w / n
+    # the folds: each panel swells a little at the hem, shaded on the side away from the lamp
+    cr.rectangle(x0, y0, w, y1 - y0 - 14); fs(cr, "#f6f2ea", 0)
+    for i in range(n):
+        a, b = x0 + i * fw, x0 + (i + 1) * fw
+        cr.move_to(a, y0); cr.line_to(b, y0); cr.line_to(b, y1 - 16)
+        cr.curve_to(b - fw * 0.25, y1 - 10, a + fw * 0.25, y1 - 10, a, y1 - 16); cr.close_path()
+        setc(cr, "#f6f2ea"); cr.fill()
+        cr.move_to(b - fw * 0.32, y0 + 4)
+        cr.curve_to(b - fw * 0.2, y0 + 30, b - fw * 0.1, y1 - 40, b - 1, y1 - 16)
+        cr.line_to(b - 1, y0 + 2); cr.close_path()
+        setc(cr, "#d8d0c0"); cr.fill()
+        cr.move_to(a + fw * 0.42, y0 + 10); cr.curve_to(a + fw * 0.46, y0 + 40, a + fw * 0.4, y1 - 40, a + fw * 0.44, y1 - 18)
+        setc(cr, "#fffdf8"); cr.set_line_width(3.2); cr.stroke()
+    # the crease the table edge makes
+    line(cr, x0, y0 + 3, x1, y0 + 3, "#e0dacd", 2.4)
+    # the cross-stitch border: a green vine with red stars and hearts in turn
+    by = y0 + 30
+    line(cr, x0 + 4, by - 16, x1 - 4, by - 16, "#c8402e", 1.6)
+    line(cr, x0 + 4, by + 16, x1 - 4, by + 16, "#c8402e", 1.6)
+    cr.move_to(x0 + 6, by)
+    k = 0
+    xx = x0 + 6
+    while xx < x1 - 20:
+        cr.curve_to(xx + 5, by - 9, xx + 13, by - 9, xx + 18, by)
+        cr.curve_to(xx + 23, by + 9, xx + 31, by + 9, xx + 36, by)
+        xx += 36
+    setc(cr, "#3f7a4a"); cr.set_line_width(1.6); cr.stroke()
+    xx = x0 + 24
+    while xx < x1 - 14:
+        if k % 2:
+            heart(cr, xx, by - 1, 11, "#c8402e", 0)
+        else:
+            _xstar(cr, xx, by, 7.5, "#c8402e")
+        for sx in (-1, 1):
+            ellipse(cr, xx + sx * 9, by + (6 if k % 2 else -6), 3.2, 1.8); setc(cr, "#3f7a4a"); cr.fill()
+        xx += 36; k += 1
+    # a row of small stitched crosses below the border
+    for xx in range(int(x0) + 12, int(x1) - 8, 12):
+        cr.move_to(xx - 2.5, by + 24); cr.line_to(xx + 2.5, by + 29); cr.move_to(xx + 2.5, by + 24); cr.line_to(xx - 2.5, by + 29)
+    setc(cr, "#3f7a4a"); cr.set_line_width(1.1); cr.stroke()
+    # the lace: a band of open work and its points hanging below each fold
+    ly = y1 - 22
+    for i in range(n):
+        a, b = x0 + i * fw, x0 + (i + 1) * fw
+        m = (a + b) / 2
+        cr.move_to(a, ly); cr.line_to(b, ly); cr.line_to(b, y1 - 10)
+        for j in range(3):
+            c0 = b - j * fw / 3
+            cr.curve_to(c0 - fw / 12, y1 + 6 - (j == 1) * -4, c0 - fw / 4, y1 + 6 + (j == 1) * 4, c0 - fw / 3, y1 - 10)
+        cr.close_path(); fs(cr, "#fbfaf6", 1.3)
+        for j in range(3):
+            circle(cr, a + fw * (j + 0.5) / 3, y1 - 4 + (j == 1) * 3, 2.2); fs(cr, "#d8d2c6", 0.6)
+        for j in range(6):
+            circle(cr, a + fw * (j + 0.5) / 6, ly + 6, 1.6); fs(cr, "#e4ded2", 0.5)
+    line(cr, x0, ly, x1, ly, "#d0c8ba", 1.4)
+    # the cloth's ends fall in a deeper fold at each corner
+    for ex, sgn in ((x0, 1), (x1, -1)):
+        cr.move_to(ex, y0); cr.curve_to(ex + sgn * 6, y0 + 30, ex + sgn * 2, y1 - 30, ex - sgn * 4, y1 + 6)
+        cr.line_to(ex + sgn * 14, y1 - 8); cr.curve_to(ex + sgn * 12, y1 - 40, ex + sgn * 16, y0 + 30, ex + sgn * 12, y0)
+        cr.close_path(); setc(cr, "#e2dccf", 0.9); cr.fill()
+    cr.rectangle(x0, y0, w, y1 - y0 - 22); setc(cr, "ink"); cr.set_line_width(2.0); cr.stroke()
+
+
 def draw(cr, rng):
     set_light("left")
     # the dining room: a green panelled wall, window at the far end
@@ -105,7 +183,7 @@ def draw(cr, rng):
     # Father stands behind the table and fills Grandma's old crystal glass with julmust, the glass
     # held up under the spout in his other hand, one eye already on the ham coming in
     fx = 392
-    jc, jh, ja = (336, 314), 54, -0.55
+    jc, jh, ja = (330, 300), 58, -0.55
     ca, sa = math.cos(ja), math.sin(ja)
 
     def jpt(px, py):
@@ -113,8 +191,8 @@ def draw(cr, rng):
     handle = jpt(jh * 0.5, -jh * 0.08)
     spout = jpt(-jh * 0.43, -jh * 0.53)
     gbase = (spout[0] - 12, spout[1] + 64)
-    fa = person(cr, fx, 424, 2.35, facing="left", coat="#7a3a34", hair="#4a3020", scarf=None, turn="three",
-                lean=14, tilt=-4, mouth="grin", build=1.12, hairstyle="part", garment="buttons",
+    fa = person(cr, fx, 424, 2.6, facing="left", coat="#7a3a34", hair="#4a3020", scarf=None, turn="three",
+                lean=8, tilt=-4, mouth="grin", build=1.18, hairstyle="crop", garment="buttons",
                 grab=((gbase[0] + 2, gbase[1] - 12), handle))
     cr.save(); cr.translate(*jc); cr.rotate(ja); cr.translate(0, jh * 0.5); pitcher(cr, jh); cr.restore()
     cr.move_to(*spout); cr.curve_to(spout[0] - 8, spout[1] + 4, gbase[0] + 1, gbase[1] - 40, gbase[0], gbase[1] - 16)
@@ -122,6 +200,10 @@ def draw(cr, rng):
     # the glass is drawn over his fingers: they show through it
     glass(cr, gbase[0], gbase[1], 36, "#7a2a1a")
     grip(cr, fa, "rhand")
+    # his moustache, so there is no mistaking who carves tonight
+    fh = fa["head"]
+    for sx in (-1, 1):
+        ellipse(cr, fh[0] - 8 + sx * 6, fh[1] + 12, 6.5, 2.8); fs(cr, "#4a3020", 1.1)
     # Grandpa on his chair behind the table: one hand still tucking the napkin into his collar, the
     # other already raising his glass to the ham
     gx = 640
@@ -129,10 +211,10 @@ def draw(cr, rng):
     gkw = dict(facing="left", legs="sit", old=True, coat="#4a4058", glasses=True, scarf=None, turn="three",
                tilt=-8, mouth="laugh", build=1.1, lean=4)
     probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 4, 4))
-    hd = person(probe, gx, 366, 2.4, **gkw)["head"]
+    hd = person(probe, gx, 366, 2.55, **gkw)["head"]
     collar = (hd[0] + 2, hd[1] + 46)
     toast = (gx - 84, hd[1] + 4)
-    gp = person(cr, gx, 366, 2.4, grab=((collar[0] + 10, collar[1] + 6), (toast[0], toast[1] + 8)), **gkw)
+    gp = person(cr, gx, 366, 2.55, grab=((collar[0] + 10, collar[1] + 6), (toast[0], toast[1] + 8)), **gkw)
     hd = gp["head"]
     cx0, cy0 = hd[0] + 2, hd[1] + 44
     smooth(cr, [(cx0 - 16, cy0), (cx0 + 14, cy0 - 2), (cx0 + 24, cy0 + 40), (cx0 + 2, cy0 + 58), (cx0 - 22, cy0 + 38)],
@@ -155,14 +237,7 @@ def draw(cr, rng):
            scarf="#e8c25a", arms="clap", tilt=-10, lean=6, mouth="laugh", turn="three", eyes_closed=True)
     # the table with its cloth; it ends short of the window so the girl can sit at its end
     cloth = [(214, top_near), (x_end_near, top_near), (x_end_near + 2, 566), (214, 566)]
-    poly(cr, cloth); fs(cr, "#f6f2ea", 2.0)
-    for x in range(230, x_end_near - 10, 34):
-        line(cr, x, top_near + 6, x - 4, 560, "#d8d4cc", 1.2)
-    line(cr, 214, 540, x_end_near + 2, 540, "#c8402e", 3)
-    for x in range(236, x_end_near - 10, 44):
-        heart(cr, x, 522, 11, "#c8402e", 0.8)
-    for x in range(214, x_end_near - 8, 16):
-        cr.arc(x + 8, 566, 8, 0, math.pi); fs(cr, "#f6f2ea", 1.2)
+    cloth_front(cr, 214, x_end_near + 2, top_near, 566)
     # shadow of the cloth on the floor
     ellipse(cr, 548, 580, 350, 12); setc(cr, "#1a2438", 0.25); cr.fill()
     poly(cr, [(316, top_far), (x_end_far, top_far), (x_end_near, top_near), (214, top_near)])

@@ -69,6 +69,9 @@ def draw(cr, rng):
     # and the boy lead with the lantern, Mother and Grandma follow arm in arm deep in talk,
     # Grandpa brings up the rear with the girl; a nisse trails them with his own lantern
     footprints(cr, [(150 + k * 30, 628 - k * 13 + (k % 2) * 8) for k in range(12)], 0.9)
+    # the trail the family has trodden up from the lane behind them
+    footprints(cr, [(20 + k * 26, 600 + k * 2 + (k % 2) * 9) for k in range(14)], 0.9)
+    tufts(cr, rng, 0, 360, 560, 634, n=10)
     bare_tree(cr, rng, 250, 470, 170, "#4a3a40")
     lamp_post(cr, 352, 540, 150)
     glow(cr, 352, 404, 60, "warm", 0.4)
@@ -89,11 +92,9 @@ def draw(cr, rng):
         (716, 428, dict(coat="#3a5a8c", hat="cap", facing="right", arms="hold", mouth="smile", build=0.9)),
         (748, 430, dict(coat="#6a7a4a", skirt=True, hat="#c8582e", facing="left", arms="hold",
                         mouth="laugh")),
-        (770, 446, dict(coat="#b8643a", child=True, hat="#d8b040", facing="left", legs="run", arms="up",
+        (770, 446, dict(coat="#b8643a", child=True, hat="cap", scarf=None, facing="left", legs="run", arms="up",
                         mouth="laugh")),
         (646, 440, dict(coat="#3a3a44", hat="#3a3a44", old=True, facing="left", arms="hold", mouth="smile")),
-        (614, 452, dict(coat="#3f6f78", skirt=True, hat="#b8506a", scarf="#e8dcc0", facing="left",
-                        arms="wave", mouth="open")),
         (676, 462, dict(coat="#7a4a6a", child=True, skirt=True, hat=None, hair="#c8902e", facing="left",
                         legs="walk", arms="wave", mouth="open")),
     ]
@@ -113,26 +114,35 @@ def draw(cr, rng):
             line(cr, hx, hy, hx - 4, py, "ink", 3.4); line(cr, hx, hy, hx - 4, py, "wood_dk", 2)
             grip(cr, a, "rhand")
     sc = lambda y: depth(y, 260, 620, 1.2)
-    pairs = [  # far pair first
-        (596, 486, dict(coat="#2f4a6a", hat=None, hair="#4a3020", scarf="red", turn="back", legs="walk",
-                        build=1.1, arms=((-6, -36), (22, -64)), hairstyle="crop"), "felt", "#3a3a44"),
-        (552, 500, dict(coat="#5a8a5a", child=True, hat="#d8b040", scarf="#3a6a9a", turn="three",
-                        legs="jump", tilt=-14, mouth="laugh", arms="up"), None, None),
-        (486, 550, dict(coat="#8a3a3a", skirt=True, hat=None, hair="#8a5a30", scarf="gold", turn="three",
-                        legs="walk", look_back=True, mouth="open", arms="hold", hairstyle="bun"), "fur", "#6a4a3a"),
-        (434, 562, dict(coat="#3a5a6a", old=True, skirt=True, hat=None, scarf="#e8dcc0", turn="three",
-                        legs="walk", lean=6, arms="hold", glasses=True, mouth="laugh", tilt=8), "kerchief", "#a04858"),
-        (330, 612, dict(coat="#6a5a3e", old=True, hat="cap", scarf=None, turn="three", legs="walk",
-                        build=1.14, lean=8, mouth="smile", arms="down"), None, None),
-        (278, 622, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", scarf="#e8dcc0",
-                        turn="three", look_back=True, legs="walk", tilt=-16, mouth="open"), None, None),
+    pairs = [  # back to front
+        # up the road the boy runs on ahead to the friends at the wall
+        (704, 522, dict(coat="#5a8a5a", child=True, hat=None, hair="#c8902e", hairstyle="crop",
+                        scarf="#3a6a9a", turn="three", legs="run", tilt=-10, mouth="laugh", arms="up"),
+         None, None),
+        # close in front the family walk together: Father lights the way with the lantern, the
+        # little girl holds his other hand, Mother and Grandma follow arm in arm deep in talk
+        (590, 588, dict(coat="#2f4a6a", hat=None, hair="#4a3020", scarf="red", turn="three", legs="walk",
+                        build=1.1, arms=((-14, -30), (22, -58)), hairstyle="crop", mouth="smile"),
+         "felt", "#3a3a44"),
+        (478, 596, dict(coat="#8a3a3a", skirt=True, hat=None, hair="#8a5a30", scarf="gold", turn="three",
+                        legs="walk", look_back=True, mouth="laugh", arms="hold", hairstyle="bun"),
+         "fur", "#6a4a3a"),
+        (536, 602, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", scarf=None, hair="#e0b060",
+                        hairstyle="plaits", turn="three", legs="walk", tilt=-14, mouth="open"), "hand", None),
+        (410, 608, dict(coat="#3a5a6a", old=True, skirt=True, hat=None, scarf="#e8dcc0", turn="three",
+                        legs="walk", lean=6, arms="hold", glasses=True, mouth="smile", tilt=8),
+         "kerchief", "#a04858"),
+        # Grandpa stumps along behind with his stick, chatting to the nisse with the lantern
+        (284, 566, dict(coat="#6a5a3e", old=True, hat="cap", scarf=None, turn="three", legs="walk",
+                        build=1.14, lean=8, mouth="laugh", arms="down", look_back=True), "stick", None),
     ]
+    pairs.sort(key=lambda p: p[1])
     for x, y, kw, extra, hc in pairs:
         contact_shadow(cr, x, y, 18 * sc(y) / 0.6)
     for i, (x, y, kw, extra, hc) in enumerate(pairs):
         kw.setdefault("facing", "right")
-        if i == 5:
-            gh = fam_gp["lhand"]
+        if extra == "hand":
+            gh = fam_fa["lhand"]
             kw["grab"] = (None, (gh[0] - 2, gh[1] + 2))
         a = person(cr, x, y, sc(y), **kw)
         S = a["s"]
@@ -155,25 +165,24 @@ def draw(cr, rng):
             setc(cr, "#f0e0b0"); cr.set_line_width(max(1.2, 1.4 * S)); cr.stroke()
             for k in range(3):
                 circle(cr, hx - 9 * S + k * 3 * S, hy + 2 * S + k * 3 * S, 1.4 * S); fs(cr, "#f0e0b0", 0)
-        if i == 0:
+        if extra == "felt":
+            fam_fa = a
             lantern(cr, a["rhand"][0] - 2, a["rhand"][1] - 2, 0.7, hanging=True)
             grip(cr, a, "rhand")
             glow(cr, a["rhand"][0] - 2, a["rhand"][1] + 26, 70, "warm", 0.45)
-        if i == 4:
-            fam_gp = a
+        if extra == "stick":
             # his stick, planted ahead on the trodden snow
             hx2, hy2 = a["rhand"]
             line(cr, hx2, hy2, hx2 + 8, y, "ink", 3.6); line(cr, hx2, hy2, hx2 + 8, y, "wood_dk", 2.2)
             grip(cr, a, "rhand")
-        if i == 5:
+        if extra == "hand":
             grip(cr, a, "rhand")
-    e = elf(cr, 150, 630, 1.1, facing="right", legs="walk", arms="reach", coat="#6d7f96", mouth="o")
+            grip(cr, fam_fa, "lhand")
+    e = elf(cr, 190, 612, 1.0, facing="right", legs="walk", arms="reach", coat="#6d7f96", mouth="open")
     lantern(cr, e["rhand"][0] + 2, e["rhand"][1] - 2, 0.7, hanging=True)
-    # the little sledge with the parcels for the poor box, left at the roadside; a robin on it
-    contact_shadow(cr, 560, 628, 60)
-    sledge(cr, 560, 626, 0.95, col="#b8322e", load=["#3a6a9a", "gold", "#2f6a3c"], facing="left")
-    bird(cr, 604, 600, 1.0, kind="robin", facing="left")
-    bush(cr, rng, 470, 652, 80, kind="lingonberry")
+    bush(cr, rng, 690, 628, 70, kind="lingonberry")
+    bush(cr, rng, 64, 628, 96, kind="rock")
+    bird(cr, 700, 600, 1.0, kind="robin", facing="left")
     fence(cr, 640, 960, 610, 36)
-    bush(cr, rng, 872, 642, 130, kind="rosehip")
+    bush(cr, rng, 880, 628, 110, kind="rosehip")
     snowfall(cr, rng, 140)

@@ -24,6 +24,25 @@ def mouse(cr, x, y, facing=1):
     setc(cr, "#9a9098"); cr.set_line_width(1.4); cr.stroke()
 
 
+def mouse_band(cr, x, y):
+    """Three loft mice marching to the fiddle: a drummer, a piper and one with cymbals."""
+    # the drummer
+    mouse(cr, x, y, 1)
+    rrect(cr, x - 4, y - 22, 14, 10, 2); fs(cr, "red", 1.0)
+    line(cr, x - 4, y - 17, x + 10, y - 17, "gold", 1.0)
+    line(cr, x + 6, y - 26, x + 14, y - 34, "wood_lt", 1.4)
+    # the piper, a straw for a flute
+    mouse(cr, x + 44, y - 2, 1)
+    line(cr, x + 52, y - 14, x + 70, y - 18, "#e6c46a", 2.2)
+    # cymbals: two brass buttons
+    mouse(cr, x + 88, y + 2, 1)
+    ellipse(cr, x + 92, y - 16, 5, 2); fs(cr, "gold", 0.8)
+    ellipse(cr, x + 100, y - 20, 5, 2); fs(cr, "gold", 0.8)
+    for k in range(3):
+        ellipse(cr, x + 20 + k * 40, y - 36 - (k % 2) * 6, 3, 2.4); fs(cr, "gold", 0.8)
+        line(cr, x + 23 + k * 40, y - 36 - (k % 2) * 6, x + 23 + k * 40, y - 46 - (k % 2) * 6, "gold", 1.2)
+
+
 def sheaf(cr, rng, x, y, h=90):
     """A Christmas sheaf of oats hung from a rafter for the birds, tied with a red band."""
     line(cr, x, y - 40, x, y, "ink", 1.2)
@@ -112,36 +131,60 @@ def draw(cr, rng):
     line(cr, bow_hand[0] + 10, bow_hand[1] + 8, fx - 40, fy - 34, "#f0e2c0", 2.4)
     line(cr, bow_hand[0] + 10, bow_hand[1] + 8, fx - 40, fy - 34, "ink", 0.6)
     grip(cr, f, "lhand")
-    # the ring dance: hand in hand close round, the far side facing us and the near side
-    # with their backs to us, arms swinging, everyone a little different
-    cx, cy, rx, ry = 470, 500, 138, 84
+    # the ring dance: hand in hand round an open front, so the ring turns towards us. The far
+    # dancers face us; the side and near ones are seen three-quarter, turned into the ring.
+    cx, cy, rx, ry = 480, 486, 142, 78
+    angles = (66, 114, 176, 230, 270, 310, 4)
     ring = []
-    for i in range(8):
-        th = math.radians(112.5 + i * 45)
+    for deg in angles:
+        th = math.radians(deg)
         x, y = cx + rx * math.cos(th), cy + ry * math.sin(th)
-        ring.append((x, y, depth(y, 120, 620, 1.85), th))
+        ring.append((x, y, depth(y, 120, 620, 1.75), th))
     looks = [look(rng, "elf", beard=False) for _ in ring]
-    shoulder = [(x, y - 46 * s) for (x, y, s, th) in ring]
-    order = sorted(range(8), key=lambda i: ring[i][1])
+    n = len(ring)
+    shoulder = [(x, y - 50 * s) for (x, y, s, th) in ring]
+    # hands meet half way between neighbours; the two near dancers reach across the open front
+    nb = {i: [(i - 1) % n, (i + 1) % n] for i in range(n)}
+    meet = {}
+    for i in range(n):
+        for j in nb[i]:
+            k = (min(i, j), max(i, j))
+            if k not in meet:
+                si, sj = ring[i][2], ring[j][2]
+                meet[k] = ((shoulder[i][0] + shoulder[j][0]) / 2,
+                           (shoulder[i][1] + shoulder[j][1]) / 2 + 16 * (si + sj) / 2)
+    mouths = ["laugh", "grin", "open", "laugh", "smile", "laugh", "grin"]
+    order = sorted(range(n), key=lambda i: ring[i][1])
     for i in order:
         x, y, s, th = ring[i]
-        near = math.sin(th) > 0
-        left = (i + 1) % 8 if not near else (i - 1) % 8
-        right = (i - 1) % 8 if not near else (i + 1) % 8
-        if shoulder[left][0] > shoulder[right][0]:
-            left, right = right, left
-        hands = []
-        for j in (left, right):
-            mx = (shoulder[i][0] + shoulder[j][0]) / 2
-            my = (shoulder[i][1] + shoulder[j][1]) / 2 + 10 * s
-            hands.append(((mx - x) / s, (my - y) / s))
+        c = math.cos(th)
+        if math.sin(th) > 0.3:
+            turn, facing = "three", ("left" if c > 0 else "right")
+        elif abs(c) > 0.5:
+            turn, facing = "three", ("left" if c > 0 else "right")
+        else:
+            turn, facing = "front", "front"
+        pts = [meet[(min(i, j), max(i, j))] for j in nb[i]]
+        fwd = -1 if facing == "left" else 1
+        pts.sort(key=lambda p: (p[0] - x) * fwd)
+        if facing == "front":
+            pts.sort(key=lambda p: p[0])
         kw = dict(looks[i])
-        if near:
-            kw.update(hair=["#8a5a34", "#5a3a24", "#b0643a", "#3a2a22"][i % 4], beard=False)
-        kw.update(facing="front", arms=(hands[0], hands[1]), legs="dance" if i % 2 else "tiptoe",
-                  turn="back" if near else "front", tilt=12 if i % 2 else -12, lean=(-6 if i % 2 else 5),
-                  mouth=["laugh", "open", "grin"][i % 3])
-        elf(cr, x, y, s, **kw)
+        kw.update(facing=facing, turn=turn, legs="dance" if i % 2 else "tiptoe", grab=(pts[0], pts[1]),
+                  tilt=(10 if i % 2 else -10), lean=(-4 if i % 2 else 4), mouth=mouths[i],
+                  eyes_closed=(i == 4))
+        if i == 2:
+            kw.update(girl=True)
+        f = elf(cr, x, y, s, **kw)
+    # the floor in front: a cap flung off in the whirl, a lantern set down on the boards and the
+    # loft's mice striking up a band of their own
+    elf_cap(cr, 320, 612, 1.1, angle=-0.4, col="#c8302c")
+    contact_shadow(cr, 640, 628, 26, col="#a88040", a=0.6)
+    lantern(cr, 640, 628, 1.0)
+    glow(cr, 640, 600, 90, "warm", 0.35)
+    cr.save(); cr.translate(420, 626); cr.scale(1.5, 1.5)
+    mouse_band(cr, 0, 0)
+    cr.restore()
     # a little one late up the ladder runs in to join, reaching for a free hand
     elf(cr, 214, 612, 1.45, facing="right", pose="chase", girl=True, coat="#c8783a", cap="#3f6a8c",
         hair="#e0b860", mouth="laugh", scarf="#c8302c", look_back=False)
@@ -157,7 +200,6 @@ def draw(cr, rng):
         ellipse(cr, nx, ny, 5, 4); fs(cr, "gold", 1.0)
         line(cr, nx + 5, ny, nx + 5, ny - 18, "gold", 2)
     mouse(cr, 90, 610); mouse(cr, 130, 618, -1)
-    mouse(cr, 560, 625)
     lantern(cr, 300, 40, 1.1, hanging=True)
     lantern(cr, 660, 40, 1.1, hanging=True)
     line(cr, 300, 0, 300, 40, "ink", 1.2); line(cr, 660, 0, 660, 40, "ink", 1.2)

@@ -135,7 +135,7 @@ def draw(cr, rng):
     glow(cr, 528, 398, 70, "warm", 0.35)
     hay_bale(cr, 930, 440, 100, 50)
     # reindeer: one grazing by the fence, one nosing at the hay, the big one bowing for a carrot
-    deer(cr, 124, 474, 1.06, facing="right", head="down", legs="stand", body="#7a5030", style=1,
+    deer(cr, 96, 470, 1.0, facing="right", head="down", legs="stand", body="#7a5030", style=1,
          build=1.15)
     hoof_prints(cr, [(770 + k * 17, 612 - k * 13 + (k % 2) * 3) for k in range(10)], 1.2)
     hoof_prints(cr, [(380 + k * 24, 520 + k * 2) for k in range(9)], 1.0)
@@ -144,8 +144,8 @@ def draw(cr, rng):
          antlers=0.85, blanket="#3a6a9a", build=1.05)
     # an elf on a milking stool brushes the big one's winter coat while it stretches for a carrot
     RS = 2.55
-    r = modelled(cr, lambda: reindeer(cr, 640, 598, RS, facing="left", head="reach", legs="stand",
-                                      harness="#b23a2e", build=1.18, body="#8a5b36", antler_style=0),
+    r = modelled(cr, lambda: reindeer(cr, 640, 598, RS, facing="left", head="down", legs="stand",
+                                      harness="#b23a2e", build=1.18, body="#8a5b36", antler_style=2, antlers=0.78),
                  380, 500, MOON_HIDE)
     nx, ny = r["nose"]
     bx = r["back"][0] + 30
@@ -164,31 +164,32 @@ def draw(cr, rng):
     for k in range(5):
         line(cr, bx - 10 + k * 5, 523, bx - 10 + k * 5, 530, "#3a2a20", 1.2)
     grip(cr, e, "rhand")
-    # Santa steps in, bends to the lowered head and offers a carrot from his basket
-    sx = nx - 112
-    # his basket stands on the snow in front of him, clear of the old elf behind
-    basket(cr, sx + 66, 628, 60)
+    # Santa steps in and bends low to the lowered head, the carrot held out flat at its lips
+    sx = nx - 146
+    # his basket stands on the snow in front of him
+    basket(cr, sx + 70, 630, 56)
     for i in range(5):
-        carrot(cr, sx + 46 + i * 9, 604 - (i % 2) * 4, -1.1 + i * 0.25, 0.8)
-    s = santa(cr, sx, 622, 1.7, facing="right", legs="walk", turn="three", lean=3, tilt=4, build=0.88,
-              grab=((sx - 4, 560), (nx - 34, ny + 22)))
-    carrot(cr, nx - 34, ny + 18, -0.25, 1.3)
+        carrot(cr, sx + 52 + i * 9, 606 - (i % 2) * 4, -1.1 + i * 0.25, 0.8)
+    s = santa(cr, sx, 624, 1.58, facing="right", legs="stand", turn="three", lean=34, tilt=16, build=0.9,
+              grab=((sx + 30, ny + 30), (nx - 14, ny + 44)))
+    # the carrot's tip already between his lips
+    carrot(cr, nx - 16, ny + 42, -0.2, 1.3)
     grip(cr, s, "rhand")
     # a spare bunch ready in the other mitten
     for i in range(3):
-        carrot(cr, sx - 8 + i * 5, 556, 1.2 + i * 0.2, 0.75)
+        carrot(cr, sx + 24 + i * 5, ny + 26, 1.2 + i * 0.2, 0.75)
     grip(cr, s, "lhand")
-    # the old elf trudges over with a full bucket of carrots
-    e2 = elf(cr, 196, 590, 1.2, facing="right", legs="walk", lean=12, coat="#8a4a5a", beard=True,
-             scarf="#e0b040", grab=((220, 552), (228, 552)))
-    bucket(cr, 224, 578, 0.9, "#8a8f98")
+    # the old elf trudges over with a full bucket of carrots, a step behind and clear of him
+    e2 = elf(cr, 168, 600, 1.2, facing="right", legs="walk", lean=12, coat="#8a4a5a", beard=True,
+             scarf="#e0b040", mouth="open", grab=((192, 562), (200, 562)))
+    bucket(cr, 196, 588, 0.9, "#8a8f98")
     for i in range(4):
-        carrot(cr, 212 + i * 6, 550, -1.2 + i * 0.2, 0.8)
+        carrot(cr, 184 + i * 6, 560, -1.2 + i * 0.2, 0.8)
     grip(cr, e2, "rhand")
-    footprints(cr, [(160 - k * 20, 594 + k * 8) for k in range(5)], 0.8)
-    bird(cr, 470, 560, 0.9, facing="right", kind="sparrow")
+    footprints(cr, [(132 - k * 20, 604 + k * 8) for k in range(5)], 0.8)
+    bird(cr, 500, 612, 0.9, facing="right", kind="sparrow")
     for k in range(4):
-        circle(cr, 488 + k * 6, 560 + (k % 2) * 2, 1.4); setc(cr, "#b08a40"); cr.fill()
+        circle(cr, 518 + k * 6, 612 + (k % 2) * 2, 1.4); setc(cr, "#b08a40"); cr.fill()
     # near the eye: a hay sledge bottom left, a drift bottom right
     fir(cr, 30, 470, 160)
     sledge(cr, 92, 634, 1.5, col="#7a4a2a")

@@ -164,15 +164,16 @@ def draw(cr, rng):
         mitten(cr, 636 + i * 24, 316, ("#b5442f", "#e8dcc0", "#2f6a3c", "#3a5a8c", "gold")[i], 0.8)
 
     # middle distance, by the tree: two neighbours stop to chat, a grandfather gives a boy a heart
-    person(cr, 556, 438, D(438), facing="right", coat="#4a6a4a", hat="bobble", arms="hold", tilt=6,
-           mouth="laugh", build=0.9)
-    person(cr, 598, 442, D(442), facing="left", coat="#c8802e", hat="#3a3a44", skirt=True, arms="point",
-           mouth="open", turn="three")
-    gp = person(cr, 470, 470, D(470), facing="right", coat="#9a5a3a", old=True, arms="hold", lean=14,
-                grab=(None, (496, 424)), mouth="smile", build=1.15)
-    kid = person(cr, 512, 472, D(472), child=True, facing="left", coat="#b5442f", hat="bobble",
-                 grab=(None, (500, 428)), tilt=-12, mouth="o")
-    heart(cr, 498, 430, 14, "#b87238", 1.0)
+    person(cr, 566, 446, D(446) * 1.05, facing="right", coat="#4a6a4a", hat="cap", scarf=None, arms="hold",
+           tilt=6, mouth="laugh", build=0.9)
+    person(cr, 612, 450, D(450) * 1.05, facing="left", coat="#c8802e", hat=None, hair="#3a2a22",
+           hairstyle="bun", scarf="#3a5a8c", skirt=True, arms="point", mouth="open", turn="three")
+    gp = person(cr, 440, 470, D(470) * 1.05, facing="right", coat="#9a5a3a", old=True, arms="hold", lean=14,
+                hat="#3a3a44", scarf="#e8dcc0", grab=(None, (468, 422)), mouth="smile", build=1.15)
+    kid = person(cr, 484, 474, D(474) * 1.05, child=True, facing="left", coat="#b5442f", hat=None,
+                 hair="#e0b060", hairstyle="curls", scarf="#3a6a9a", grab=(None, (472, 426)), tilt=-12,
+                 mouth="o")
+    heart(cr, 470, 428, 14, "#b87238", 1.0)
     grip(cr, gp, "rhand"); grip(cr, kid, "rhand")
 
     # right: the hot-almond stand, a plank over two barrels, the copper pot steaming in the middle
@@ -194,15 +195,15 @@ def draw(cr, rng):
 
     # buying hot almonds: the almond man leans over with a cone, a woman holds out her coins,
     # her son tugs at her coat to hurry
-    person(cr, 700, 478, D(478), facing="right", coat="#5a3a6a", hat="#e8dcc0", skirt=True, lean=10,
+    person(cr, 700, 478, D(478), facing="right", coat="#5a3a6a", hat=None, hair="#8a5a30", hairstyle="ponytail", skirt=True, lean=10,
            grab=(None, (734, 424)), mouth="smile")
     circle(cr, 734, 426, 3); fs(cr, "gold", 0.8)
-    person(cr, 668, 482, D(482), child=True, facing="right", coat="#3a8a8a", hat="bobble", legs="walk",
+    person(cr, 668, 482, D(482), child=True, facing="right", coat="#3a8a8a", hat="cap", scarf=None, legs="walk",
            grab=(None, (684, 432)), tilt=-10, mouth="open")
     # a boy pulls his mum by the hand towards the toy cart; she laughs and lets herself be pulled
     mum = person(cr, 412, 486, D(486), facing="left", coat="#3a5a8c", skirt=True, hat="#b5442f", legs="walk",
                  lean=-6, grab=(None, (382, 446)), mouth="laugh")
-    boy = person(cr, 366, 488, D(488), child=True, facing="left", coat="#c8802e", hat="bobble", legs="run",
+    boy = person(cr, 366, 488, D(488), child=True, facing="left", coat="#c8802e", hat="#2f6a3c", scarf=None, legs="run",
                  lean=16, grab=((384, 448), None), arms="point", look_back=True, mouth="grin")
 
     # front left: the gingerbread hut, nearest the viewer, with a queue
@@ -225,26 +226,34 @@ def draw(cr, rng):
     heart(cr, 246, 446, 9, "#b87238", 0.8)
     grip(cr, ge, "rhand")
     # she holds out her coins; her little girl on tiptoe points at the biggest heart
-    pay = person(cr, 292, 560, D(560), facing="left", coat="#7a3a5a", skirt=True, hat="#e8dcc0", scarf="gold",
+    pay = person(cr, 292, 560, D(560), facing="left", coat="#7a3a5a", skirt=True, hat=None, hair="#5a3a22",
+                 hairstyle="bun", scarf="gold",
                  lean=8, grab=(None, (266, 448)), mouth="smile")
     circle(cr, 264, 450, 3.4); fs(cr, "gold", 0.9)
     grip(cr, pay, "rhand")
-    person(cr, 338, 580, D(580), child=True, facing="left", coat="#4f8f50", hat="#b5442f", legs="tiptoe",
+    person(cr, 338, 580, D(580), child=True, facing="left", coat="#4f8f50", hat=None, hair="#b8602e",
+           hairstyle="plaits", scarf="#e8dcc0", skirt=True, legs="tiptoe",
            arms="point", tilt=-14, mouth="o")
 
     # a father and his daughter at the elf's tray: she chooses a heart, he holds her other hand
-    fa = person(cr, 596, 610, D(610), facing="left", turn="three", coat="#2f4a6a", hat="#3a3a44", build=1.15,
+    fa = person(cr, 596, 610, D(610), facing="left", turn="three", coat="#2f4a6a", hat="cap", scarf="#c8802e",
+                build=1.15,
                 grab=(None, (556, 552)), mouth="smile")
-    girl = person(cr, 528, 614, D(614), child=True, facing="left", coat="#e06a7a", hat="bobble",
+    girl = person(cr, 528, 614, D(614), child=True, facing="left", coat="#e06a7a", hat="#f3ece0",
+                  scarf=None, hair="#c8902e", hairstyle="plaits",
                   grab=((554, 552), (494, 548)), tilt=-8, mouth="laugh")
+    # her little brother squeezes in behind, up on his toes to see which one she takes
+    person(cr, 488, 566, D(566) * 0.95, child=True, facing="right", coat="#3a6a9a", hat=None, hair="#3a2a22",
+           hairstyle="fringe", scarf="#e8c25a", legs="tiptoe", arms="point", tilt=-10, mouth="grin", build=1.1)
     e = elf(cr, 442, 628, 1.0, facing="right", coat="#b5442f", cap="green", legs="tiptoe", tilt=-10,
             grab=((466, 560), (480, 556)), mouth="smile")
     tray(cr, e)
     grip(cr, e, "rhand"); grip(cr, girl, "rhand"); grip(cr, fa, "rhand")
     # a couple clinking cups of mulled wine, glasses meeting between them
-    g = person(cr, 690, 600, D(600), facing="right", coat="#7a3a3a", skirt=True, hat="#e8dcc0", tilt=-6,
+    g = person(cr, 690, 600, D(600), facing="right", coat="#7a3a3a", skirt=True, hat="#6a8ab0", tilt=-6,
                grab=(None, (718, 506)), mouth="laugh")
     h2 = person(cr, 762, 604, D(604), facing="left", coat="#5a4a3a", legs="stand", scarf="green", tilt=6,
+                hair="#2a2220", hairstyle="crop", build=1.14,
                 grab=(None, (732, 504)), mouth="open")
     glass(cr, 716, 518, 18, "#8a1a2a"); glass(cr, 734, 516, 18, "#8a1a2a")
     grip(cr, g, "rhand"); grip(cr, h2, "rhand")
@@ -256,5 +265,8 @@ def draw(cr, rng):
     lamp_post(cr, 30, 630, 190, wreath=True)
     lamp_post(cr, 935, 630, 190, wreath=True)
     dog(cr, 214, 634, 0.85, facing="left", fur="#3a2e2a")
-    sledge(cr, 860, 634, 0.85, col="#b5442f", load=["green", "red"])
+    # a barrel of door wreaths for sale by the lamp post, stood upright in it
+    for wx, wy, bw in ((852, 566, "red"), (894, 562, "gold"), (872, 556, "#3a5a8c")):
+        wreath(cr, wx, wy, 19, bow=bw, berries=True)
+    barrel(cr, 872, 632, 62, 58, "#7a4a2a")
     snowfall(cr, rng, 140)

@@ -128,7 +128,7 @@ def draw(cr, rng):
 
     # the team stands harnessed in front, facing the road, the far one stamping to be off
     ellipse(cr, 246, 574, 70, 7); setc(cr, "#d9b4a6", 0.6); cr.fill()
-    far = deer(cr, 246, 572, 1.08, facing="left", body="#a8784e", legs="stamp", head="call", style=2,
+    far = deer(cr, 246, 572, 1.08, facing="left", body="#a8784e", legs="stamp", head="up", style=2,
                antlers=0.9, harness="#2f6a3c", build=0.95)
     ellipse(cr, 140, 620, 86, 9); setc(cr, "#d9b4a6", 0.75); cr.fill()
     near = deer(cr, 140, 618, 1.22, facing="left", body="#7a5030", legs="walk", head="nod", style=1,
@@ -169,10 +169,18 @@ def draw(cr, rng):
     circle(cr, *hook, 4); fs(cr, "gold", 1.0)
     # Pibbo has claimed the driving bench and peeks over the dash
     penguin(cr, seat[0] - 10, seat[1] + 4, 0.6, facing="left")
-    # the load: sacks and parcels heaped in the bed
-    sack(cr, bed_l + 40, bed_y + 10, 0.7, col="#9a6a3a", toys=True)
-    present(cr, bed_l + 96, bed_y + 4, 48, 40, "#3a6aa8", "gold")
-    present(cr, bed_l + 86, bed_y - 32, 36, 30, "#5a9a5a", "red")
+    # the load: a little spruce lashed upright behind the bench, sacks and parcels heaped high
+    fir(cr, bed_l + 22, bed_y + 6, 136, lw=1.4, width=0.55)
+    sack(cr, bed_l + 56, bed_y + 12, 0.72, col="#9a6a3a", toys=True)
+    present(cr, bed_l + 104, bed_y + 4, 44, 38, "#3a6aa8", "gold")
+    sack(cr, bed_l + 118, bed_y + 10, 0.5, col="#c8b48a")
+    present(cr, bed_l + 84, bed_y - 30, 34, 30, "#5a9a5a", "red")
+    present(cr, bed_l + 34, bed_y - 2, 30, 26, "#c0392b", "#f2e6d2")
+    present(cr, bed_l + 112, bed_y - 32, 26, 22, "#e8c25a", "#3a6aa8")
+    # the cords that hold the load down
+    for t in (0.3, 0.7):
+        cr.move_to(bed_l + 6, bed_y + 4); cr.curve_to(bed_l + 40, bed_y - 40 * t - 20, bed_r - 40, bed_y - 40 * t - 10, bed_r - 4, bed_y + 4)
+        setc(cr, "#8a6a48"); cr.set_line_width(1.6); cr.stroke()
 
     # the parcels still waiting on the path, and the youngest elf kneeling in the snow to knot
     # the string round one that came undone
@@ -189,16 +197,16 @@ def draw(cr, rng):
     setc(cr, "ink"); cr.set_line_width(3.4); cr.stroke_preserve(); setc(cr, "red"); cr.set_line_width(1.8); cr.stroke()
     grip(cr, ek, "lhand"); grip(cr, ek, "rhand")
 
-    # the elf girl stands up on the load and takes the parcel from Santa
-    px, py = bed_r + 44, 420
-    eg = elf(cr, bed_r - 28, bed_y + 2, 1.42, facing="right", girl=True, coat="#b0603a", cap="#2f6a3c",
-             lean=22, tilt=12, mouth="o", hair="#c8843a", scarf="#f2e6d2",
-             grab=((px - 24, py - 20), (px + 2, py - 26)))
-    # Santa has swung it up from the path
-    ellipse(cr, px + 92, 614, 70, 8); setc(cr, "#d9b4a6", 0.7); cr.fill()
-    sa = santa(cr, px + 92, 612, 1.4, facing="left", legs="walk", lean=4, tilt=-12,
-               grab=((px - 12, py + 30), (px + 32, py + 18)))
-    present(cr, px, py + 30, 68, 56, "red", "gold")
+    # Santa has carried the next parcel over from the path, held at his chest in both hands, and
+    # the elf girl up on the load leans out to take it from him
+    px, py = bed_r + 58, 494
+    eg = elf(cr, bed_r - 12, bed_y + 2, 1.42, facing="right", girl=True, coat="#b0603a", cap="#2f6a3c",
+             lean=24, tilt=12, mouth="laugh", hair="#c8843a", scarf="#f2e6d2",
+             grab=((px - 30, py + 6), (px - 20, py - 4)))
+    ellipse(cr, px + 70, 614, 70, 8); setc(cr, "#d9b4a6", 0.7); cr.fill()
+    sa = santa(cr, px + 70, 612, 1.4, facing="left", legs="stand", lean=8, tilt=-8, turn="three",
+               grab=((px + 24, py + 22), (px - 10, py + 24)))
+    present(cr, px, py + 30, 62, 50, "red", "gold")
     for f, h in ((eg, "lhand"), (eg, "rhand"), (sa, "lhand"), (sa, "rhand")):
         grip(cr, f, h)
 
@@ -209,4 +217,9 @@ def draw(cr, rng):
              lean=4, tilt=-8, grab=((cx - 20, cy - 26), (cx + 22, cy - 24)))
     present(cr, cx, cy - 6, 46, 36, "gold", "#c0392b")
     grip(cr, e2, "lhand"); grip(cr, e2, "rhand")
+    # the near snow by the team: a drift with lingonberry sprigs and a spare sack of hay for the road
+    fg_snowbank(cr, rng, -30, 250, 626)
+    bush(cr, rng, 44, 636, 80, kind="lingonberry")
+    sack(cr, 236, 640, 0.62, col="#c8a868")
+    bird(cr, 262, 602, 1.0, facing="left", kind="bullfinch")
     snowfall(cr, rng, 200, size=(1.2, 3.2), alpha=(0.5, 0.9))
