@@ -119,10 +119,12 @@ def draw(cr, rng):
     # door leaf swung open
     poly(cr, [(dx, base - dh), (dx - 60, base - dh + 20), (dx - 60, base + 10), (dx, base)]); fs(cr, "#6a3a22", 2)
     wreath(cr, dx - 30, base - dh + 70, 18)
-    # two children in the doorway
-    person(cr, dx + 40, base, 1.15, child=True, facing="left", coat="#d9623a", hair="#e0b860", arms="wave")
-    person(cr, dx + 90, base, 1.0, child=True, facing="left", coat="#5a7fb0", hair="#7a5230", skirt=True,
-           arms="hold")
+    # two children in the doorway, turned out to Santa: the boy reaches for the parcel, his
+    # little sister peeps round him
+    person(cr, dx + 34, base, 1.22, child=True, facing="right", coat="#5a7fb0", hair="#7a5230", skirt=True,
+           arms="wave", lean=-4, tilt=-6)
+    kid = person(cr, dx + 78, base, 1.36, child=True, facing="right", coat="#d9623a", hair="#e0b860",
+                 lean=10, tilt=-8, grab=((dx + 112, base - 96), (dx + 120, base - 104)))
     window(cr, 70, 250, 90, 90, True, curtains="green", candle=True)
     # firewood stacked under the eaves, a string of hearts along the gutter
     for r in range(4):
@@ -147,23 +149,34 @@ def draw(cr, rng):
     # Pibbo rode along in the sack: drawn between the toys and the sack's front
     penguin(cr, sx - 2, sy - 82 * ss, 0.5 * ss, facing="left")
     sack(cr, sx, sy, ss, toys=False)
-    ellipse(cr, 488, base + 1, 40, 5); setc(cr, "#5a5a66", 0.4); cr.fill()
-    sn = santa(cr, 488, base + 1, 1.45, facing="left", turn="three", arms="wave", lean=8, tilt=-8,
-               grab=((sx - 16, sy - 66 * ss), None))
-    grip(cr, sn, "lhand")
-    # one elf has climbed onto the fence to watch the door, the other brings a forgotten parcel
+    # Santa stoops to the boy, weight on his front boot, and holds the parcel out to him
+    ellipse(cr, 492, base + 1, 44, 5); setc(cr, "#5a5a66", 0.4); cr.fill()
+    gx, gy = dx + 126, base - 100
+    cr.save(); cr.translate(492, 0); cr.scale(0.88, 1); cr.translate(-492, 0)
+    sn = santa(cr, 492, base + 1, 1.42, facing="left", turn="side", legs="walk", lean=20, tilt=-10,
+               grab=((gx + 30, gy + 10), (gx + 8, gy - 2)))
+    cr.restore()
+    present(cr, gx + 4, gy + 22, 46, 36, "#3f9a5a", "gold")
+    grip(cr, sn, "lhand"); grip(cr, sn, "rhand")
+    grip(cr, kid, "lhand"); grip(cr, kid, "rhand")
+    # the elves bring the last parcels up the trodden path: one hurries ahead with a parcel in
+    # her arms, the other pushes the kicksled with the basket behind her
     fence(cr, 700, 960, 566, 46)
-    elf(cr, 760, 522, 0.95, facing="left", legs="sit", arms="wave", coat="#6d7f96", tilt=-8)
-    ellipse(cr, 652, 605, 30, 4.5); setc(cr, "#5a6a86", 0.3); cr.fill()
-    e = elf(cr, 650, 604, 1.05, facing="left", arms="hold", legs="walk", girl=True, coat="#5a8a5a", lean=6)
-    present(cr, (e["lhand"][0] + e["rhand"][0]) / 2 - 4, max(e["lhand"][1], e["rhand"][1]) + 12, 36, 28,
-            "blue", "gold")
-    grip(cr, e, "rhand")
-    # the elves' kicksled, parked by the fence with the last parcels in its basket
-    ellipse(cr, 800, 607, 64, 5); setc(cr, "#5a6a86", 0.3); cr.fill()
-    kicksled(cr, 800, 606, 0.95, facing="left")
+    footprints(cr, [(520, 628), (548, 618), (572, 612), (640, 634), (668, 630)], 0.9)
+    ellipse(cr, 596, 607, 30, 4.5); setc(cr, "#5a6a86", 0.3); cr.fill()
+    e = elf(cr, 594, 606, 1.12, facing="left", legs="walk", girl=True, coat="#5a8a5a", lean=14, tilt=-6,
+            mouth="laugh", grab=((566, 546), (548, 544)))
+    present(cr, 556, 566, 38, 30, "blue", "gold")
+    grip(cr, e, "lhand"); grip(cr, e, "rhand")
+    ellipse(cr, 690, 624, 58, 5); setc(cr, "#5a6a86", 0.3); cr.fill()
+    kicksled(cr, 690, 623, 0.8, facing="left")
+    e2 = elf(cr, 752, 626, 1.08, facing="left", legs="walk", coat="#6d7f96", cap="red_dk", beard=True,
+             lean=22, tilt=-4, grab=((712, 540), (702, 541)))
+    grip(cr, e2, "lhand"); grip(cr, e2, "rhand")
     snowman(cr, 880, 576, 0.86, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
-    bush(cr, rng, 118, 606, 104, kind="juniper")
+    # the children's sledge propped by the woodpile, a snow-filled pail on it
+    ellipse(cr, 120, 612, 70, 6); setc(cr, "#5a6a86", 0.3); cr.fill()
+    sledge(cr, 120, 610, 1.0, col="#3f7ac8", load=["red", "#e8c25a"], facing="right")
     # open sky over the roof: a falling star streaks down towards the hill where the sleigh landed
     shooting_star(cr, 900, 44, 700, 150)
     snowfall(cr, rng, 160)

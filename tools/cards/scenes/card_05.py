@@ -170,6 +170,22 @@ def step_stool(cr, x, y):
     ellipse(cr, x + 6, top - 2, 24, 3); setc(cr, "#e0a07a", 0.7); cr.fill()
 
 
+def plain_stool(cr, x, y, top=528, w=76):
+    """A plain wooden stool with four splayed legs pushed against the table's end; (x, y) is the
+    floor under its middle, top the seat line she stands on."""
+    ellipse(cr, x, y + 2, w * 0.62, 6); setc(cr, "#3a2418", 0.3); cr.fill()
+    for lx, fx in ((-0.30, -0.42), (0.30, 0.42)):
+        poly(cr, [(x + lx * w - 4, top + 8), (x + lx * w + 4, top + 8), (x + fx * w + 4, y), (x + fx * w - 4, y)])
+        fs(cr, "#9a5a36", 1.4)
+    for lx, fx in ((-0.18, -0.26), (0.18, 0.26)):
+        poly(cr, [(x + lx * w - 4, top + 8), (x + lx * w + 4, top + 8), (x + fx * w + 4, y - 6), (x + fx * w - 4, y - 6)])
+        fs(cr, "#b06a40", 1.5)
+    rrect(cr, x - w * 0.34, top + 26, w * 0.68, 5, 2); fs(cr, "#9a5a36", 1.2)
+    poly(cr, [(x - w / 2, top + 4), (x + w / 2, top + 4), (x + w / 2 + 6, top - 5), (x - w / 2 + 6, top - 5)])
+    fs(cr, "#c8804e", 1.5)
+    rrect(cr, x - w / 2, top + 2, w, 8, 3); fs(cr, "#a8643a", 1.4)
+
+
 def utensils(cr, x0, x1, y):
     """A rail of hooks with the baking tools: whisk, ladle, cutters and a sieve."""
     cr.rectangle(x0, y - 4, x1 - x0, 7); fs(cr, "wood_dk", 1.2)
@@ -260,6 +276,10 @@ def draw(cr, rng):
         star(cr, 906 + 24 * math.cos(a_), 290 + 30 * math.sin(a_), 4.5, "#2f6a8a", lw=0.8, shine=False)
     for k in range(7):
         cr.rectangle(878 + k * 9, 322, 5, 4); setc(cr, "#2f6a3c"); cr.fill()
+    # the recipe pinned up under the window, and a shelf of baking tins and the spice crock
+    letter(cr, 482, 300, 66, 84, angle=-0.06, rng=rng, heart_mark=True)
+    circle(cr, 480, 262, 3.5); fs(cr, "red", 1.0)
+    shelf(cr, rng, 706, 850, 340, ("tin", "spice", "basket"))
     # the baking table stands out in the room, low enough for elves, and each elf works it from
     # another side: one behind it rolling, one at the near corner cutting, the old one at the oven
     TX0, TX1, TOP = 492, 800, 480
@@ -273,8 +293,8 @@ def draw(cr, rng):
     for fx in range(318, 720, 12):
         line(cr, fx, 636, fx - 2, 640, "#f3e2c4", 1.4)
     # the roller stands on a step behind the table, leaning his weight into the pin
-    r1 = aproned_elf(cr, cloth_gingham("#f4ecd8", "#c0392b"), 652, 494, 1.36, facing="left", coat="#6d7f96", turn="three", lean=12,
-             tilt=6, grab=((612, TOP - 12), (680, TOP - 12)), mouth="grin", build=1.15)
+    r1 = aproned_elf(cr, cloth_gingham("#f4ecd8", "#c0392b"), 656, 462, 1.5, facing="left", coat="#6d7f96", turn="three", lean=16,
+             tilt=8, grab=((612, TOP - 12), (680, TOP - 12)), mouth="open", build=1.15)
     top = table(cr, TX0, TX1, TOP, 68, cloth="#f3e8cf", cloth_hem="red", wood="wood_lt", drape=40)
     # the dough he flattens, and the sheet the girl is cutting at the near corner
     ellipse(cr, 646, top - 4, 64, 11); fs(cr, "#f3ddb0", 1.6)
@@ -298,9 +318,9 @@ def draw(cr, rng):
     # she stands on a box step at the table's end to reach, both palms on the cutter, her
     # weight leaning into it
     SX = 500
-    step_stool(cr, SX - 2, 576)
+    plain_stool(cr, SX - 2, 576)
     cut = aproned_elf(cr, cloth_dots("#f0c84a", "#b8342a"), SX - 4, 528, 1.5, facing="right", coat="#5a8a5a", girl=True, turn="three",
-              tilt=18, lean=20, grab=((537, top - 16), (555, top - 16)), mouth="grin", cap="#c8402e",
+              tilt=18, lean=20, grab=((537, top - 16), (555, top - 16)), mouth="o", cap="#c8402e",
               cap_flop=0.7)
     cutter(cr, 546, top - 6, 34)
     grip(cr, cut, "lhand"); grip(cr, cut, "rhand")
@@ -317,22 +337,29 @@ def draw(cr, rng):
         cr.move_to(sx, 536); cr.curve_to(sx - 10, 522, sx + 10, 510, sx, 494)
         setc(cr, "white", 0.75); cr.set_line_width(2.4); cr.stroke()
     # the youngest sits on the floor against the flour sacks and licks out the mixing bowl
-    smooth(cr, [(890, 622), (886, 560), (904, 518), (934, 514), (952, 558), (948, 622)]); fs(cr, "#d8c8a4", 1.6)
-    D = 0
+    D = -34
+    smooth(cr, [(890 + D, 622), (886 + D, 560), (904 + D, 518), (934 + D, 514), (952 + D, 558), (948 + D, 622)]); fs(cr, "#d8c8a4", 1.6)
     smooth(cr, [(860 + D, 626), (848 + D, 566), (876 + D, 530), (930 + D, 534), (952 + D, 566), (944 + D, 626)])
     fs(cr, "#e8dcc0", 1.8)
     poly(cr, [(900 + D, 534), (894 + D, 520), (912 + D, 518), (910 + D, 534)]); fs(cr, "#e8dcc0", 1.4)
     line(cr, 893 + D, 530, 914 + D, 528, "#b03030", 2.2)
-    heart(cr, 918, 596, 24, "red", 1.2)
-    ellipse(cr, 830, 628, 70, 8); setc(cr, "#3a2418", 0.25); cr.fill()
-    k = elf(cr, 862, 624, 1.34, facing="left", legs="sled", coat="#b0603a", cap="#2f6a8a", tilt=8,
-            lean=-8, mouth="o", eyes_closed=True, grab=((822, 598), (851, 584)))
+    heart(cr, 918 + D, 596, 24, "red", 1.2)
+    ellipse(cr, 830 + D, 628, 70, 8); setc(cr, "#3a2418", 0.25); cr.fill()
+    k = elf(cr, 862 + D, 624, 1.34, facing="left", legs="sled", coat="#b0603a", cap="#2f6a8a", tilt=8,
+            lean=-8, mouth="o", eyes_closed=True, grab=((822 + D, 598), (851 + D, 584)))
     # the bowl in his lap tipped towards him, a fingerful of dough licked off with his eyes shut
-    cr.save(); cr.translate(822, 604); cr.rotate(0.3)
+    cr.save(); cr.translate(822 + D, 604); cr.rotate(0.3)
     bowl(cr, 0, 0, 46, "white", "porridge", "red")
     cr.restore()
     grip(cr, k, "lhand"); grip(cr, k, "rhand")
-    circle(cr, 853, 578, 3.2); fs(cr, "#f3ddb0", 1.0)
+    circle(cr, 853 + D, 578, 3.2); fs(cr, "#f3ddb0", 1.0)
+    # a spilt scoop of flour by the sack, and the egg basket waiting on the rug
+    smooth(cr, [(900, 628), (920, 618), (950, 620), (958, 632), (930, 636)]); fs(cr, "#f6f0e2", 1.0, ink="#d8ccb4")
+    # the egg basket set down on the rug, one egg rolled out, and a dropped heart cutter
+    basket(cr, 486, 620, 76, "eggs")
+    ellipse(cr, 540, 624, 8, 6); fs(cr, "#f4ead8", 1.2)
+    heart(cr, 572, 614, 20, None, 2.0)
+    heart(cr, 572, 614, 20, None, 0.0)
     # the cat waits under the tray for a crumb
     cat(cr, 660, 632, 1.1, fur="#8a8a90", facing="left")
     heart(cr, 618, 626, 14, "#c98a4a", 1.0)

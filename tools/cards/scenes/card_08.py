@@ -182,7 +182,7 @@ def draw(cr, rng):
     x_end_far, x_end_near = 790, 812
     # Father stands behind the table and fills Grandma's old crystal glass with julmust, the glass
     # held up under the spout in his other hand, one eye already on the ham coming in
-    fx = 392
+    fx = 398
     jc, jh, ja = (330, 300), 58, -0.55
     ca, sa = math.cos(ja), math.sin(ja)
 
@@ -192,7 +192,7 @@ def draw(cr, rng):
     spout = jpt(-jh * 0.43, -jh * 0.53)
     gbase = (spout[0] - 12, spout[1] + 64)
     fa = person(cr, fx, 424, 2.6, facing="left", coat="#7a3a34", hair="#4a3020", scarf=None, turn="three",
-                lean=8, tilt=-4, mouth="grin", build=1.18, hairstyle="crop", garment="buttons",
+                lean=8, tilt=-4, mouth="smile", build=1.18, garment="buttons", hairstyle="part",
                 grab=((gbase[0] + 2, gbase[1] - 12), handle))
     cr.save(); cr.translate(*jc); cr.rotate(ja); cr.translate(0, jh * 0.5); pitcher(cr, jh); cr.restore()
     cr.move_to(*spout); cr.curve_to(spout[0] - 8, spout[1] + 4, gbase[0] + 1, gbase[1] - 40, gbase[0], gbase[1] - 16)
@@ -200,10 +200,6 @@ def draw(cr, rng):
     # the glass is drawn over his fingers: they show through it
     glass(cr, gbase[0], gbase[1], 36, "#7a2a1a")
     grip(cr, fa, "rhand")
-    # his moustache, so there is no mistaking who carves tonight
-    fh = fa["head"]
-    for sx in (-1, 1):
-        ellipse(cr, fh[0] - 8 + sx * 6, fh[1] + 12, 6.5, 2.8); fs(cr, "#4a3020", 1.1)
     # Grandpa on his chair behind the table: one hand still tucking the napkin into his collar, the
     # other already raising his glass to the ham
     gx = 640
@@ -213,7 +209,7 @@ def draw(cr, rng):
     probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 4, 4))
     hd = person(probe, gx, 366, 2.55, **gkw)["head"]
     collar = (hd[0] + 2, hd[1] + 46)
-    toast = (gx - 84, hd[1] + 4)
+    toast = (gx - 62, hd[1] + 30)
     gp = person(cr, gx, 366, 2.55, grab=((collar[0] + 10, collar[1] + 6), (toast[0], toast[1] + 8)), **gkw)
     hd = gp["head"]
     cx0, cy0 = hd[0] + 2, hd[1] + 44
@@ -234,7 +230,7 @@ def draw(cr, rng):
     # little brother up on his chair between them, clapping for the ham
     chair(cr, 534, 462, 1.9, col="#7a4a2a", facing="left")
     person(cr, 516, 360, 2.35, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#a8602e",
-           scarf="#e8c25a", arms="clap", tilt=-10, lean=6, mouth="laugh", turn="three", eyes_closed=True)
+           scarf="#e8c25a", arms="clap", tilt=-10, lean=6, mouth="o", turn="three")
     # the table with its cloth; it ends short of the window so the girl can sit at its end
     cloth = [(214, top_near), (x_end_near, top_near), (x_end_near + 2, 566), (214, 566)]
     cloth_front(cr, 214, x_end_near + 2, top_near, 566)
@@ -253,6 +249,13 @@ def draw(cr, rng):
     bowl(cr, 700, 414, 76, "white", "cabbage", "blue")
     bowl(cr, 470, 470, 90, "white", "potatoes", "blue")
     glass(cr, 346, 384, 26, "#e89a3a")
+    # the rest of the Christmas table round the runner: herring, meatballs, biscuits, the salt
+    cookies(cr, rng, 392, 436, 64)
+    bowl(cr, 612, 432, 58, "white", "apples", "red")
+    ellipse(cr, 432, 404, 30, 8); fs(cr, "white", 1.4)
+    for k in range(6):
+        circle(cr, 418 + (k % 3) * 12, 398 - (k // 3) * 6, 6); fs(cr, "#8a4a2a", 1.0)
+    cr.rectangle(560, 444, 14, 16); fs(cr, "#e8eef4", 1.2); ellipse(cr, 567, 444, 7, 2.5); fs(cr, "#c8c8d0", 0.9)
     jug(cr, 756, 440, 50, "white", "blue")
     bread(cr, 640, 462, 76)
     glass(cr, 704, 476, 22, "#e89a3a")
@@ -267,7 +270,7 @@ def draw(cr, rng):
     cr.save()
     cr.rectangle(0, 0, W, H); poly(cr, cloth); cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); cr.clip()
     gl = person(cr, ch["seat"][0] + 2, ch["seat"][1], 2.6, child=True, facing="left", legs="sit",
-                coat="#d9623a", skirt=True, hair="#e0b860", scarf=None, lean=6, tilt=-12, mouth="laugh",
+                coat="#d9623a", skirt=True, hair="#e0b860", scarf=None, lean=6, tilt=-12, mouth="open",
                 turn="three", grab=((820, 458), (772, 452)))
     cr.restore()
     cr.save(); cr.translate(796, 452); cr.rotate(-0.1)

@@ -77,22 +77,22 @@ def draw(cr, rng):
     glow(cr, 352, 404, 60, "warm", 0.4)
     # bare trees and a lamp along the road
     bare_tree(cr, rng, 40, 520, 260, "#4a3a40")
-    sl = sleigh(cr, 930, 508, 0.45, col="#2f6a3c", sack=False, facing="left")
+    sl = sleigh(cr, 898, 508, 0.42, col="#2f6a3c", sack=False, facing="left")
     # Pibbo keeps the sleigh seat warm; the sleigh is drawn again so he sits inside it
     penguin(cr, sl["seat"][0] + 4, sl["seat"][1] + 6, 0.5, facing="left")
-    sleigh(cr, 930, 508, 0.45, col="#2f6a3c", sack=False, facing="left")
-    horse(cr, 850, 500, 0.75, facing="left", body="#6a4a30", harness="red",
+    sleigh(cr, 898, 508, 0.42, col="#2f6a3c", sack=False, facing="left")
+    horse(cr, 826, 500, 0.68, facing="left", body="#6a4a30", harness="red",
           trace_to=(sl["front"][0] + 2, sl["front"][1] + 4))
     # a warm blanket over its back while it waits for church to end
-    smooth(cr, [(846, 437), (872, 432), (890, 438), (892, 462), (868, 464), (848, 462)]); fs(cr, "#2f4a7a", 1.4)
-    line(cr, 850, 458, 890, 458, "gold", 1.6)
+    smooth(cr, [(824, 443), (848, 438), (864, 444), (866, 466), (844, 468), (826, 466)]); fs(cr, "#2f4a7a", 1.4)
+    line(cr, 828, 462, 864, 462, "gold", 1.6)
     # the parish gathered at the churchyard wall before the bells stop: neighbours shake hands,
     # a mother waves the family on, children run about, an old man leans on his stick
     goers = [  # x, y, kw (back to front), in three little knots
         (716, 428, dict(coat="#3a5a8c", hat="cap", facing="right", arms="hold", mouth="smile", build=0.9)),
         (748, 430, dict(coat="#6a7a4a", skirt=True, hat="#c8582e", facing="left", arms="hold",
                         mouth="laugh")),
-        (770, 446, dict(coat="#b8643a", child=True, hat="cap", scarf=None, facing="left", legs="run", arms="up",
+        (604, 452, dict(coat="#b8643a", child=True, hat="cap", scarf=None, facing="right", legs="run", arms="up",
                         mouth="laugh")),
         (646, 440, dict(coat="#3a3a44", hat="#3a3a44", old=True, facing="left", arms="hold", mouth="smile")),
         (676, 462, dict(coat="#7a4a6a", child=True, skirt=True, hat=None, hair="#c8902e", facing="left",
@@ -121,16 +121,17 @@ def draw(cr, rng):
          None, None),
         # close in front the family walk together: Father lights the way with the lantern, the
         # little girl holds his other hand, Mother and Grandma follow arm in arm deep in talk
-        (590, 588, dict(coat="#2f4a6a", hat=None, hair="#4a3020", scarf="red", turn="three", legs="walk",
-                        build=1.1, arms=((-14, -30), (22, -58)), hairstyle="crop", mouth="smile"),
+        (584, 588, dict(coat="#2f4a6a", hat=None, hair="#4a3020", scarf="red", turn="three", legs="walk",
+                        build=1.1, arms=((-12, -26), (22, -36)), hairstyle="crop", mouth="laugh", tilt=12),
          "felt", "#3a3a44"),
         (478, 596, dict(coat="#8a3a3a", skirt=True, hat=None, hair="#8a5a30", scarf="gold", turn="three",
                         legs="walk", look_back=True, mouth="laugh", arms="hold", hairstyle="bun"),
          "fur", "#6a4a3a"),
-        (536, 602, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", scarf=None, hair="#e0b060",
-                        hairstyle="plaits", turn="three", legs="walk", tilt=-14, mouth="open"), "hand", None),
-        (410, 608, dict(coat="#3a5a6a", old=True, skirt=True, hat=None, scarf="#e8dcc0", turn="three",
-                        legs="walk", lean=6, arms="hold", glasses=True, mouth="smile", tilt=8),
+        (652, 604, dict(coat="#c8802e", child=True, skirt=True, hat="#5a7fb0", scarf=None, hair="#e0b060",
+                        hairstyle="plaits", turn="three", legs="walk", tilt=-18, lean=6, arms=((-13, -30), (24, -72)),
+                        mouth="open"), "hand", None),
+        (426, 608, dict(coat="#3a5a6a", old=True, skirt=True, hat=None, scarf="#e8dcc0", turn="three",
+                        legs="walk", lean=4, glasses=True, mouth="open", tilt=10),
          "kerchief", "#a04858"),
         # Grandpa stumps along behind with his stick, chatting to the nisse with the lantern
         (284, 566, dict(coat="#6a5a3e", old=True, hat="cap", scarf=None, turn="three", legs="walk",
@@ -141,9 +142,11 @@ def draw(cr, rng):
         contact_shadow(cr, x, y, 18 * sc(y) / 0.6)
     for i, (x, y, kw, extra, hc) in enumerate(pairs):
         kw.setdefault("facing", "right")
-        if extra == "hand":
-            gh = fam_fa["lhand"]
-            kw["grab"] = (None, (gh[0] - 2, gh[1] + 2))
+        if extra == "hand":     # she tugs Father on by the hand and points up at the bells
+            gh = fam_fa["rhand"]
+            kw["grab"] = ((gh[0] + 2, gh[1] - 2), None)
+        if extra == "kerchief":     # Grandma's arm through Mother's
+            kw["grab"] = (None, (fam_mo["head"][0] - 10 * fam_mo["s"], fam_mo["head"][1] + 62 * fam_mo["s"]))
         a = person(cr, x, y, sc(y), **kw)
         S = a["s"]
         hx, hy = a["head"]
@@ -165,24 +168,30 @@ def draw(cr, rng):
             setc(cr, "#f0e0b0"); cr.set_line_width(max(1.2, 1.4 * S)); cr.stroke()
             for k in range(3):
                 circle(cr, hx - 9 * S + k * 3 * S, hy + 2 * S + k * 3 * S, 1.4 * S); fs(cr, "#f0e0b0", 0)
+        if extra == "fur":
+            fam_mo = a
         if extra == "felt":
             fam_fa = a
-            lantern(cr, a["rhand"][0] - 2, a["rhand"][1] - 2, 0.7, hanging=True)
-            grip(cr, a, "rhand")
-            glow(cr, a["rhand"][0] - 2, a["rhand"][1] + 26, 70, "warm", 0.45)
+            lantern(cr, a["lhand"][0] - 2, a["lhand"][1] - 2, 0.7, hanging=True)
+            grip(cr, a, "lhand")
+            glow(cr, a["lhand"][0] - 2, a["lhand"][1] + 26, 70, "warm", 0.45)
         if extra == "stick":
             # his stick, planted ahead on the trodden snow
             hx2, hy2 = a["rhand"]
             line(cr, hx2, hy2, hx2 + 8, y, "ink", 3.6); line(cr, hx2, hy2, hx2 + 8, y, "wood_dk", 2.2)
             grip(cr, a, "rhand")
         if extra == "hand":
+            grip(cr, a, "lhand")
+        if extra == "kerchief":
             grip(cr, a, "rhand")
-            grip(cr, fam_fa, "lhand")
     e = elf(cr, 190, 612, 1.0, facing="right", legs="walk", arms="reach", coat="#6d7f96", mouth="open")
     lantern(cr, e["rhand"][0] + 2, e["rhand"][1] - 2, 0.7, hanging=True)
-    bush(cr, rng, 690, 628, 70, kind="lingonberry")
+    bush(cr, rng, 730, 632, 60, kind="lingonberry")
     bush(cr, rng, 64, 628, 96, kind="rock")
-    bird(cr, 700, 600, 1.0, kind="robin", facing="left")
-    fence(cr, 640, 960, 610, 36)
+    # the farm dog bounds down after the family, nose in the snow
+    contact_shadow(cr, 150, 540, 26)
+    dog(cr, 150, 540, 0.8, facing="right", fur="#3a3030", patch="#e8dcc0")
+    bird(cr, 712, 604, 1.0, kind="robin", facing="left")
+    fence(cr, 712, 960, 610, 36)
     bush(cr, rng, 880, 628, 110, kind="rosehip")
     snowfall(cr, rng, 140)

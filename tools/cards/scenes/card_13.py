@@ -49,6 +49,17 @@ def persp_top(cr, bl, br, fr, fl, drop=40, cloth="#f4ecdc", hem="red"):
     n = int((fr[0] - fl[0]) / 28)
     for k in range(n):
         heart(cr, fl[0] + 14 + k * (fr[0] - fl[0] - 28) / (n - 1), fl[1] + drop - 20, 8, hem, 0)
+    # a cross-stitched band of green zigzag with little red stars above the hearts
+    zz = []
+    for k in range(int((fr[0] - fl[0]) / 7) + 1):
+        zz.append((fl[0] + 4 + k * 7, fl[1] + drop - 33 + (3 if k % 2 else -3)))
+    cr.move_to(*zz[0])
+    for p_ in zz[1:]:
+        if p_[0] < fr[0] - 2:
+            cr.line_to(*p_)
+    setc(cr, "#3f7a4a"); cr.set_line_width(1.6); cr.stroke()
+    for k in range(n - 1):
+        star(cr, fl[0] + 28 + k * (fr[0] - fl[0] - 28) / (n - 1), fl[1] + drop - 20, 2.6, hem, lw=0, shine=False)
     # a red stripe woven along the cloth's length
     for t in (0.08, 0.92):
         line(cr, bl[0] + (fl[0] - bl[0]) * t + 0, bl[1] + (fl[1] - bl[1]) * t,
@@ -101,12 +112,12 @@ def draw(cr, rng):
         circle(cr, px, py, 16); fs(cr, ["white", "#f3e2b0"][k % 2], 1.3)
         circle(cr, px, py, 9); setc(cr, ["blue", "red"][k % 2]); cr.set_line_width(2); cr.stroke()
         heart(cr, px, py, 7, ["red", "blue"][k % 2], 0)
-    ctop = cupboard(cr, 812, 392, 150, 132)
+    ctop = cupboard(cr, 812, 392, 150, 112)
     # the nisse on the cupboard top with his Christmas porridge and a pat of butter
-    bowl(cr, 742, ctop[1], 40, "#e8c25a", "porridge", "red")
-    n = elf(cr, 786, ctop[1] - 2, 1.0, facing="left", legs="sit", beard=True, coat="#6d7f96",
-            cap="red_dk", grab=((762, ctop[1] - 20), (756, ctop[1] - 26)), mouth="open", tilt=8)
-    line(cr, 756, ctop[1] - 26, 744, ctop[1] - 14, "#c8c8d0", 3)
+    bowl(cr, 744, ctop[1], 40, "#e8c25a", "porridge", "red")
+    n = elf(cr, 780, ctop[1] - 2, 0.92, facing="left", legs="sit", beard=True, coat="#6d7f96",
+            cap="red_dk", grab=((762, ctop[1] - 18), (758, ctop[1] - 24)), mouth="o", tilt=14, cap_flop=0.6)
+    line(cr, 758, ctop[1] - 24, 746, ctop[1] - 12, "#c8c8d0", 3)
     grip(cr, n, "rhand")
     lamp_hanging(cr, 470, 120, 1.0, col="#b23a2e")
     # the kitchen door stands open behind Mother: the porridge pot has just come through it
@@ -121,8 +132,8 @@ def draw(cr, rng):
     bl, br, fr, fl = (336, 396), (616, 396), (668, 492), (284, 492)
     # the far side: Grandpa bent over his bowl, Mother standing with the ladle
     rug(cr, 476, 596, 520, 84, col="#3f6a8a", border="cream")
-    person(cr, 404, 404, 1.36, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
-           turn="three", scarf=None, mouth="laugh", lean=14, tilt=6, grab=((416, 412), (436, 406)))
+    gp = person(cr, 400, 388, 1.4, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
+           turn="three", scarf=None, mouth="smile", lean=6, tilt=10, grab=((404, 404), (424, 414)))
     m = person(cr, 562, 428, 1.24, facing="left", coat="#8a3a4a", skirt=True, apron="white",
                hair="#6a3a20", scarf=None, turn="three", lean=10, tilt=-8, mouth="laugh",
                grab=((540, 412), (506, 398)))
@@ -135,6 +146,12 @@ def draw(cr, rng):
         line(cr, x, y, x + math.cos(a) * 14, y + math.sin(a) * 4, rng.choice(["fir", "green", "green_dk"]), 2.2)
     for t in range(8):
         circle(cr, rng.uniform(364, 586), 408 + rng.uniform(-3, 3), 3.0); fs(cr, "red", 0.8)
+    # a woven red runner down the middle of the cloth
+    poly(cr, [(456, 398), (500, 398), (520, 491), (436, 491)]); fs(cr, "#b8342a", 1.4)
+    for k in range(4):
+        yy = 412 + k * 22
+        star(cr, 478, yy, 4 + k * 0.8, "#f2e6d2", lw=0, shine=False)
+    line(cr, 462, 400, 444, 489, "#f2e6d2", 1.2); line(cr, 494, 400, 512, 489, "#f2e6d2", 1.2)
     candlestick(cr, 372, 410, 30, candle_h=38, candle_col="white")
     candlestick(cr, 588, 410, 30, candle_h=38, candle_col="white")
     # the big porridge pot in the middle, the ladle still in it, and each one's own bowl
@@ -144,33 +161,41 @@ def draw(cr, rng):
     for (x, y, w) in ((420, 424, 46), (330, 470, 50), (620, 470, 50), (372, 490, 52), (590, 490, 52)):
         plate_p(cr, x, y + 4, w * 1.2, food=False)
         bowl(cr, x, y + 4, w, "white", "rice", "blue")
+    # bread, butter, the cinnamon sugar and a dish of ginger biscuits for after
+    bread(cr, 384, 452, 44)
+    ellipse(cr, 556, 440, 20, 5); fs(cr, "#e8eef4", 1.2)
+    rrect(cr, 546, 430, 20, 9, 2); fs(cr, "#f6dc80", 1.1)
+    cookies(cr, rng, 476, 488, 56)
+    cr.rectangle(420, 448, 16, 18); fs(cr, "#3f6a9a", 1.2); ellipse(cr, 428, 448, 8, 3); fs(cr, "#f3e6c8", 1.0)
     jug(cr, 532, 474, 34, "#b02a3a", "white")
     glass(cr, 552, 486, 20, "#b02a3a")
     glass(cr, 408, 500, 20, "#b02a3a")
     # the prize waits on its own little dish in front of the winner
     ellipse(cr, 632, 498, 24, 6); fs(cr, "#f3e2b0", 1.2)
     marzipan_pig(cr, 624, 500, 0.95)
+    grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
+    line(cr, 424, 414, 418, 426, "#c8c8d0", 3)
     # Father at the left end, leaning in over his bowl and laughing
     chair(cr, 232, 560, 1.3, col="#6a4428", facing="right")
     person(cr, 240, 488, 1.42, facing="right", legs="sit", coat="#3a5a8c", hair="#7a5230",
-           turn="three", build=1.15, scarf=None, mouth="laugh", lean=16, tilt=4,
+           turn="three", build=1.15, scarf=None, mouth="open", lean=16, tilt=4,
            grab=((300, 470), (316, 462)))
     line(cr, 316, 462, 326, 470, "#c8c8d0", 3)
     # the winner kneels up on her chair at the right end and holds the almond high
     gch = chair(cr, 722, 560, 1.3, col="#7a4a2a", facing="left")
     g = person(cr, gch["seat"][0] - 4, gch["seat"][1], 1.62, child=True, facing="left", legs="kneel", coat="#3f7a5a",
                hair="#e2c48e", scarf="#e8c25a", mouth="laugh", tilt=-14, turn="three", hairstyle="plaits",
-               grab=((652, 480), (692, 372)))
-    ellipse(cr, 692, 364, 5, 8); fs(cr, "#f3e6c8", 1.2)
+               grab=((656, 482), (700, 384)))
+    ellipse(cr, 700, 376, 5, 8); fs(cr, "#f3e6c8", 1.2)
     grip(cr, g, "rhand")
-    twinkle(cr, 706, 352, 9)
-    twinkle(cr, 678, 350, 6)
+    twinkle(cr, 714, 364, 9)
+    twinkle(cr, 686, 362, 6)
     # the near side, at the corners so the middle stays open: Grandma clapping, the little
     # brother on his stool looking up at his sister with his spoon still in his mouth
     ch = chair(cr, 202, 610, 1.35, col="#6a4428", facing="right")
     ellipse(cr, 202, 612, 40, 6); setc(cr, "#2a1a10", 0.3); cr.fill()
     person(cr, 210, ch["seat"][1], 1.48, facing="right", legs="sit", old=True, skirt=True, coat="#6a4a7a",
-           glasses=True, scarf=None, arms="clap", lean=8, mouth="laugh", turn="three")
+           glasses=True, scarf=None, arms="clap", lean=8, mouth="o", turn="three")
     # the cat sits under the table, waiting for a taste of the porridge
     cat(cr, 440, 592, 1.05, fur="#e0a050", facing="right")
     ellipse(cr, 724, 612, 34, 6); setc(cr, "#2a1a10", 0.3); cr.fill()

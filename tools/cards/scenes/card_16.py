@@ -331,42 +331,51 @@ def draw(cr, rng):
     rrect(cr, 446, 300, 12, 8, 2); fs(cr, "#d9b456", 1.0)
     # the advent calendar pinned to the wall, eleven doors open already
     advent_calendar(cr, 514, 40, 144, 170)
-    # the stove is a black cliff: its iron foot and the whole glowing door fit on the card
-    stove(cr, 850, 480, 3.0)
-    # the log basket by the stove, a wall of birch from down here
-    cr.save(); cr.translate(492, 470); cr.scale(0.66, 0.66)
+    # the stove is a black cliff: its iron feet and the whole glowing door fit on the card
+    stove(cr, 788, 474, 2.8)
+    # the log basket by the wall, a tower of birch from down here
+    cr.save(); cr.translate(36, 486); cr.scale(0.92, 0.92)
     log_basket(cr, 0, 280, 0, rng)
     cr.restore()
     # a brass towel rail across the stove front: the stocking hung to warm, the washing line tied to it
-    for bx in (720, 980):
+    for bx in (660, 916):
         line(cr, bx, 212, bx, 232, "ink", 7); line(cr, bx, 212, bx, 232, "#b8923e", 4)
-    line(cr, 690, 230, 1000, 230, "ink", 9); line(cr, 690, 230, 1000, 230, "#d9b456", 6)
-    line(cr, 690, 228, 1000, 228, "#f4dc8a", 1.5)
+    line(cr, 620, 230, 956, 230, "ink", 9); line(cr, 620, 230, 956, 230, "#d9b456", 6)
+    line(cr, 620, 228, 956, 228, "#f4dc8a", 1.5)
     # the washing runs to a nail by the star on the wall
-    washing(cr, rng, 96, 30, 700, 228, sag=70)
+    washing(cr, rng, 96, 30, 640, 228, sag=70)
     # Pibbo has climbed into the stocking hung up to warm and peeps over its cuff
     penguin(cr, 100, 49, 0.8, facing="right")
     stocking(cr, 96, 34, k=0.62)
     # a rag rug in front of the stove, his whole garden
     rug(cr, 470, 604, 820, 110, "#5a7fb0", "#f0e6d6")
-    # the house cat asleep in the stove's glow, smaller for being further off
-    cr.save(); cr.translate(800, 612); cr.scale(0.5, 0.5); cr.translate(-880, -606)
+    # its partner clog stands empty further back, waiting for the morning
+    wooden_clog(cr, 548, 500, 0.42, col="#bd8a4c")
+    # the house cat asleep in the stove's glow, a furry hill beside the clog
+    cr.save(); cr.translate(722, 618); cr.scale(0.74, 0.74); cr.translate(-880, -606)
     big_cat(cr, 880, 606, fur="#8e8590")
     cr.restore()
-    # the bed clog, big as a cottage to him, from the heel by the wall to the rug's middle
-    K = 1.0
-    cg = wooden_clog(cr, 330, 606, K)
+    # the bed clog: only a shoe beside the cat and the stove, a whole house to him
+    K = 0.56
+    cg = wooden_clog(cr, 410, 600, K)
     ox, oy = cg["inside"]
     hx, hy, hrx, hry = cg["hole"]
+    # the open book he holds to the candle, its two covers in his two fists
+    bk = 1.15
+    bcx, bcy = ox + 40 * K, oy - 40 * K
+    ca, sa = math.cos(-0.3), math.sin(-0.3)
+    def bpt(px, py):
+        return (bcx + (px * ca - py * sa) * bk, bcy + (px * sa + py * ca) * bk)
     # he sits up in the opening against the heel, his book held to the candle
     cr.save()
     cr.rectangle(0, 0, 960, hy); cr.new_sub_path(); ellipse(cr, hx, hy, hrx, hry); cr.clip()
-    e = elf(cr, ox - 6, oy - 8, 3.0, facing="right", legs="sit", arms=((14, -34), (20, -36)),
+    e = elf(cr, ox - 6 * K, oy - 8 * K, 3.0 * K, facing="right", legs="sit", arms="hold",
+            grab=(bpt(-21, 0), bpt(21, -2)),
             beard=True, coat="#6d7f96", lean=-4, tilt=10, cap="red_dk", cap_flop=-1.1, scarf="#e6b23c",
-            mouth="smile", turn="three")
+            mouth="o", turn="three")
     cr.restore()
     # the patchwork quilt pulled up to his chest, spilling over the rim and down the side
-    cr.save(); cr.translate(ox + 6, oy + 4)
+    cr.save(); cr.translate(ox + 6 * K, oy + 4 * K); cr.scale(K, K)
     def quilt():
         cr.move_to(-60, -12); cr.curve_to(-30, -26, 40, -28, 72, -10)
         cr.curve_to(84, 14, 92, 40, 100, 62)
@@ -394,8 +403,7 @@ def draw(cr, rng):
         setc(cr, "ink", 0.7); cr.set_line_width(1.5); cr.stroke()
     cr.restore()
     # the little book held open in both hands over the quilt
-    bx, by = (e["lhand"][0] + e["rhand"][0]) / 2 + 4, (e["lhand"][1] + e["rhand"][1]) / 2 - 6
-    cr.save(); cr.translate(bx, by); cr.rotate(-0.3); cr.scale(1.7, 1.7)
+    cr.save(); cr.translate(bcx, bcy); cr.rotate(-0.3); cr.scale(bk, bk)
     poly(cr, [(-22, -14), (0, -8), (22, -14), (22, 10), (0, 16), (-22, 10)]); fs(cr, "#8a3a2a", 1.2)
     poly(cr, [(-20, -12), (0, -6), (20, -12), (20, 8), (0, 14), (-20, 8)]); fs(cr, "#f4ecd8", 1.0)
     line(cr, 0, -6, 0, 14, "ink", 1.0)
@@ -407,49 +415,51 @@ def draw(cr, rng):
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
     # his reading light: a candle stub stuck in a thimble, standing on the instep before him
     dx, dy = cg["dome"]
-    dx += 40; tb = dy + 14
-    glow(cr, dx, tb - 60, 170, "warm", 0.5)
-    poly(cr, [(dx - 16, tb), (dx - 13, tb - 28), (dx + 13, tb - 28), (dx + 16, tb)]); fs(cr, "#c9ccd4", 1.6)
+    dx += 40 * K; tb = dy + 14 * K
+    cr.save(); cr.translate(dx, tb); cr.scale(K, K)
+    glow(cr, 0, -60, 170, "warm", 0.5)
+    poly(cr, [(-16, 0), (-13, -28), (13, -28), (16, 0)]); fs(cr, "#c9ccd4", 1.6)
     for r in range(4):
         for c in range(4):
-            circle(cr, dx - 9 + c * 6 + (r % 2) * 2, tb - 6 - r * 6, 1.4); fs(cr, "#8a8e98", 0)
-    ellipse(cr, dx, tb, 16, 4); fs(cr, "#b0b4bc", 1.3)
-    candle(cr, dx, tb - 26, 30, 13, "#f6e7c1", True, holder=None, glow_r=100)
-    # his slippers left on the floor by the bed, and a button for a footstool
-    for sx0, rot in ((628, -0.08), (656, 0.12)):
-        cr.save(); cr.translate(sx0, 612); cr.rotate(rot)
-        smooth(cr, [(-14, 0), (-14, -8), (0, -12), (16, -10), (20, -2), (10, 2)], t=0.35); fs(cr, "#3f6a3a", 1.4)
-        ellipse(cr, -4, -8, 8, 3); fs(cr, "#2a3a2a", 1.0)
-        circle(cr, 14, -8, 3); fs(cr, "#e8b23c", 0.8)
+            circle(cr, -9 + c * 6 + (r % 2) * 2, -6 - r * 6, 1.4); fs(cr, "#8a8e98", 0)
+    ellipse(cr, 0, 0, 16, 4); fs(cr, "#b0b4bc", 1.3)
+    candle(cr, 0, -26, 30, 13, "#f6e7c1", True, holder=None, glow_r=100)
+    cr.restore()
+    # his slippers left on the floor by the heel, and a button for a footstool
+    for sx0, rot in ((236, -0.08), (254, 0.12)):
+        cr.save(); cr.translate(sx0, 622); cr.rotate(rot); cr.scale(0.62, 0.62)
+        smooth(cr, [(-14, 0), (-14, -8), (0, -12), (16, -10), (20, -2), (10, 2)], t=0.35); fs(cr, "#3f6a3a", 1.6)
+        ellipse(cr, -4, -8, 8, 3); fs(cr, "#2a3a2a", 1.2)
+        circle(cr, 14, -8, 3); fs(cr, "#e8b23c", 1.0)
         cr.restore()
-    circle(cr, 604, 630, 12); fs(cr, "#c8402e", 1.6)
-    for bx2, by2 in ((-4, -4), (4, -4), (-4, 4), (4, 4)):
-        circle(cr, 604 + bx2, 630 + by2, 2); fs(cr, "#7a2420", 0)
-    # the mouse brings him a crumb of gingerbread across the rug
-    mouse(cr, 700, 626, 2.0, facing=-1)
-    smooth(cr, [(660, 606), (670, 600), (678, 608), (672, 616), (662, 614)]); fs(cr, "#b8733a", 1.4)
+    circle(cr, 300, 628, 8); fs(cr, "#c8402e", 1.4)
+    for bx2, by2 in ((-3, -3), (3, -3), (-3, 3), (3, 3)):
+        circle(cr, 300 + bx2, 628 + by2, 1.4); fs(cr, "#7a2420", 0)
+    # the mouse brings him a crumb of gingerbread across the floor
+    mouse(cr, 120, 628, 1.4, facing=1)
+    smooth(cr, [(150, 614), (158, 609), (164, 615), (160, 621), (152, 620)]); fs(cr, "#b8733a", 1.3)
     # a walnut shell and a hazelnut, his larder
-    ellipse(cr, 682, 516, 20, 12); fs(cr, "#a0703e", 1.6)
+    ellipse(cr, 60, 596, 14, 8); fs(cr, "#a0703e", 1.4)
     for j in range(4):
-        cr.arc(682 - 10 + j * 7, 516, 5, 3.3, 6.1); setc(cr, "#7a5030"); cr.set_line_width(1.2); cr.stroke()
-    circle(cr, 712, 522, 8); fs(cr, "#9a5f2e", 1.4)
-    ellipse(cr, 712, 515, 6, 2.5); fs(cr, "#d9b07a", 1.0)
+        cr.arc(60 - 7 + j * 5, 596, 3.5, 3.3, 6.1); setc(cr, "#7a5030"); cr.set_line_width(1.0); cr.stroke()
+    circle(cr, 84, 600, 6); fs(cr, "#9a5f2e", 1.2)
+    ellipse(cr, 84, 595, 4.5, 2); fs(cr, "#d9b07a", 0.9)
     # the cotton reel by the heel is his bedside table: a thimble cup of cocoa on it
-    cr.save(); cr.translate(62, 520); cr.scale(1.3, 1.3)
+    cr.save(); cr.translate(252, 586); cr.scale(0.78, 0.78)
     ellipse(cr, 0, 2, 34, 5); setc(cr, "#2a1810", 0.35); cr.fill()
-    cr.rectangle(-26, -8, 52, 8); fs(cr, "#c98a4a", 1.3)
-    cr.rectangle(-19, -52, 38, 44); fs(cr, "#c8402e", 1.3)
+    cr.rectangle(-26, -8, 52, 8); fs(cr, "#c98a4a", 1.6)
+    cr.rectangle(-19, -52, 38, 44); fs(cr, "#c8402e", 1.6)
     for j in range(7):
-        line(cr, -18, -48 + j * 6, 18, -47 + j * 6, "#a02a26", 0.9)
-    cr.rectangle(-26, -60, 52, 8); fs(cr, "#c98a4a", 1.3)
-    ellipse(cr, 0, -60, 26, 4); fs(cr, "#d9a060", 1.1)
-    poly(cr, [(-10, -60), (-8, -78), (8, -78), (10, -60)]); fs(cr, "#e0c070", 1.2)
-    ellipse(cr, 0, -78, 8, 2.2); fs(cr, "#6a3a22", 1.0)
+        line(cr, -18, -48 + j * 6, 18, -47 + j * 6, "#a02a26", 1.0)
+    cr.rectangle(-26, -60, 52, 8); fs(cr, "#c98a4a", 1.6)
+    ellipse(cr, 0, -60, 26, 4); fs(cr, "#d9a060", 1.3)
+    poly(cr, [(-10, -60), (-8, -78), (8, -78), (10, -60)]); fs(cr, "#e0c070", 1.4)
+    ellipse(cr, 0, -78, 8, 2.2); fs(cr, "#6a3a22", 1.2)
     for j in range(3):
         cr.move_to(-3 + j * 3, -84); cr.curve_to(-7 + j * 3, -90, 1 + j * 3, -94, -3 + j * 3, -100)
-        setc(cr, "white", 0.6); cr.set_line_width(1.4); cr.stroke()
+        setc(cr, "white", 0.6); cr.set_line_width(1.6); cr.stroke()
     cr.restore()
     # the room is dim; stove and candle give the light
-    dusk(cr, [(850, 300, 360), (320, 420, 300), (300, 260, 260), (104, 40, 60)], a=0.3)
-    light(cr, 850, 300, 420, "#ffb050", 0.25)
-    light(cr, 320, 420, 260, "warm", 0.25)
+    dusk(cr, [(788, 300, 360), (440, 460, 260), (300, 260, 260), (104, 40, 60)], a=0.3)
+    light(cr, 788, 300, 420, "#ffb050", 0.25)
+    light(cr, 440, 470, 200, "warm", 0.25)

@@ -69,20 +69,12 @@ def cheese_shelf(cr, y):
     line(cr, 664, y, 664, y - 22, "#e0a838", 3)
     for hx, hy, r in ((640, y - 5, 2.4), (652, y - 10, 1.8), (656, y - 3, 1.4)):
         circle(cr, hx, hy, r); fs(cr, "#d8a838", 0.6)
-    # a tower of little fresh cheeses, smallest on top
-    for k, w in enumerate((52, 42, 32)):
-        cheese(cr, 740, y - k * w * 0.3 - (k and 2), w, ["#f6e8b8", "#f2e0a8", "#fbf0c8"][k])
     # a block of brown whey cheese with the slicer left on top
     rrect(cr, 782, y - 40, 58, 40, 4); fs(cr, "#b0703a", 1.5)
     poly(cr, [(782, y - 40), (792, y - 48), (848, y - 48), (840, y - 40)]); fs(cr, "#c8844a", 1.3)
     poly(cr, [(840, y - 40), (848, y - 48), (848, y - 8), (840, y)]); fs(cr, "#94582c", 1.3)
     poly(cr, [(798, y - 46), (822, y - 46), (818, y - 42), (802, y - 42)]); fs(cr, "#d8dce2", 1.0)
     limb(cr, [(810, y - 44), (806, y - 60), (804, y - 70)], 4, "wood_dk", 1.1)
-    # a red-waxed round for Christmas with a sprig of holly on it
-    cheese(cr, 884, y, 54, "#b82a2a")
-    for dx in (-7, 7):
-        ellipse(cr, 884 + dx, y - 22, 7, 3.5); fs(cr, "#3f6a48", 1.0)
-    circle(cr, 884, y - 22, 3); fs(cr, "red", 0.8)
 
 
 def byre_cow(cr):
@@ -169,16 +161,19 @@ def draw(cr, rng):
     for cx in (184, 304):
         line(cr, cx, 240, cx, 272, "#6a6e78", 1.8)
         bucket(cr, cx, 306, 0.9, col="#a8744a")
+    # the whole cow inside her stall: drawn a little smaller, anchored at the stall post
+    cr.save(); cr.translate(300, 450); cr.scale(0.87, 0.87); cr.translate(-300, -450)
     byre_cow(cr)
+    cr.restore()
     cr.rectangle(0, 440, 300, 66); fs(cr, "#8a5a38", 2)
     line(cr, 0, 472, 300, 472, "wood_dk", 1.4)
     cr.rectangle(-4, 432, 312, 12); fs(cr, "#6a4428", 1.8)
     cr.rectangle(292, 426, 16, 82); fs(cr, "#6a4428", 1.6)
     wreath(cr, 160, 474, 20)
     # shelves with cheeses and jugs, a window
-    shelf(cr, rng, 600, 920, 150, ("cups", "linen", "pan", "basket"))
-    cr.rectangle(600, 270, 320, 8); fs(cr, "wood", 1.6)
-    for bx in (614, 906):
+    shelf(cr, rng, 700, 880, 150, ("pan", "basket"))
+    cr.rectangle(600, 270, 260, 8); fs(cr, "wood", 1.6)
+    for bx in (614, 846):
         poly(cr, [(bx - 4, 278), (bx + 4, 278), (bx, 296)]); fs(cr, "wood_dk", 1.2)
     cheese_shelf(cr, 270)
     paper_chain(cr, 250, 40, 960, 30, 30, ("red", "white", "green"))
@@ -192,20 +187,15 @@ def draw(cr, rng):
         line(cr, px, 192, px, 180, "#8a4a2a", 3)
     room_window(cr, rng, 340, 80, 160, 150, kind="day", curtains="#5a8a5a", houses=True, deco="heart")
     # low shelves along the panel: butter stamps and moulds, crocks, a round of new cheese
-    cr.rectangle(330, 404, 240, 8); fs(cr, "wood", 1.5)
-    for bx in (344, 556):
+    cr.rectangle(340, 404, 170, 8); fs(cr, "wood", 1.5)
+    for bx in (354, 496):
         poly(cr, [(bx - 4, 412), (bx + 4, 412), (bx, 430)]); fs(cr, "wood_dk", 1.2)
-    for i, bx in enumerate((350, 384, 418)):
-        butter_mould(cr, bx, 404, 30 - i * 2)
-    crock(cr, 466, 404, 34, 38)
-    rrect(cr, 494, 382, 54, 22, 3); fs(cr, "#b5834f", 1.4)                      # a butter mould box
-    for k in range(1, 3):
-        line(cr, 494 + k * 18, 382, 494 + k * 18, 404, "wood_dk", 1.2)
-    cr.rectangle(760, 404, 190, 8); fs(cr, "wood", 1.5)
-    for bx in (774, 936):
+    butter_mould(cr, 376, 404, 30)
+    crock(cr, 460, 404, 34, 38)
+    cr.rectangle(800, 404, 150, 8); fs(cr, "wood", 1.5)
+    for bx in (814, 936):
         poly(cr, [(bx - 4, 412), (bx + 4, 412), (bx, 430)]); fs(cr, "wood_dk", 1.2)
-    cheese(cr, 800, 404, 56, "#f0c860"); crock(cr, 856, 404, 38, 42, col="#cbb892", band="#4a6a9a")
-    jug(cr, 912, 404, 40, "white", "blue")
+    jug(cr, 900, 404, 40, "white", "blue")
     # the churn and the nisse working the dasher
     # the old nisse churns: both fists round the dasher, leaning into the work
     probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_RGB24, 4, 4))
@@ -239,13 +229,22 @@ def draw(cr, rng):
     # the spilt pail and the cat making the most of it, the milking stool, crocks of cream
     milking_stool(cr, 60, 560, 1.1)
     bucket(cr, 60, 520, 0.9, milk=True)
-    crock(cr, 352, 548, 44, 52); crock(cr, 396, 556, 34, 38, col="#cbb892", band="#7a3a2a")
+    crock(cr, 330, 540, 40, 46, col="#cbb892", band="#7a3a2a")
     smooth(cr, [(150, 612), (190, 600), (248, 604), (270, 614), (240, 626), (180, 628)]); fs(cr, "#fbf8ee", 1.2)
     cr.save(); cr.translate(262, 598); cr.rotate(-1.35)
     bucket(cr, 0, 0, 1.3, milk=True)
     cr.restore()
     lapping_cat(cr, 166, 616, 1.1, fur="#d9883c")
-    bucket(cr, 340, 632, 1.5, milk=True)
+    # a young helper hurries the next pail of cream to the churn, both hands on the bail
+    pcx, pcy = 430, 598
+    hp = elf(cr, 392, 632, 1.3, facing="right", legs="walk", lean=8, tilt=4, coat="#b8583a",
+             cap="#3f6a48", grab=((pcx - 8, pcy - 30), (pcx + 6, pcy - 32)), mouth="o", beard=False)
+    line(cr, pcx - 14, pcy - 8, pcx - 2, pcy - 32, "ink", 1.6); line(cr, pcx + 14, pcy - 8, pcx + 2, pcy - 32, "ink", 1.6)
+    bucket(cr, pcx, pcy + 22, 1.0, milk=True)
+    grip(cr, hp, "lhand"); grip(cr, hp, "rhand")
+    # and a third kneels at the board patting the new butter into shape with two wooden paddles
+    kp = elf(cr, 800, 598, 1.2, facing="left", legs="kneel", lean=18, tilt=10, coat="#6a5a8a",
+             cap="#c8a040", grab=((744, 570), (720, 574)), mouth="smile", apron="#f0e6d6")
     rrect(cr, 700, 600, 140, 16, 4); fs(cr, "wood_lt", 1.6)
     # today's butter: a stamped pat, a tall block half wrapped in paper, a round with a curl cut off
     rrect(cr, 712, 578, 36, 22, 4); fs(cr, "#f6e08a", 1.4)
@@ -257,6 +256,12 @@ def draw(cr, rng):
     fs(cr, "#f8e69a", 1.4)
     cr.move_to(808, 580); cr.curve_to(800, 572, 792, 580, 800, 586); setc(cr, "ink"); cr.set_line_width(4); cr.stroke()
     cr.move_to(808, 580); cr.curve_to(800, 572, 792, 580, 800, 586); setc(cr, "#f8e69a"); cr.set_line_width(2.4); cr.stroke()
+    for (px, py), ang in ((kp["lhand"], 0.5), (kp["rhand"], -0.3)):
+        cr.save(); cr.translate(px, py); cr.rotate(ang)
+        rrect(cr, -4, -2, 8, 16, 3); fs(cr, "wood", 1.2)
+        rrect(cr, -9, 12, 18, 14, 3); fs(cr, "wood_lt", 1.2)
+        cr.restore()
+    grip(cr, kp, "lhand"); grip(cr, kp, "rhand")
     e = elf(cr, 880, 630, 1.4, facing="left", arms=((-12, -30), (12, -22)), legs="walk", lean=-6,
             coat="#5a8a5a", girl=True, hair="#b0643a")
     bucket(cr, e["rhand"][0], e["rhand"][1] + 34, 0.9, milk=True)

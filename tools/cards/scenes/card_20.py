@@ -10,7 +10,7 @@ from lib_extra import stool, fir_garland, advent_star
 NAME = "The Christmas roast"
 
 # where grandfather's fists are: the fork (back hand) and the knife (front hand)
-FORK_KNIFE = ((440, 394), (386, 402))
+FORK_KNIFE = ((452, 404), (380, 418))
 
 
 def sausage(cr, pts, r):
@@ -238,9 +238,9 @@ def draw(cr, rng):
     # the girl kneeling up on her chair across the table, plate held out for the first slice
     chair(cr, 612, 540, 1.4, col="#6a4630", facing="left")
     girl = person(cr, 604, 474, 2.2, child=True, facing="left", coat="#3a6a9a", hair="#c8843a",
-                  skirt=True, scarf=None, legs="kneel", lean=12, tilt=10, mouth="laugh",
-                  grab=((570, 424), (556, 430)))
-    plate(cr, 556, 434, 56)
+                  skirt=True, scarf=None, legs="kneel", lean=22, tilt=6, mouth="laugh",
+                  grab=((548, 404), (528, 400)))
+    plate(cr, 534, 406, 58)
     grip(cr, girl, "lhand"); grip(cr, girl, "rhand")
     # the table, its far end in the room and its near corner well inside the card
     BL, BR, FR, FL = (300, 446), (850, 446), (880, 520), (262, 520)
@@ -284,11 +284,11 @@ def draw(cr, rng):
     glass(cr, 620, 462, 28)
     bread(cr, 800, 470, 68)
     # grandfather stands at the head of the table, leaning over the roast to carve it
-    gp = person(cr, 256, 628, 2.7, facing="right", turn="three",
-                legs={"back": ((-4, -12), (-9, 0)), "front": ((5, -12), (9, 0))}, coat="#34507a", garment="knit",
-                old=True, glasses=True, scarf=None, lean=16, tilt=8,
-                hair="#dcdcdc", hairstyle="bald", build=1.05, mouth="grin", grab=FORK_KNIFE)
-    ellipse(cr, 256, 632, 76, 9); setc(cr, "#3a2418", 0.25); cr.fill()
+    gp = person(cr, 276, 628, 2.35, facing="right", turn="three",
+                legs={"back": ((-2, -12), (-4, 0)), "front": ((4, -12), (5, 0))}, coat="#34507a", garment="knit",
+                old=True, glasses=True, scarf=None, lean=12, tilt=10,
+                hair="#dcdcdc", build=1.1, mouth="grin", grab=FORK_KNIFE)
+    ellipse(cr, 270, 632, 66, 9); setc(cr, "#3a2418", 0.25); cr.fill()
     # the roast on its platter, close under his hands
     rj = roast_joint(cr, 420, 498, 150)
     # the carving fork stuck down into the crackling to hold the joint still, and the knife's
@@ -311,12 +311,12 @@ def draw(cr, rng):
     # the near side of the spread: potatoes, the gravy boat, juice and a candle
     bowl(cr, 640, 512, 80, "#f3ead8", "potatoes")
     sauce_boat(cr, 724, 512, 58)
-    glass(cr, 834, 508, 30, "#6a2a4a")
     candlestick(cr, 790, 502, 60, candle_col="red", candle_h=40)
     # the nisse peeps out from under the cloth, a stolen curl of crackling in his fist
-    nis = elf(cr, 560, 628, 1.45, facing="right", coat="#b0703a", cap="red", legs="crouch",
-              lean=10, arms="hold", mouth="open", look_back=True)
-    ellipse(cr, 560, 630, 44, 7); setc(cr, "#3a2418", 0.25); cr.fill()
+    # the nisse has climbed up on the table's near corner, a stolen curl of crackling in his fist
+    ellipse(cr, 574, 514, 26, 4); setc(cr, "#3a2418", 0.25); cr.fill()
+    nis = elf(cr, 574, 514, 0.8, facing="left", coat="#b0703a", cap="red", legs="crouch",
+              lean=10, arms="hold", mouth="o", look_back=True)
     hx, hy = nis["rhand"]
     poly(cr, [(hx - 6, hy - 14), (hx + 14, hy - 18), (hx + 14, hy - 4), (hx - 4, hy)]); fs(cr, "#d8903e", 1.3)
     grip(cr, nis, "rhand")

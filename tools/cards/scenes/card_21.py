@@ -195,12 +195,12 @@ def draw(cr, rng):
                     d["y"] - 30 * d["s"] + k * 9 * d["s"] + rng.uniform(-8, 8), 1.6 + rng.random() * 2.2)
     # the big one has just left the snow: its shadow lies on the drift below it and the snow it
     # kicked up still hangs where its hind hooves pushed off
-    ellipse(cr, 344, 604, 118, 13); setc(cr, "snow_sh", 0.85); cr.fill()
-    ellipse(cr, 344, 604, 80, 8); setc(cr, "#8e9cbc", 0.5); cr.fill()
+    ellipse(cr, 364, 604, 92, 11); setc(cr, "snow_sh", 0.85); cr.fill()
+    ellipse(cr, 364, 604, 62, 7); setc(cr, "#8e9cbc", 0.5); cr.fill()
     for k in range(14):
         a = math.pi * (1.05 + 0.9 * k / 13)
         d = rng.uniform(14, 46)
-        circle(cr, 294 + math.cos(a) * d * 1.3, 598 + math.sin(a) * d * 0.9, 5 + rng.uniform(0, 8))
+        circle(cr, 326 + math.cos(a) * d * 1.1, 598 + math.sin(a) * d * 0.9, 5 + rng.uniform(0, 8))
         setc(cr, "white", 0.8); cr.fill()
     for k in range(10):
         circle(cr, 259 + rng.uniform(-40, 60), 560 - rng.uniform(0, 50), 1.5 + rng.uniform(0, 2.5))
@@ -211,37 +211,38 @@ def draw(cr, rng):
         (ax, ay), (bx, by) = anchors[i + 1]["collar"], anchors[i]["rump"]
         cr.move_to(ax, ay); cr.curve_to(ax + (bx - ax) * 0.4, ay + 14, bx - (bx - ax) * 0.3, by + 14, bx, by)
         setc(cr, "gold", 0.85); cr.set_line_width(2.2); cr.stroke()
-    anchors.append(leaping_reindeer(cr, 272, 530, 1.12, pitch=-20))
+    # drawn at the size of a reindeer at its depth, so the sleigh behind it is in scale
+    anchors.append(leaping_reindeer(cr, 318, 530, 0.96, pitch=-20))
     # the team's last deer pulls the big leaper on by gold traces, and he pulls Santa's sleigh
     (ax, ay), (bx, by) = anchors[4]["chest"], anchors[3]["rump"]
     cr.move_to(ax, ay); cr.curve_to(ax + 60, ay + 10, bx - 40, by + 16, bx, by)
     setc(cr, "gold", 0.9); cr.set_line_width(2.4); cr.stroke()
     # the sleigh has just lifted off behind its team: its shadow stays on the snow, with the runner
     # tracks ending under it and snow still dropping from the runners
-    ellipse(cr, 176, 584, 84, 8); setc(cr, "snow_sh", 0.8); cr.fill()
+    ellipse(cr, 150, 590, 112, 9); setc(cr, "snow_sh", 0.8); cr.fill()
     for k in range(6):
         ellipse(cr, 30 + k * 18, 592 - k * 1.5, 12, 2.2); setc(cr, "snow_sh", 0.7); cr.fill()
     for k in range(12):
         circle(cr, 120 + rng.uniform(0, 140), 522 + rng.uniform(0, 50), 1.4 + rng.uniform(0, 2.4))
         setc(cr, "white", 0.9); cr.fill()
-    cr.save(); cr.translate(176, 506); cr.rotate(-0.26)
-    sl = sleigh(cr, 0, 0, 0.8, col="red", trim="gold", facing="right", sack=True)
+    cr.save(); cr.translate(150, 512); cr.rotate(-0.22)
+    sl = sleigh(cr, 0, 0, 1.12, col="red", trim="gold", facing="right", sack=True)
     cr.restore()
-    ca, sa_ = math.cos(-0.26), math.sin(-0.26)
+    ca, sa_ = math.cos(-0.22), math.sin(-0.22)
     def rot(p):
-        return (176 + p[0] * ca - p[1] * sa_, 506 + p[0] * sa_ + p[1] * ca)
+        return (150 + p[0] * ca - p[1] * sa_, 512 + p[0] * sa_ + p[1] * ca)
     fx, fy = rot(sl["front"])
     cx, cy = anchors[4]["chest"]
     cr.move_to(fx, fy); cr.curve_to(fx + 50, fy + 6, cx - 50, cy + 20, cx, cy)
     setc(cr, "gold", 0.95); cr.set_line_width(2.6); cr.stroke()
     sx, sy = rot(sl["seat"])
-    santa(cr, sx, sy, 0.62, facing="right", legs="sit", arms="wave")
+    santa(cr, sx, sy, 0.9, facing="right", legs="sit", arms="wave", turn="three", lean=-6)
     # riders: a small elf clinging on, an elf waving his cap from the take-off deer
     bx, by = anchors[2]["back"]
     elf(cr, bx, by + 6, 0.62, facing="right", legs="sit", arms=((6, -40), (20, -38)), coat="#b0603a",
         lean=18, girl=True)
     bx, by = anchors[4]["back"]
-    elf(cr, bx - 2, by + 8, 1.0, facing="right", legs="sit", arms="wave", coat="#5a8a5a", beard=True,
+    elf(cr, bx - 2, by + 6, 0.86, facing="right", legs="sit", arms="wave", coat="#5a8a5a", beard=True,
         lean=-14, tilt=-10, mouth="open")
     # the forgotten parcel: an elf runs after the team with it held high
     ellipse(cr, 306, 614, 30, 5); setc(cr, "snow_sh", 0.9); cr.fill()

@@ -1,7 +1,8 @@
 """At dawn the elves fetch the Christmas flour from the old windmill on the hill and pull the
 sacks home on a sledge, the geese waddling after them."""
 from lib import *
-from lib_extra import flour_sack, crate
+import cairo
+from lib_extra import flour_sack, crate, mouse
 
 NAME = "Elves by the windmill"
 
@@ -138,9 +139,6 @@ def draw(cr, rng):
     circle(cr, lx + 54, ly - 8, 5); fs(cr, "grey_dk", 1.2)
     line(cr, lx + 56, ly - 4, lx + 56, my - 112, "#d9c8a0", 1.8)
     sack(cr, lx + 56, my - 72, 0.56, "tall", "#e0d2b0", "rope", "band", "#b04a3a", tilt=0.08)
-    # the old miller in his floury smock stands in his doorway and calls down the orders
-    elf(cr, mx + 4, my + 4, 0.82, facing="right", beard=True, arms="point", coat="#ece6da", cap="#b8b2a6",
-        apron="#f6f2ea", trousers="#8a8f98", mouth="open", tilt=-6)
     # a little miller's house and shed beside it
     house(cr, 520, ridge_y(pts, 520) + 14, 120, 60, "#f0e4cc", "#5a6a80", windows=1, smoke=True)
     # a few firs of their own shapes: a tall dark one, a squat bushy one, a young thin one
@@ -158,71 +156,82 @@ def draw(cr, rng):
         bird(cr, bx, by, 1.1, kind=k, facing="left")
     sheep(cr, 740, 470, 0.7, facing="left")
     path_track(cr, [(mx + 6, my + 40), (380, 476), (520, 540), (700, 600), (980, 620)], 70, "#d6dcea")
+    path_track(cr, [(mx - 10, my + 40), (250, 500), (170, 560), (60, 600)], 40, "#d6dcea")
+    footprints(cr, [(mx - 20 - k * 18, my + 60 + k * 16) for k in range(8)], 0.8)
     snow_texture(cr, rng_for(6000 + 26), 280, 420, 800, 520)
     snow_texture(cr, rng_for(6000 + 26), 0, 440, 240, 540)
     footprints(cr, [(420 + k * 24, 478 + k * 7) for k in range(9)], 0.9)
+    # halfway down one sack slipped off and split: flour in the snow, a mouse already at it
+    ds = (478, 482)
+    ellipse(cr, ds[0] - 24, ds[1] + 1, 56, 6); setc(cr, "snow_sh", 0.8); cr.fill()
+    # a low lumpy heap, no hard outline: it is flour, not another sack
+    smooth(cr, [(ds[0] - 30, ds[1] + 2), (ds[0] - 38, ds[1] - 7), (ds[0] - 50, ds[1] - 4), (ds[0] - 60, ds[1] - 8),
+                (ds[0] - 74, ds[1] - 2), (ds[0] - 88, ds[1] + 3), (ds[0] - 60, ds[1] + 6)], t=0.35)
+    setc(cr, "#fdf9ef"); cr.fill()
+    cr.move_to(ds[0] - 88, ds[1] + 3); cr.curve_to(ds[0] - 70, ds[1] + 7, ds[0] - 46, ds[1] + 7, ds[0] - 30, ds[1] + 2)
+    setc(cr, "#c9c2b2"); cr.set_line_width(1.2); cr.stroke()
+    fr_ = rng_for(2626)
+    for _ in range(18):
+        circle(cr, ds[0] - 56 - fr_.uniform(0, 44), ds[1] + fr_.uniform(-3, 8), fr_.uniform(0.9, 2.0))
+        setc(cr, "#f4ecd8"); cr.fill()
+    sack(cr, ds[0], ds[1] - 17, 0.56, "slump", "#d8ccb0", "rope", "band", "#3a5a9a", tilt=-1.45)
+    mouse(cr, ds[0] - 92, ds[1] + 12, 0.8, facing=1)
     tufts(cr, rng_for(7000 + 26), 300, 720, 440, 520, 10)
-    # elves at the door: one carries a sack on his head, an old one counts them
-    e = elf(cr, mx + 96, my + 44, 1.1, facing="right", arms="carry", legs="walk", coat="#6d7f96")
-    sack(cr, e["rhand"][0] - 4, e["rhand"][1] + 4, 0.72, "squat", "#ece2c8", "ear", "wheat", "red", tilt=0.2)
-    sack(cr, mx - 82, my + 32, 0.78, "plump", "#c8a878", "fold", "stamp", "#6a3a22", tilt=-0.06)
-    sack(cr, mx - 48, my + 38, 0.62, "slump", "#e8dcc0", "ear", "wheat", "#3a5a9a", tilt=0.22)
-    sack(cr, mx - 68, my + 6, 0.7, "tall", "#ded6c4", "rope", "patch", tilt=0.05)
-    # up the slope a little nisse girl scatters grain from her apron for the rest of the flock
-    gx, gy = 236, 488
-    for i in range(22):
-        circle(cr, gx + 40 + rng.uniform(-30, 50), gy + rng.uniform(-6, 16), rng.uniform(1.2, 2.2))
-        setc(cr, "#d9b860"); cr.fill()
-    goose(cr, gx + 70, gy + 8, 0.62, facing="left", head="down")
-    goose(cr, gx + 112, gy - 6, 0.55, facing="left", walk=True)
-    elf(cr, gx, gy, 0.78, facing="right", arms=((4, -34), (26, -40)), legs="stand", coat="#7a5a9a",
-        girl=True, apron="#f0e6d0", cap="#c8463a", scarf="gold", tilt=10)
-    for k in range(6):
-        circle(cr, gx + 26 + k * 6, gy - 30 + k * k * 1.3, 1.6); setc(cr, "#d9b860"); cr.fill()
-    goose(cr, gx + 40, gy + 22, 0.6, facing="left", head="down", bow="green")
-    # the miller's lad trundles a barrow of sacks down the track
-    wx, wy = 470, 478
-    wb = elf(cr, wx - 52, wy, 0.85, facing="right", pose="push", lean=16, coat="#c08a3a", cap="#2f6a8a",
-             trousers="#4a4050")
-    hx, hy = wb["rhand"]
-    line(cr, hx, hy, wx + 6, wy - 22, "ink", 6); line(cr, hx, hy, wx + 6, wy - 22, "wood", 3.6)
-    poly(cr, [(wx - 14, wy - 34), (wx + 40, wy - 40), (wx + 36, wy - 16), (wx - 4, wy - 16)])
-    fs(cr, "#5f7f6a", 1.6)
-    line(cr, wx - 2, wy - 16, wx - 6, wy - 2, "ink", 2.2)
-    sack(cr, wx + 8, wy - 30, 0.44, "squat", "#c8a878", "fold", "band", "#3a5a9a", tilt=-0.25)
-    sack(cr, wx + 28, wy - 34, 0.38, "tall", "#ece2c8", "ear", "wheat", "red", tilt=0.3)
-    circle(cr, wx + 30, wy - 9, 10); fs(cr, "wood_dk", 1.6)
-    circle(cr, wx + 30, wy - 9, 3); fs(cr, "grey_dk", 1.0)
-    grip(cr, wb, "rhand")
-    # the loaded sledge on its way down, pulled and pushed
-    sl = sledge(cr, 600, 574, 1.3, col="#b5442f")
-    for i, dx in enumerate((-36, -4, 28)):
-        sack(cr, 600 + dx, 548, (0.74, 0.62, 0.7)[i], ("plump", "tall", "slump")[i],
+    # the one job of the morning, all at the mill door: the old miller hands the sacks out,
+    # a stout lad brings each down the slope on his shoulder and the girl stows them on the sledge
+    sack(cr, mx - 78, my + 30, 0.7, "plump", "#c8a878", "fold", "stamp", "#6a3a22", tilt=-0.06)
+    sack(cr, mx - 50, my + 36, 0.56, "slump", "#e8dcc0", "ear", "wheat", "#3a5a9a", tilt=0.22)
+    m = elf(cr, mx + 2, my + 4, 0.84, facing="left", beard=True, pose="kneel", coat="#ece6da", cap="#b8b2a6",
+            apron="#f6f2ea", trousers="#8a8f98", mouth="laugh", tilt=-8, lean=18)
+    mh = m["rhand"]
+    sack(cr, mh[0] - 4, mh[1] + 16, 0.5, "tall", "#ece2c8", "rope", "patch", tilt=-0.3)
+    grip(cr, m, "rhand"); grip(cr, m, "lhand")
+    # the stout lad on the way down with the next sack across his shoulder, both fists up
+    # holding it there and his face clear of it; the sack goes down first so his head is in front
+    lx0, ly0, ls = mx - 40, my + 90, 1.08
+    lad_kw = dict(facing="left", legs="walk", coat="#6d7f96", build=1.25, arms=((-20, -52), (-13, -44)),
+                  mouth="open", cap="#2f6a8a", lean=6, cap_flop=0.4)
+    probe = elf(cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1)), lx0, ly0, ls, **lad_kw)
+    bh = probe["lhand"]
+    sack(cr, bh[0] - 10, bh[1] + 4, 0.56, "tall", "#ece2c8", "ear", "wheat", "red", tilt=1.42)
+    lad = elf(cr, lx0, ly0, ls, **lad_kw)
+    grip(cr, lad, "lhand"); grip(cr, lad, "rhand")
+    # the loaded sledge waiting at the foot of the slope
+    sx, sy = 140, 600
+    contact_shadow(cr, sx, sy + 2, 100)
+    sl = sledge(cr, sx, sy, 1.7, col="#b5442f", facing="left")
+    for i, dx in enumerate((-48, -8, 34)):
+        sack(cr, sx + dx, sy - 32, (0.86, 0.74, 0.8)[i], ("plump", "tall", "slump")[i],
              ("#e8dcc0", "#c8a878", "#dcd8cc")[i], ("ear", "rope", "fold")[i], ("wheat", "stamp", "band")[i],
              ("red", "#6a3a22", "#3a5a9a")[i], tilt=(-0.14, 0.03, 0.2)[i])
-    sack(cr, 588, 512, 0.52, "squat", "#ece2c8", "ear", "patch", tilt=-0.22)
+    sack(cr, sx - 24, sy - 76, 0.6, "squat", "#ece2c8", "ear", "patch", tilt=-0.22)
     # Pibbo gets a ride home on top of the flour
-    penguin(cr, 624, 512, 0.5, facing="right")
-    rx, ry = sl["rope"]
-    front = elf(cr, 790, 620, 1.7, facing="right", pose="haul", lean=24, coat="#4f8f50", scarf="red",
-                build=1.15, look_back=True, mouth="open")
-    cr.move_to(rx, ry); cr.curve_to(rx + 40, ry + 20, front["lhand"][0] - 30, front["lhand"][1] + 10,
-                                    *front["lhand"])
-    setc(cr, "ink"); cr.set_line_width(2.2); cr.stroke()
-    elf(cr, 492, 600, 1.55, facing="right", pose="push", lean=28, coat="#b0603a", girl=True, build=0.9, cap="#d9a23a",
-        grab=(None, (530, 540)), hair="#c98a4a")
-    # the geese follow the flour, hoping for a spill
-    goose(cr, 380, 560, 0.9, facing="right", walk=True, bow="red")
-    goose(cr, 316, 590, 0.85, facing="right", walk=True, head="down")
-    for i in range(14):
-        circle(cr, rng.uniform(330, 500), rng.uniform(565, 610), rng.uniform(1.5, 2.8))
-        setc(cr, "#efe3c8", 0.95); cr.fill()
+    penguin(cr, sx - 66, sy - 74, 0.5, facing="right")
+    # the girl heaves the last sack up onto the pile, little and determined
+    g = elf(cr, sx + 150, sy + 20, 1.45, facing="left", legs="walk", lean=26, arms=((10, -40), (20, -44)),
+            coat="#b0603a", girl=True, build=0.85, cap="#d9a23a", hair="#c98a4a", scarf="#3f7a4a", mouth="o")
+    gh = ((g["lhand"][0] + g["rhand"][0]) / 2, (g["lhand"][1] + g["rhand"][1]) / 2)
+    sack(cr, gh[0] - 2, gh[1] + 22, 0.66, "plump", "#d8ccb0", "fold", "band", "#b04a3a", tilt=0.3)
+    grip(cr, g, "lhand"); grip(cr, g, "rhand")
+    # down on the track a nisse girl scatters the spilt grain for the geese
+    gx, gy = 580, 580
+    for i in range(24):
+        circle(cr, gx + 40 + rng.uniform(-30, 70), gy + rng.uniform(-6, 18), rng.uniform(1.2, 2.2))
+        setc(cr, "#d9b860"); cr.fill()
+    goose(cr, gx + 120, gy + 10, 0.8, facing="left", head="down")
+    elf(cr, gx, gy, 0.95, facing="right", arms=((4, -34), (26, -40)), legs="stand", coat="#7a5a9a",
+        girl=True, apron="#f0e6d0", cap="#c8463a", scarf="gold", tilt=10, mouth="smile")
+    for k in range(6):
+        circle(cr, gx + 30 + k * 7, gy - 36 + k * k * 1.6, 1.8); setc(cr, "#d9b860"); cr.fill()
+    goose(cr, gx + 60, gy + 36, 0.95, facing="right", walk=True, bow="red")
+    goose(cr, gx - 90, gy + 20, 0.7, facing="right", charge=True)
+    goose(cr, 470, 520, 0.5, facing="left", head="up")
     # foreground: fence, crates of flour, a robin and the penguin
-    fence(cr, -10, 200, 640, 40, "#7a5a40")
+    fence(cr, 300, 470, 640, 36, "#7a5a40")
     crate(cr, 880, 560, 80, 60, snow=True)
     sack(cr, 900, 508, 0.58, "slump", "#c8a878", "rope", "wheat", "#3a5a9a", tilt=-0.08)
-    millstone(cr, 70, 600, 62)
-    bird(cr, 150, 600, 1.4, kind="robin", facing="right")
+    millstone(cr, 810, 626, 52)
+    bird(cr, 826, 520, 1.3, kind="robin", facing="left")
     fg_snowbank(cr, rng_for(8800 + 26), 820, 990, 618)
     snowfall(cr, rng, 40, size=(1, 2.2), alpha=(0.35, 0.7))
     # a flight of birds and traces in the snow

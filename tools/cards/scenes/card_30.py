@@ -1,7 +1,8 @@
 """Under a big moon a team of elves hauls a huge sledge piled with presents through the forest,
 an old nisse riding on top with the lantern to show the way."""
+import math
 from lib import *
-from lib_extra import spruce
+from lib_extra import spruce, barrel
 
 NAME = "The elves and the sledge"
 
@@ -111,14 +112,24 @@ def load(cr, rng, x0, x1, y):
     """The load heaped as it came out of the workshop: a sack, boxes of every size and paper,
     a hatbox, a soft parcel, a drum and toys that would not fit, all under a lashing rope;
     returns the seat height on the big box in the middle."""
-    # back of the heap
+    # back of the heap: the little spruce for the church, lashed upright to the tail
+    spruce(cr, rng_for(3031), x0 + 16, y + 6, 190, "#4a8a5a", snow=True, wide=0.75, sway=0.3)
     sack(cr, x0 + 64, y, 1.0, col="#9a6a3a", toys=True)
     parcel(cr, x0 + 190, y, 78, 96, "#2f6a8a", "gold", "stars", d=16)
     hatbox(cr, x0 + 300, y - 2, 62, 62, "#d97a9a", "white")
-    parcel(cr, x0 + 360, y, 48, 58, "#3f7a4a", "red", "dots", d=10, rot=0.04)
+    barrel(cr, x0 + 364, y, 44, 56, "#9a6a3a")
     # the middle tier, stepping up to the old nisse's perch
     parcel(cr, x0 + 250, y - 96, 70, 40, "gold", "red", None, d=12, rot=-0.06, bow=False)
     toy_horse(cr, x0 + 172, y - 100, 0.7, "red")
+    # a sheaf of oats for the birds' Christmas, bound tight in the waist with a red band
+    bx, by = x0 + 322, y - 62
+    for k in range(11):
+        u = k / 10 - 0.5
+        line(cr, bx + u * 22, by, bx + u * 6, by - 34, "#b88a3a", 2.0)
+        line(cr, bx + u * 6, by - 34, bx + u * 40, by - 70 + abs(u) * 14, "#c89a4a", 2.0)
+        cr.save(); cr.translate(bx + u * 40, by - 70 + abs(u) * 14); cr.rotate(u * 2.2)
+        ellipse(cr, 0, -4, 2.6, 6); fs(cr, "#e0b860", 0.8); cr.restore()
+    rrect(cr, bx - 8, by - 38, 16, 7, 2); fs(cr, "red", 1.0)
     # the front row, nearest us, leaning every way after the bumpy road
     parcel(cr, x0 + 46, y, 92, 34, "#8a4a9a", "white", "stripes", d=8, rot=0.02)
     drum(cr, x0 + 128, y, 0.9, "red")
@@ -156,7 +167,8 @@ def draw(cr, rng):
     spruce(cr, tr, 440, 380, 96, "#1a4030", sway=0.2, wide=1.2)
     bare_tree(cr, rng, 740, 420, 300, "#3a3040", spread=0.9)
     owl(cr, 712, 262, 1.0)
-    spruce(cr, tr, 930, 470, 500, "#1c4432", sway=-0.6, bare=0.2, wide=0.8)
+    # the right-hand spruce stands back behind the road, so the lead nisse walks in front of it
+    spruce(cr, tr, 960, 396, 430, "#1c4432", sway=-0.6, bare=0.2, wide=0.7)
     spruce(cr, tr, 26, 460, 470, "#1f4a34", sway=0.7, bare=0.1, wide=0.85)
     # the sledge and its team, a step nearer than the forest
     cr.save(); cr.translate(440, 650); cr.scale(1.2, 1.2); cr.translate(-400, -650)

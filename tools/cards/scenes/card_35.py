@@ -2,7 +2,7 @@
 his daughter lifting its top, the son holds the horse, and an old nisse pours from his thermos."""
 import math
 from lib import *
-from lib_extra import saw, axe, log_pile
+from lib_extra import saw, axe, log_pile, spruce
 
 NAME = "Into the woods for a tree"
 
@@ -133,6 +133,55 @@ def wild_fir(cr, rng, x, y, h, col="#3f6e4e", lean=0.0, width=0.58, kind="spruce
     return {"top": top}
 
 
+def snowy_spruce(cr, r, x, y, h, col, wide=1.0, snow="#eef2f7", ink=None, lw=1.2):
+    """A full forest spruce seen from afar: stacked skirts of boughs, each wider than the one
+    above and hanging over it, thick snow on every skirt and a snow-capped tip."""
+    ink = ink or shade(col, 0.62)
+    n = 5 if h > 110 else 4
+    w0 = h * 0.36 * wide
+    tiers = []
+    for i in range(n):                      # 0 is the lowest skirt
+        f = 1.0 - i / n
+        yb = y - h * 0.04 - i * h * 0.8 / n + r.uniform(-2, 2)
+        tiers.append((yb, w0 * (0.3 + 0.7 * f) * r.uniform(0.9, 1.1), h * 0.3 * (0.6 + 0.4 * f)))
+    cx = x
+    for yb, wi, th in tiers:
+        top = yb - th
+        pts = [(cx, top), (cx - wi * 0.5, yb - th * 0.45), (cx - wi, yb + 2)]
+        k = 4 + int(wi / 18)
+        for m in range(1, k):
+            u = m / k
+            pts.append((cx - wi + 2 * wi * u, yb + (5 if m % 2 else -1) * (0.6 + wi / 60) + r.uniform(-1, 1)))
+        pts += [(cx + wi, yb + 2), (cx + wi * 0.5, yb - th * 0.45)]
+        poly(cr, pts); setc(cr, mix(col, shade(col, 0.82), r.uniform(0, 0.6))); cr.fill_preserve()
+        setc(cr, ink); cr.set_line_width(lw); cr.stroke()
+        # the snow load: a thick cap down the shoulders, dripping in lobes
+        sl, sr_ = r.uniform(0.6, 0.85), r.uniform(0.6, 0.85)
+        sp = [(cx, top - 1), (cx - wi * sl, yb - th * (1 - sl) * 0.9)]
+        for m in range(1, 4):
+            u = m / 4
+            sp.append((cx - wi * sl * (1 - u), yb - th * (1 - sl * (1 - u)) * 0.9 + th * (0.22 if m % 2 else 0.1)))
+        sp.append((cx + wi * sr_ * 0.33, yb - th * 0.7 + th * 0.2))
+        sp.append((cx + wi * sr_, yb - th * (1 - sr_) * 0.9))
+        smooth(cr, sp, t=0.3); setc(cr, snow); cr.fill()
+    # snow-capped leader
+    yb, wi, th = tiers[-1]
+    poly(cr, [(cx - wi * 0.35, yb - th * 0.75), (cx, yb - th - h * 0.12), (cx + wi * 0.35, yb - th * 0.75)])
+    setc(cr, snow); cr.fill_preserve(); setc(cr, ink); cr.set_line_width(lw); cr.stroke()
+
+
+def forest_row(cr, r, y, hs, step, col, snow, ink, lw, haze=None):
+    """A continuous forest edge: spruces packed so their skirts overlap, tall and short mixed,
+    with a band of the same tone behind their feet so no sky shows between the trunks."""
+    if haze:
+        cr.rectangle(0, y - hs[0] * 0.45, 960, hs[0] * 0.5); setc(cr, haze); cr.fill()
+    x = -30 + r.uniform(0, step[0])
+    while x < 1000:
+        snowy_spruce(cr, r, x, y + r.uniform(-6, 6), r.uniform(*hs), mix(col, "#ffffff", r.uniform(0, 0.08)),
+                     wide=r.uniform(0.9, 1.2), snow=snow, ink=ink, lw=lw)
+        x += r.uniform(*step)
+
+
 def thermos(cr, x, y, s=1.0):
     rrect(cr, x - 8 * s, y - 40 * s, 16 * s, 40 * s, 4 * s); fs(cr, "#2f6a3c", 1.4)
     cr.rectangle(x - 8 * s, y - 30 * s, 16 * s, 5 * s); setc(cr, "#e8c25a"); cr.fill()
@@ -141,17 +190,23 @@ def thermos(cr, x, y, s=1.0):
 
 def draw(cr, rng):
     sky(cr, "grey")
-    far_firs(cr, rng, 200, 0, 960, (80, 140), "#a9b6c4")
-    far_firs(cr, rng, 262, 0, 960, (90, 160), "#8798aa", snow=True)
+    fr = rng_for(3536)
+    # the far wood in the haze, row behind row, each a little nearer, greener and bluer-dark
+    forest_row(cr, fr, 214, (80, 140), (26, 44), "#b4c4c8", "#e4eaf0", "#93a5ae", 0.9, haze="#b4c4c8")
+    forest_row(cr, fr, 262, (100, 170), (30, 52), "#8fa8ac", "#e8eef3", "#6e8790", 1.0, haze="#8fa8ac")
+    forest_row(cr, fr, 304, (110, 180), (36, 60), "#6d8f8a", "#edf1f5", "#4e6a68", 1.1)
     ground(cr, 300, "#e9edf2", "#c8d2de", rng=rng, wave=3)
-    # the wood behind: spruces of every age, a couple of pines, a birch, none alike
+    # the wood behind the clearing: a few nearer spruces of every size standing out of the edge
     cols = ["#4f7a62", "#46705a", "#5a8068", "#3f6a52", "#557a5e"]
     back = [(90, 322, 120, "spruce", 0.03), (470, 326, 110, "spruce", 0.05), (790, 320, 115, "spruce", -0.05),
             (-10, 356, 230, "spruce", -0.04), (205, 346, 200, "spruce", 0.04), (300, 350, 160, "spruce", -0.02),
             (600, 340, 190, "spruce", -0.03), (690, 358, 200, "spruce", 0.0), (880, 362, 230, "spruce", 0.03),
             (975, 344, 170, "spruce", -0.02)]
+    br = rng_for(3539)
     for i, (x, y, h, kind, lean) in enumerate(back):
-        wild_fir(cr, rng, x, y, h, cols[i % len(cols)], lean=lean, kind=kind, width=rng.uniform(0.5, 0.7), lw=1.1)
+        dx, dy, hf = rng.uniform(-20, 20), rng.uniform(-8, 8), rng.uniform(0.8, 1.15)
+        snowy_spruce(cr, br, x + dx, y + dy, h * hf * 0.9, cols[i % len(cols)], wide=br.uniform(0.95, 1.15),
+                     ink=shade(cols[i % len(cols)], 0.5), lw=1.3)
     bare_tree(cr, rng, 395, 352, 190, "#8a8090", spread=0.8)
     ground(cr, 380, rng=rng, wave=4)
     snow_texture(cr, rng_for(6035), 0, 390, 960, 470)
@@ -192,18 +247,10 @@ def draw(cr, rng):
     thermos(cr, 342, 484, 0.8)
     basket(cr, 258, 484, 46, "bread")
     bird(cr, 372, 486, 1.0, kind="bullfinch", facing="left")
-    # across the clearing another elf brings a log for the fire from the woodpile
     log_pile(cr, 850, 436, n=3, w=120, r=10)
-    w2 = elf(cr, 752, 446, 0.72, facing="left", pose="carry", coat="#b0603a", cap="#3f7a4a", scarf="white",
-             girl=True)
-    lx = (w2["lhand"][0] + w2["rhand"][0]) / 2
-    ly = (w2["lhand"][1] + w2["rhand"][1]) / 2 - 5
-    rrect(cr, lx - 34, ly - 6, 68, 12, 5); fs(cr, "#8a5a3a", 1.3)
-    ellipse(cr, lx - 34, ly, 4, 6); fs(cr, "#e8c48e", 1.0)
-    grip(cr, w2, "lhand"); grip(cr, w2, "rhand")
     wild_fir(cr, rng, 985, 560, 300, "#2d5e40", lean=-0.04, width=0.5)
     # the horse, harnessed to the sledge, with the son holding its bridle
-    sl = sledge(cr, 586, 590, 1.7, col="#2f6a3c", facing="right")
+    sl = sledge(cr, 536, 590, 1.7, col="#2f6a3c", facing="right")
     # a folded horse blanket and a coil of rope ready to lash the tree down
     sx, sy = sl["seat"]
     rrect(cr, sx - 78, sy - 13, 68, 14, 4); fs(cr, "#b8342a", 1.4)
@@ -212,18 +259,22 @@ def draw(cr, rng):
     for k in range(3):
         ellipse(cr, sx + 34, sy - 8, 22 - k * 4, 8 - k * 1.5); setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke()
         ellipse(cr, sx + 34, sy - 8, 22 - k * 4, 8 - k * 1.5); setc(cr, "#c8a868"); cr.set_line_width(2.4); cr.stroke()
+    # and a little one already aboard, for Grandmother's window
+    cr.save(); cr.translate(sx - 60, sy - 10); cr.rotate(1.62)
+    spruce(cr, rng_for(3537), 0, 0, 120, "#3a7a50", snow=True, wide=0.9)
+    cr.restore()
     # the shafts: a pair of poles bolted to the sledge's nose, carried in the saddle loops
-    shaft_far = [(676, 548), (846, 497)]
+    shaft_far = [(626, 548), (796, 497)]
     limb(cr, shaft_far, 6, shade("#9a6a3a", 0.8), 1.4)
-    hs = horse(cr, 770, 588, 1.36, facing="right", body="#c8a070", mane="#f3e8cf", harness="#b8342a",
+    hs = horse(cr, 720, 588, 1.36, facing="right", body="#c8a070", mane="#f3e8cf", harness="#b8342a",
                head="down", legs="stand", trace_to=(sl["rope"][0] - 4, sl["rope"][1]))
     bit = hs.get("bit", hs["nose"])
-    shaft = [(664, 556), (850, 502)]
+    shaft = [(614, 556), (800, 502)]
     limb(cr, shaft, 7, "#9a6a3a", 1.5)
-    circle(cr, 668, 555, 5); fs(cr, "#4a4a55", 1.3)
-    rrect(cr, 779, 508, 12, 22, 3); fs(cr, "#b8342a", 1.3)
-    circle(cr, 785, 519, 2.4); fs(cr, "gold", 0.8)
-    son = person(cr, 918, 628, 1.2, child=True, facing="left", coat="#3a5a8c", hat="bobble", scarf="gold",
+    circle(cr, 618, 555, 5); fs(cr, "#4a4a55", 1.3)
+    rrect(cr, 729, 508, 12, 22, 3); fs(cr, "#b8342a", 1.3)
+    circle(cr, 735, 519, 2.4); fs(cr, "gold", 0.8)
+    son = person(cr, 862, 628, 1.2, child=True, facing="left", coat="#3a5a8c", hat="bobble", scarf="gold",
                  arms=((-6, -40), (20, -38)), lean=6, grab=(None, (bit[0] + 4, bit[1] + 2)), look_back=False)
     grip(cr, son, "rhand")
     # the felled spruce, butt end in Father's hands, its top dragging through the snow
@@ -232,7 +283,10 @@ def draw(cr, rng):
     tip = (150, 608)
     ang = math.atan2(tip[1] - cut[1], tip[0] - cut[0]) + math.pi / 2
     cr.save(); cr.translate(*cut); cr.rotate(ang)
-    wild_fir(cr, rng_for(3535), 0, 0, 250, "#2f6a48", width=0.6, snow=True, lw=1.4)
+    # a bare butt of trunk, then the tiers of a real spruce, snow still in its boughs
+    cr.rectangle(-7, -34, 14, 36); fs(cr, "#6a4a30", 1.4)
+    ellipse(cr, 0, 2, 7, 3); fs(cr, "#e8c48e", 1.2)
+    spruce(cr, rng_for(3535), 0, -20, 240, "#2f6a48", snow=True, wide=0.9)
     cr.restore()
     # the daughter lifts the top half so it does not snag
     d = person(cr, 234, 638, 1.2, child=True, facing="right", coat="#c62f2b", hat="#f3e8cf", skirt=True,

@@ -4,7 +4,7 @@ stows it, while the team already stands harnessed in front, stamping to be off."
 import math
 from lib import *
 from lib_extra import string_lights, log_pile, tiered_cloud
-from lib_extra import deer
+from lib_extra import deer, rocking_horse
 
 NAME = "Santa's sleigh"
 
@@ -85,6 +85,9 @@ def draw(cr, rng):
     tiered_cloud(cr, rng_for(3702), 640, 70, 210, "#f2d2cc", "#ffc08a", "#7a5e88", a=0.8)
     tiered_cloud(cr, rng_for(3703), 560, 214, 150, "#fbdcc4", "#ffd08a", "#a8708a", a=0.85)
     sun(cr, 560, 352, 84, "#ffc070")
+    glow(cr, 96, 70, 70, "#fff4d8", 0.35)
+    moon(cr, 96, 70, 30, crescent=True, sky_col="#2a3a6a")
+    flock(cr, rng_for(3704), 300, 60, n=7, size=9, col="#3a2a3a", facing="left")
     for k, (gx, gy) in enumerate([(380, 150), (406, 162), (432, 174), (406, 140), (432, 130)]):
         sz = 10 - k * 0.4
         cr.move_to(gx - sz, gy - sz * 0.4); cr.curve_to(gx - sz * 0.5, gy - sz * 0.8, gx - 1, gy - 2, gx, gy)
@@ -127,11 +130,11 @@ def draw(cr, rng):
     dash = (SX - 128 * SS, SY - 120 * SS)
 
     # the team stands harnessed in front, facing the road, the far one stamping to be off
-    ellipse(cr, 246, 574, 70, 7); setc(cr, "#d9b4a6", 0.6); cr.fill()
-    far = deer(cr, 246, 572, 1.08, facing="left", body="#a8784e", legs="stamp", head="up", style=2,
+    ellipse(cr, 272, 574, 70, 7); setc(cr, "#d9b4a6", 0.6); cr.fill()
+    far = deer(cr, 272, 572, 1.04, facing="left", body="#a8784e", legs="stamp", head="up", style=2,
                antlers=0.9, harness="#2f6a3c", build=0.95)
-    ellipse(cr, 140, 620, 86, 9); setc(cr, "#d9b4a6", 0.75); cr.fill()
-    near = deer(cr, 140, 618, 1.22, facing="left", body="#7a5030", legs="walk", head="nod", style=1,
+    ellipse(cr, 176, 620, 86, 9); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    near = deer(cr, 176, 618, 1.16, facing="left", body="#7a5030", legs="walk", head="nod", style=1,
                 antlers=1.0, harness="red", build=1.0)
     # a tub of reindeer moss set down for the team, some of it already pulled out into the snow
     ellipse(cr, 312, 634, 40, 6); setc(cr, "#d9b4a6", 0.75); cr.fill()
@@ -185,9 +188,9 @@ def draw(cr, rng):
     # the parcels still waiting on the path, and the youngest elf kneeling in the snow to knot
     # the string round one that came undone
     ellipse(cr, 640, 632, 60, 7); setc(cr, "#d9b4a6", 0.75); cr.fill()
-    present(cr, 622, 632, 50, 34, "#3a6aa8", "white")
-    present(cr, 668, 632, 34, 44, "#5a9a5a", "gold")
-    present(cr, 628, 598, 30, 24, "#e8c25a", "red")
+    rocking_horse(cr, 636, 634, 0.9, col="#3a6aa8")
+    drum(cr, 690, 634, 0.9, col="#5a9a5a")
+    present(cr, 604, 634, 30, 24, "#e8c25a", "red")
     ellipse(cr, 520, 634, 52, 6); setc(cr, "#d9b4a6", 0.75); cr.fill()
     kx, ky = 560, 622
     ek = elf(cr, 500, 636, 1.15, facing="right", legs="kneel", coat="#8a4a7a", cap="#c0392b", girl=False,
@@ -203,9 +206,11 @@ def draw(cr, rng):
     eg = elf(cr, bed_r - 12, bed_y + 2, 1.42, facing="right", girl=True, coat="#b0603a", cap="#2f6a3c",
              lean=24, tilt=12, mouth="laugh", hair="#c8843a", scarf="#f2e6d2",
              grab=((px - 30, py + 6), (px - 20, py - 4)))
-    ellipse(cr, px + 70, 614, 70, 8); setc(cr, "#d9b4a6", 0.7); cr.fill()
-    sa = santa(cr, px + 70, 612, 1.4, facing="left", legs="stand", lean=8, tilt=-8, turn="three",
-               grab=((px + 24, py + 22), (px - 10, py + 24)))
+    ellipse(cr, px + 74, 614, 70, 8); setc(cr, "#d9b4a6", 0.7); cr.fill()
+    cr.save(); cr.translate(px + 74, 0); cr.scale(0.88, 1); cr.translate(-(px + 74), 0)
+    sa = santa(cr, px + 74, 612, 1.4, facing="left", legs="walk", lean=22, tilt=-14, turn="side",
+               grab=((px + 22, py + 26), (px - 12, py + 20)))
+    cr.restore()
     present(cr, px, py + 30, 62, 50, "red", "gold")
     for f, h in ((eg, "lhand"), (eg, "rhand"), (sa, "lhand"), (sa, "rhand")):
         grip(cr, f, h)

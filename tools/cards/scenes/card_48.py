@@ -199,7 +199,7 @@ def draw(cr, rng):
     line(cr, 0, 164, 300, 164, "#d8a850", 2)
     poly(cr, [(0, 198), (300, 198), (284, 236), (0, 236)]); fs(cr, "#a8603a", 1.6)
     # the window on the blue evening with the paper star lit in it
-    room_window(cr, rng, 404, 236, 160, 150, kind="night", curtains="#c62f2b", view="church")
+    room_window(cr, rng, 404, 236, 160, 150, kind="night", curtains="#c62f2b", view="forest")
     advent_star(cr, 520, 282, 20, "#f3e6c4", cord=44)
     # dried herbs and onions from the pole over the table
     line(cr, 590, 236, 880, 236, "wood_dk", 6)
@@ -260,53 +260,58 @@ def draw(cr, rng):
         puff(cr, 284 + k * 12, 514 - (k % 2) * 6, 7)
     grip(cr, g, "lhand")
     top = 512
+    # the low bench under the window, Grandma's knitting basket on it
+    bseat = bench(cr, 446, 600, 452, h=44)
+    rrect(cr, 566, bseat - 26, 30, 26, 6); fs(cr, "#b5834f", 1.4)
+    for k in range(3):
+        line(cr, 568, bseat - 20 + k * 7, 594, bseat - 20 + k * 7, "#8a5a30", 1.0)
+    yarn(cr, 574, bseat - 22, 8, "#c62f2b"); yarn(cr, 588, bseat - 24, 7, "#3a6a9c")
+    line(cr, 593, bseat - 30, 604, bseat - 52, "#d4d8de", 1.6)
+    # the elf has settled on the bench with a jammy puff
+    e = elf(cr, 512, bseat, 1.0, facing="right", legs="sit", coat="#6d7f96", cap_flop=0.9,
+            mouth="open", arms=((-10, -36), (12, -52)))
+    puff(cr, e["rhand"][0], e["rhand"][1] - 6, 7, False)
+    ellipse(cr, e["rhand"][0] - 1, e["rhand"][1] - 12, 5, 2.5); fs(cr, "#a01e2e", 0.8)
+    grip(cr, e, "rhand")
     # the eldest stands at the far end of the table dusting the puffs with sugar
-    sx_, sy_ = 688, top - 50
-    sg = person(cr, 732, 574, 1.78, child=True, facing="left", turn="three", skirt=True, hair="#b0643a",
+    sx_, sy_ = 640, top - 50
+    sg = person(cr, 686, 574, 1.78, child=True, facing="left", turn="three", skirt=True, hair="#b0643a",
                 coat="#8a4a7a", scarf=None, arms=((-16, -34), (20, -52)), grab=(None, (sx_ + 4, sy_)))
     # the table with its red-checked cloth
-    top = table(cr, 596, 936, 512, 90, cloth="#f3e8cf", cloth_hem="#c62f2b", drape=50)
-    cr.save(); cr.rectangle(600, top, 330, 50); cr.clip()
+    top = table(cr, 570, 820, 512, 90, cloth="#f3e8cf", cloth_hem="#c62f2b", drape=50)
+    cr.save(); cr.rectangle(574, top, 242, 50); cr.clip()
     for i in range(22):
         for j in range(4):
             if (i + j) % 2 == 0:
-                cr.rectangle(594 + i * 16, top + j * 16, 16, 16); setc(cr, "#c62f2b", 0.5); cr.fill()
+                cr.rectangle(568 + i * 16, top + j * 16, 16, 16); setc(cr, "#c62f2b", 0.5); cr.fill()
     cr.restore()
     shaker(cr, sx_, sy_, -0.6)
     grip(cr, sg, "rhand")
     for k in range(14):
         circle(cr, sx_ - 10 + rng.uniform(-6, 8), sy_ + 10 + rng.uniform(0, 30), 1.1)
         setc(cr, "white", 0.9); cr.fill()
-    for px, n in ((690, 4), (772, 3)):
+    for px, n in ((664, 4), (736, 3)):
         plate(cr, px, top, 66)
         for k in range(n):
             puff(cr, px - 18 + k * 12, top - 10 - (k % 2) * 6, 8)
-    jar(cr, 842, top, 24, 32, "#c0392b")
-    bowl(cr, 884, top, 40, "white", None, "blue")
-    ellipse(cr, 884, top - 15, 16, 4); fs(cr, "white", 1.0)
-    candle(cr, 620, top, 30, 8, col="red")
-    # the little one on a stool, on tiptoe, reaching over for a puff
-    stool(cr, 648, 626, 56, 50)
-    kid = person(cr, 642, 574, 1.6, child=True, facing="right", turn="three", legs="tiptoe", hair="#e0b040",
-                 skirt=True, coat="#c8802e", scarf=None, lean=10, tilt=-6, mouth="open", arms=((-14, -30), (24, -50)),
-                 grab=(None, (688, top - 14)))
+    jar(cr, 788, top, 24, 32, "#c0392b")
+    candle(cr, 760, top, 30, 8, col="red")
+    # the little one on her chair at the table, reaching over for a puff
+    seat = chair(cr, 566, 620, 1.25, facing="right")["seat"]
+    kid = person(cr, seat[0] + 2, seat[1], 1.5, child=True, facing="right", turn="three", legs="sit",
+                 hair="#e0b040", skirt=True, coat="#c8802e", scarf=None, lean=14, tilt=-6, mouth="laugh",
+                 grab=((600, top - 4), (640, top - 14)))
     puff(cr, kid["rhand"][0] + 2, kid["rhand"][1] - 2, 7)
-    grip(cr, kid, "rhand")
+    grip(cr, kid, "rhand"); grip(cr, kid, "lhand")
     # the grandson holds his plate out to Grandma for more
-    boy = person(cr, 474, 636, 1.8, child=True, facing="left", legs="walk", hair="#7a5230", coat="#4f8f50",
+    boy = person(cr, 444, 636, 1.8, child=True, facing="left", legs="walk", hair="#7a5230", coat="#4f8f50",
                  scarf="#e6b23c", trousers="#3a4a6a", lean=6, mouth="open",
-                 grab=((436, 566), (424, 568)))
-    plate(cr, 420, 572, 60)
+                 grab=((406, 566), (394, 568)))
+    plate(cr, 390, 572, 60)
     for k in range(2):
-        puff(cr, 412 + k * 14, 562, 7)
+        puff(cr, 382 + k * 14, 562, 7)
     grip(cr, boy, "rhand"); grip(cr, boy, "lhand")
-    # the elf has climbed onto the flour sack with a jammy puff
-    flour_sack(cr, 572, 634, 0.9)
-    e = elf(cr, 578, 584, 1.0, facing="left", legs="sit", coat="#6d7f96", cap_flop=-0.9,
-            mouth="open", arms=((-10, -36), (12, -52)))
-    puff(cr, e["rhand"][0], e["rhand"][1] - 6, 7, False)
-    ellipse(cr, e["rhand"][0] - 1, e["rhand"][1] - 12, 5, 2.5); fs(cr, "#a01e2e", 0.8)
-    grip(cr, e, "rhand")
+    flour_sack(cr, 500, 640, 0.8)
     # Grandma's knitting basket; the cat has the yarn out across the rug
     puff(cr, 410, 634, 8, False)
     cat(cr, 372, 640, 1.0, facing="right", fur="#e0a050")
