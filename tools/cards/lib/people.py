@@ -387,8 +387,10 @@ def _face(cr, J, hy, fx_, turn, closed, mouth, eye_r=1.6, spread=4.0, dy=-1.0, n
             circle(cr, cx_, cy_, 3.4); cr.set_source(g); cr.fill()
         else:
             circle(cr, cx_, cy_, 2.6); fs(cr, "cheek", 0, a=cheek_a)
-    beam = mouth == "laugh" or (drawn and mouth == "open" and v2[0] < 0.5 and
-                                (J["arms_name"] in ("up", "clap", "wave") or J["pose"] in ("cheer", "dance")))
+    # only some laughers squeeze their eyes shut, or a crowd all wears the same grin
+    beam = (mouth == "laugh" and v2[0] < 0.45) or (drawn and mouth == "open" and v2[0] < 0.3 and
+                                                   (J["arms_name"] in ("up", "clap", "wave") or
+                                                    J["pose"] in ("cheer", "dance")))
     for i, dx in enumerate(xs):
         far = turn == "three" and i == 0
         if closed or (beam and det):
@@ -1697,7 +1699,7 @@ def _kid_coat(cr, kind, coat, F, turn, cf, lw, det, skirt):
             cr.move_to(cf - 3, by); cr.line_to(cf + 6.5, by)
             setc(cr, shade(coat, 0.5)); cr.set_line_width(0.6); cr.stroke()
     elif kind == "belted":
-        cr.rectangle(-26, wy - 2, 52, 3.4); fs(cr, shade(coat, 0.72), lw * 0.5)
+        cr.rectangle(-ww, wy - 2, 2 * ww, 3.4); fs(cr, shade(coat, 0.72), lw * 0.5)
         rrect(cr, cf - 1, wy - 2.6, 4.4, 4.6, 0.8); fs(cr, "#d9c48a", lw * 0.4)
     elif kind == "cape":
         smooth(cr, [(-F["sw"] - 2.5, -54), (-8, -59.5), (8, -59.5), (F["sw"] + 2.5, -54),
@@ -1806,6 +1808,86 @@ def _apron(cr, col, K, at, ab, wy, skirt, torso, lw, det):
         if det >= 2:
             cr.move_to(2, ab); cr.curve_to(1.5, ab - 10, 3, at + 10, 2.5, at + 4)
             setc(cr, shade(col, 0.8)); cr.set_line_width(lw * 0.5); cr.stroke()
+
+
+# A grandfather's own beard, seeded from where he sits: full and rounded, long and pointed,
+# short and trimmed, or just a big moustache.
+GRAND_BEARDS = ("full", "long", "short", "moustache")
+
+
+def _grand_beard(cr, J, hy, fx_, turn, hair, mouth, fdy, jaw, lw, det, kind):
+    """Whiskers that grow: from the sideburns in front of the ears, round the jaw, with a top
+    edge dipping under each cheek, so it never reads as a cloth band over the lower face.
+    The moustache is a shape of its own, drooping over the mouth."""
+    px = math.hypot(*cr.user_to_device_distance(1.0, 0.0))
+    fl = 1.0 if px <= 1.3 else (1.3 + 0.3 * (px - 1.3)) / px
+    L = {"front": -10.3, "three": -5.0, "side": -0.4}.get(turn, -5.0)
+    R = {"front": 10.3, "three": 11.4, "side": 11.8}.get(turn, 11.4)
+    c = fx_ * 2                            # under the nose
+    bx = fx_ * 0.25 + c * 0.2              # under the chin, which turns a little less than the nose
+    t = hy + fdy * 0.8                     # the features' line
+    b = hy + jaw
+    near = 1.0 - fx_ * 0.07                # the near half of the moustache foreshortens less than the far
+    sd = J["sd"]
+    dark = shade(hair, 0.86)
+    strand = shade(hair, 0.76)
+    if kind != "moustache":
+        top = [(R - 1.7, t - 2.5), (R - 1.9, t + 2.2), ((R + c) / 2 + 0.6, t + 6.6), (c + 2.4, t + 6.0),
+               (c - 2.4, t + 6.0), ((L + c) / 2 - 0.4, t + 6.6), (L + 1.9, t + 2.2), (L + 1.6, t - 2.5)]
+        if kind == "long":
+            low = [(L - 0.7, t + 4.5), (L + 0.3, b + 12.5), (bx - 2.6, b + 21.5), (bx + 0.6, b + 27.5),
+                   (bx + 2.8, b + 21.5), (R - 0.8, b + 12.5), (R + 0.8, t + 4.5)]
+        elif kind == "short":
+            low = [(L - 0.5, t + 4.5), (L + 0.9, b + 10.5), (bx, b + 15.6), (R - 0.7, b + 10.5),
+                   (R + 0.6, t + 4.5)]
+        else:
+            low = [(L - 0.8, t + 4.5), (L + 0.2, b + 12.5), (bx - 3.5, b + 19.0), (bx + 2.5, b + 19.6),
+                   (R - 0.4, b + 12.5), (R + 0.9, t + 4.5)]
+        sburn = [(R + 0.7, t - 2.6)] if turn == "front" else []
+        pts = top + [(L - 0.7, t - 2.6)] + low + sburn
+
+        def path():
+            smooth(cr, pts, t=0.42)
+        path(); setc(cr, hair); cr.fill()
+        if det:
+            # the side away from the light in a greyer white, and strands flowing to the tip
+            cr.save(); path(); cr.clip()
+            circle(cr, c * 0.5 - sd * 4.2, t + 4, 13.2); circle(cr, 0, hy, 40); cr.set_fill_rule(1)
+            setc(cr, dark); cr.fill(); cr.set_fill_rule(0)
+            tip = low[len(low) // 2]
+            for f in (-0.62, -0.25, 0.12, 0.5):
+                x0 = c + f * (R - L) * 0.55
+                _strand(cr, [(x0, t + 8.5), (x0 + f * 2.2, t + 12), (bx + f * (R - L) * 0.34 + 0.8, tip[1] - 6),
+                             (bx + f * (R - L) * 0.2 + 1.2, tip[1] - 2.5)], strand, 0.8 * fl)
+            for sx, x0 in ((-1, L), (1, R)):
+                if sx < 0 or turn == "front":
+                    _strand(cr, [(x0 - sx * 0.9, t - 1), (x0 - sx * 1.1, t + 2), (x0 - sx * 0.5, t + 5),
+                                 (x0 + sx * 0.2, t + 8)], strand, 0.7 * fl)
+            cr.restore()
+        path(); fs(cr, None, lw * 0.8)
+    # a laugh or a call shows as a dark opening in the whiskers just under the moustache
+    my = t + 6.6 + jaw * 0.25
+    mx = c - (1.0 if turn == "side" else (0.6 if turn == "three" else 0.0))
+    if det and mouth in ("open", "o", "laugh", "grin"):
+        big = 1.3 if mouth == "laugh" else 1.0
+        ellipse(cr, mx, my + 0.4, 1.8 * big * (0.8 if turn == "side" else 1.0), 1.35 * big)
+        setc(cr, "#4a1a18"); cr.fill()
+    elif kind == "moustache" and det:
+        cr.arc(mx, my - 1.2, 2.4, 0.5, math.pi - 0.5)
+        setc(cr, "ink"); cr.set_line_width(1.0 * fl); cr.set_line_cap(1); cr.stroke()
+    # the moustache: two drooping locks parted under the nose
+    wide = 1.25 if kind == "moustache" else 1.0
+    my0 = t + 3.9
+    for sx in (-1, 1):
+        w = 5.4 * wide * (near if sx > 0 else 1.0)
+        smooth(cr, [(c + sx * 0.3, my0), (c + sx * w * 0.5, my0 - 0.5), (c + sx * w * 0.95, my0 + 1.4),
+                    (c + sx * w * 1.08, my0 + 3.6 * wide), (c + sx * w * 0.6, my0 + 2.8),
+                    (c + sx * 0.5, my0 + 2.6)], t=0.4)
+        fs(cr, hair if sx * sd < 0 else mix(hair, dark, 0.5), lw * 0.6)
+        if det:
+            _strand(cr, [(c + sx * 1.4, my0 + 0.9), (c + sx * w * 0.45, my0 + 1.1), (c + sx * w * 0.7, my0 + 1.7),
+                             (c + sx * w * 0.9, my0 + 2.6)],
+                    strand, 0.6 * fl)
 
 
 def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
@@ -2002,23 +2084,16 @@ def person(cr, x, y, s=1.0, facing="right", coat="blue", skin="skin", hair=None,
     else:
         _ears(cr, hy, 12, turn, skin, lw, "after")
         _hair_top(cr, hy, style, hair, turn, lw, det, hat)
-        if old and not skirt:
-            smooth(cr, [(-9, hy + 3), (fx_ + 2, hy + 6), (11, hy + 3), (7, hy + 13), (fx_, hy + 17),
-                        (-6, hy + 12)]); fs(cr, hair, lw * 0.8)
-            if det:
-                for dx in (-3, 1, 5):
-                    _strand(cr, [(dx + fx_ * 0.3, hy + 8), (dx + fx_ * 0.3, hy + 10), (dx * 0.8 + fx_ * 0.2, hy + 12),
-                                 (dx * 0.7 + fx_ * 0.2, hy + 14)], "#b9b4ac", 0.8)
         brow = shade(hair, 0.55) if not old else "#a9a39a"
         _face(cr, J, hy, fx_, turn, eyes_closed, mouth, eye_r=1.5 if not child else 1.65, spread=4.0,
               dy=-1 + fdy, nose=(fx_ * 2, hy + 2 + fdy * 0.8, 2.1 if not child else 1.8),
               mouth_y=5 + fdy * 0.7 + jaw * 0.25, brow=brow,
               nose_col=shade(mix(skin, "cheek", 0.22), 0.93), beard=old and not skirt, glasses=glasses, old=old,
               cheek_a=cheek_a, eye_shape=1 if child else None)
-        if old and not skirt and det:
-            # the moustache, over the mouth
-            for sx in (-1, 1):
-                ellipse(cr, fx_ * 2 + sx * 2.6, hy + 5, 2.8, 1.3); fs(cr, hair, lw * 0.5)
+        if old and not skirt:
+            # over the face, so the cheeks' blush fades under its top edge as skin does under whiskers
+            _grand_beard(cr, J, hy, fx_, turn, hair, mouth, fdy, jaw, lw, det,
+                         GRAND_BEARDS[int(vary(x, y, 71)[0] * len(GRAND_BEARDS)) % len(GRAND_BEARDS)])
     if scarf and kid:
         _kid_scarf(cr, hy, kid["scarf"], scarf, coat, kid["stripe"], turn, lw, det)
     elif scarf:

@@ -153,11 +153,15 @@ def draw(cr, rng):
     ellipse(cr, 492, base + 1, 44, 5); setc(cr, "#5a5a66", 0.4); cr.fill()
     gx, gy = dx + 126, base - 100
     cr.save(); cr.translate(492, 0); cr.scale(0.88, 1); cr.translate(-492, 0)
-    sn = santa(cr, 492, base + 1, 1.42, facing="left", turn="side", legs="walk", lean=20, tilt=-10,
+    sn = santa(cr, 492, base + 1, 1.42, facing="left", turn="side", legs="stand", lean=20, tilt=-10,
                grab=((gx + 30, gy + 10), (gx + 8, gy - 2)))
     cr.restore()
     present(cr, gx + 4, gy + 22, 46, 36, "#3f9a5a", "gold")
+    # his knitted green mittens, thumbs round the parcel (redrawn in the same squeeze as Santa)
+    cr.save(); cr.translate(492, 0); cr.scale(0.88, 1); cr.translate(-492, 0)
+    sn["_hand"] = ("#8a5432",) + tuple(sn["_hand"][1:])
     grip(cr, sn, "lhand"); grip(cr, sn, "rhand")
+    cr.restore()
     grip(cr, kid, "lhand"); grip(cr, kid, "rhand")
     # the elves bring the last parcels up the trodden path: one hurries ahead with a parcel in
     # her arms, the other pushes the kicksled with the basket behind her
@@ -168,12 +172,12 @@ def draw(cr, rng):
             mouth="laugh", grab=((566, 546), (548, 544)))
     present(cr, 556, 566, 38, 30, "blue", "gold")
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
-    ellipse(cr, 690, 624, 58, 5); setc(cr, "#5a6a86", 0.3); cr.fill()
-    kicksled(cr, 690, 623, 0.8, facing="left")
-    e2 = elf(cr, 752, 626, 1.08, facing="left", legs="walk", coat="#6d7f96", cap="red_dk", beard=True,
-             lean=22, tilt=-4, grab=((712, 540), (702, 541)))
+    ellipse(cr, 730, 624, 58, 5); setc(cr, "#5a6a86", 0.3); cr.fill()
+    kicksled(cr, 730, 623, 0.8, facing="left")
+    e2 = elf(cr, 792, 626, 1.08, facing="left", legs="walk", coat="#6d7f96", cap="red_dk", beard=True,
+             lean=22, tilt=-4, grab=((752, 540), (742, 541)))
     grip(cr, e2, "lhand"); grip(cr, e2, "rhand")
-    snowman(cr, 880, 576, 0.86, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
+    snowman(cr, 900, 566, 0.74, scarf="green", hat="red", hat_kind="cap", arms="twig", broom=False)
     # the children's sledge propped by the woodpile, a snow-filled pail on it
     ellipse(cr, 120, 612, 70, 6); setc(cr, "#5a6a86", 0.3); cr.fill()
     sledge(cr, 120, 610, 1.0, col="#3f7ac8", load=["red", "#e8c25a"], facing="right")

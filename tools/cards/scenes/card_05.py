@@ -294,7 +294,7 @@ def draw(cr, rng):
         line(cr, fx, 636, fx - 2, 640, "#f3e2c4", 1.4)
     # the roller stands on a step behind the table, leaning his weight into the pin
     r1 = aproned_elf(cr, cloth_gingham("#f4ecd8", "#c0392b"), 656, 462, 1.5, facing="left", coat="#6d7f96", turn="three", lean=16,
-             tilt=8, grab=((612, TOP - 12), (680, TOP - 12)), mouth="open", build=1.15)
+             tilt=8, grab=((690, TOP - 12), (606, TOP - 12)), mouth="open", build=1.15)
     top = table(cr, TX0, TX1, TOP, 68, cloth="#f3e8cf", cloth_hem="red", wood="wood_lt", drape=40)
     # the dough he flattens, and the sheet the girl is cutting at the near corner
     ellipse(cr, 646, top - 4, 64, 11); fs(cr, "#f3ddb0", 1.6)
@@ -337,7 +337,7 @@ def draw(cr, rng):
         cr.move_to(sx, 536); cr.curve_to(sx - 10, 522, sx + 10, 510, sx, 494)
         setc(cr, "white", 0.75); cr.set_line_width(2.4); cr.stroke()
     # the youngest sits on the floor against the flour sacks and licks out the mixing bowl
-    D = -34
+    D = -62
     smooth(cr, [(890 + D, 622), (886 + D, 560), (904 + D, 518), (934 + D, 514), (952 + D, 558), (948 + D, 622)]); fs(cr, "#d8c8a4", 1.6)
     smooth(cr, [(860 + D, 626), (848 + D, 566), (876 + D, 530), (930 + D, 534), (952 + D, 566), (944 + D, 626)])
     fs(cr, "#e8dcc0", 1.8)
@@ -354,7 +354,7 @@ def draw(cr, rng):
     grip(cr, k, "lhand"); grip(cr, k, "rhand")
     circle(cr, 853 + D, 578, 3.2); fs(cr, "#f3ddb0", 1.0)
     # a spilt scoop of flour by the sack, and the egg basket waiting on the rug
-    smooth(cr, [(900, 628), (920, 618), (950, 620), (958, 632), (930, 636)]); fs(cr, "#f6f0e2", 1.0, ink="#d8ccb4")
+    smooth(cr, [(866, 628), (884, 619), (908, 621), (914, 630), (890, 634)]); fs(cr, "#f6f0e2", 1.0, ink="#d8ccb4")
     # the egg basket set down on the rug, one egg rolled out, and a dropped heart cutter
     basket(cr, 486, 620, 76, "eggs")
     ellipse(cr, 540, 624, 8, 6); fs(cr, "#f4ead8", 1.2)

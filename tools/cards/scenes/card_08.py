@@ -182,8 +182,8 @@ def draw(cr, rng):
     x_end_far, x_end_near = 790, 812
     # Father stands behind the table and fills Grandma's old crystal glass with julmust, the glass
     # held up under the spout in his other hand, one eye already on the ham coming in
-    fx = 398
-    jc, jh, ja = (330, 300), 58, -0.55
+    fx = 420
+    jc, jh, ja = (356, 292), 58, -0.55
     ca, sa = math.cos(ja), math.sin(ja)
 
     def jpt(px, py):
@@ -191,15 +191,23 @@ def draw(cr, rng):
     handle = jpt(jh * 0.5, -jh * 0.08)
     spout = jpt(-jh * 0.43, -jh * 0.53)
     gbase = (spout[0] - 12, spout[1] + 64)
-    fa = person(cr, fx, 424, 2.6, facing="left", coat="#7a3a34", hair="#4a3020", scarf=None, turn="three",
+    fa = person(cr, fx, 412, 2.3, facing="left", coat="#7a3a34", hair="#4a3020", scarf=None, turn="three",
                 lean=8, tilt=-4, mouth="smile", build=1.18, garment="buttons", hairstyle="part",
                 grab=((gbase[0] + 2, gbase[1] - 12), handle))
     cr.save(); cr.translate(*jc); cr.rotate(ja); cr.translate(0, jh * 0.5); pitcher(cr, jh); cr.restore()
     cr.move_to(*spout); cr.curve_to(spout[0] - 8, spout[1] + 4, gbase[0] + 1, gbase[1] - 40, gbase[0], gbase[1] - 16)
     setc(cr, "#5a1a10", 0.9); cr.set_line_width(3.4); cr.stroke()
     # the glass is drawn over his fingers: they show through it
-    glass(cr, gbase[0], gbase[1], 36, "#7a2a1a")
+    glass(cr, gbase[0], gbase[1], 44, "#7a2a1a")
+    # julmust foams as it is poured: a tan head rising in the glass where the stream lands
+    ellipse(cr, gbase[0], gbase[1] - 44 * 0.62, 44 * 0.25, 4); fs(cr, "#e8c89a", 1.0)
     grip(cr, fa, "rhand")
+    # his moustache, so he reads as Father across the table
+    hx, hy = fa["head"]
+    hx, hy = hx - 8, hy + 2
+    smooth(cr, [(hx - 22, hy + 12), (hx - 13, hy + 7), (hx - 6, hy + 9), (hx + 1, hy + 7), (hx + 8, hy + 12),
+                (hx - 6, hy + 14)], t=0.3)
+    fs(cr, "#4a3020", 1.2)
     # Grandpa on his chair behind the table: one hand still tucking the napkin into his collar, the
     # other already raising his glass to the ham
     gx = 640
@@ -280,16 +288,14 @@ def draw(cr, rng):
     cr.restore()
     grip(cr, gl, "lhand"); grip(cr, gl, "rhand")
     # Mother carries the ham in, both hands under the platter, close in front of her
-    mx = 142
-    ham_c = (mx + 104, 420)
-    mo = person(cr, mx, 638, 2.85, facing="right", coat="#2f5a8a", skirt=True, apron="white", hair="#7a4a2a",
+    # she is the nearest of them all, so she is drawn the largest; her shoes step off the card's edge
+    mx, my, ms = 138, 668, 3.35
+    u = ms / 2.85
+    ham_c = (mx + 124 * u, my - 200 * u)
+    mo = person(cr, mx, my, ms, facing="right", coat="#2f5a8a", skirt=True, apron="white", hair="#7a4a2a",
                 scarf=None, legs="walk", lean=4, tilt=8, mouth="smile", hairstyle="bun", turn="three",
-                grab=((mx + 58, ham_c[1] + 18), (mx + 98, ham_c[1] + 22)))
-    ham(cr, ham_c[0], ham_c[1], 140)
+                grab=((mx + 76 * u, ham_c[1] + 18 * u), (mx + 118 * u, ham_c[1] + 22 * u)))
+    ham(cr, ham_c[0], ham_c[1], 140 * u)
     grip(cr, mo, "lhand"); grip(cr, mo, "rhand")
-    for k in range(3):
-        smooth(cr, [(ham_c[0] - 16 + k * 18, ham_c[1] - 56), (ham_c[0] - 24 + k * 18, ham_c[1] - 76),
-                    (ham_c[0] - 12 + k * 18, ham_c[1] - 98)], close=False)
-        setc(cr, "white", 0.55); cr.set_line_width(3); cr.stroke()
     lamp_hanging(cr, 500, 0, 1.3, col="#c8902e")
     light(cr, 460, 300, 360, "warm", 0.18)

@@ -132,8 +132,6 @@ def draw(cr, rng):
     bl, br, fr, fl = (336, 396), (616, 396), (668, 492), (284, 492)
     # the far side: Grandpa bent over his bowl, Mother standing with the ladle
     rug(cr, 476, 596, 520, 84, col="#3f6a8a", border="cream")
-    gp = person(cr, 400, 388, 1.4, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
-           turn="three", scarf=None, mouth="smile", lean=6, tilt=10, grab=((404, 404), (424, 414)))
     m = person(cr, 562, 428, 1.24, facing="left", coat="#8a3a4a", skirt=True, apron="white",
                hair="#6a3a20", scarf=None, turn="three", lean=10, tilt=-8, mouth="laugh",
                grab=((540, 412), (506, 398)))
@@ -152,6 +150,14 @@ def draw(cr, rng):
         yy = 412 + k * 22
         star(cr, 478, yy, 4 + k * 0.8, "#f2e6d2", lw=0, shine=False)
     line(cr, 462, 400, 444, 489, "#f2e6d2", 1.2); line(cr, 494, 400, 512, 489, "#f2e6d2", 1.2)
+    # Grandpa sits square to the table facing us, his forearms on the cloth, one hand steadying
+    # his bowl and the spoon in the other (his lap is under the table, so only the cloth shows there)
+    cr.save(); cr.rectangle(300, 0, 240, 397)
+    poly(cr, [(384, 396), (414, 396), (416, 430), (392, 430)])
+    poly(cr, [(428, 396), (462, 396), (456, 426), (428, 426)]); cr.clip()
+    gp = person(cr, 420, 404, 1.4, facing="front", legs="sit", old=True, glasses=True, coat="#5a3a2a",
+                scarf=None, mouth="smile", lean=4, tilt=0, grab=((404, 420), (440, 412)))
+    cr.restore()
     candlestick(cr, 372, 410, 30, candle_h=38, candle_col="white")
     candlestick(cr, 588, 410, 30, candle_h=38, candle_col="white")
     # the big porridge pot in the middle, the ladle still in it, and each one's own bowl
@@ -171,10 +177,10 @@ def draw(cr, rng):
     glass(cr, 552, 486, 20, "#b02a3a")
     glass(cr, 408, 500, 20, "#b02a3a")
     # the prize waits on its own little dish in front of the winner
-    ellipse(cr, 632, 498, 24, 6); fs(cr, "#f3e2b0", 1.2)
-    marzipan_pig(cr, 624, 500, 0.95)
+    ellipse(cr, 640, 498, 24, 6); fs(cr, "#f3e2b0", 1.2)
+    marzipan_pig(cr, 632, 500, 0.95)
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
-    line(cr, 424, 414, 418, 426, "#c8c8d0", 3)
+    line(cr, 440, 412, 428, 424, "#c8c8d0", 3)
     # Father at the left end, leaning in over his bowl and laughing
     chair(cr, 232, 560, 1.3, col="#6a4428", facing="right")
     person(cr, 240, 488, 1.42, facing="right", legs="sit", coat="#3a5a8c", hair="#7a5230",
@@ -182,14 +188,14 @@ def draw(cr, rng):
            grab=((300, 470), (316, 462)))
     line(cr, 316, 462, 326, 470, "#c8c8d0", 3)
     # the winner kneels up on her chair at the right end and holds the almond high
-    gch = chair(cr, 722, 560, 1.3, col="#7a4a2a", facing="left")
+    gch = chair(cr, 712, 560, 1.3, col="#7a4a2a", facing="left")
     g = person(cr, gch["seat"][0] - 4, gch["seat"][1], 1.62, child=True, facing="left", legs="kneel", coat="#3f7a5a",
                hair="#e2c48e", scarf="#e8c25a", mouth="laugh", tilt=-14, turn="three", hairstyle="plaits",
-               grab=((656, 482), (700, 384)))
-    ellipse(cr, 700, 376, 5, 8); fs(cr, "#f3e6c8", 1.2)
+               grab=((664, 478), (700, 376)))
+    ellipse(cr, 700, 368, 5, 8); fs(cr, "#f3e6c8", 1.2)
     grip(cr, g, "rhand")
-    twinkle(cr, 714, 364, 9)
-    twinkle(cr, 686, 362, 6)
+    twinkle(cr, 714, 356, 9)
+    twinkle(cr, 686, 354, 6)
     # the near side, at the corners so the middle stays open: Grandma clapping, the little
     # brother on his stool looking up at his sister with his spoon still in his mouth
     ch = chair(cr, 202, 610, 1.35, col="#6a4428", facing="right")

@@ -10,7 +10,7 @@ from lib_extra import stool, fir_garland, advent_star
 NAME = "The Christmas roast"
 
 # where grandfather's fists are: the fork (back hand) and the knife (front hand)
-FORK_KNIFE = ((452, 404), (380, 418))
+FORK_KNIFE = ((408, 474), (464, 462))
 
 
 def sausage(cr, pts, r):
@@ -283,30 +283,34 @@ def draw(cr, rng):
     bowl(cr, 750, 466, 70, "white", "cabbage")
     glass(cr, 620, 462, 28)
     bread(cr, 800, 470, 68)
-    # grandfather stands at the head of the table, leaning over the roast to carve it
-    gp = person(cr, 276, 628, 2.35, facing="right", turn="three",
+    # the roast on its platter at the table's near corner, its cut end turned towards the girl
+    # so the first slice comes off on her side; a joint the size of grandfather's chest
+    RX, RY = 438, 514
+    cr.save(); cr.translate(RX, 0); cr.scale(-1, 1); cr.translate(-RX, 0)
+    rj = roast_joint(cr, RX, RY, 100)
+    cr.restore()
+    cx, cy = 2 * RX - rj["cut"][0], rj["cut"][1]
+    # grandfather stands at the head of the table and leans over it to carve, the fork in his
+    # far hand pinning the joint and the knife in his near hand going down behind the cut face
+    gp = person(cr, 336, 628, 2.35, facing="right", turn="three",
                 legs={"back": ((-2, -12), (-4, 0)), "front": ((4, -12), (5, 0))}, coat="#34507a", garment="knit",
-                old=True, glasses=True, scarf=None, lean=12, tilt=10,
+                old=True, glasses=True, scarf=None, lean=20, tilt=10,
                 hair="#dcdcdc", build=1.1, mouth="grin", grab=FORK_KNIFE)
-    ellipse(cr, 270, 632, 66, 9); setc(cr, "#3a2418", 0.25); cr.fill()
-    # the roast on its platter, close under his hands
-    rj = roast_joint(cr, 420, 498, 150)
-    # the carving fork stuck down into the crackling to hold the joint still, and the knife's
-    # blade going straight down a slice behind the cut face
+    ellipse(cr, 330, 632, 66, 9); setc(cr, "#3a2418", 0.25); cr.fill()
     (fx, fy), (kx, ky) = FORK_KNIFE
-    line(cr, fx + 2, fy + 4, fx + 12, fy - 22, "ink", 7); line(cr, fx + 2, fy + 4, fx + 12, fy - 22, "#5a3a26", 4)
-    line(cr, fx - 5, fy + 8, fx + 7, fy + 6, "#9aa0aa", 3)
-    for dx in (-4, 5):
-        line(cr, fx + dx, fy + 7, fx + dx + 2, fy + 40, "#9aa0aa", 2.6)
-    cx, cy = rj["cut"]
-    bx = cx + 22
-    # a broad carving blade, spine to the joint, its edge and point toward grandfather
-    cr.move_to(bx - 7, ky + 10); cr.line_to(bx + 6, ky + 10); cr.line_to(bx + 6, cy + 8)
-    cr.curve_to(bx + 5, cy + 22, bx - 2, cy + 30, bx - 8, cy + 32); cr.close_path()
-    fs(cr, "#b9bfca", 1.8)
-    line(cr, bx - 4, ky + 14, bx - 5, cy + 24, "#eef1f6", 2)
-    rrect(cr, bx - 9, ky + 4, 17, 7, 2); fs(cr, "#9a7a3a", 1.4)
-    line(cr, bx - 3, ky + 10, kx - 6, ky - 20, "ink", 8); line(cr, bx - 3, ky + 10, kx - 6, ky - 20, "#5a3a26", 5)
+    # the carving fork: its handle in the fist, two long tines down into the crackling
+    line(cr, fx + 4, fy + 4, fx - 10, fy - 18, "ink", 7); line(cr, fx + 4, fy + 4, fx - 10, fy - 18, "#5a3a26", 4)
+    line(cr, fx - 2, fy + 8, fx + 12, fy + 7, "#9aa0aa", 3)
+    for dx in (0, 9):
+        line(cr, fx + dx, fy + 8, fx + dx + 3, fy + 24, "#9aa0aa", 2.6)
+    # the carving knife held upright, its blade going down just inside the cut face
+    bx = kx
+    cr.move_to(bx - 5, ky + 10); cr.line_to(bx + 5, ky + 10); cr.line_to(bx + 5, cy + 6)
+    cr.curve_to(bx + 4, cy + 16, bx - 1, cy + 20, bx - 5, cy + 22); cr.close_path()
+    fs(cr, "#b9bfca", 1.6)
+    line(cr, bx + 2, ky + 14, bx + 2, cy + 14, "#eef1f6", 1.6)
+    rrect(cr, bx - 7, ky + 5, 14, 6, 2); fs(cr, "#9a7a3a", 1.3)
+    line(cr, bx, ky + 6, bx - 2, ky - 16, "ink", 8); line(cr, bx, ky + 6, bx - 2, ky - 16, "#5a3a26", 5)
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
     # the near side of the spread: potatoes, the gravy boat, juice and a candle
     bowl(cr, 640, 512, 80, "#f3ead8", "potatoes")

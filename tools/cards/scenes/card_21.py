@@ -245,12 +245,12 @@ def draw(cr, rng):
     elf(cr, bx - 2, by + 6, 0.86, facing="right", legs="sit", arms="wave", coat="#5a8a5a", beard=True,
         lean=-14, tilt=-10, mouth="open")
     # the forgotten parcel: an elf runs after the team with it held high
-    ellipse(cr, 306, 614, 30, 5); setc(cr, "snow_sh", 0.9); cr.fill()
-    e1 = elf(cr, 306, 612, 1.15, facing="right", pose="run", coat="#8a4a5a", mouth="open",
+    ellipse(cr, 232, 622, 30, 5); setc(cr, "snow_sh", 0.9); cr.fill()
+    e1 = elf(cr, 232, 620, 1.15, facing="right", pose="run", coat="#8a4a5a", mouth="open",
              arms=((16, -44), (26, -48)), lean=14)
     present(cr, e1["rhand"][0] - 2, e1["rhand"][1] + 18, 40, 34, "red", "gold")
     grip(cr, e1, "lhand"); grip(cr, e1, "rhand")
-    footprints = [(226 + k * 22, 626 - (k % 2) * 5) for k in range(3)]
+    footprints = [(150 + k * 22, 632 - (k % 2) * 5) for k in range(3)]
     for fx, fy in footprints:
         ellipse(cr, fx, fy, 6, 2.6); setc(cr, "snow_sh"); cr.fill()
     # the loading place: the sledge with the rest of the parcels, one tumbled off into the snow,

@@ -1,5 +1,5 @@
 """At dawn the elves fetch the Christmas flour from the old windmill on the hill and pull the
-sacks home on a sledge, the geese waddling after them."""
+sacks home on a sledge: right in front of us three of them load the big sledge with the new flour."""
 from lib import *
 import cairo
 from lib_extra import flour_sack, crate, mouse
@@ -161,73 +161,61 @@ def draw(cr, rng):
     snow_texture(cr, rng_for(6000 + 26), 280, 420, 800, 520)
     snow_texture(cr, rng_for(6000 + 26), 0, 440, 240, 540)
     footprints(cr, [(420 + k * 24, 478 + k * 7) for k in range(9)], 0.9)
-    # halfway down one sack slipped off and split: flour in the snow, a mouse already at it
-    ds = (478, 482)
-    ellipse(cr, ds[0] - 24, ds[1] + 1, 56, 6); setc(cr, "snow_sh", 0.8); cr.fill()
-    # a low lumpy heap, no hard outline: it is flour, not another sack
-    smooth(cr, [(ds[0] - 30, ds[1] + 2), (ds[0] - 38, ds[1] - 7), (ds[0] - 50, ds[1] - 4), (ds[0] - 60, ds[1] - 8),
-                (ds[0] - 74, ds[1] - 2), (ds[0] - 88, ds[1] + 3), (ds[0] - 60, ds[1] + 6)], t=0.35)
-    setc(cr, "#fdf9ef"); cr.fill()
-    cr.move_to(ds[0] - 88, ds[1] + 3); cr.curve_to(ds[0] - 70, ds[1] + 7, ds[0] - 46, ds[1] + 7, ds[0] - 30, ds[1] + 2)
-    setc(cr, "#c9c2b2"); cr.set_line_width(1.2); cr.stroke()
-    fr_ = rng_for(2626)
-    for _ in range(18):
-        circle(cr, ds[0] - 56 - fr_.uniform(0, 44), ds[1] + fr_.uniform(-3, 8), fr_.uniform(0.9, 2.0))
-        setc(cr, "#f4ecd8"); cr.fill()
-    sack(cr, ds[0], ds[1] - 17, 0.56, "slump", "#d8ccb0", "rope", "band", "#3a5a9a", tilt=-1.45)
-    mouse(cr, ds[0] - 92, ds[1] + 12, 0.8, facing=1)
     tufts(cr, rng_for(7000 + 26), 300, 720, 440, 520, 10)
-    # the one job of the morning, all at the mill door: the old miller hands the sacks out,
-    # a stout lad brings each down the slope on his shoulder and the girl stows them on the sledge
-    sack(cr, mx - 78, my + 30, 0.7, "plump", "#c8a878", "fold", "stamp", "#6a3a22", tilt=-0.06)
-    sack(cr, mx - 50, my + 36, 0.56, "slump", "#e8dcc0", "ear", "wheat", "#3a5a9a", tilt=0.22)
-    m = elf(cr, mx + 2, my + 4, 0.84, facing="left", beard=True, pose="kneel", coat="#ece6da", cap="#b8b2a6",
+    # up at the mill door the old miller hands the sacks out of the store
+    sack(cr, mx - 62, my + 30, 0.6, "plump", "#c8a878", "fold", "stamp", "#6a3a22", tilt=-0.06)
+    m = elf(cr, mx + 2, my + 4, 0.8, facing="left", beard=True, pose="kneel", coat="#ece6da", cap="#b8b2a6",
             apron="#f6f2ea", trousers="#8a8f98", mouth="laugh", tilt=-8, lean=18)
     mh = m["rhand"]
-    sack(cr, mh[0] - 4, mh[1] + 16, 0.5, "tall", "#ece2c8", "rope", "patch", tilt=-0.3)
+    sack(cr, mh[0] - 4, mh[1] + 16, 0.48, "tall", "#ece2c8", "rope", "patch", tilt=-0.3)
     grip(cr, m, "rhand"); grip(cr, m, "lhand")
-    # the stout lad on the way down with the next sack across his shoulder, both fists up
-    # holding it there and his face clear of it; the sack goes down first so his head is in front
-    lx0, ly0, ls = mx - 40, my + 90, 1.08
-    lad_kw = dict(facing="left", legs="walk", coat="#6d7f96", build=1.25, arms=((-20, -52), (-13, -44)),
-                  mouth="open", cap="#2f6a8a", lean=6, cap_flop=0.4)
-    probe = elf(cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1)), lx0, ly0, ls, **lad_kw)
-    bh = probe["lhand"]
-    sack(cr, bh[0] - 10, bh[1] + 4, 0.56, "tall", "#ece2c8", "ear", "wheat", "red", tilt=1.42)
-    lad = elf(cr, lx0, ly0, ls, **lad_kw)
-    grip(cr, lad, "lhand"); grip(cr, lad, "rhand")
-    # the loaded sledge waiting at the foot of the slope
-    sx, sy = 140, 600
-    contact_shadow(cr, sx, sy + 2, 100)
-    sl = sledge(cr, sx, sy, 1.7, col="#b5442f", facing="left")
-    for i, dx in enumerate((-48, -8, 34)):
-        sack(cr, sx + dx, sy - 32, (0.86, 0.74, 0.8)[i], ("plump", "tall", "slump")[i],
+    # the sacks come down the slope and the whole job of the morning is right here in front:
+    # loading the big sledge for home
+    probe_cr = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    sx, sy = 500, 606
+    # the helper up behind the sledge, leaning over to tug the rope tight across the load
+    c_kw = dict(facing="left", legs="stand", coat="#3f7a4a", build=0.95, cap="#c8463a", arms=((16, -40), (26, -44)),
+                lean=22, mouth="smile", scarf="#e8c25a", cap_flop=0.6)
+    c = elf(cr, sx + 104, sy - 40, 1.3, **c_kw)
+    contact_shadow(cr, sx, sy + 2, 170)
+    sl = sledge(cr, sx, sy, 2.5, col="#b5442f", facing="left")
+    for i, dx in enumerate((-78, -22, 36)):
+        sack(cr, sx + dx, sy - 46, (1.05, 0.92, 1.0)[i], ("plump", "tall", "slump")[i],
              ("#e8dcc0", "#c8a878", "#dcd8cc")[i], ("ear", "rope", "fold")[i], ("wheat", "stamp", "band")[i],
              ("red", "#6a3a22", "#3a5a9a")[i], tilt=(-0.14, 0.03, 0.2)[i])
-    sack(cr, sx - 24, sy - 76, 0.6, "squat", "#ece2c8", "ear", "patch", tilt=-0.22)
+    sack(cr, sx - 48, sy - 100, 0.8, "squat", "#ece2c8", "ear", "patch", tilt=-0.22)
+    # the lashing rope from the helper's fists over the pile
+    ch = c["lhand"]
+    cr.move_to(ch[0], ch[1]); cr.curve_to(ch[0] - 40, ch[1] - 30, sx - 60, sy - 120, sx - 96, sy - 52)
+    setc(cr, "ink"); cr.set_line_width(4.4); cr.stroke()
+    cr.move_to(ch[0], ch[1]); cr.curve_to(ch[0] - 40, ch[1] - 30, sx - 60, sy - 120, sx - 96, sy - 52)
+    setc(cr, "#c8a868"); cr.set_line_width(2.6); cr.stroke()
+    grip(cr, c, "lhand"); grip(cr, c, "rhand")
     # Pibbo gets a ride home on top of the flour
-    penguin(cr, sx - 66, sy - 74, 0.5, facing="right")
-    # the girl heaves the last sack up onto the pile, little and determined
-    g = elf(cr, sx + 150, sy + 20, 1.45, facing="left", legs="walk", lean=26, arms=((10, -40), (20, -44)),
-            coat="#b0603a", girl=True, build=0.85, cap="#d9a23a", hair="#c98a4a", scarf="#3f7a4a", mouth="o")
+    penguin(cr, sx - 12, sy - 100, 0.5, facing="right")
+    # the sacks the miller sent down, waiting at the foot of the slope for their turn
+    for dx, dy, sc, shp, tl in ((112, 590, 0.9, "plump", -0.1), (160, 598, 0.8, "slump", 0.15), (70, 600, 0.7, "squat", 0.05)):
+        ellipse(cr, dx, dy + 2, 34 * sc, 6); setc(cr, "snow_sh", 0.8); cr.fill()
+        sack(cr, dx, dy, sc, shp, ("#e8dcc0" if shp != "slump" else "#c8a878"), ("fold", "ear", "rope")[int(dx) % 3],
+             "stamp" if shp == "plump" else "band", "#6a3a22" if shp == "plump" else "#3a5a9a", tilt=tl)
+    # sledge-runner marks and boots, back up the slope to the mill
+    path_track(cr, [(mx - 20, my + 50), (260, 470), (300, 530), (380, 590)], 5, "snow_sh2")
+    path_track(cr, [(mx - 2, my + 50), (282, 470), (322, 530), (402, 590)], 5, "snow_sh2")
+    # the stout lad hurries the next sack down from the mill hugged to his chest, puffing
+    lx0, ly0, ls = 262, 628, 1.55
+    lad = elf(cr, lx0, ly0, ls, facing="right", legs="walk", coat="#6d7f96", build=1.25, arms=((12, -38), (22, -42)),
+              mouth="o", cap="#2f6a8a", lean=12, cap_flop=0.4, trousers="#5a4a3a")
+    lh = ((lad["lhand"][0] + lad["rhand"][0]) / 2, (lad["lhand"][1] + lad["rhand"][1]) / 2)
+    sack(cr, lh[0] + 6, lh[1] + 30, 0.86, "tall", "#ece2c8", "ear", "wheat", "red", tilt=-0.2)
+    grip(cr, lad, "lhand"); grip(cr, lad, "rhand")
+    footprints(cr, [(lx0 - 40 - k * 20, ly0 - 30 - k * 14) for k in range(5)], 0.9)
+    # the girl heaves her sack up onto the pile, little and determined
+    g = elf(cr, sx + 196, sy + 26, 1.45, facing="left", legs="walk", lean=26, arms=((10, -40), (20, -44)),
+            coat="#b0603a", girl=True, build=0.85, cap="#d9a23a", hair="#c98a4a", scarf="#7a5a9a", mouth="o")
     gh = ((g["lhand"][0] + g["rhand"][0]) / 2, (g["lhand"][1] + g["rhand"][1]) / 2)
-    sack(cr, gh[0] - 2, gh[1] + 22, 0.66, "plump", "#d8ccb0", "fold", "band", "#b04a3a", tilt=0.3)
+    sack(cr, gh[0] - 2, gh[1] + 24, 0.8, "plump", "#d8ccb0", "fold", "band", "#b04a3a", tilt=0.3)
     grip(cr, g, "lhand"); grip(cr, g, "rhand")
-    # down on the track a nisse girl scatters the spilt grain for the geese
-    gx, gy = 580, 580
-    for i in range(24):
-        circle(cr, gx + 40 + rng.uniform(-30, 70), gy + rng.uniform(-6, 18), rng.uniform(1.2, 2.2))
-        setc(cr, "#d9b860"); cr.fill()
-    goose(cr, gx + 120, gy + 10, 0.8, facing="left", head="down")
-    elf(cr, gx, gy, 0.95, facing="right", arms=((4, -34), (26, -40)), legs="stand", coat="#7a5a9a",
-        girl=True, apron="#f0e6d0", cap="#c8463a", scarf="gold", tilt=10, mouth="smile")
-    for k in range(6):
-        circle(cr, gx + 30 + k * 7, gy - 36 + k * k * 1.6, 1.8); setc(cr, "#d9b860"); cr.fill()
-    goose(cr, gx + 60, gy + 36, 0.95, facing="right", walk=True, bow="red")
-    goose(cr, gx - 90, gy + 20, 0.7, facing="right", charge=True)
-    goose(cr, 470, 520, 0.5, facing="left", head="up")
     # foreground: fence, crates of flour, a robin and the penguin
-    fence(cr, 300, 470, 640, 36, "#7a5a40")
     crate(cr, 880, 560, 80, 60, snow=True)
     sack(cr, 900, 508, 0.58, "slump", "#c8a878", "rope", "wheat", "#3a5a9a", tilt=-0.08)
     millstone(cr, 810, 626, 52)

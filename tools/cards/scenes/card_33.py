@@ -235,13 +235,13 @@ def draw(cr, rng):
            hairstyle="plaits", scarf="#e8dcc0", skirt=True, legs="tiptoe",
            arms="point", tilt=-14, mouth="o")
 
-    # a father and his daughter at the elf's tray: she chooses a heart, he holds her other hand
+    # a father and his daughter at the elf's tray: she points out her heart, he holds her other hand
     fa = person(cr, 596, 610, D(610), facing="left", turn="three", coat="#2f4a6a", hat="cap", scarf="#c8802e",
                 build=1.15,
                 grab=(None, (556, 552)), mouth="smile")
-    girl = person(cr, 528, 614, D(614), child=True, facing="left", coat="#e06a7a", hat="#f3ece0",
+    girl = person(cr, 530, 612, D(612), child=True, facing="left", coat="#e06a7a", hat="#f3ece0",
                   scarf=None, hair="#c8902e", hairstyle="plaits",
-                  grab=((554, 552), (494, 548)), tilt=-8, mouth="laugh")
+                  grab=((554, 552), (504, 536)), tilt=-8, mouth="laugh")
     # her little brother squeezes in behind, up on his toes to see which one she takes
     person(cr, 488, 566, D(566) * 0.95, child=True, facing="right", coat="#3a6a9a", hat=None, hair="#3a2a22",
            hairstyle="fringe", scarf="#e8c25a", legs="tiptoe", arms="point", tilt=-10, mouth="grin", build=1.1)

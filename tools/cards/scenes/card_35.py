@@ -182,6 +182,102 @@ def forest_row(cr, r, y, hs, step, col, snow, ink, lw, haze=None):
         x += r.uniform(*step)
 
 
+def birch(cr, rng, x, y, h, lean=0.0):
+    """A tall birch at the wood's edge: white stem with black bark marks, bare reddish crown."""
+    top = (x + lean * h, y - h)
+    w0 = max(5, h * 0.035)
+    cr.move_to(x - w0, y); cr.curve_to(x - w0 * 0.8, y - h * 0.5, top[0] - 1.5, top[1] + h * 0.2, top[0], top[1])
+    cr.curve_to(top[0] + 1.5, top[1] + h * 0.2, x + w0 * 0.8, y - h * 0.5, x + w0, y); cr.close_path()
+    fs(cr, "#f1eee6", 1.3)
+    for k in range(int(h / 16)):
+        u = rng.uniform(0.05, 0.8)
+        mx, my = x + lean * h * u, y - h * u
+        ww = w0 * (1 - u * 0.7)
+        line(cr, mx - ww * 0.9, my, mx + ww * rng.uniform(-0.2, 0.7), my - 1.5, "#2a2420", 1.8)
+    for k in range(6):
+        u = 0.5 + k * 0.07 + rng.uniform(-0.03, 0.03)
+        mx, my = x + lean * h * u, y - h * u
+        side = 1 if k % 2 else -1
+        L = h * (0.24 - k * 0.025) * rng.uniform(0.8, 1.15)
+        ex, ey = mx + side * L * 0.7, my - L * rng.uniform(0.8, 1.1)
+        limb(cr, [(mx, my), (mx + side * L * 0.45, my - L * 0.35), (ex, ey)], 1.3, "#6a3a2e", 0.5)
+        for j in range(3):
+            v = 0.4 + j * 0.25
+            px, py = mx + side * L * 0.7 * v, my - L * 0.9 * v
+            line(cr, px, py, px + side * L * 0.2, py - L * 0.15, "#8a4e3e", 0.8)
+        ellipse(cr, mx + side * L * 0.35, my - L * 0.12 - 2, L * 0.12, 1.8); setc(cr, "snow"); cr.fill()
+
+
+def felled_spruce(cr, rng, cut, tip, col="#2f6a48"):
+    """A felled spruce lying on its side: a bare brown butt with a pale cut end, then drooping
+    snowy boughs shortening toward the tip. Boughs hang down under gravity, not round the axis."""
+    (cx, cy), (tx, ty) = cut, tip
+    L = math.hypot(tx - cx, ty - cy)
+    ux, uy = (tx - cx) / L, (ty - cy) / L
+    P = lambda t: (cx + ux * L * t, cy + uy * L * t)
+    dark = shade(col, 0.7)
+    # the trunk, tapering to the leader
+    b0, b1 = P(0.0), P(1.0)
+    nx, ny = -uy, ux
+    r0, r1 = 8, 1.5
+    poly(cr, [(b0[0] + nx * r0, b0[1] + ny * r0), (b1[0] + nx * r1, b1[1] + ny * r1),
+              (b1[0] - nx * r1, b1[1] - ny * r1), (b0[0] - nx * r0, b0[1] - ny * r0)])
+    fs(cr, "#7a5236", 1.4)
+    # boughs from the tip back to the butt so each nearer, longer bough lies over the last
+    n = 13
+    for i in reversed(range(n)):
+        t = 0.2 + 0.78 * i / (n - 1)
+        ax, ay = P(t)
+        Lb = 92 * (1.0 - t) ** 0.9 + 14
+        for side, lift, k in ((-1, -0.62, 0.0), (1, 0.3, 0.05), (0, -0.15, 0.1)):
+            jit = rng.uniform(0.85, 1.1)
+            ex = ax + ux * Lb * 0.85 * jit + (side * 0.1) * Lb
+            ey = ay + lift * Lb * jit + Lb * 0.25
+            thick = 6 + Lb * 0.16
+            cr.move_to(ax - ux * 4, ay - thick * 0.5)
+            cr.curve_to(ax + ux * Lb * 0.3, ay + lift * Lb * 0.9 - thick * 0.3,
+                        ex - ux * Lb * 0.2, ey - Lb * 0.25, ex, ey)
+            # ragged underside of needles back to the trunk
+            m = 4
+            for j in range(1, m + 1):
+                v = j / m
+                px = ex + (ax - ex) * v; py = ey + (ay - ey) * v + thick * 0.4 * (1 - v)
+                cr.line_to(px + ux * 3 + 2, py + thick * 0.55 * (1 - v * 0.5))
+                cr.line_to(px, py)
+            cr.close_path()
+            fs(cr, mix(col, dark, rng.uniform(0, 0.45) + k), 1.2)
+            if lift < 0:
+                # snow lying along the top of the upturned bough
+                cr.move_to(ax, ay - thick * 0.55)
+                cr.curve_to(ax + ux * Lb * 0.3, ay + lift * Lb * 0.9 - thick * 0.55,
+                            ex - ux * Lb * 0.25, ey - Lb * 0.3, ex - ux * 3, ey - 2)
+                cr.curve_to(ex - ux * Lb * 0.3, ey - Lb * 0.12, ax + ux * Lb * 0.3, ay + lift * Lb * 0.7,
+                            ax + 2, ay - thick * 0.1)
+                cr.close_path(); setc(cr, "snow"); cr.fill()
+    # the leader shoot
+    poly(cr, [(b1[0] - ux * 16 + nx * 3, b1[1] - uy * 16 + ny * 3), (b1[0] + ux * 6, b1[1] + uy * 6),
+              (b1[0] - ux * 16 - nx * 3, b1[1] - uy * 16 - ny * 3)]); fs(cr, col, 1.1)
+    butt_end(cr, cut, tip)
+
+
+def butt_end(cr, cut, tip, stub=0):
+    """The sawn butt: a stub of bark-brown trunk reaching stub px past cut, and its pale face."""
+    (cx, cy), (tx, ty) = cut, tip
+    L = math.hypot(tx - cx, ty - cy)
+    ux, uy = (tx - cx) / L, (ty - cy) / L
+    nx, ny = -uy, ux
+    if stub:
+        ex, ey = cx - ux * stub, cy - uy * stub
+        poly(cr, [(cx + nx * 8, cy + ny * 8), (ex + nx * 8, ey + ny * 8), (ex - nx * 8, ey - ny * 8),
+                  (cx - nx * 8, cy - ny * 8)]); fs(cr, "#7a5236", 1.4)
+        line(cr, ex + ux * 6 + nx * 6, ey + uy * 6 + ny * 6, ex + ux * 10 - nx * 5, ey + uy * 10 - ny * 5, "#4a3222", 1.1)
+        cx, cy = ex, ey
+    cr.save(); cr.translate(cx, cy); cr.rotate(math.atan2(uy, ux))
+    ellipse(cr, 0, 0, 4, 8.5); fs(cr, "#f0d6a6", 1.4)
+    ellipse(cr, 0, 0, 1.8, 4); setc(cr, "#c8a474"); cr.set_line_width(0.9); cr.stroke()
+    cr.restore()
+
+
 def thermos(cr, x, y, s=1.0):
     rrect(cr, x - 8 * s, y - 40 * s, 16 * s, 40 * s, 4 * s); fs(cr, "#2f6a3c", 1.4)
     cr.rectangle(x - 8 * s, y - 30 * s, 16 * s, 5 * s); setc(cr, "#e8c25a"); cr.fill()
@@ -198,16 +294,17 @@ def draw(cr, rng):
     ground(cr, 300, "#e9edf2", "#c8d2de", rng=rng, wave=3)
     # the wood behind the clearing: a few nearer spruces of every size standing out of the edge
     cols = ["#4f7a62", "#46705a", "#5a8068", "#3f6a52", "#557a5e"]
-    back = [(90, 322, 120, "spruce", 0.03), (470, 326, 110, "spruce", 0.05), (790, 320, 115, "spruce", -0.05),
-            (-10, 356, 230, "spruce", -0.04), (205, 346, 200, "spruce", 0.04), (300, 350, 160, "spruce", -0.02),
-            (600, 340, 190, "spruce", -0.03), (690, 358, 200, "spruce", 0.0), (880, 362, 230, "spruce", 0.03),
-            (975, 344, 170, "spruce", -0.02)]
+    # uneven: a giant, a gap of snow, a clump of youngsters, two birches showing white against the dark
+    back = [(90, 322, 96), (470, 330, 74), (800, 318, 130), (-10, 356, 250), (205, 346, 176), (300, 352, 120),
+            (340, 350, 96), (620, 340, 210), (700, 358, 140), (900, 362, 236), (975, 344, 150)]
     br = rng_for(3539)
-    for i, (x, y, h, kind, lean) in enumerate(back):
-        dx, dy, hf = rng.uniform(-20, 20), rng.uniform(-8, 8), rng.uniform(0.8, 1.15)
-        snowy_spruce(cr, br, x + dx, y + dy, h * hf * 0.9, cols[i % len(cols)], wide=br.uniform(0.95, 1.15),
+    for i, (x, y, h) in enumerate(back):
+        dx, dy, hf = rng.uniform(-12, 12), rng.uniform(-6, 6), rng.uniform(0.9, 1.1)
+        snowy_spruce(cr, br, x + dx, y + dy, h * hf * 0.9, cols[i % len(cols)], wide=br.uniform(0.8, 1.25),
                      ink=shade(cols[i % len(cols)], 0.5), lw=1.3)
-    bare_tree(cr, rng, 395, 352, 190, "#8a8090", spread=0.8)
+    birch(cr, rng_for(3540), 530, 372, 200, lean=0.03)
+    birch(cr, rng_for(3541), 566, 366, 150, lean=-0.05)
+    birch(cr, rng_for(3542), 760, 370, 176, lean=0.02)
     ground(cr, 380, rng=rng, wave=4)
     snow_texture(cr, rng_for(6035), 0, 390, 960, 470)
     # the track the horse came in by, and the drag mark of the tree
@@ -231,8 +328,14 @@ def draw(cr, rng):
     for i in range(18):
         circle(cr, 536 + rng.uniform(-30, 30), 474 + rng.uniform(-3, 8), rng.uniform(1.2, 2.6))
         setc(cr, "#e3c28e"); cr.fill()
+    # the axe left bitten into the fresh stump, and the family's boot tracks from it to the tree
+    axe(cr, 552, 420, 0.5 + math.pi, 0.9)
+    footprints(cr, [(500 - k * 22, 488 + k * 9 + (k % 2) * 6) for k in range(9)], 0.8)
+    footprints(cr, [(560 + k * 20, 482 + k * 4 + (k % 2) * 5) for k in range(5)], 0.65)
+    # Mother follows the tracks in from the wood, waving to the others
+    mo = person(cr, 196, 508, 0.9, facing="right", coat="#2f5a7a", hat="#e8d8b8", scarf="#c8463a", skirt=True,
+                arms="wave", legs="walk", mouth="open")
 
-    axe(cr, 96, 456, -0.35, 0.9)
     penguin(cr, 132, 450, 0.46, facing="left")      # perched on the old stump by the axe
     # the old nisse resting on a stump at the edge of the clearing, pouring from his thermos
     stump(cr, 300, 478, 52, 24)
@@ -280,20 +383,17 @@ def draw(cr, rng):
     # the felled spruce, butt end in Father's hands, its top dragging through the snow
     fx, fy = 430, 626
     cut = (fx - 40, fy - 90)
-    tip = (150, 608)
+    tip = (118, 612)
     ang = math.atan2(tip[1] - cut[1], tip[0] - cut[0]) + math.pi / 2
-    cr.save(); cr.translate(*cut); cr.rotate(ang)
-    # a bare butt of trunk, then the tiers of a real spruce, snow still in its boughs
-    cr.rectangle(-7, -34, 14, 36); fs(cr, "#6a4a30", 1.4)
-    ellipse(cr, 0, 2, 7, 3); fs(cr, "#e8c48e", 1.2)
-    spruce(cr, rng_for(3535), 0, -20, 240, "#2f6a48", snow=True, wide=0.9)
-    cr.restore()
+    felled_spruce(cr, rng_for(3535), cut, tip)
     # the daughter lifts the top half so it does not snag
     d = person(cr, 234, 638, 1.2, child=True, facing="right", coat="#c62f2b", hat="#f3e8cf", skirt=True,
                scarf="green", lean=10, grab=((242, 580), (258, 577)))
     grip(cr, d, "lhand"); grip(cr, d, "rhand")
     f = person(cr, fx, fy, 1.45, facing="right", pose="haul", coat="#5a3a28", hat="#2f6a3c", scarf="red",
                grab=(cut, (cut[0] + 10, cut[1] - 4)))
+    # the butt sticks out just past his fists, the fresh sawn face showing pale
+    butt_end(cr, cut, tip, stub=24)
     grip(cr, f, "lhand"); grip(cr, f, "rhand")
     saw(cr, 300, 630, 0.0, 0.9)
     wild_fir(cr, rng, -5, 520, 300, "#285c3a", lean=0.03, width=0.5)

@@ -1,10 +1,10 @@
 """As the polar sun sinks, Santa loads his old carved sleigh himself outside the log house: an
 elf brings the parcels out of the door, Santa swings each one up, and the elf girl up on the load
-stows it, while the team already stands harnessed in front, stamping to be off."""
+stows it, under the new moon and the last geese going south, while the team already stands harnessed in front, stamping to be off."""
 import math
 from lib import *
 from lib_extra import string_lights, log_pile, tiered_cloud
-from lib_extra import deer, rocking_horse
+from lib_extra import deer
 
 NAME = "Santa's sleigh"
 
@@ -85,14 +85,9 @@ def draw(cr, rng):
     tiered_cloud(cr, rng_for(3702), 640, 70, 210, "#f2d2cc", "#ffc08a", "#7a5e88", a=0.8)
     tiered_cloud(cr, rng_for(3703), 560, 214, 150, "#fbdcc4", "#ffd08a", "#a8708a", a=0.85)
     sun(cr, 560, 352, 84, "#ffc070")
-    glow(cr, 96, 70, 70, "#fff4d8", 0.35)
-    moon(cr, 96, 70, 30, crescent=True, sky_col="#2a3a6a")
-    flock(cr, rng_for(3704), 300, 60, n=7, size=9, col="#3a2a3a", facing="left")
-    for k, (gx, gy) in enumerate([(380, 150), (406, 162), (432, 174), (406, 140), (432, 130)]):
-        sz = 10 - k * 0.4
-        cr.move_to(gx - sz, gy - sz * 0.4); cr.curve_to(gx - sz * 0.5, gy - sz * 0.8, gx - 1, gy - 2, gx, gy)
-        cr.curve_to(gx + 1, gy - 2, gx + sz * 0.5, gy - sz * 0.8, gx + sz, gy - sz * 0.4)
-        setc(cr, "#3a2a3a"); cr.set_line_width(2); cr.set_line_cap(1); cr.stroke()
+    # wild geese flying south over the fells, one skein near and one far
+    flock(cr, rng_for(3704), 250, 176, n=9, size=19, col="#3a2a3a", facing="left")
+    flock(cr, rng_for(3706), 520, 132, n=6, size=9, col="#4a3a4a", facing="left")
     poly(cr, [(-20, 350), (160, 290), (300, 318), (460, 282), (640, 330), (800, 288), (980, 326), (980, 400),
               (-20, 400)])
     fs(cr, "#f2d6c8", 1.2, ink="#b07868")
@@ -103,7 +98,7 @@ def draw(cr, rng):
           curtains="red", candles=True, door_col="#2f6a3c", chimney_over=True)
     string_lights(cr, 702, 292, 958, 292, 11, 12)
     fir(cr, 30, 446, 230)
-    fir(cr, 640, 430, 120)
+    fir(cr, 640, 430, 210)
     fir(cr, 102, 430, 150)
     ground(cr, 430, "#fdf4ec", "#e8cfc0", rng=rng, wave=4)
     # the trodden path from the door, the sleigh's old track, and the long shadows of the low sun
@@ -185,20 +180,10 @@ def draw(cr, rng):
         cr.move_to(bed_l + 6, bed_y + 4); cr.curve_to(bed_l + 40, bed_y - 40 * t - 20, bed_r - 40, bed_y - 40 * t - 10, bed_r - 4, bed_y + 4)
         setc(cr, "#8a6a48"); cr.set_line_width(1.6); cr.stroke()
 
-    # the parcels still waiting on the path, and the youngest elf kneeling in the snow to knot
-    # the string round one that came undone
-    ellipse(cr, 640, 632, 60, 7); setc(cr, "#d9b4a6", 0.75); cr.fill()
-    rocking_horse(cr, 636, 634, 0.9, col="#3a6aa8")
-    drum(cr, 690, 634, 0.9, col="#5a9a5a")
-    present(cr, 604, 634, 30, 24, "#e8c25a", "red")
-    ellipse(cr, 520, 634, 52, 6); setc(cr, "#d9b4a6", 0.75); cr.fill()
-    kx, ky = 560, 622
-    ek = elf(cr, 500, 636, 1.15, facing="right", legs="kneel", coat="#8a4a7a", cap="#c0392b", girl=False,
-             hair="#7a4a2a", lean=26, tilt=18, mouth="o", grab=((kx - 10, ky - 20), (kx + 16, ky - 22)))
-    present(cr, kx, ky + 12, 48, 30, "white", "red")
-    cr.move_to(kx + 6, ky - 18); cr.curve_to(kx + 22, ky - 30, kx + 30, ky - 10, kx + 40, ky + 6)
-    setc(cr, "ink"); cr.set_line_width(3.4); cr.stroke_preserve(); setc(cr, "red"); cr.set_line_width(1.8); cr.stroke()
-    grip(cr, ek, "lhand"); grip(cr, ek, "rhand")
+    # the last parcels waiting on the path for Santa to swing them up
+    ellipse(cr, 668, 632, 46, 6); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    present(cr, 656, 632, 42, 32, "white", "red")
+    present(cr, 694, 633, 26, 20, "#e8c25a", "#3a6aa8")
 
     # Santa has carried the next parcel over from the path, held at his chest in both hands, and
     # the elf girl up on the load leans out to take it from him

@@ -36,6 +36,8 @@ def draw(cr, rng):
     frame_picture(cr, rng, 510, 160, 60, 70, kind="boy")
     # the old clock by the tree, a wedding present from when Grandma and Grandpa were young
     wall_clock(cr, 662, 236, 0.95)
+    # the family's own shelf over the sofa: Grandma's teapot and cups, Grandpa's books, a candle
+    shelf(cr, rng, 236, 470, 300, ("candle", "books", "teapot", "cups", "plant"), col="wood_dk")
     # the children's own garland: red felt hearts and gold paper stars on a cord in swags
     for k in range(4):
         x0, x1 = k * 240, (k + 1) * 240
@@ -78,9 +80,11 @@ def draw(cr, rng):
         line(cr, 496, seat - 50 + k * 12, 536, seat - 50 + k * 12, "#c8802e", 1.4)
     gm = person(cr, 282, seat + 4, 1.38, legs="sit", scarf=None, coat="#6a5a80", old=True, skirt=True,
                 arms="hug", glasses=True, facing="right", turn="three", tilt=12)
-    gp = person(cr, 452, seat + 4, 1.4, legs="sit", scarf=None, coat="#4a5a4a", old=True, glasses=True,
-                facing="left", lean=20, tilt=-10, build=1.15, grab=((404, 462), (390, 446)))
-    present(cr, 398, 474, 38, 28, "blue", "white")
+    # Grandpa sits well back on the cushion, the present on his knee, and bends his head to the tag
+    ellipse(cr, 456, seat - 2, 40, 7); setc(cr, shade("#a8322b", 0.7), 0.6); cr.fill()
+    gp = person(cr, 458, seat - 2, 1.4, legs="sit", scarf=None, coat="#4a5a4a", old=True, glasses=True,
+                facing="left", lean=6, tilt=-14, build=1.15, grab=((418, 452), (402, 440)))
+    present(cr, 410, 462, 38, 28, "blue", "white")
     grip(cr, gp, "rhand"); grip(cr, gp, "lhand")
     anchors = [gp, gm]
     # the baby on Grandma's knee
