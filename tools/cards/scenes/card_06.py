@@ -148,10 +148,11 @@ def draw(cr, rng):
     family_sleigh(cr, sx, sy, ss, col="#2a4778", trim="#f0d9a0", part="back")
     seat = (sx - 50 * ss, sy - 84 * ss)
     kid = person(cr, seat[0] - 10, seat[1], 2.0, child=True, facing="right", legs="sit", arms="up",
-                 coat="#d9623a", hat="#f2e6d2", scarf="#2a4778", mouth="laugh", tilt=-12, lean=-8)
+                 coat="#d9623a", hat="#f2e6d2", scarf=None, mouth="laugh", tilt=-12, lean=-8,
+                 hair="#c8843a", mittens="#2a4778")
     drv = (sx + 22 * ss, sy - 82 * ss)
     fa_args = dict(facing="right", legs="sit", coat="#5a3a2e", hat="#2f5a3a", scarf="#c8402e", lean=-10,
-                   tilt=-6, mouth="smile", build=1.15)
+                   tilt=-6, mouth="grin", build=1.15)
     cr.push_group()
     f0 = person(cr, drv[0], drv[1], 1.9, arms="hold", **fa_args)
     cr.pop_group()

@@ -18,6 +18,17 @@ def spruce_twig(cr, x, y, ang, length, col="fir", needle=10):
             line(cr, px, py, px + math.cos(a) * n, py + math.sin(a) * n, col, 2.4)
 
 
+def bough(cr, x, y, hx, hy, length):
+    """A spruce bough held by its cut stem at (x, y): the bare stem runs to (hx, hy), then the
+    leader carries on past it with side shoots, green end first."""
+    ang = math.atan2(hy - y, hx - x)
+    limb(cr, [(x + math.cos(ang) * -12, y + math.sin(ang) * -12), (hx, hy)], 5, "#8a5a34", 1.4)
+    for k, (t, side, ln) in enumerate(((0.25, 1, 0.42), (0.45, -1, 0.38), (0.62, 1, 0.3), (0.78, -1, 0.24))):
+        px, py = hx + math.cos(ang) * length * t, hy + math.sin(ang) * length * t
+        spruce_twig(cr, px, py, ang + side * 0.62, length * ln, ("fir", "green", "#4f8a5a", "fir")[k], 11)
+    spruce_twig(cr, hx - math.cos(ang) * 14, hy - math.sin(ang) * 14, ang, length, "fir", 14)
+
+
 def range_cooker(cr, rng, x0, x1, y):
     """The black kitchen range: oven doors, brass rail, a hood and a row of copper pans."""
     # tiled chimney breast behind it
@@ -130,6 +141,14 @@ def draw(cr, rng):
     line(cr, 0, 330, 960, 330, "#7a5030", 5)
     floor(cr, 400, "#9a6a42", vanish=480)
     range_cooker(cr, rng, 30, 250, 410)
+    # the rag rug the table stands on, its stripes of old shirts and aprons
+    ellipse(cr, 560, 606, 400, 52); fs(cr, "#5a7a98", 1.8)
+    for k, (f, col) in enumerate(((0.86, "#e8d6a8"), (0.72, "#b8463a"), (0.58, "#e8d6a8"), (0.44, "#6a8a4a"))):
+        ellipse(cr, 560, 606, 400 * f, 52 * f); setc(cr, col); cr.set_line_width(6); cr.stroke()
+    for k in range(40):
+        a = k / 40 * 2 * math.pi
+        line(cr, 560 + math.cos(a) * 392, 606 + math.sin(a) * 50, 560 + math.cos(a) * 404, 606 + math.sin(a) * 54,
+             "#3a4a62", 1.4)
     # window on the right with a geranium on the sill, Pibbo peeking round the pot
     room_window(cr, rng, 700, 60, 200, 190, kind="day", curtains="#c8402e", frame="white", deco="star")
     penguin(cr, 864, 258, 0.5, facing="left")
@@ -169,13 +188,12 @@ def draw(cr, rng):
         cr.rectangle(586 + (k % 4) * 15, 242 + (k // 4) * 16, 12, 12)
         fs(cr, "red" if k < 9 else "#f6efe0", 0.8)
     star(cr, 615, 236, 7, "gold", lw=1.0, shine=False)
-    # the grandson stands behind the table and holds out a fresh spruce bough for her to bind in
-    b = person(cr, 584, 508, 2.7, child=True, facing="left", coat="#3f7a5a", hair="#c07a3a",
-               scarf="#e8c25a", lean=6, tilt=6, legs="stand", grab=((540, 378), (510, 366)),
-               trousers="#3a4a6a", mouth="open", turn="three", garment="knit")
-    spruce_twig(cr, 530, 376, math.pi - 0.42, 136, "fir", 16)
-    spruce_twig(cr, 512, 368, math.pi - 0.2, 96, "green", 15)
-    spruce_twig(cr, 490, 388, math.pi - 0.75, 60, "#4f8a5a", 13)
+    # the grandson stands behind the table with a fresh spruce bough in both fists, stem first,
+    # and holds its green end out across the wreath for Grandma to take
+    b = person(cr, 560, 508, 2.7, child=True, facing="left", coat="#3f7a5a", hair="#c07a3a",
+               scarf="#e8c25a", lean=10, tilt=8, legs="stand", grab=((512, 392), (484, 380)),
+               trousers="#3a4a6a", mouth="smile", turn="three", garment="knit")
+    bough(cr, 520, 396, 468, 378, 96)
     grip(cr, b, "rhand"); grip(cr, b, "lhand")
     # the table in perspective with the wreath being bound
     persp_table(cr, (340, 410), (700, 410), (290, 500), (740, 500), drop=46, leg=64)
@@ -186,11 +204,12 @@ def draw(cr, rng):
     ch = chair(cr, 298, 600, 2.05, col="#8a5a34", facing="right")
     g = person(cr, ch["seat"][0] + 6, ch["seat"][1], 2.15, facing="right", legs="sit", old=True, skirt=True,
                apron="white", coat="#4a6a9a", glasses=True, scarf=None, lean=18, tilt=10, mouth="smile",
-               grab=((404, 424), (412, 462)), turn="three")
+               grab=((410, 360), (412, 462)), turn="three")
     spruce_twig(cr, 404, 468, -0.2, 50, "fir")
-    cr.move_to(404, 426); cr.curve_to(420, 440, 396, 452, 408, 458)
+    # the binding wire on its reel waits by her hand on the cloth
+    cr.move_to(392, 486); cr.curve_to(404, 470, 396, 466, 410, 462)
     setc(cr, "#8a8a92"); cr.set_line_width(1.4); cr.stroke()
-    ellipse(cr, 404, 424, 9, 6); fs(cr, "#9a9aa2", 1.2); ellipse(cr, 404, 423, 4, 2); fs(cr, "#6a6a72", 0.8)
+    ellipse(cr, 388, 488, 9, 6); fs(cr, "#9a9aa2", 1.2); ellipse(cr, 388, 487, 4, 2); fs(cr, "#6a6a72", 0.8)
     grip(cr, g, "lhand"); grip(cr, g, "rhand")
     # scissors, a spool of ribbon and loose greenery on the table
     line(cr, 620, 490, 648, 480, "#8a8a92", 3); line(cr, 620, 480, 648, 490, "#8a8a92", 3)
@@ -203,23 +222,27 @@ def draw(cr, rng):
     crate(cr, 870, 500, 80, 50, "wood_lt")
     for i in range(5):
         circle(cr, 846 + i * 12, 452 - (i % 2) * 5, 8); fs(cr, ["red", "#c8302e", "#e0a030"][i % 3], 1.1)
-    # the floor: baskets of fir and cones, a spool of ribbon unrolling, the cat tangled in it
+    # the floor tells the rest: the lad's basket of cut spruce at his end of the table, a bough
+    # dragged out of it, and the ribbon reel rolled off the table for the cat to play with
     basket(cr, 110, 626, 150, "pinecones")
     for i in range(6):
         spruce_twig(cr, 80 + i * 12, 590, -1.9 + i * 0.28, 62, rng.choice(["fir", "green"]))
-    basket(cr, 880, 630, 130, None)
-    for i in range(7):
-        spruce_twig(cr, 850 + i * 10, 594, -2.2 + i * 0.3, 66, rng.choice(["fir", "green_dk", "green"]))
-    for i in range(5):
-        spruce_twig(cr, 300 + i * 26, 622 - (i % 2) * 8, -0.2 - i * 0.35, 50, rng.choice(["fir", "green"]))
-    rrect(cr, 580, 586, 44, 34, 8); fs(cr, "#e8c25a", 1.6)
-    ellipse(cr, 602, 586, 22, 7); fs(cr, "#f0d27a", 1.2)
-    circle(cr, 602, 586, 5); fs(cr, "wood", 1.0)
-    cr.move_to(600, 606); cr.curve_to(560, 640, 520, 560, 480, 600); cr.curve_to(460, 620, 430, 600, 420, 590)
-    setc(cr, "red"); cr.set_line_width(5); cr.stroke()
-    cat(cr, 470, 626, 1.25, fur="#e0a050", facing="left")
-    cr.move_to(452, 598); cr.curve_to(440, 606, 450, 614, 462, 610)
-    setc(cr, "red"); cr.set_line_width(5); cr.stroke()
-    for i in range(5):
-        ellipse(cr, 240 + i * 22, 630 - (i % 2) * 6, 6, 8); fs(cr, "#7a5030", 1.1)
+    basket(cr, 700, 636, 170, None)
+    for i in range(9):
+        spruce_twig(cr, 640 + i * 14, 592, -2.3 + i * 0.24, 74 + (i % 3) * 8, ("fir", "green_dk", "green")[i % 3], 13)
+    # the reel lies on its side; the ribbon runs off it in loops to the cat, who bats at the end
+    ellipse(cr, 560, 628, 34, 6); setc(cr, "ink", 0.15); cr.fill()
+    rrect(cr, 536, 590, 46, 36, 8); fs(cr, "#e8c25a", 1.6)
+    ellipse(cr, 559, 590, 23, 7); fs(cr, "#f0d27a", 1.2)
+    circle(cr, 559, 590, 5); fs(cr, "wood", 1.0)
+    rib = [(540, 612), (500, 640, 480, 578, 440, 600), (420, 612, 436, 632, 412, 624), (388, 616, 380, 592, 360, 604)]
+    for col, w in (("ink", 7.4), ("red", 4.6)):
+        cr.move_to(*rib[0])
+        for c in rib[1:]:
+            cr.curve_to(*c)
+        setc(cr, col); cr.set_line_width(w); cr.stroke()
+    cat(cr, 330, 630, 1.3, fur="#e0a050", facing="right")
+    # one forepaw up, patting the ribbon end
+    limb(cr, [(334, 606), (348, 596), (358, 602)], 6.5, "#e0a050", 1.6)
+    circle(cr, 359, 602, 4.4); fs(cr, "#e0a050", 1.4)
     light(cr, 500, 420, 260, "warm", 0.18)

@@ -2,7 +2,7 @@
 sacks home on a sledge: right in front of us three of them load the big sledge with the new flour."""
 from lib import *
 import cairo
-from lib_extra import flour_sack, crate, mouse
+from lib_extra import crate
 
 NAME = "Elves by the windmill"
 
@@ -103,6 +103,102 @@ def millstone(cr, x, y, r):
                 (cx + 14, cy - r * 0.94), (cx, cy - r * 0.9)], t=0.4)
     fs(cr, "snow", 1.3)
 
+def mill(cr, x, y, s=1.0, sails_angle=0.55, body="#e2d6bf", cap="#6a4434"):
+    """The old smock mill: a fieldstone base, a boarded eight-sided body (three faces show), the
+    gallery round its waist, a boat-shaped cap, and four sails: two spread with cloth over their
+    lattice, one reefed half-way, one bare lattice. The door stands open with the lamp lit inside."""
+    lw = 1.8
+    bw, bt, bh, base = 124 * s, 62 * s, 180 * s, 34 * s
+    # fieldstone base
+    cr.rectangle(x - bw / 2 - 6 * s, y - base, bw + 12 * s, base); fs(cr, "#a89c8c", lw)
+    for r in range(3):
+        for k in range(7):
+            sx = x - bw / 2 - 2 * s + (k + (r % 2) * 0.5) * (bw + 4 * s) / 7
+            if sx > x + bw / 2 - 8 * s:
+                continue
+            rrect(cr, sx, y - base + 2 * s + r * 10.5 * s, (bw + 4 * s) / 7 - 4 * s, 8.5 * s, 3 * s)
+            fs(cr, ("#b8ac9a", "#9c9080", "#c4b8a6")[(r + k) % 3], 1.0)
+    y0 = y - base
+    top = y0 - (bh - base)
+    L0, R0, Lt, Rt = x - bw / 2, x + bw / 2, x - bt / 2, x + bt / 2
+    # three faces of the octagon: the two side faces in shade
+    f = 0.26
+    mL0, mR0, mLt, mRt = x - bw * f, x + bw * f, x - bt * f, x + bt * f
+    poly(cr, [(L0, y0), (Lt, top), (mLt, top), (mL0, y0)]); fs(cr, shade(body, 0.8), lw)
+    poly(cr, [(mL0, y0), (mLt, top), (mRt, top), (mR0, y0)]); fs(cr, body, lw)
+    poly(cr, [(mR0, y0), (mRt, top), (Rt, top), (R0, y0)]); fs(cr, shade(body, 0.9), lw)
+    # weatherboards: overlapping horizontal boards across every face
+    for k in range(1, 14):
+        t = k / 14
+        yy = y0 + (top - y0) * t
+        xl, xr = L0 + (Lt - L0) * t, R0 + (Rt - R0) * t
+        line(cr, xl, yy, xr, yy, shade(body, 0.68), 1.0)
+    # the gallery round the waist: deck, braces, posts and a top rail
+    gy = y0 - (bh - base) * 0.34
+    gw = bw * 0.98
+    for sg in (-1, 1):
+        line(cr, x + sg * gw * 0.36, gy + 22 * s, x + sg * gw * 0.62, gy + 4 * s, "wood_dk", 3 * s)
+    rrect(cr, x - gw * 0.66, gy, gw * 1.32, 7 * s, 2); fs(cr, "wood_dk", lw)
+    cr.rectangle(x - gw * 0.66, gy - 3 * s, gw * 1.32, 3.5 * s); setc(cr, "snow"); cr.fill()
+    for k in range(13):
+        px = x - gw * 0.64 + k * gw * 1.28 / 12
+        line(cr, px, gy, px, gy - 18 * s, "wood_dk", 2.2 * s)
+    rrect(cr, x - gw * 0.66, gy - 21 * s, gw * 1.32, 4.5 * s, 2); fs(cr, "wood", 1.4)
+    cr.rectangle(x - gw * 0.66, gy - 23 * s, gw * 1.32, 2.5 * s); setc(cr, "snow", 0.9); cr.fill()
+    # a lit window up the body
+    window(cr, x - 9 * s, top + 30 * s, 18 * s, 22 * s, True)
+    # the open door at the foot, lamplight spilling out over the snow
+    dw, dh = 30 * s, 48 * s
+    poly(cr, [(x - dw / 2, y), (x + dw / 2, y), (x + dw * 1.1, y + 30 * s), (x - dw * 1.1, y + 30 * s)])
+    setc(cr, "#ffe3a0", 0.45); cr.fill()
+    rrect(cr, x - dw / 2 - 4 * s, y - dh - 4 * s, dw + 8 * s, dh + 4 * s, 14 * s); fs(cr, "wood_dk", lw)
+    rrect(cr, x - dw / 2, y - dh, dw, dh, 12 * s); fs(cr, "#ffd47a", 1.4)
+    glow(cr, x, y - dh * 0.4, 40 * s, "warm", 0.5)
+    poly(cr, [(x - dw / 2, y - dh + 10 * s), (x - dw / 2 - 14 * s, y - dh + 6 * s), (x - dw / 2 - 14 * s, y + 2 * s),
+              (x - dw / 2, y)]); fs(cr, "#7a4a2a", 1.4)
+    # the cap: a boarded boat shape with snow along its ridge
+    smooth(cr, [(x - bt * 0.72, top + 4 * s), (x - bt * 0.6, top - 20 * s), (x, top - 32 * s),
+                (x + bt * 0.6, top - 20 * s), (x + bt * 0.72, top + 4 * s)], t=0.3)
+    fs(cr, cap, lw)
+    for k in range(1, 4):
+        cr.move_to(x - bt * 0.7 + k * 4 * s, top + 2 * s - k * 7 * s)
+        cr.curve_to(x - bt * 0.3, top - 12 * s - k * 6 * s, x + bt * 0.3, top - 12 * s - k * 6 * s,
+                    x + bt * 0.7 - k * 4 * s, top + 2 * s - k * 7 * s)
+        setc(cr, shade(cap, 0.7)); cr.set_line_width(1.0); cr.stroke()
+    smooth(cr, [(x - bt * 0.5, top - 22 * s), (x, top - 36 * s), (x + bt * 0.5, top - 22 * s), (x, top - 27 * s)], t=0.4)
+    fs(cr, "snow", 1.2)
+    hub = (x + 6 * s, top - 10 * s)
+    # the sails: stock, lattice bars and hemlaths, cloth spread to a share of the length
+    for i, cloth_to in enumerate((1.0, 0.0, 1.0, 0.55)):
+        a = sails_angle + i * math.pi / 2
+        ca, sa = math.cos(a), math.sin(a)
+        nx, ny = -sa, ca
+        L, w0, w1 = 150 * s, 22 * s, 27 * s
+        p0 = (hub[0] + ca * 26 * s, hub[1] + sa * 26 * s)
+        pe = (hub[0] + ca * L, hub[1] + sa * L)
+        def at(t, u):
+            return (p0[0] + (pe[0] - p0[0]) * t + nx * (w0 + (w1 - w0) * t) * u,
+                    p0[1] + (pe[1] - p0[1]) * t + ny * (w0 + (w1 - w0) * t) * u)
+        if cloth_to > 0:
+            poly(cr, [at(0, 0), at(cloth_to, 0), at(cloth_to, 1), at(0, 1)]); fs(cr, "#f4ecd8", 1.2)
+            for k in range(1, 4):
+                q0, q1 = at(0, k / 4), at(cloth_to, k / 4)
+                line(cr, q0[0], q0[1], q1[0], q1[1], "#ddd0b4", 1.0)
+            if cloth_to < 1:
+                # the reefed cloth bunched along the stock
+                q0, q1 = at(cloth_to, 0.15), at(1.0, 0.15)
+                line(cr, q0[0], q0[1], q1[0], q1[1], "ink", 5.5); line(cr, q0[0], q0[1], q1[0], q1[1], "#e8dcc0", 3.5)
+        for k in range(11):
+            q0, q1 = at(k / 10, 0), at(k / 10, 1)
+            line(cr, q0[0], q0[1], q1[0], q1[1], "wood_dk", 1.5)
+        for u in (0.5, 1.0):
+            q0, q1 = at(0, u), at(1, u)
+            line(cr, q0[0], q0[1], q1[0], q1[1], "wood_dk", 1.8 if u == 1 else 1.2)
+        line(cr, hub[0], hub[1], pe[0], pe[1], "wood_dk", 5 * s)
+    circle(cr, hub[0], hub[1], 8 * s); fs(cr, "wood_dk", lw)
+    circle(cr, hub[0], hub[1], 3 * s); fs(cr, "grey_dk", 1)
+    return hub
+
 def draw(cr, rng):
     sky(cr, "dawn")
     sun(cr, 800, 260, 34, "#ffe8b8")
@@ -124,13 +220,13 @@ def draw(cr, rng):
     mx = 300
     my = ridge_y(pts, mx) + 10
     # the sails sweep round in the dawn wind
-    hub = (mx + 6 * 1.2, my - 184 * 1.2)
+    hub = (mx + 6 * 1.2, my - 190 * 1.2)
     for k in range(3):
         cr.arc(hub[0], hub[1], 150 + k * 16, 0.9 + k * 0.35, 1.35 + k * 0.35)
         setc(cr, "white", 0.7 - k * 0.18); cr.set_line_width(3); cr.stroke()
         cr.arc(hub[0], hub[1], 150 + k * 16, 4.05 + k * 0.35, 4.5 + k * 0.35)
         setc(cr, "white", 0.7 - k * 0.18); cr.set_line_width(3); cr.stroke()
-    windmill(cr, mx, my, 1.2, sails_angle=0.55, lit=True, body="#e2d6bf", cap="#6a4434")
+    hub = mill(cr, mx, my, 1.2, sails_angle=0.55)
     # the hoist: a beam out of the loft door, a sack coming down on the rope
     lx, ly = mx + 32, my - 150
     rrect(cr, lx - 12, ly, 22, 30, 6); fs(cr, "#3a2a28", 1.6)
@@ -169,6 +265,19 @@ def draw(cr, rng):
     mh = m["rhand"]
     sack(cr, mh[0] - 4, mh[1] + 16, 0.48, "tall", "#ece2c8", "rope", "patch", tilt=-0.3)
     grip(cr, m, "rhand"); grip(cr, m, "lhand")
+    # down the trodden path from the mill the next two come with their loads: a thin one with a
+    # small sack on his shoulder, then a broad one bent under a big sack on his back
+    path_track(cr, [(mx + 10, my + 36), (350, 436), (440, 450), (520, 470)], 30, "#c4cbdd")
+    footprints(cr, [(330 + k * 24, 424 + k * 5) for k in range(8)], 0.7)
+    e1 = elf(cr, 368, 436, 0.7, facing="right", legs="walk", coat="#8a5a9a", build=0.85, cap="#3f7a4a",
+             arms=((6, -52), (14, -50)), lean=8, mouth="smile", cap_flop=0.8, trousers="#4a4a5a")
+    sack(cr, e1["rhand"][0] - 6, e1["rhand"][1] + 8, 0.42, "squat", "#b89a6a", "fold", "patch", tilt=0.5)
+    grip(cr, e1, "rhand"); grip(cr, e1, "lhand")
+    e2 = elf(cr, 508, 440, 0.8, facing="right", legs="walk", coat="#c8463a", build=1.15, cap="#e8c25a",
+             arms=((12, -40), (20, -44)), lean=20, mouth="o", cap_flop=0.3, trousers="#3a5a6a", beard=False)
+    eh = ((e2["lhand"][0] + e2["rhand"][0]) / 2, (e2["lhand"][1] + e2["rhand"][1]) / 2)
+    sack(cr, eh[0] + 2, eh[1] + 20, 0.52, "slump", "#dcd2b8", "rope", "stamp", "#3a5a9a", tilt=-0.25)
+    grip(cr, e2, "rhand"); grip(cr, e2, "lhand")
     # the sacks come down the slope and the whole job of the morning is right here in front:
     # loading the big sledge for home
     probe_cr = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
@@ -194,10 +303,11 @@ def draw(cr, rng):
     # Pibbo gets a ride home on top of the flour
     penguin(cr, sx - 12, sy - 100, 0.5, facing="right")
     # the sacks the miller sent down, waiting at the foot of the slope for their turn
-    for dx, dy, sc, shp, tl in ((112, 590, 0.9, "plump", -0.1), (160, 598, 0.8, "slump", 0.15), (70, 600, 0.7, "squat", 0.05)):
+    for dx, dy, sc, shp, cl, ti, mk, ik, tl in ((112, 590, 0.9, "plump", "#e8dcc0", "fold", "stamp", "#6a3a22", -0.1),
+                                                (166, 604, 0.74, "tall", "#a8865a", "rope", "band", "#f0e6d0", 1.35),
+                                                (62, 602, 0.62, "squat", "#dfe3ea", "ear", "wheat", "#3a5a9a", 0.05)):
         ellipse(cr, dx, dy + 2, 34 * sc, 6); setc(cr, "snow_sh", 0.8); cr.fill()
-        sack(cr, dx, dy, sc, shp, ("#e8dcc0" if shp != "slump" else "#c8a878"), ("fold", "ear", "rope")[int(dx) % 3],
-             "stamp" if shp == "plump" else "band", "#6a3a22" if shp == "plump" else "#3a5a9a", tilt=tl)
+        sack(cr, dx, dy, sc, shp, cl, ti, mk, ik, tilt=tl)
     # sledge-runner marks and boots, back up the slope to the mill
     path_track(cr, [(mx - 20, my + 50), (260, 470), (300, 530), (380, 590)], 5, "snow_sh2")
     path_track(cr, [(mx - 2, my + 50), (282, 470), (322, 530), (402, 590)], 5, "snow_sh2")

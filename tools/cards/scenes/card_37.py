@@ -80,6 +80,8 @@ def draw(cr, rng):
     # the last of the polar sun: a huge orange disc sinking behind the fells
     sky(cr, "polar", 0, 420, cols=("#233766", "#c0687a", "#f6c070"))
     stars(cr, rng, 120, y1=200, big=7)
+    # the evening star, first and brightest, low in the west over the team
+    twinkle(cr, 404, 44, 10, "#fffbe8")
     # long dusk clouds, lit gold and rose from underneath by the sinking sun
     tiered_cloud(cr, rng_for(3701), 190, 120, 250, "#f6d8c8", "#ffc890", "#8a6a8a", a=0.85)
     tiered_cloud(cr, rng_for(3702), 640, 70, 210, "#f2d2cc", "#ffc08a", "#7a5e88", a=0.8)
@@ -124,34 +126,46 @@ def draw(cr, rng):
     hook = (2 * SX - sl["front"][0], sl["front"][1])
     dash = (SX - 128 * SS, SY - 120 * SS)
 
-    # the team stands harnessed in front, facing the road, the far one stamping to be off
-    ellipse(cr, 272, 574, 70, 7); setc(cr, "#d9b4a6", 0.6); cr.fill()
-    far = deer(cr, 272, 572, 1.04, facing="left", body="#a8784e", legs="stamp", head="up", style=2,
+    # the team stands harnessed in front, facing the road: the far one stamping to be off, the near
+    # one with its head down in the tub of moss set out for them
+    def trace(a, col, s_):
+        """A trace from the collar along the near flank, past the rump and on to the sleigh's hook."""
+        (cx, cy), (rx, ry) = a["collar"], a["rump"]
+        fy = ry + 12 * s_
+        cr.move_to(cx - 2 * s_, cy + 8 * s_)
+        cr.curve_to(cx + (rx - cx) * 0.3, fy + 2 * s_, cx + (rx - cx) * 0.7, fy, rx + 4 * s_, fy + 1 * s_)
+        cr.curve_to(rx + (hook[0] - rx) * 0.4, fy + 14, hook[0] - 30, hook[1] + 4, *hook)
+        setc(cr, "ink"); cr.set_line_width(4.4); cr.set_line_cap(1); cr.stroke_preserve()
+        setc(cr, col); cr.set_line_width(2.6); cr.stroke()
+        circle(cr, cx + (rx - cx) * 0.5, fy + 1.5 * s_, 2.6); fs(cr, "gold", 0.9)
+
+    FX, FY, FS = 244, 566, 1.34
+    ellipse(cr, FX, FY + 2, 92, 8); setc(cr, "#d9b4a6", 0.6); cr.fill()
+    far = deer(cr, FX, FY, FS, facing="left", body="#a8784e", legs="stamp", head="up", style=2,
                antlers=0.9, harness="#2f6a3c", build=0.95)
-    ellipse(cr, 176, 620, 86, 9); setc(cr, "#d9b4a6", 0.75); cr.fill()
-    near = deer(cr, 176, 618, 1.16, facing="left", body="#7a5030", legs="walk", head="nod", style=1,
-                antlers=1.0, harness="red", build=1.0)
-    # a tub of reindeer moss set down for the team, some of it already pulled out into the snow
-    ellipse(cr, 312, 634, 40, 6); setc(cr, "#d9b4a6", 0.75); cr.fill()
-    poly(cr, [(282, 596), (342, 596), (336, 632), (288, 632)]); fs(cr, "#8a5a34", 1.6)
-    for yy in (606, 622):
-        line(cr, 284, yy, 340, yy, "#3a3a44", 2.2)
-    smooth(cr, [(282, 598), (290, 584), (304, 578), (322, 580), (338, 588), (344, 598)]); fs(cr, "#b4bf98", 1.2)
+    trace(far, "#2f6a3c", FS)
+    NX, NY, NS = 178, 624, 1.5
+    ellipse(cr, NX, NY + 2, 110, 10); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    near = deer(cr, NX, NY, NS, facing="left", body="#7a5030", legs="walk", head="down", style=1,
+                antlers=1.0, harness="red", build=1.05)
+    trace(near, "#9a2a22", NS)
+    # the tub of reindeer moss set down for the team, the near one's muzzle deep in it
+    TX = near["nose"][0] + 6
+    ellipse(cr, TX, 640, 40, 6); setc(cr, "#d9b4a6", 0.75); cr.fill()
+    poly(cr, [(TX - 30, 606), (TX + 30, 606), (TX + 24, 638), (TX - 24, 638)]); fs(cr, "#8a5a34", 1.6)
+    for yy in (614, 628):
+        line(cr, TX - 28, yy, TX + 28, yy, "#3a3a44", 2.2)
+    smooth(cr, [(TX - 30, 606), (TX - 22, 594), (TX - 8, 596), (TX + 10, 590), (TX + 26, 596), (TX + 32, 606)])
+    fs(cr, "#b4bf98", 1.2)
     for k in range(26):
-        mx, my = rng.uniform(288, 338), rng.uniform(582, 596)
+        mx, my = rng.uniform(TX - 24, TX + 26), rng.uniform(582, 606)
         for j in range(3):
-            a = -math.pi / 2 + (j - 1) * 0.6
-            line(cr, mx, my, mx + 5 * math.cos(a), my + 5 * math.sin(a), ("#dfe6cc", "#8f9f78")[k % 2], 1.1)
-    for (mx, my) in ((246, 628), (364, 630)):
+            a_ = -math.pi / 2 + (j - 1) * 0.6
+            line(cr, mx, my, mx + 5 * math.cos(a_), my + 5 * math.sin(a_), ("#dfe6cc", "#8f9f78")[k % 2], 1.1)
+    for (mx, my) in ((150, 630), (364, 630)):
         smooth(cr, [(mx - 8, my), (mx - 4, my - 6), (mx + 4, my - 7), (mx + 9, my)]); fs(cr, "#b4bf98", 0.9)
         for j in range(4):
             line(cr, mx - 5 + j * 3.5, my - 2, mx - 6 + j * 4, my - 8, "#dfe6cc", 1.0)
-    # traces from each collar back to the sleigh's hook, reins looped over the dash
-    for a, col in ((far, "#2f6a3c"), (near, "#9a2a22")):
-        (cx, cy) = a["collar"]
-        cr.move_to(cx, cy); cr.curve_to(cx + 60, cy + 20, hook[0] - 50, hook[1] + 10, *hook)
-        setc(cr, "ink"); cr.set_line_width(4.2); cr.stroke_preserve()
-        setc(cr, col); cr.set_line_width(2.4); cr.stroke()
     # one rein from each bridle runs back through the ring on its saddle pad and on to the dash,
     # sagging a little, where it is knotted while Santa loads
     for a, tie in ((far, 6), (near, 40)):
@@ -159,7 +173,8 @@ def draw(cr, rng):
         ry = by - 4
         tx, ty = dash[0] + 2 + tie * 0.2, dash[1] + tie
         cr.move_to(nx + 6, ny + 1)
-        cr.curve_to(nx + (bx - nx) * 0.4, ny + (ry - ny) * 0.6 + 6, bx - 20, ry + 2, bx, ry)
+        sag = 26 if a is near else 6     # the grazer's rein hangs slack along its neck
+        cr.curve_to(nx + (bx - nx) * 0.4, ny + (ry - ny) * 0.6 + sag, bx - 20 - sag, ry + sag, bx, ry)
         cr.curve_to(bx + (tx - bx) * 0.35, ry + 8, tx - 30, ty + 6, tx, ty)
         setc(cr, "ink"); cr.set_line_width(3.4); cr.set_line_cap(1); cr.stroke_preserve()
         setc(cr, "#7a4a2a"); cr.set_line_width(1.8); cr.stroke()
@@ -209,7 +224,7 @@ def draw(cr, rng):
     grip(cr, e2, "lhand"); grip(cr, e2, "rhand")
     # the near snow by the team: a drift with lingonberry sprigs and a spare sack of hay for the road
     fg_snowbank(cr, rng, -30, 250, 626)
-    bush(cr, rng, 44, 636, 80, kind="lingonberry")
+    bush(cr, rng, 14, 640, 70, kind="lingonberry")
     sack(cr, 236, 640, 0.62, col="#c8a868")
     bird(cr, 262, 602, 1.0, facing="left", kind="bullfinch")
     snowfall(cr, rng, 200, size=(1.2, 3.2), alpha=(0.5, 0.9))
