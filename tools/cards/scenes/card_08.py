@@ -180,8 +180,8 @@ def draw(cr, rng):
               top="straw_star")
     top_far, top_near = 350, 478
     x_end_far, x_end_near = 790, 812
-    # Father stands behind the table and fills Grandma's old crystal glass with julmust, the glass
-    # held up under the spout in his other hand, one eye already on the ham coming in
+    # Father stands behind the table and fills Grandma's old crystal glass with julmust: the glass
+    # stands on the cloth and he tips the heavy pitcher with both hands, one under its belly
     fx = 420
     jc, jh, ja = (356, 292), 58, -0.55
     ca, sa = math.cos(ja), math.sin(ja)
@@ -190,18 +190,22 @@ def draw(cr, rng):
         return (jc[0] + px * ca - py * sa, jc[1] + px * sa + py * ca)
     handle = jpt(jh * 0.5, -jh * 0.08)
     spout = jpt(-jh * 0.43, -jh * 0.53)
-    gbase = (spout[0] - 12, spout[1] + 64)
+    belly = jpt(-jh * 0.12, jh * 0.40)
+    gbase = (spout[0] + 4, 392)
     fa = person(cr, fx, 412, 2.3, facing="left", coat="#7a3a34", hair="#4a3020", scarf=None, turn="three",
                 lean=8, tilt=-4, mouth="smile", build=1.18, garment="buttons", hairstyle="part",
-                grab=((gbase[0] + 2, gbase[1] - 12), handle))
+                grab=(belly, handle))
     cr.save(); cr.translate(*jc); cr.rotate(ja); cr.translate(0, jh * 0.5); pitcher(cr, jh); cr.restore()
-    cr.move_to(*spout); cr.curve_to(spout[0] - 8, spout[1] + 4, gbase[0] + 1, gbase[1] - 40, gbase[0], gbase[1] - 16)
-    setc(cr, "#5a1a10", 0.9); cr.set_line_width(3.4); cr.stroke()
-    # the glass is drawn over his fingers: they show through it
-    glass(cr, gbase[0], gbase[1], 44, "#7a2a1a")
-    # julmust foams as it is poured: a tan head rising in the glass where the stream lands
-    ellipse(cr, gbase[0], gbase[1] - 44 * 0.62, 44 * 0.25, 4); fs(cr, "#e8c89a", 1.0)
     grip(cr, fa, "rhand")
+
+    def pour():
+        # drawn after the cloth, so the stream lands in the glass standing on it
+        cr.move_to(*spout)
+        cr.curve_to(spout[0] - 6, spout[1] + 6, gbase[0] + 1, gbase[1] - 70, gbase[0], gbase[1] - 22)
+        setc(cr, "#5a1a10", 0.9); cr.set_line_width(3.4); cr.stroke()
+        ellipse(cr, gbase[0], gbase[1] + 2, 16, 4); setc(cr, "#1a2438", 0.2); cr.fill()
+        glass(cr, gbase[0], gbase[1], 44, "#7a2a1a")
+        ellipse(cr, gbase[0], gbase[1] - 44 * 0.62, 44 * 0.25, 4); fs(cr, "#e8c89a", 1.0)
     # his moustache, so he reads as Father across the table
     hx, hy = fa["head"]
     hx, hy = hx - 8, hy + 2
@@ -237,14 +241,19 @@ def draw(cr, rng):
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
     # little brother up on his chair between them, clapping for the ham
     chair(cr, 534, 462, 1.9, col="#7a4a2a", facing="left")
-    person(cr, 516, 360, 2.35, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#a8602e",
-           scarf="#e8c25a", arms="clap", tilt=-10, lean=6, mouth="o", turn="three")
+    bo = person(cr, 516, 360, 2.35, child=True, facing="left", legs="sit", coat="#3f7a5a", hair="#a8602e",
+                scarf="#e8c25a", tilt=-10, lean=6, mouth="laugh", turn="three",
+                grab=((492, 304), (472, 308)))
+    # he lifts his own little glass in both hands to toast the ham with Grandpa
+    glass(cr, 482, 320, 36, "#e89a3a")
+    grip(cr, bo, "lhand"); grip(cr, bo, "rhand")
     # the table with its cloth; it ends short of the window so the girl can sit at its end
     cloth = [(214, top_near), (x_end_near, top_near), (x_end_near + 2, 566), (214, 566)]
     cloth_front(cr, 214, x_end_near + 2, top_near, 566)
     # shadow of the cloth on the floor
     ellipse(cr, 548, 580, 350, 12); setc(cr, "#1a2438", 0.25); cr.fill()
-    poly(cr, [(316, top_far), (x_end_far, top_far), (x_end_near, top_near), (214, top_near)])
+    # both ends of the top run back towards one vanishing point over the middle of the table
+    poly(cr, [(282, top_far), (756, top_far), (x_end_near, top_near), (214, top_near)])
     fs(cr, "#fbf8f2", 2.0)
     # a red runner down the middle
     poly(cr, [(470, top_far), (560, top_far), (600, top_near), (440, top_near)]); fs(cr, "#b8342a", 1.4)
@@ -256,7 +265,7 @@ def draw(cr, rng):
     plate(cr, 380, 392, 66)
     bowl(cr, 700, 414, 76, "white", "cabbage", "blue")
     bowl(cr, 470, 470, 90, "white", "potatoes", "blue")
-    glass(cr, 346, 384, 26, "#e89a3a")
+    pour()
     # the rest of the Christmas table round the runner: herring, meatballs, biscuits, the salt
     cookies(cr, rng, 392, 436, 64)
     bowl(cr, 612, 432, 58, "white", "apples", "red")

@@ -188,29 +188,26 @@ def draw(cr, rng):
         cr.rectangle(586 + (k % 4) * 15, 242 + (k // 4) * 16, 12, 12)
         fs(cr, "red" if k < 9 else "#f6efe0", 0.8)
     star(cr, 615, 236, 7, "gold", lw=1.0, shine=False)
-    # the grandson stands behind the table with a fresh spruce bough in both fists, stem first,
-    # and holds its green end out across the wreath for Grandma to take
-    b = person(cr, 560, 508, 2.7, child=True, facing="left", coat="#3f7a5a", hair="#c07a3a",
-               scarf="#e8c25a", lean=10, tilt=8, legs="stand", grab=((512, 392), (484, 380)),
-               trousers="#3a4a6a", mouth="smile", turn="three", garment="knit")
-    bough(cr, 520, 396, 468, 378, 96)
-    grip(cr, b, "rhand"); grip(cr, b, "lhand")
     # the table in perspective with the wreath being bound
     persp_table(cr, (340, 410), (700, 410), (290, 500), (740, 500), drop=46, leg=64)
-    cx, cy = 520, 456
+    cx, cy = 572, 456
     wreath_persp(cr, rng, cx, cy, 132, 42)
     # Grandma on her chair at the left end, leaning in: one hand presses a sprig onto the ring,
     # the other winds the binding wire round it off its reel
     ch = chair(cr, 298, 600, 2.05, col="#8a5a34", facing="right")
     g = person(cr, ch["seat"][0] + 6, ch["seat"][1], 2.15, facing="right", legs="sit", old=True, skirt=True,
-               apron="white", coat="#4a6a9a", glasses=True, scarf=None, lean=18, tilt=10, mouth="smile",
-               grab=((410, 360), (412, 462)), turn="three")
-    spruce_twig(cr, 404, 468, -0.2, 50, "fir")
-    # the binding wire on its reel waits by her hand on the cloth
-    cr.move_to(392, 486); cr.curve_to(404, 470, 396, 466, 410, 462)
-    setc(cr, "#8a8a92"); cr.set_line_width(1.4); cr.stroke()
-    ellipse(cr, 388, 488, 9, 6); fs(cr, "#9a9aa2", 1.2); ellipse(cr, 388, 487, 4, 2); fs(cr, "#6a6a72", 0.8)
-    grip(cr, g, "lhand"); grip(cr, g, "rhand")
+               apron="white", coat="#4a6a9a", glasses=True, scarf=None, lean=12, tilt=6, mouth="smile",
+               grab=((392, 488), (380, 476)), turn="three")
+    # the binding wire on its reel under her other hand on the cloth
+    ellipse(cr, 388, 484, 10, 6); fs(cr, "#9a9aa2", 1.2); ellipse(cr, 388, 483, 4, 2); fs(cr, "#6a6a72", 0.8)
+    grip(cr, g, "lhand")
+    # the grandson has come round to her end of the table and hands her a fresh bough, stem
+    # first; she takes it by the stem just in front of her, ready to lay it on the ring
+    b = person(cr, 486, 624, 2.75, child=True, facing="left", coat="#3f7a5a", hair="#c07a3a",
+               scarf="#e8c25a", lean=6, tilt=4, legs="walk", grab=((432, 500), (446, 506)),
+               trousers="#3a4a6a", mouth="laugh", turn="three", garment="knit")
+    bough(cr, 382, 486, 406, 492, 96)
+    grip(cr, b, "rhand"); grip(cr, b, "lhand"); grip(cr, g, "rhand")
     # scissors, a spool of ribbon and loose greenery on the table
     line(cr, 620, 490, 648, 480, "#8a8a92", 3); line(cr, 620, 480, 648, 490, "#8a8a92", 3)
     circle(cr, 616, 490, 4); fs(cr, "red", 1.2); circle(cr, 616, 480, 4); fs(cr, "red", 1.2)

@@ -42,9 +42,12 @@ def cupboard(cr, x, y, w=150, h=250, col="#3f6a7a"):
 def persp_top(cr, bl, br, fr, fl, drop=40, cloth="#f4ecdc", hem="red"):
     """The table top in perspective and the near cloth hanging down with a heart border."""
     poly(cr, [bl, br, fr, fl]); fs(cr, cloth, 2)
-    poly(cr, [bl, fl, (fl[0] - 3, fl[1] + drop), (bl[0] - 2, bl[1] + drop * 0.6)]); fs(cr, shade(cloth, 0.84), 1.6)
-    poly(cr, [br, fr, (fr[0] + 3, fr[1] + drop), (br[0] + 2, br[1] + drop * 0.6)]); fs(cr, shade(cloth, 0.84), 1.6)
-    poly(cr, [fl, fr, (fr[0] + 3, fr[1] + drop), (fl[0] - 3, fl[1] + drop)]); fs(cr, shade(cloth, 0.94), 2)
+    # turned legs stand straight down from under the corners of the cloth to the floor
+    for lx, ly, ln in ((bl[0] + 14, fl[1] + drop, 44), (br[0] - 14, fl[1] + drop, 44),
+                       (fl[0] + 12, fl[1] + drop, 62), (fr[0] - 12, fl[1] + drop, 62)):
+        cr.rectangle(lx - 6, ly - 4, 12, ln); fs(cr, "#6a4428", 1.6)
+        ellipse(cr, lx, ly + ln * 0.45, 8, 4); fs(cr, "#7a5232", 1.2)
+    poly(cr, [fl, fr, (fr[0], fr[1] + drop), (fl[0], fl[1] + drop)]); fs(cr, shade(cloth, 0.94), 2)
     line(cr, fl[0], fl[1] + drop - 9, fr[0], fr[1] + drop - 9, hem, 3)
     n = int((fr[0] - fl[0]) / 28)
     for k in range(n):
@@ -129,7 +132,7 @@ def draw(cr, rng):
     shelf(cr, rng, 648, 712, 270, ("jar", "jug"))
     # a short table seen a little from above, the family drawn close round the rice porridge:
     # whoever finds the one almond in their bowl wins the marzipan pig
-    bl, br, fr, fl = (336, 396), (616, 396), (668, 492), (284, 492)
+    bl, br, fr, fl = (318, 396), (634, 396), (668, 486), (284, 486)
     # the far side: Grandpa bent over his bowl, Mother standing with the ladle
     rug(cr, 476, 596, 520, 84, col="#3f6a8a", border="cream")
     m = person(cr, 562, 428, 1.24, facing="left", coat="#8a3a4a", skirt=True, apron="white",
@@ -150,13 +153,16 @@ def draw(cr, rng):
         yy = 412 + k * 22
         star(cr, 478, yy, 4 + k * 0.8, "#f2e6d2", lw=0, shine=False)
     line(cr, 462, 400, 444, 489, "#f2e6d2", 1.2); line(cr, 494, 400, 512, 489, "#f2e6d2", 1.2)
-    # Grandpa sits square to the table facing us, his forearms on the cloth, one hand steadying
-    # his bowl and the spoon in the other (his lap is under the table, so only the cloth shows there)
+    # Grandpa sits back on his chair behind the table, relaxed, elbows bent: one hand rests on
+    # the cloth by his bowl, the other holds his spoon in the porridge
     cr.save(); cr.rectangle(300, 0, 240, 397)
-    poly(cr, [(384, 396), (414, 396), (416, 430), (392, 430)])
-    poly(cr, [(428, 396), (462, 396), (456, 426), (428, 426)]); cr.clip()
-    gp = person(cr, 420, 404, 1.4, facing="front", legs="sit", old=True, glasses=True, coat="#5a3a2a",
-                scarf=None, mouth="smile", lean=4, tilt=0, grab=((404, 420), (440, 412)))
+    # his forearms come over the far edge of the cloth to the bowl; the rest of him is behind it
+    poly(cr, [(374, 396), (406, 396), (406, 414), (380, 414)])
+    poly(cr, [(424, 396), (452, 396), (448, 416), (426, 416)]); cr.clip()
+    chair(cr, 420, 432, 1.05, col="#6a4428", facing="right")
+    gp = person(cr, 420, 428, 1.3, facing="right", legs="sit", old=True, glasses=True, coat="#5a3a2a",
+                scarf=None, mouth="laugh", lean=2, tilt=6, turn="three", build=1.12,
+                grab=((394, 404), (436, 406)))
     cr.restore()
     candlestick(cr, 372, 410, 30, candle_h=38, candle_col="white")
     candlestick(cr, 588, 410, 30, candle_h=38, candle_col="white")
@@ -164,7 +170,7 @@ def draw(cr, rng):
     pot(cr, 478, 444, 58, "#2f5a7a", steam=True, content="#f4ecd8")
     line(cr, 500, 410, 510, 394, "#c8c8d0", 3.5)
     grip(cr, m, "rhand")
-    for (x, y, w) in ((420, 424, 46), (330, 470, 50), (620, 470, 50), (372, 490, 52), (590, 490, 52)):
+    for (x, y, w) in ((418, 412, 46), (330, 470, 50), (620, 470, 50), (372, 490, 52), (590, 490, 52)):
         plate_p(cr, x, y + 4, w * 1.2, food=False)
         bowl(cr, x, y + 4, w, "white", "rice", "blue")
     # bread, butter, the cinnamon sugar and a dish of ginger biscuits for after
@@ -180,7 +186,7 @@ def draw(cr, rng):
     ellipse(cr, 640, 498, 24, 6); fs(cr, "#f3e2b0", 1.2)
     marzipan_pig(cr, 632, 500, 0.95)
     grip(cr, gp, "lhand"); grip(cr, gp, "rhand")
-    line(cr, 440, 412, 428, 424, "#c8c8d0", 3)
+    line(cr, 436, 406, 426, 416, "#c8c8d0", 3)
     # Father at the left end, leaning in over his bowl and laughing
     chair(cr, 232, 560, 1.3, col="#6a4428", facing="right")
     person(cr, 240, 488, 1.42, facing="right", legs="sit", coat="#3a5a8c", hair="#7a5230",
@@ -192,8 +198,15 @@ def draw(cr, rng):
     g = person(cr, gch["seat"][0] - 4, gch["seat"][1], 1.62, child=True, facing="left", legs="kneel", coat="#3f7a5a",
                hair="#e2c48e", scarf="#e8c25a", mouth="laugh", tilt=-14, turn="three", hairstyle="plaits",
                grab=((664, 478), (700, 376)))
-    ellipse(cr, 700, 368, 5, 8); fs(cr, "#f3e6c8", 1.2)
     grip(cr, g, "rhand")
+    # the almond itself, blanched white and drawn large so it reads above her fingers
+    cr.save(); cr.translate(701, 362); cr.rotate(0.35)
+    smooth(cr, [(0, -11), (4, -5), (6, 3), (3, 8), (-3, 8), (-6, 3), (-4, -5)], t=0.35)
+    fs(cr, "#fffaf0", 1.6)
+    line(cr, -1, -9, -2, 7, "#e6dcc6", 1.4)
+    ellipse(cr, 3, -3, 1.8, 4); setc(cr, "white"); cr.fill()
+    cr.restore()
+    glow(cr, 701, 362, 26, "warm", 0.35)
     twinkle(cr, 714, 356, 9)
     twinkle(cr, 686, 354, 6)
     # the near side, at the corners so the middle stays open: Grandma clapping, the little

@@ -9,11 +9,12 @@ from lib_extra import stepladder
 NAME = "The snowman"
 
 
-def rolled_ball(cr, rng, x, y, r, light=-0.6, seams=5):
+def rolled_ball(cr, rng, x, y, r, light=-0.6, seams=5, stacked=False):
     """A rolled snowball resting at (x, y): not a disc but a lumpy wad of packed snow, wound
     round in layers, with clumps stuck on, bits of grass and leaf rolled in, shaded away from
     the low sun and sitting in its own blue shadow."""
-    ellipse(cr, x + r * 0.25, y - 2, r * 1.15, r * 0.22); setc(cr, "snow_sh2", 0.6); cr.fill()
+    if not stacked:
+        ellipse(cr, x + r * 0.25, y - 2, r * 1.15, r * 0.22); setc(cr, "snow_sh2", 0.6); cr.fill()
     cx, cy = x, y - r * 0.96
     pts = []
     n = 22
@@ -34,9 +35,6 @@ def rolled_ball(cr, rng, x, y, r, light=-0.6, seams=5):
         cr.save(); cr.translate(cx + o * r * 0.5, cy); cr.scale(r * (0.35 + abs(o) * 0.3), r * 1.02)
         cr.arc(0, 0, 1, -1.2, 1.2); cr.restore()
         setc(cr, "#9fb0cc", 0.7); cr.set_line_width(2.2); cr.stroke()
-    # the shadow side
-    cr.save(); cr.translate(cx + r * 0.5, cy + r * 0.45); cr.scale(r * 0.9, r * 0.7)
-    cr.arc(0, 0, 1, 0, 2 * math.pi); cr.restore(); setc(cr, "#9fb0cc", 0.35); cr.fill()
     # rolled-in grass and a leaf or two, where it went over the lawn
     for _ in range(int(r / 7)):
         a = rng.uniform(0, 2 * math.pi); d = rng.uniform(0.2, 0.9) * r
@@ -76,14 +74,23 @@ def draw(cr, rng):
     fir(cr, 590, 372, 200)
     bare_tree(cr, rng, 92, 396, 330, "#5a4450", spread=1.1)
     ground(cr, 368, rng=rng, wave=4)
-    # grandfather comes along the lane behind the fence, pulling the smallest one on the sledge
-    sl = sledge(cr, 330, 390, 0.75, col="#2f6a3c", facing="left")
-    person(cr, sl["seat"][0] + 4, sl["seat"][1], 0.85, child=True, pose="sled", facing="left",
-           coat="#d2452f", hat="#f0e6d6", scarf="#3f7ac8", mouth="laugh")
-    gp = person(cr, 230, 388, 0.95, facing="left", old=True, coat="#5a4a3a", hat="#3f6a3a", scarf="#c8402e",
+    # grandfather comes along the lane to the gate with the snowman's finishing touches: the
+    # little one on the sledge holds up Grandpa's old top hat, a broom rides along behind her
+    sl = sledge(cr, 236, 390, 0.75, col="#2f6a3c", facing="right")
+    line(cr, sl["seat"][0] - 40, sl["seat"][1] - 4, sl["seat"][0] - 4, sl["seat"][1] - 40, "wood_dk", 3)
+    for k in range(6):
+        line(cr, sl["seat"][0] - 40, sl["seat"][1] - 4, sl["seat"][0] - 56 + k * 4, sl["seat"][1] + 6, "#b8943a", 1.6)
+    kid = person(cr, sl["seat"][0] - 2, sl["seat"][1], 0.85, child=True, pose="sled", facing="right",
+                 coat="#d2452f", hat="#f0e6d6", scarf="#3f7ac8", mouth="laugh")
+    tx, ty = kid["rhand"]
+    rrect(cr, tx - 9, ty - 24, 18, 20, 2); fs(cr, "#2a2428", 1.2)
+    rrect(cr, tx - 14, ty - 6, 28, 5, 2); fs(cr, "#2a2428", 1.2)
+    line(cr, tx - 9, ty - 10, tx + 9, ty - 10, "red", 2.4)
+    grip(cr, kid, "rhand")
+    gp = person(cr, 340, 388, 0.95, facing="right", old=True, coat="#5a4a3a", hat="#3f6a3a", scarf="#c8402e",
                 pose="haul", mouth="smile")
     rx, ry = sl["rope"]
-    cr.move_to(rx, ry); cr.curve_to(rx - 20, ry + 6, gp["lhand"][0] + 20, gp["lhand"][1] + 8, *gp["lhand"])
+    cr.move_to(rx, ry); cr.curve_to(rx + 20, ry + 6, gp["lhand"][0] - 20, gp["lhand"][1] + 8, *gp["lhand"])
     setc(cr, "#7a5a40"); cr.set_line_width(1.6); cr.stroke()
     grip(cr, gp, "lhand")
     fence(cr, -10, 560, 404, 40, "#7a5a40")
@@ -101,26 +108,32 @@ def draw(cr, rng):
         ellipse(cr, fx, fy, 8, 4); setc(cr, "snow_sh2", 0.7); cr.fill()
     # the snowman: belly and chest stacked, buttons of coal pressed in
     sx = 478
-    bx, by = rolled_ball(cr, rng, sx, 614, 82, seams=3)
-    mx, my = rolled_ball(cr, rng, sx + 4, by - 82 - 56 * 0.62 + 56 * 0.96, 56, seams=2)
+    bx, by = rolled_ball(cr, rng, sx, 614, 74, seams=0)
+    mx, my = rolled_ball(cr, rng, sx + 4, by - 74 - 50 * 0.62 + 50 * 0.96, 50, seams=0, stacked=True)
     for k in range(3):
         circle(cr, mx - 8 + k * 2, my - 22 + k * 20, 5.5); fs(cr, "#2a2224", 1.0)
     for ax, d in ((mx - 52, -1), (mx + 54, 1)):
         limb(cr, [(ax, my - 6), (ax + d * 40, my - 30), (ax + d * 70, my - 44)], 6, "#5a3a22", 1.2)
         limb(cr, [(ax + d * 42, my - 30), (ax + d * 50, my - 58)], 4, "#5a3a22", 1.0)
     # father heaves the head up from the left, the elf on the crate steadies it from the right
-    hr = 40
-    hx, hy = mx + 2, my - 56 - hr * 1.05
-    stepladder(cr, 592, 614, 500, 64)
-    e = elf(cr, 588, 500, 1.9, facing="left", coat="#8a5a6a", cap="red", scarf="white",
-            grab=((hx + 34, hy + 16), (hx + 38, hy - 10)), lean=12, mouth="grin", mittens="red")
-    f = person(cr, 396, 628, 2.05, facing="right", coat="#3a5a7c", hat="#c8402e", scarf="#e8b23c",
-               grab=((hx - 30, hy + 30), (hx - 38, hy + 10)), legs="walk", lean=4, mouth="open",
-               turn="front", tilt=-8)
+    hr = 36
+    hx, hy = mx + 2, my - 50 - hr * 1.05
+    # each stands up on something so the head comes to chest height: the elf on the stepladder,
+    # father on the step of packed snow the children stamped out beside the snowman
+    stepladder(cr, 560, 614, 468, 64)
+    e = elf(cr, 552, 468, 1.9, facing="left", coat="#8a5a6a", cap="red", scarf="white",
+            grab=((hx + 34, hy + 22), (hx + 38, hy + 4)), lean=10, mouth="grin", mittens="red")
+    smooth(cr, [(340, 626), (338, 566), (350, 552), (434, 550), (446, 564), (444, 628)], t=0.3)
+    fs(cr, "#f4f7fc", 1.8)
+    line(cr, 344, 564, 442, 564, "#b9c6dc", 2.2)
+    cr.rectangle(342, 566, 100, 60); setc(cr, "#c8d2e2", 0.5); cr.fill()
+    f = person(cr, 398, 560, 2.05, facing="right", coat="#3a5a7c", hat="#c8402e", scarf="#e8b23c",
+               grab=((hx - 36, hy + 30), (hx - 40, hy + 8)), legs="stand", lean=6, mouth="open",
+               turn="front", tilt=-4)
     # crumbs of snow dropping from under it as it comes down on the chest
     for k, (cx0, cy0) in enumerate(((hx - 20, hy + hr + 10), (hx + 6, hy + hr + 16), (hx + 24, hy + hr + 6))):
         circle(cr, cx0, cy0, 3.5 - k * 0.6); fs(cr, "#f8fbff", 1.0)
-    rolled_ball(cr, rng, hx, hy + hr * 0.96, hr, seams=0)
+    rolled_ball(cr, rng, hx, hy + hr * 0.96, hr, seams=0, stacked=True)
     grip(cr, f, "rhand"); grip(cr, e, "rhand")
     # coal eyes already in, a smile of pebbles
     for ex in (-12, 10):

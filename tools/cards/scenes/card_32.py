@@ -2,7 +2,7 @@
 presents in his boat, while the elves on the jetty wave him in and swans glide by."""
 import math
 from lib import *
-from lib_extra import boat, barrel
+from lib_extra import barrel
 
 NAME = "The elf in the boat"
 
@@ -308,45 +308,49 @@ def draw(cr, rng):
     cr.save(); cr.translate(500, 612); cr.scale(1.28, 1.28); cr.translate(-500, -612)
     bx, by = 330, 566
     B = rowboat_shape(bx, by, 320, 52)
-    # its reflection and the wake trailing behind the stern
-    cr.save(); cr.translate(0, 2 * by); cr.scale(1, -1)
-    hull_path(cr, B); cr.restore()
-    setc(cr, "#7a3a3a", 0.45); cr.fill()
-    for j in range(6):
-        yy = by + 10 + j * 9
-        line(cr, bx - 140 + j * 14, yy, bx + 130 - j * 18, yy, "#e6f0f8", 1.6, 0.55)
+    # its reflection: the red hull broken up by the ripples into short horizontal strokes
+    rr = rng_for(8800 + 32)
+    for j in range(9):
+        yy = by + 8 + j * 5.5
+        half = B["L"] * (0.46 - j * 0.035)
+        x = bx - half + rr.uniform(0, 10)
+        while x < bx + half:
+            ln = rr.uniform(14, 40)
+            line(cr, x, yy, min(x + ln, bx + half), yy, "#b5442f" if j % 3 else "#8e3424", 3.2 - j * 0.2, 0.8 - j * 0.05)
+            x += ln + rr.uniform(6, 16)
+    for j in range(4):
+        yy = by + 11 + j * 11
+        line(cr, bx - 120 + j * 14, yy, bx + 100 - j * 18, yy, "#e6f0f8", 1.4, 0.5)
     for j in range(4):
         cr.move_to(bx - 170 - j * 34, by + 2 + j * 7)
         cr.curve_to(bx - 190 - j * 34, by - 4 + j * 7, bx - 220 - j * 34, by + 6 + j * 7, bx - 250 - j * 34, by + j * 7)
         setc(cr, "#e6f0f8", 0.85 - j * 0.17); cr.set_line_width(2.4); cr.stroke()
-    # the far oar crosses the boat and dips beyond it
     e_seat = (bx + 8, by - 38)
-    hands_far = (e_seat[0] - 26, e_seat[1] - 20)
-    inside(cr, B)
-    # the far oar rests in its rowlock on the far gunwale and reaches out over the far side, its
-    # blade dipping into the water beyond the boat
-    # (close beside the hull, where the fjord shows just above the far gunwale)
-    far_blade = (bx - 92, by - 84)
+    # the far oar: its rowlock sits on the far gunwale, the loom crosses the boat to his hands and
+    # the blade pulls through the water beyond the boat, so only what shows over the gunwale is seen
     fr = B["far"]
-    def cross(p, q, a, b):
-        # where the loom a-b crosses the gunwale segment p-q (None if it does not)
-        d = (b[0] - a[0]) * (q[1] - p[1]) - (b[1] - a[1]) * (q[0] - p[0])
-        if abs(d) < 1e-9:
-            return None
-        t = ((p[0] - a[0]) * (q[1] - p[1]) - (p[1] - a[1]) * (q[0] - p[0])) / d
-        u = ((p[0] - a[0]) * (b[1] - a[1]) - (p[1] - a[1]) * (b[0] - a[0])) / d
-        return (a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])) if 0 <= t <= 1 and 0 <= u <= 1 else None
-    hit = next((c for p, q in zip(fr, fr[1:]) for c in [cross(p, q, hands_far, far_blade)] if c), None)
-    fx_, fy_ = hit if hit else (bx - 60, by - 64)
-    fy_ += 3
-    cr.move_to(fx_ - 5, fy_ - 8); cr.line_to(fx_ - 4, fy_ + 1); cr.line_to(fx_ + 4, fy_ + 1); cr.line_to(fx_ + 5, fy_ - 8)
-    setc(cr, "ink"); cr.set_line_width(4); cr.stroke()
+    def far_y(px):
+        for p, q in zip(fr, fr[1:]):
+            if p[0] <= px <= q[0]:
+                return p[1] + (q[1] - p[1]) * (px - p[0]) / (q[0] - p[0])
+        return fr[0][1]
+    frx = bx - 54
+    frl = (frx, far_y(frx) - 3)
+    far_blade = (bx - 128, far_y(bx - 128) - 14)
+    hands_far = (frl[0] + (frl[0] - far_blade[0]) * 0.5, frl[1] + (frl[1] - far_blade[1]) * 0.5)
     oar(cr, hands_far, far_blade, behind=True)
-    # the blade is under the surface: water closes over it, with the ring of its stroke round it
-    ellipse(cr, far_blade[0] - 4, far_blade[1] + 3, 20, 6); setc(cr, "#3f6f98", 0.8); cr.fill()
-    splash(cr, far_blade[0] - 2, far_blade[1] + 2, 0.55)
-    cr.move_to(fx_ - 5, fy_ - 8); cr.line_to(fx_ - 4, fy_ + 1); cr.line_to(fx_ + 4, fy_ + 1); cr.line_to(fx_ + 5, fy_ - 8)
-    setc(cr, "#7a8088"); cr.set_line_width(2.2); cr.stroke()
+    ellipse(cr, far_blade[0] - 4, far_blade[1] + 5, 22, 5); setc(cr, "#3f6f98", 0.85); cr.fill()
+    for j in range(2):
+        ellipse(cr, far_blade[0] - 4, far_blade[1] + 5, 28 + j * 14, 5 + j * 2)
+        setc(cr, "#e6f0f8", 0.8 - j * 0.3); cr.set_line_width(1.4); cr.stroke()
+    inside(cr, B)
+    # the loom over the boat, and its rowlock on the far gunwale
+    line(cr, hands_far[0], hands_far[1], frl[0], frl[1], "ink", 6.5)
+    line(cr, hands_far[0], hands_far[1], frl[0] - 2, frl[1] - 0.6, "#a8824f", 4)
+    fx_, fy_ = frl[0], frl[1] + 3
+    for w, c in ((4, "ink"), (2.2, "#7a8088")):
+        cr.move_to(fx_ - 5, fy_ - 8); cr.line_to(fx_ - 4, fy_ + 1); cr.line_to(fx_ + 4, fy_ + 1); cr.line_to(fx_ + 5, fy_ - 8)
+        setc(cr, c); cr.set_line_width(w); cr.stroke()
     # the bow load: a little fir with a star, presents tied up
     fir(cr, bx + 104, by - 50, 84, trunk=False, width=0.58, col="#2f6a46")
     star(cr, bx + 104, by - 138, 8, "gold", lw=1.2)

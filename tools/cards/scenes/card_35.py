@@ -2,7 +2,7 @@
 his daughter lifting its top, the son holds the horse, and an old nisse pours from his thermos."""
 import math
 from lib import *
-from lib_extra import saw, axe, log_pile, spruce
+from lib_extra import axe, log_pile, spruce
 
 NAME = "Into the woods for a tree"
 
@@ -278,6 +278,28 @@ def butt_end(cr, cut, tip, stub=0):
     cr.restore()
 
 
+def bow_saw(cr, x, y, angle, s=1.0):
+    """A wooden frame saw: two cheeks joined by a stretcher, the twisted cord and toggle on top,
+    the toothed blade pulled taut along the bottom; (x, y) is the foot of the lower cheek."""
+    cr.save(); cr.translate(x, y); cr.rotate(angle); cr.scale(s, s)
+    # the blade with its teeth along the lower edge
+    cr.rectangle(-4, -10, 96, 7); fs(cr, "#c8ccd2", 1.3)
+    cr.move_to(-2, -3)
+    for k in range(24):
+        cr.line_to(k * 4 + 2, 1); cr.line_to(k * 4 + 4, -3)
+    setc(cr, "#7a8088"); cr.set_line_width(1.1); cr.stroke()
+    # the cheeks, the stretcher between them and the cord twisted tight with a toggle
+    for cx in (0, 88):
+        rrect(cr, cx - 3, -56, 7, 54, 2); fs(cr, "#b07a44", 1.3)
+    cr.rectangle(2, -34, 84, 6); fs(cr, "#c08a50", 1.2)
+    for k in range(6):
+        line(cr, 2 + k * 14, -52, 10 + k * 14, -50, "#e8dcc0", 2.2)
+    line(cr, 2, -51, 86, -51, "#8a7a60", 0.9)
+    line(cr, 44, -58, 46, -40, "#8a5a30", 3)
+    rrect(cr, -6, -4, 12, 16, 3); fs(cr, "#8a4e2a", 1.2)
+    cr.restore()
+
+
 def thermos(cr, x, y, s=1.0):
     rrect(cr, x - 8 * s, y - 40 * s, 16 * s, 40 * s, 4 * s); fs(cr, "#2f6a3c", 1.4)
     cr.rectangle(x - 8 * s, y - 30 * s, 16 * s, 5 * s); setc(cr, "#e8c25a"); cr.fill()
@@ -315,7 +337,7 @@ def draw(cr, rng):
     # fox prints across the clearing and the fox itself, nose down
     for k in range(12):
         ellipse(cr, 130 + k * 24, 428 + (k % 2) * 5 - k * 0.8, 2.6, 1.8); setc(cr, "snow_sh"); cr.fill()
-    fox(cr, 440, 424, 0.95, facing=1)
+    fox(cr, 236, 410, 0.8, facing=1)
     # older stumps in the clearing; the fresh one where the tree came down
     stump(cr, 110, 470, 46, 22)
     stump(cr, 590, 412, 34, 16)
@@ -324,34 +346,13 @@ def draw(cr, rng):
     for (yx, yy, yh) in ((648, 452, 92), (690, 462, 70), (614, 466, 58)):
         wild_fir(cr, rng, yx, yy, yh, "#3a6c4a", width=0.62, lw=1.1)
     bush(cr, rng, 720, 474, 50, col="#4a6a50", kind="juniper")
-    stump(cr, 536, 470, 40, 14, fresh=True)
-    for i in range(18):
-        circle(cr, 536 + rng.uniform(-30, 30), 474 + rng.uniform(-3, 8), rng.uniform(1.2, 2.6))
-        setc(cr, "#e3c28e"); cr.fill()
-    # the axe left bitten into the fresh stump, and the family's boot tracks from it to the tree
-    axe(cr, 552, 420, 0.5 + math.pi, 0.9)
-    footprints(cr, [(500 - k * 22, 488 + k * 9 + (k % 2) * 6) for k in range(9)], 0.8)
     footprints(cr, [(560 + k * 20, 482 + k * 4 + (k % 2) * 5) for k in range(5)], 0.65)
-    # Mother follows the tracks in from the wood, waving to the others
-    mo = person(cr, 196, 508, 0.9, facing="right", coat="#2f5a7a", hat="#e8d8b8", scarf="#c8463a", skirt=True,
-                arms="wave", legs="walk", mouth="open")
 
     penguin(cr, 132, 450, 0.46, facing="left")      # perched on the old stump by the axe
     # the old nisse resting on a stump at the edge of the clearing, pouring from his thermos
-    stump(cr, 300, 478, 52, 24)
-    e = elf(cr, 300, 456, 0.85, facing="right", legs="sit", arms="hold", coat="#6d7f96", beard=True, cap="red",
-            tilt=-6)
-    cr.rectangle(e["rhand"][0] - 4, e["rhand"][1] - 9, 8, 9); fs(cr, "red", 1.1)
-    for k in range(2):
-        hx, hy = e["rhand"]
-        cr.move_to(hx + k * 4, hy - 12)
-        cr.curve_to(hx - 4 + k * 4, hy - 20, hx + 6 + k * 4, hy - 24, hx + k * 4, hy - 32)
-        setc(cr, "white", 0.7); cr.set_line_width(1.4); cr.stroke()
-    thermos(cr, 342, 484, 0.8)
-    basket(cr, 258, 484, 46, "bread")
-    bird(cr, 372, 486, 1.0, kind="bullfinch", facing="left")
-    log_pile(cr, 850, 436, n=3, w=120, r=10)
     wild_fir(cr, rng, 985, 560, 300, "#2d5e40", lean=-0.04, width=0.5)
+    # the whole party stands together in the middle of the clearing, a little way off
+    cr.save(); cr.translate(54, -30); cr.scale(0.9, 0.9)
     # the horse, harnessed to the sledge, with the son holding its bridle
     sl = sledge(cr, 536, 590, 1.7, col="#2f6a3c", facing="right")
     # a folded horse blanket and a coil of rope ready to lash the tree down
@@ -383,9 +384,13 @@ def draw(cr, rng):
     # the felled spruce, butt end in Father's hands, its top dragging through the snow
     fx, fy = 430, 626
     cut = (fx - 40, fy - 90)
-    tip = (118, 612)
+    tip = (170, 600)
     ang = math.atan2(tip[1] - cut[1], tip[0] - cut[0]) + math.pi / 2
     felled_spruce(cr, rng_for(3535), cut, tip)
+    # Mother takes the middle so the three of them can swing it up onto the sledge
+    mo = person(cr, 326, 642, 1.3, facing="right", coat="#2f5a7a", hat="#e8d8b8", scarf="#c8463a", skirt=True,
+                lean=8, grab=((296, 562), (318, 556)), mouth="open")
+    grip(cr, mo, "lhand"); grip(cr, mo, "rhand")
     # the daughter lifts the top half so it does not snag
     d = person(cr, 234, 638, 1.2, child=True, facing="right", coat="#c62f2b", hat="#f3e8cf", skirt=True,
                scarf="green", lean=10, grab=((242, 580), (258, 577)))
@@ -395,6 +400,28 @@ def draw(cr, rng):
     # the butt sticks out just past his fists, the fresh sawn face showing pale
     butt_end(cr, cut, tip, stub=24)
     grip(cr, f, "lhand"); grip(cr, f, "rhand")
-    saw(cr, 300, 630, 0.0, 0.9)
+    cr.restore()
+    cr.save(); cr.translate(-60, 140)
+    stump(cr, 300, 478, 52, 24)
+    e = elf(cr, 300, 456, 0.85, facing="right", legs="sit", arms="hold", coat="#6d7f96", beard=True, cap="red",
+            tilt=-6)
+    cr.rectangle(e["rhand"][0] - 4, e["rhand"][1] - 9, 8, 9); fs(cr, "red", 1.1)
+    for k in range(2):
+        hx, hy = e["rhand"]
+        cr.move_to(hx + k * 4, hy - 12)
+        cr.curve_to(hx - 4 + k * 4, hy - 20, hx + 6 + k * 4, hy - 24, hx + k * 4, hy - 32)
+        setc(cr, "white", 0.7); cr.set_line_width(1.4); cr.stroke()
+    thermos(cr, 342, 484, 0.8)
+    basket(cr, 258, 484, 46, "bread")
+    bird(cr, 372, 486, 1.0, kind="bullfinch", facing="left")
+    cr.restore()
+    # the fresh stump in the foreground, sawdust round it, the axe bitten in and the saw leant on it
+    stump(cr, 600, 612, 62, 22, fresh=True)
+    for i in range(22):
+        circle(cr, 600 + rng.uniform(-44, 44), 616 + rng.uniform(-3, 10), rng.uniform(1.2, 2.8))
+        setc(cr, "#e3c28e"); cr.fill()
+    axe(cr, 618, 560, 0.5 + math.pi, 1.0)
+    bow_saw(cr, 560, 630, -1.25, 1.0)
+    log_pile(cr, 842, 628, n=3, w=150, r=12)
     wild_fir(cr, rng, -5, 520, 300, "#285c3a", lean=0.03, width=0.5)
     snowfall(cr, rng, 140, alpha=(0.5, 0.9))

@@ -9,11 +9,11 @@ from lib import *
 NAME = "Santa takes a rest"
 
 ROOF = "#9a3f30"
-RIDGE = 368           # the ridge of our roof
-EAVE = 606            # its near edge, with the snow cornice and icicles
-GA = 118               # the roof plan is sheared about this x
+RIDGE = 246           # the ridge of our roof, high up: the town only peeks over it
+EAVE = 600            # its near edge, with the fascia, gutter, snow cornice and icicles
+GA = 480               # the roof plan is sheared about this x
 GX = -150              # where the ridge meets the gable, out past the left edge
-K = 0.1                # the roof runs away from us to the right: its rows fall by K per px
+K = -0.065             # we stand a little to the right: ridge and eave both climb towards it
 
 
 def on_roof(x, y):
@@ -28,11 +28,11 @@ def barge_x(y):
 
 def rows():
     """The shingle row lines from the ridge to the eave, further apart towards the eye."""
-    ys, y, gap = [], RIDGE + 12, 8.5
-    while y < EAVE - 6:
+    ys, y, gap = [], RIDGE + 10, 4.6
+    while y < EAVE - 8:
         ys.append(y)
         y += gap
-        gap *= 1.2
+        gap *= 1.18
     return ys
 
 
@@ -57,17 +57,17 @@ def snowy_roof(cr, rng):
         y0, y1 = ys[j], ys[j + 1]
         h = y1 - y0
         t = (y1 - RIDGE) / float(EAVE - RIDGE)
-        w = 14 + 46 * t * t + 10 * t
+        w = 7 + 58 * t * t + 6 * t
         r = w / 2
         phase = (j % 2) * w / 2
         wave = cover(rng, 3)
         lump = rng.uniform(0, 6.3)
         top_rows = 0.15 if j < 1 else 0.0
-        eave_rows = 0.4 if j >= len(ys) - 3 else 0.0
+        eave_rows = 0.12 if j >= len(ys) - 2 else 0.0
 
         def edge(x):
-            warm = math.exp(-((x - 330) / 220.0) ** 2) * 0.45
-            k = 0.5 + 1.9 * wave(x) - warm + top_rows + eave_rows + 0.45 * max(0.0, t - 0.3)
+            warm = math.exp(-((x - 260) / 200.0) ** 2) * 0.45
+            k = 0.3 + 1.9 * wave(x) - warm + top_rows + eave_rows + 0.3 * max(0.0, t - 0.4)
             return y1 - h * max(0.0, min(0.85, 1.0 - k)) + 1.5 * math.sin(0.16 * x + lump)
 
         edge_pts = [(x, edge(x)) for x in xs]
@@ -259,7 +259,7 @@ def boot_up(cr, x, y, s, col):
     """One of Santa's black boots resting on its heel, the round toe cap turned up to the sky and
     the sole to the eave; (x, y) is the ankle, the leg comes in from the left under the rug."""
     lw = 2.4 / s
-    cr.save(); cr.translate(x, y); cr.scale(s * 0.86, s * 0.86); cr.rotate(-0.22)
+    cr.save(); cr.translate(x, y); cr.scale(s * 0.86, s * 0.86); cr.rotate(1.25)
     cr.move_to(-24, -14); cr.line_to(-4, -14)
     cr.curve_to(-6, -26, -4, -40, 8, -44)
     cr.curve_to(20, -48, 27, -38, 25, -28)
@@ -370,10 +370,10 @@ def lying_reindeer(cr, x, ground, s, facing, body, red_nose=False, harness="red"
     return a
 
 
-def neighbour(cr, rng, x, y):
+def neighbour(cr, rng, x, y, top=150):
     """The tall gable house next door behind our ridge: up in its attic window a child in a
     nightcap has woken and spotted who is asleep on the roof."""
-    w, top = 130, 150
+    w = 130
     poly(cr, [(x - w / 2, y), (x - w / 2, top + 40), (x, top - 30), (x + w / 2, top + 40), (x + w / 2, y)])
     fs(cr, "#d98f6a", 1.8)
     poly(cr, [(x - w / 2 - 12, top + 46), (x, top - 40), (x + w / 2 + 12, top + 46), (x + w / 2 + 4, top + 52),
@@ -451,7 +451,7 @@ def draw(cr, rng):
     # ---------------------------------------------------------------- sky and the town below
     sky(cr, "night")
     moon(cr, 690, 86, 46)
-    stars(cr, rng, 110, y1=290, big=7)
+    stars(cr, rng, 110, y1=220, big=7)
     cloud(cr, 560, 170, 170, col="#3a4f7e", a=0.6, rng=rng)
     cloud(cr, 150, 80, 140, col="#33477a", a=0.5, rng=rng)
     # a shooting star over the church
@@ -460,18 +460,43 @@ def draw(cr, rng):
     g.add_color_stop_rgba(0, 1, 0.97, 0.85, 0.0); g.add_color_stop_rgba(1, 1, 0.97, 0.85, 0.9)
     cr.set_source(g); cr.set_line_width(2.4); cr.stroke()
     twinkle(cr, 470, 86, 7)
-    far_firs(cr, rng, 300, 0, 960, (22, 44), "#3e5a78", snow=True)
-    hills(cr, rng_for(7000 + 44), 308, 12, "#c9d6e6", bumps=5, bottom=500)
-    church(cr, 585, 352, 110, 56, lit=True, style="belltower", roof="#3a3a42")
-    town(cr, rng, 240, 990, 394, 0.62, lit=True)
-    neighbour(cr, rng, 905, RIDGE + 100)
-    for (x, y) in ((420, 262), (700, 270), (905, 258)):
+    # the town lies further off and lower, beyond our ridge: only its roofs and belfry show
+    far_firs(cr, rng, 236, 0, 960, (16, 30), "#3e5a78", snow=True)
+    hills(cr, rng_for(7000 + 44), 240, 8, "#7f93b4", bumps=5, bottom=330)
+    church(cr, 600, 236, 80, 40, lit=True, style="belltower", roof="#3a3a42")
+    town(cr, rng, 300, 990, 246, 0.45, lit=True)
+    neighbour(cr, rng, 905, RIDGE + 60, top=92)
+    for (x, y) in ((430, 196), (720, 200)):
         for i in range(3):
             circle(cr, x + i * 9, y - i * 18, 5 + i * 3); setc(cr, "white", 0.3 - i * 0.07); cr.fill()
+
+    # ---------------------------------------------------------------- the drop past our eave
+    # far below: the lit street, lamps and the neighbour's window across it
+    poly(cr, [(-10, on_roof(-10, EAVE)[1]), (970, on_roof(970, EAVE)[1]), (970, 650), (-10, 650)])
+    g = cairo.LinearGradient(0, 570, 0, 640)
+    g.add_color_stop_rgb(0, 0.10, 0.13, 0.26); g.add_color_stop_rgb(1, 0.20, 0.17, 0.22)
+    cr.set_source(g); cr.fill()
+    cr.rectangle(-10, 628, 980, 20); setc(cr, "#c9d6e6"); cr.fill()
+    for lx in (560, 700, 840):
+        light(cr, lx, 622, 46, "warm", 0.5)
+        line(cr, lx, 624, lx, 640, "#2a2a36", 2)
+        circle(cr, lx, 622, 3); setc(cr, "#ffe9a8"); cr.fill()
+    cr.rectangle(760, 588, 120, 60); fs(cr, "#6a4a5a", 1.2)
+    window(cr, 790, 596, 30, 34, lit=True, curtains="#c62f2b")
+    window(cr, 846, 596, 30, 34, lit=False)
 
     # ---------------------------------------------------------------- our roof, running on past the left edge
     cr.save(); cr.transform(cairo.Matrix(1, K, 0, 1, 0, -K * GA))
     snowy_roof(cr, rng)
+    # drifts the wind has laid on the slope, each with its blue shade on the downhill side
+    for (dx, dy, dw, dh) in ((420, 300, 90, 10), (700, 290, 70, 8), (880, 330, 60, 9), (380, 420, 110, 14),
+                             (860, 520, 90, 14)):
+        smooth(cr, [(dx - dw, dy + dh * 0.6), (dx - dw * 0.4, dy - dh * 0.4), (dx + dw * 0.2, dy - dh),
+                    (dx + dw, dy + dh * 0.2), (dx + dw * 0.3, dy + dh), (dx - dw * 0.5, dy + dh * 0.9)])
+        fs(cr, "snow", 0)
+        cr.move_to(dx - dw * 0.9, dy + dh * 0.7); cr.curve_to(dx - dw * 0.2, dy + dh * 1.4, dx + dw * 0.5,
+                                                                dy + dh * 1.1, dx + dw * 0.95, dy + dh * 0.3)
+        setc(cr, "snow_sh", 0.9); cr.set_line_width(2 + dh * 0.25); cr.stroke()
 
     # runner tracks where the sleigh came down and slid to a stop, hoof marks beside them
     for dy in (0, 12):
@@ -493,29 +518,41 @@ def draw(cr, rng):
         pts.append((GX + 30 + k * 72, RIDGE - (2 if k % 3 else 7) + rng.uniform(0, 4)))
     pts += [(995, RIDGE - 2), (995, RIDGE - 18)]
     for k in range(12, -1, -1):
-        pts.append((GX + 30 + k * 72 + rng.uniform(-10, 10), RIDGE - 16 - rng.uniform(0, 9)))
-    pts.append((GX - 6, RIDGE - 15))
-    smooth(cr, pts); fs(cr, "snow", 1.6)
-    cr.move_to(GX, RIDGE - 6); cr.curve_to(300, RIDGE - 3, 600, RIDGE - 7, 990, RIDGE - 4)
-    setc(cr, "snow_sh", 0.9); cr.set_line_width(3); cr.stroke()
+        pts.append((GX + 30 + k * 72 + rng.uniform(-10, 10), RIDGE - 26 - rng.uniform(0, 10)))
+    pts.append((GX - 6, RIDGE - 24))
+    # the cap's shadow falling on the first rows below it
+    cr.rectangle(GX - 10, RIDGE + 2, 1010, 14)
+    g = cairo.LinearGradient(0, RIDGE + 2, 0, RIDGE + 16)
+    g.add_color_stop_rgba(0, 0.25, 0.3, 0.5, 0.5); g.add_color_stop_rgba(1, 0.25, 0.3, 0.5, 0.0)
+    cr.set_source(g); cr.fill()
+    smooth(cr, pts); fs(cr, "snow", 1.8)
+    cr.move_to(GX, RIDGE - 4); cr.curve_to(300, RIDGE - 1, 600, RIDGE - 5, 990, RIDGE - 2)
+    setc(cr, "snow_sh", 0.9); cr.set_line_width(4); cr.stroke()
     # the barge board and the snow along the gable edge
     limb(cr, [(GX + 4, RIDGE - 4), (barge_x(EAVE + 30) - 4, EAVE + 30)], 14, "#6a3a28", 1.6)
     limb(cr, [(GX - 2, RIDGE - 12), (barge_x(EAVE + 20) - 8, EAVE + 16)], 9, "snow", 1.2)
 
     # the eave: gutter, a fat cornice of snow curling over it, icicles below
-    cr.rectangle(-20, EAVE, 1000, 14); fs(cr, "#5a3a2a", 1.6)
-    icicles(cr, rng, barge_x(EAVE) - 10, 960, EAVE + 14, 26, 26)
-    pts = [(barge_x(EAVE) - 14, EAVE + 10)]
+    cr.rectangle(-20, EAVE, 1000, 16); fs(cr, "#6a3a28", 1.6)
+    line(cr, -20, EAVE + 4, 1000, EAVE + 4, shade("#6a3a28", 0.75), 1.5)
+    # the gutter along the fascia's foot, a brace now and then
+    cr.rectangle(-20, EAVE + 14, 1000, 7); fs(cr, "#7c8794", 1.4)
+    line(cr, -20, EAVE + 15.5, 1000, EAVE + 15.5, "#b9c4cf", 1.5)
+    for bx in range(20, 1000, 120):
+        cr.rectangle(bx, EAVE + 12, 4, 11); fs(cr, "#4a5260", 0.8)
+    icicles(cr, rng, barge_x(EAVE) - 10, 960, EAVE + 21, 26, 24)
+    # the cornice curls just over the fascia's top, so the board and gutter show beneath it
+    pts = [(barge_x(EAVE) - 14, EAVE + 2)]
     for i in range(11):
         xx = barge_x(EAVE) + i * 100
-        pts.append((xx + 50, EAVE + 14 + (8 if i % 2 else 3)))
-    pts += [(1000, EAVE + 8), (1000, EAVE - 18)]
+        pts.append((xx + 50, EAVE + 2 + (6 if i % 2 else 2)))
+    pts += [(1000, EAVE + 2), (1000, EAVE - 18)]
     for i in range(10, -1, -1):
         xx = barge_x(EAVE) + i * 100
         pts.append((xx + 50, EAVE - 14 - (6 if i % 3 == 0 else 0)))
     smooth(cr, pts); fs(cr, "snow", 1.6)
-    cr.move_to(barge_x(EAVE), EAVE + 4); cr.curve_to(300, EAVE + 14, 600, EAVE + 8, 1000, EAVE + 10)
-    setc(cr, "snow_sh", 0.9); cr.set_line_width(4); cr.stroke()
+    cr.move_to(barge_x(EAVE), EAVE - 2); cr.curve_to(300, EAVE + 3, 600, EAVE, 1000, EAVE + 1)
+    setc(cr, "snow_sh", 0.9); cr.set_line_width(3); cr.stroke()
     cr.restore()
 
     # ---------------------------------------------------------------- the sleigh and the reindeer
@@ -531,6 +568,21 @@ def draw(cr, rng):
 
     # ---------------------------------------------------------------- the chimney
     cx0, cw, ctop, cbot = 104, 176, 178, 520
+    # its side face, seen because we stand a little to the right: the foot is cut to the pitch,
+    # climbing steeply back up the slope, with snow banked against it on the uphill side
+    R, d = cx0 + cw, 30
+    side = [(R, ctop), (R + d, ctop - 12), (R + d, cbot - 150), (R, cbot)]
+    poly(cr, side); fs(cr, "#8a4438", 1.8)
+    cr.save(); poly(cr, side); cr.clip()
+    for j in range(18):
+        yy = ctop + 4 + j * 21
+        line(cr, R, yy, R + d, yy - 12, "#6e352c", 1.2)
+    cr.restore()
+    poly(cr, side); fs(cr, None, 1.8)
+    smooth(cr, [(R - 2, cbot - 6), (R + d, cbot - 154), (R + d + 10, cbot - 146), (R + 12, cbot - 8)])
+    fs(cr, "snow", 1.4)
+    cr.move_to(R + 8, cbot - 8); cr.line_to(R + d + 6, cbot - 140)
+    setc(cr, "snow_sh", 0.9); cr.set_line_width(2); cr.stroke()
     cr.rectangle(cx0, ctop, cw, cbot - ctop); fs(cr, "#a8584a", 1.8)
     cr.save(); cr.rectangle(cx0, ctop, cw, cbot - ctop); cr.clip()
     for j in range(18):
@@ -577,12 +629,14 @@ def draw(cr, rng):
     smooth(cr, corner); fs(cr, None, 2.0)
     grip(cr, e, "lhand"); grip(cr, e, "rhand")
     # the lantern he brought, warm on the snow, and his mug of cocoa gone cold
-    lantern(cr, 36, 614, 1.1, lit=True)
-    light(cr, 40, 590, 130, "warm", 0.28)
-    cr.arc_negative(66, 583, 8, -1.7, 1.7); setc(cr, "ink"); cr.set_line_width(4.5); cr.stroke()
-    cr.arc_negative(66, 583, 8, -1.7, 1.7); setc(cr, "#e8e2d4"); cr.set_line_width(2); cr.stroke()
-    cr.rectangle(66, 570, 26, 30); fs(cr, "#e8e2d4", 1.6)
-    cr.rectangle(66, 578, 26, 8); fs(cr, "red", 1.2)
+    smooth(cr, [(250, 414), (262, 396), (300, 390), (340, 394), (352, 412), (300, 420)]); fs(cr, "snow", 1.4)
+    lantern(cr, 290, 400, 0.8, lit=True)
+    light(cr, 292, 384, 120, "warm", 0.3)
+    mx, my = 316, 378
+    cr.arc_negative(mx + 18, my + 11, 6, -1.7, 1.7); setc(cr, "ink"); cr.set_line_width(4); cr.stroke()
+    cr.arc_negative(mx + 18, my + 11, 6, -1.7, 1.7); setc(cr, "#e8e2d4"); cr.set_line_width(1.8); cr.stroke()
+    cr.rectangle(mx, my, 18, 22); fs(cr, "#e8e2d4", 1.4)
+    cr.rectangle(mx, my + 6, 18, 6); fs(cr, "red", 1.0)
     hx, hy = sa["head"]
     zzz(cr, hx + 16, hy - 24, 1.0)
     # his list slipped from his hands and lies open in the snow, a parcel fell off the sleigh

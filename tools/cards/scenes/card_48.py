@@ -5,7 +5,7 @@ with the yarn."""
 import math
 from lib import *
 from lib_extra import tomte_row, advent_star
-from lib_extra import flour_sack, jar, onions, stool
+from lib_extra import flour_sack, jar, onions
 
 NAME = "Pancake puffs at Grandma's"
 
@@ -297,12 +297,21 @@ def draw(cr, rng):
     jar(cr, 788, top, 24, 32, "#c0392b")
     candle(cr, 760, top, 30, 8, col="red")
     # the little one on her chair at the table, reaching over for a puff
-    seat = chair(cr, 566, 620, 1.25, facing="right")["seat"]
-    kid = person(cr, seat[0] + 2, seat[1], 1.5, child=True, facing="right", turn="three", legs="sit",
-                 hair="#e0b040", skirt=True, coat="#c8802e", scarf=None, lean=14, tilt=-6, mouth="laugh",
+    seat = chair(cr, 562, 622, 1.35, facing="right")["seat"]
+    kid = person(cr, seat[0] + 2, seat[1] - 3, 1.5, child=True, facing="right", turn="three", legs="sit",
+                 hair="#e0b040", skirt=True, coat="#c8802e", scarf=None, lean=14, tilt=0, mouth="laugh",
                  grab=((600, top - 4), (640, top - 14)))
     puff(cr, kid["rhand"][0] + 2, kid["rhand"][1] - 2, 7)
     grip(cr, kid, "rhand"); grip(cr, kid, "lhand")
+    # the seat shows under her: her skirt rests on the board, her knees bend over its front edge
+    sx0, sy0 = seat
+    for lx in (-22, 22):
+        cr.rectangle(sx0 + lx - 4, sy0 + 12, 8, 14); fs(cr, shade("wood", 0.85), 1.4)
+    rrect(cr, sx0 - 30, sy0 + 4, 58, 10, 2); fs(cr, shade("wood", 0.9), 1.4)
+    rrect(cr, sx0 - 32, sy0 - 2, 62, 8, 2.5); fs(cr, "wood", 1.6)
+    line(cr, sx0 - 28, sy0 + 1, sx0 + 26, sy0 + 1, "wood_lt", 1.4)
+    # the rung her shoes rest on
+    rrect(cr, sx0 - 24, sy0 + 30, 50, 6, 2); fs(cr, shade("wood", 0.9), 1.2)
     # the grandson holds his plate out to Grandma for more
     boy = person(cr, 444, 636, 1.8, child=True, facing="left", legs="walk", hair="#7a5230", coat="#4f8f50",
                  scarf="#e6b23c", trousers="#3a4a6a", lean=6, mouth="open",
@@ -314,7 +323,16 @@ def draw(cr, rng):
     flour_sack(cr, 500, 640, 0.8)
     # Grandma's knitting basket; the cat has the yarn out across the rug
     puff(cr, 410, 634, 8, False)
-    cat(cr, 372, 640, 1.0, facing="right", fur="#e0a050")
+    # a puff has rolled off the little one's plate onto the rug, and the cat has her eye on it
+    for k in range(6):
+        circle(cr, 640 + k * 5 + rng.uniform(-2, 2), 636 + rng.uniform(-2, 2), 1.2); setc(cr, "white", 0.9); cr.fill()
+    ellipse(cr, 662, 637, 11, 2.5); setc(cr, "#1e3e5a", 0.5); cr.fill()
+    puff(cr, 662, 628, 9)
+    cat(cr, 616, 640, 1.1, facing="right", fur="#e0a050")
+    # the yarn she was playing with, unwound across the rug
+    yarn(cr, 560, 640, 7, "#c62f2b")
+    cr.move_to(566, 634); cr.curve_to(580, 644, 592, 628, 600, 638)
+    setc(cr, "#c62f2b"); cr.set_line_width(1.4); cr.stroke()
     # the flour sack and the batter bowl waiting by the table
     bowl(cr, 720, 634, 58, "#f3efe6", "porridge", "blue")
     line(cr, 730, 612, 752, 588, "wood_lt", 4)
