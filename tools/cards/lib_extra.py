@@ -6,7 +6,6 @@ import cairo
 
 from lib import (PAL, circle, ellipse, fs, glow, heart, hexc, limb, line, poly, reindeer, rrect, setc, shade,
                  smooth, star)
-from lib.figures import _antler
 
 
 def flour_sack(cr, x, y, s=1.0, col="#e8dcc0", mark="red", tilt=0.0):
@@ -275,14 +274,6 @@ def hen(cr, x, y, s=1.0, facing=1, col="#b5602a"):
 
 # A reindeer with its own gait, head carriage and antlers, so no two in a team match. The body
 # is the library reindeer's, so the herd on every card is drawn by one hand.
-
-def _deer_antlers(cr, size, style, lw, col="#d9c29a"):
-    """The library's branching antler pair in a head's frame (base just behind the eye)."""
-    cr.save(); cr.translate(6, 0); cr.rotate(0.38)
-    _antler(cr, shade(col, 0.78), lw, 0.92 * size, style)
-    cr.restore()
-    _antler(cr, col, lw, size, style)
-
 
 def deer(cr, x, y, s=1.0, facing="right", body="#8a5b36", legs="stand", head="up", pitch=0.0,
          antlers=1.0, style=0, red_nose=False, harness=None, build=1.0, blanket=None, mouth=False):

@@ -170,6 +170,18 @@ def house(cr, x, y, w, h, wall="#e9d7b0", roof="#8c3b2e", roof_h=None, windows=2
     return {"door": (doorx, y), "roof_top": rt, "chimney_top": ch, "left": (x0, y), "right": (x1, y)}
 
 
+def _open_doors(cr, x, y, dw, dh, leaf, leaf_col, trim, lw, brace=False):
+    """A barn's double doors swung open on a lit inside, centred on x on the ground y; each
+    leaf (a share leaf of the opening wide) stands folded back beside it, braced if asked."""
+    dx = x - dw / 2
+    cr.rectangle(dx, y - dh, dw, dh); fs(cr, "#ffcf70", lw)
+    glow(cr, x, y - dh / 2, dw, "warm", 0.5)
+    for sx in (dx - dw * leaf, dx + dw):
+        cr.rectangle(sx, y - dh, dw * leaf, dh); fs(cr, leaf_col, lw + 0.5, trim)
+        if brace:
+            line(cr, sx, y - dh, sx + dw * leaf, y, trim, 2.2)
+
+
 def _braced_doors(cr, x, y, dw, dh, wall, trim, lw):
     """A barn's closed double doors centred on x on the ground y, each leaf crossed by an X brace."""
     dx = x - dw / 2
@@ -208,10 +220,7 @@ def barn(cr, x, y, w, h, wall="barn", trim="white", roof="#4a4650", lit=False, s
     dw, dh = w * 0.44, h * 0.66
     dx = x - dw / 2
     if open_door:
-        cr.rectangle(dx, y - dh, dw, dh); fs(cr, "#ffcf70", lw)
-        glow(cr, x, y - dh / 2, dw, "warm", 0.5)
-        for sx in (dx - dw * 0.32, dx + dw):
-            cr.rectangle(sx, y - dh, dw * 0.32, dh); fs(cr, wall, lw + 0.5, trim)
+        _open_doors(cr, x, y, dw, dh, 0.32, wall, trim, lw)
     else:
         _braced_doors(cr, x, y, dw, dh, wall, trim, lw)
     for sx in (x0 + w * 0.12, x1 - w * 0.2):
@@ -830,11 +839,7 @@ def barn_varied(cr, x, y, w, h, wall="#b5442f", trim="white", roof="#4a4650", li
     dw, dh = w * 0.4, h * 0.7
     dx = x - dw / 2
     if open_door:
-        cr.rectangle(dx, y - dh, dw, dh); fs(cr, "#ffcf70", lw)
-        glow(cr, x, y - dh / 2, dw, "warm", 0.5)
-        for sx in (dx - dw * 0.3, dx + dw):
-            cr.rectangle(sx, y - dh, dw * 0.3, dh); fs(cr, shade(wall, 0.92), lw + 0.5, trim)
-            line(cr, sx, y - dh, sx + dw * 0.3, y, trim, 2.2)
+        _open_doors(cr, x, y, dw, dh, 0.3, shade(wall, 0.92), trim, lw, brace=True)
     elif doors == "slide":
         line(cr, dx - dw * 0.3, y - dh - 4, dx + dw + 4, y - dh - 4, "#2e3038", 3)
         cr.rectangle(dx, y - dh, dw, dh); fs(cr, "#3a2a28", lw)
